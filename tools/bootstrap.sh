@@ -2,7 +2,7 @@
 # Everything goes into one build folder so repeated runs are incremental.
 
 ZORBIX_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-  libqt6svg6-dev qt6-qpa-plugins libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-qpa-plugins libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core libgl-dev"
 
 zorbix_missing_packages() {

@@ -28,14 +28,14 @@ QString FileWriteOps::open(QSaveFile& file) {
     return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
 }
 
-QString FileWriteOps::write(QSaveFile& file, const QByteArray& data) {
+QString FileWriteOps::write(QFileDevice& file, const QByteArray& data) {
     if (file.write(data) != data.size() || !file.flush()) return file.errorString();
     return {};
 }
 
-QString FileWriteOps::syncFile(QSaveFile& file) {
+QString FileWriteOps::syncFile(QFileDevice& file) {
     const int fd = file.handle();
-    if (fd < 0) return QStringLiteral("the temporary file has no handle to sync");
+    if (fd < 0) return QStringLiteral("the file has no handle to sync");
     const int err = fsyncRetrying(fd);
     return err == 0 ? QString() : errnoText(err);
 }

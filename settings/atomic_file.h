@@ -8,6 +8,7 @@
 
 #include "settings/status.h"
 
+class QFileDevice;
 class QSaveFile;
 
 namespace zorbix {
@@ -19,9 +20,9 @@ public:
     virtual ~FileWriteOps() = default;
     virtual QString open(QSaveFile& file);
     // Writes and flushes Qt's buffer to the kernel, so a full disk shows up here.
-    virtual QString write(QSaveFile& file, const QByteArray& data);
+    virtual QString write(QFileDevice& file, const QByteArray& data);
     // QSaveFile's own commit ignores sync errors, hence this explicit step on its handle.
-    virtual QString syncFile(QSaveFile& file);
+    virtual QString syncFile(QFileDevice& file);
     virtual QString commit(QSaveFile& file);
     virtual QString syncDirectory(const QString& dirPath);
 };

@@ -36,7 +36,8 @@ struct GameConfig {
     bool operator==(const GameConfig&) const = default;
 };
 
-// On failure `out` is left as it was: a configuration that cannot be read must not silently
+// A missing file gives the defaults in `out`, also when creating it fails (that error is
+// returned). An existing file that cannot be read leaves `out` as it was: it must not silently
 // turn into the defaults, which would switch a disabled master password back on.
 Status loadGameConfig(const QDir& dataDir, GameConfig& out);
 Status saveGameConfig(const QDir& dataDir, const GameConfig& config,

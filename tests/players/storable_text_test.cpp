@@ -1,9 +1,9 @@
 // Guards which names, access codes and passwords the quoted line format can hold.
-#include <QString>
-
 #include "players/storable_text.h"
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 namespace zorbix {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 namespace zorbix {
 namespace {
 
@@ -64,6 +66,19 @@ TEST(AdminPassword, ClearTextFromAnOlderFileMatchesExactly) {
         EXPECT_EQ(verifyAdminPassword(f, QString::fromUtf8(c.entry)), c.opens)
             << c.stored << " / " << c.entry;
     }
+}
+
+// Tests pass the minimum cost for speed; what the game itself stores must not be that weak.
+TEST(PasswordCostDefault, ProductionHashesUseTheInteractiveLimits) {
+    const QString interactive = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$");
+    PlayerFile f;
+    ASSERT_TRUE(setAdminPassword(f, QStringLiteral("pw")).ok());
+    EXPECT_TRUE(f.adminPassword.storedText().startsWith(interactive));
+
+    QTemporaryDir tmp;
+    PlayerFile created;
+    ASSERT_TRUE(ReadPlayerFile(QDir(tmp.path()), QStringLiteral("brix"), created).ok());
+    EXPECT_TRUE(created.adminPassword.storedText().startsWith(interactive));
 }
 
 TEST(MasterPassword, DefaultOpensWithTheShippedPasswordOnly) {

@@ -62,9 +62,12 @@ FileWriteOps& defaultFileWriteOps() {
 Status writeFileAtomically(const QString& path, const QByteArray& data, FileWriteOps& ops) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QString shown = QDir::toNativeSeparators(absolute);
-    auto failed = [&shown](const QString& reason) {
-        return Status::failure(QStringLiteral("Could not save %1: %2. The previous file was kept.")
-                                   .arg(shown, reason));
+    const bool existed = QFileInfo::exists(absolute);
+    auto failed = [&shown, existed](const QString& reason) {
+        return Status::failure(
+            (existed ? QStringLiteral("Could not save %1: %2. The previous file was kept.")
+                     : QStringLiteral("Could not save %1: %2."))
+                .arg(shown, reason));
     };
 
     QSaveFile file(absolute);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
+#include <utility>
 
 namespace zorbix {
 

@@ -38,6 +38,7 @@ TEST_F(AtomicFile, FailureAtAnyStepBeforeTheRenameKeepsTheOldFile) {
         ASSERT_FALSE(s.ok());
         EXPECT_TRUE(s.error.contains(file)) << s.error.toStdString();
         EXPECT_TRUE(s.error.contains(ops.reason())) << s.error.toStdString();
+        EXPECT_TRUE(s.error.contains(QStringLiteral("previous file was kept")));
         EXPECT_EQ(test::readBytes(file), old);
         EXPECT_EQ(test::folderEntries(dir()), QStringList{QStringLiteral("settings.ini")});
     }
@@ -47,7 +48,9 @@ TEST_F(AtomicFile, FailedFirstWriteLeavesNoFileAtAll) {
     for (Step step : {Step::Open, Step::Write, Step::SyncFile, Step::Commit}) {
         SCOPED_TRACE(test::stepName(step));
         FailingOps ops(step);
-        EXPECT_FALSE(writeFileAtomically(path("Slots.ini"), "data", ops).ok());
+        const Status s = writeFileAtomically(path("Slots.ini"), "data", ops);
+        ASSERT_FALSE(s.ok());
+        EXPECT_FALSE(s.error.contains(QStringLiteral("previous"))) << s.error.toStdString();
         EXPECT_TRUE(test::folderEntries(dir()).isEmpty());
     }
 }

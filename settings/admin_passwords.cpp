@@ -1,0 +1,47 @@
+#include "settings/admin_passwords.h"
+
+#include "players/storable_text.h"
+
+namespace zorbix {
+
+namespace {
+
+std::optional<StoredPassword> hashChecked(const QString& plain, PasswordCost cost, Status& status) {
+    if (!isStorableText(plain)) {
+        status = Status::failure(
+            QStringLiteral("A password cannot contain a double quote or a line break."));
+        return std::nullopt;
+    }
+    auto hashed = StoredPassword::hash(plain, cost);
+    if (!hashed) status = Status::failure(QStringLiteral("The password could not be hashed."));
+    return hashed;
+}
+
+}  // namespace
+
+bool verifyAdminPassword(const PlayerFile& file, const QString& entry) {
+    return !entry.isEmpty() && file.adminPassword.matches(entry);
+}
+
+Status setAdminPassword(PlayerFile& file, const QString& plain, PasswordCost cost) {
+    if (plain.isEmpty()) return Status::failure(QStringLiteral("A password cannot be empty."));
+    Status status = Status::success();
+    if (auto hashed = hashChecked(plain, cost, status)) file.adminPassword = *hashed;
+    return status;
+}
+
+bool verifyMasterPassword(const GameConfig& config, const QString& entry) {
+    return !entry.isEmpty() && config.masterPassword.matches(entry);
+}
+
+Status setMasterPassword(GameConfig& config, const QString& plain, PasswordCost cost) {
+    if (plain.isEmpty()) {
+        config.masterPassword = StoredPassword();
+        return Status::success();
+    }
+    Status status = Status::success();
+    if (auto hashed = hashChecked(plain, cost, status)) config.masterPassword = *hashed;
+    return status;
+}
+
+}  // namespace zorbix

@@ -1,0 +1,27 @@
+#pragma once
+// The two passwords that open administration: the administrator's own, kept in settings.ini,
+// and the master password of the installation, kept in zorbix.conf. Setting one changes only
+// memory; WritePlayerFile or saveGameConfig stores it.
+
+#include <QString>
+
+#include "settings/game_config.h"
+#include "settings/password.h"
+#include "settings/player_file.h"
+#include "settings/status.h"
+
+namespace zorbix {
+
+// An empty entry never matches, whatever is stored.
+bool verifyAdminPassword(const PlayerFile& file, const QString& entry);
+// Refuses an empty password and one the entry rules refuse (double quote, line break).
+Status setAdminPassword(PlayerFile& file, const QString& plain,
+                        PasswordCost cost = PasswordCost::interactive());
+
+// False when the master password is turned off.
+bool verifyMasterPassword(const GameConfig& config, const QString& entry);
+// An empty `plain` turns the master password off.
+Status setMasterPassword(GameConfig& config, const QString& plain,
+                         PasswordCost cost = PasswordCost::interactive());
+
+}  // namespace zorbix

@@ -1,0 +1,94 @@
+#include "settings/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+namespace zorbix {
+
+namespace {
+
+QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+int fsyncRetrying(int fd) {
+    int rc;
+    do rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+QString FileWriteOps::open(QSaveFile& file) {
+    return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
+}
+
+QString FileWriteOps::write(QFileDevice& file, const QByteArray& data) {
+    if (file.write(data) != data.size() || !file.flush()) return file.errorString();
+    return {};
+}
+
+QString FileWriteOps::syncFile(QFileDevice& file) {
+    const int fd = file.handle();
+    if (fd < 0) return QStringLiteral("the file has no handle to sync");
+    const int err = fsyncRetrying(fd);
+    return err == 0 ? QString() : errnoText(err);
+}
+
+QString FileWriteOps::commit(QSaveFile& file) {
+    return file.commit() ? QString() : file.errorString();
+}
+
+QString FileWriteOps::syncDirectory(const QString& dirPath) {
+    const int fd = ::open(QFile::encodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return errnoText(errno);
+    const int err = fsyncRetrying(fd);
+    ::close(fd);
+    // Some file systems cannot sync a folder at all; there is nothing more to make durable.
+    if (err == 0 || err == EINVAL || err == ENOTSUP) return {};
+    return errnoText(err);
+}
+
+FileWriteOps& defaultFileWriteOps() {
+    static FileWriteOps ops;
+    return ops;
+}
+
+Status writeFileAtomically(const QString& path, const QByteArray& data, FileWriteOps& ops) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString shown = QDir::toNativeSeparators(absolute);
+    const bool existed = QFileInfo::exists(absolute);
+    auto failed = [&shown, existed](const QString& reason) {
+        return Status::failure(
+            (existed ? QStringLiteral("Could not save %1: %2. The previous file was kept.")
+                     : QStringLiteral("Could not save %1: %2."))
+                .arg(shown, reason));
+    };
+
+    QSaveFile file(absolute);
+    // Never fall back to writing over the old file in place: that is what we guard against.
+    file.setDirectWriteFallback(false);
+    if (QString e = ops.open(file); !e.isEmpty()) return failed(e);
+    if (QString e = ops.write(file, data); !e.isEmpty()) {
+        file.cancelWriting();
+        return failed(e);
+    }
+    if (QString e = ops.syncFile(file); !e.isEmpty()) {
+        file.cancelWriting();
+        return failed(e);
+    }
+    if (QString e = ops.commit(file); !e.isEmpty()) return failed(e);
+    // The rename is done; only its durability is in question now, but the caller must know.
+    if (QString e = ops.syncDirectory(QFileInfo(absolute).absolutePath()); !e.isEmpty())
+        return Status::failure(
+            QStringLiteral("%1 was saved, but its folder could not be synced to disk: %2")
+                .arg(shown, e));
+    return Status::success();
+}
+
+}  // namespace zorbix

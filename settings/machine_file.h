@@ -1,0 +1,49 @@
+#pragma once
+// "Slots.ini": the jackpot, the spin counters and the player's sound, design and bet choices,
+// as 134 little-endian bytes with no header, no padding and no version.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDir>
+#include <cstdint>
+
+#include "engine/counters.h"
+#include "engine/money.h"
+#include "settings/atomic_file.h"
+#include "settings/status.h"
+
+namespace zorbix {
+
+inline constexpr char kMachineFileName[] = "Slots.ini";
+inline constexpr int kMachineFileSize = 134;
+
+// Values are kept exactly as stored; deciding what 0 or an out-of-range design means is up
+// to the start-up that applies them.
+struct MachineSettings {
+    Money jackpot;
+    SpinCounters counters;
+    std::int16_t wheelDesign = 0;      // 1..12, 13 = random per spin
+    std::int16_t winSoundChoice = 0;   // 0 = none
+    std::int16_t loseSoundChoice = 0;  // 0 = none
+    std::int16_t jackpotSoundOn = 0;
+    std::int16_t leverSoundOn = 0;
+    std::int16_t wheelStopSoundOn = 0;
+    std::int16_t betAmount = 0;  // dollars: 1..8, 16 or 24
+
+    bool operator==(const MachineSettings&) const = default;
+};
+
+QByteArray encodeMachineFile(const MachineSettings& settings);
+// Bytes beyond the layout are ignored; missing bytes read as zero, so an empty or cut-off file
+// gives zeros for everything it does not hold.
+MachineSettings decodeMachineFile(QByteArrayView bytes);
+
+// Reads "Slots.ini" in `dataDir` into `out`. A missing file reads as all zeros and is created
+// then and there as 134 zero bytes, so a folder that cannot take the file is found at start-up
+// rather than at exit; if that creation fails, `out` still holds the zeros and the error is
+// returned.
+Status ReadMachineFile(const QDir& dataDir, MachineSettings& out);
+Status WriteMachineFile(const QDir& dataDir, const MachineSettings& settings,
+                        FileWriteOps& ops = defaultFileWriteOps());
+
+}  // namespace zorbix

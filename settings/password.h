@@ -1,0 +1,49 @@
+#pragma once
+// Passwords as the game keeps them: an Argon2id hash string, or, from a file written by an
+// older version, the password itself in clear, which is still accepted until it is rehashed.
+
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace zorbix {
+
+// How hard each hash is to compute. Production uses the interactive limits; tests may use the
+// minimum so a suite of hashes stays fast (verification reads the cost from the hash itself).
+struct PasswordCost {
+    unsigned long long opsLimit;
+    std::size_t memLimit;
+
+    static PasswordCost interactive();
+    static PasswordCost minimum();
+};
+
+class StoredPassword {
+public:
+    static constexpr char kHashPrefix[] = "$argon2id$";
+
+    StoredPassword() = default;  // no password: nothing matches
+    // Takes the text as found in a file: a hash when it starts with the Argon2id prefix,
+    // otherwise a clear-text password from an older file.
+    static StoredPassword fromStoredText(QString text);
+    // Empty when hashing fails (out of memory) or libsodium cannot start.
+    static std::optional<StoredPassword> hash(const QString& plain, PasswordCost cost);
+
+    bool isHashed() const;
+    bool isEmpty() const { return m_text.isEmpty(); }
+    // What goes into the file: the hash, or the clear text until it has been rehashed.
+    const QString& storedText() const { return m_text; }
+
+    // Exact, case-sensitive. Clear text is compared in constant time, so neither form leaks
+    // how much of a guess was right.
+    bool matches(const QString& plain) const;
+
+    bool operator==(const StoredPassword&) const = default;
+
+private:
+    explicit StoredPassword(QString text) : m_text(std::move(text)) {}
+    QString m_text;
+};
+
+}  // namespace zorbix

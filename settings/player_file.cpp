@@ -1,0 +1,216 @@
+#include "settings/player_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QStringDecoder>
+
+#include "players/storable_text.h"
+
+namespace zorbix {
+
+namespace {
+
+struct LineError {
+    int line;
+    QString reason;
+};
+
+// Files from this game are UTF-8; an older file in a Windows code page is not valid UTF-8
+// and is taken as Latin-1 rather than refused or mangled. A UTF-8 byte-order mark is skipped.
+QString decodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    return text;
+}
+
+QList<QStringView> splitLines(const QString& text) {
+    QList<QStringView> lines = QStringView(text).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final line end
+    for (QStringView& l : lines)
+        if (l.endsWith(u'\r')) l.chop(1);
+    return lines;
+}
+
+QStringView trimBlanks(QStringView s) {
+    while (!s.isEmpty() && (s.front() == u' ' || s.front() == u'\t')) s = s.mid(1);
+    while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'\t')) s.chop(1);
+    return s;
+}
+
+class LineReader {
+public:
+    explicit LineReader(const QList<QStringView>& lines) : m_lines(lines) {}
+
+    // `what` names the value for the message, e.g. "the name of position 3".
+    std::optional<QString> text(int line, const QString& what) {
+        QStringView t = trimBlanks(m_lines[line - 1]);
+        if (t.startsWith(u'"')) {
+            if (t.size() < 2 || !t.endsWith(u'"'))
+                return fail(line, QStringLiteral("%1 lacks its closing double quote").arg(what));
+            t = t.mid(1, t.size() - 2);
+        }
+        if (!isStorableText(t))
+            return fail(line,
+                        QStringLiteral("%1 contains a double quote or a line break").arg(what));
+        return t.toString();
+    }
+
+    std::optional<std::int16_t> number16(int line, const QString& what) {
+        const QStringView t = trimBlanks(m_lines[line - 1]);
+        bool ok = false;
+        const short v = t.toShort(&ok);
+        if (!ok) return fail(line, QStringLiteral("%1 is not a whole number: \"%2\"").arg(what, t));
+        return std::int16_t(v);
+    }
+
+    std::optional<Money> money(int line, const QString& what) {
+        const QStringView raw = m_lines[line - 1];
+        const MoneyParse p = parseMoney(raw.toUtf8().toStdString());
+        if (!p)
+            return fail(line,
+                        QStringLiteral("%1 is not a valid amount (%2): \"%3\"")
+                            .arg(what, QString::fromLatin1(describe(p.error)), trimBlanks(raw)));
+        return *p.value;
+    }
+
+    const std::optional<LineError>& error() const { return m_error; }
+
+private:
+    std::nullopt_t fail(int line, QString reason) {
+        if (!m_error) m_error = LineError{line, std::move(reason)};
+        return std::nullopt;
+    }
+
+    const QList<QStringView>& m_lines;
+    std::optional<LineError> m_error;
+};
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QByteArray quoted(const QString& s) { return '"' + s.toUtf8() + "\"\r\n"; }
+QByteArray plain(Money m) { return QByteArray::fromStdString(formatPlain(m)) + "\r\n"; }
+
+}  // namespace
+
+PlayerFileDecode decodePlayerFile(const QByteArray& bytes) {
+    const QString text = decodeText(bytes);
+    const QList<QStringView> lines = splitLines(text);
+    if (lines.size() < kPlayerFileLines)
+        return {
+            std::nullopt, int(lines.size()) + 1,
+            QStringLiteral("the file ends here, but it must have %1 lines").arg(kPlayerFileLines)};
+    for (qsizetype i = kPlayerFileLines; i < lines.size(); ++i)
+        if (!trimBlanks(lines[i]).isEmpty())
+            return {std::nullopt, int(i) + 1,
+                    QStringLiteral("unexpected text after the last player position")};
+
+    LineReader in(lines);
+    PlayerFile file;
+    if (auto pw = in.text(1, QStringLiteral("the administration password")))
+        file.adminPassword = StoredPassword::fromStoredText(*pw);
+    if (auto mode = in.number16(2, QStringLiteral("the restrictive mode")))
+        file.restrictiveMode = *mode;
+    for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition && !in.error(); ++p) {
+        const int first = playerFileLineOf(p);
+        const QString pos = QString::number(p);
+        PlayerEntry& e = file.players.entry(p);
+        if (auto v = in.text(first, QStringLiteral("the name of position %1").arg(pos)))
+            e.name = *v;
+        if (auto v = in.text(first + 1, QStringLiteral("the access code of position %1").arg(pos)))
+            e.accessCode = *v;
+        if (auto v =
+                in.money(first + 2, QStringLiteral("the credit limit of position %1").arg(pos)))
+            e.limit = *v;
+        if (auto v = in.money(first + 3, QStringLiteral("the debt of position %1").arg(pos)))
+            e.debt = *v;
+    }
+    if (const auto& err = in.error()) return {std::nullopt, err->line, err->reason};
+    return {std::move(file), 0, {}};
+}
+
+std::optional<QByteArray> encodePlayerFile(const PlayerFile& file, QString* whyNot) {
+    auto refuse = [whyNot](QString reason) {
+        if (whyNot) *whyNot = std::move(reason);
+        return std::nullopt;
+    };
+    if (!file.adminPassword.isHashed())
+        return refuse(QStringLiteral("the administration password is not hashed"));
+    QByteArray out;
+    out += quoted(file.adminPassword.storedText());
+    out += QByteArray::number(file.restrictiveMode) + "\r\n";
+    for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p) {
+        const PlayerEntry& e = file.players.entry(p);
+        if (!isStorableText(e.name))
+            return refuse(QStringLiteral("the name of position %1 contains a double quote or a "
+                                         "line break")
+                              .arg(p));
+        if (!isStorableText(e.accessCode))
+            return refuse(QStringLiteral("the access code of position %1 contains a double "
+                                         "quote or a line break")
+                              .arg(p));
+        out += quoted(e.name) + quoted(e.accessCode) + plain(e.limit) + plain(e.debt);
+    }
+    return out;
+}
+
+Status ReadPlayerFile(const QDir& dataDir, const QString& initialPassword, PlayerFile& out,
+                      PasswordCost cost) {
+    const QString path = dataDir.filePath(QString::fromLatin1(kPlayerFileName));
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        PlayerFile fresh;
+        auto hashed = StoredPassword::hash(initialPassword, cost);
+        if (!hashed)
+            return Status::failure(
+                QStringLiteral("Could not create %1: the initial password could not be hashed")
+                    .arg(shownPath(path)));
+        fresh.adminPassword = *hashed;
+        const QByteArray bytes = *encodePlayerFile(fresh);
+        Status written = writeFileAtomically(path, bytes);
+        if (written.ok()) out = std::move(fresh);
+        return written;
+    }
+
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return Status::failure(
+            QStringLiteral("Could not open %1: %2").arg(shownPath(path), f.errorString()));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return Status::failure(
+            QStringLiteral("Could not read %1: %2").arg(shownPath(path), f.errorString()));
+    PlayerFileDecode decoded = decodePlayerFile(bytes);
+    if (!decoded.file)
+        return Status::failure(QStringLiteral("Could not read %1, line %2: %3.")
+                                   .arg(shownPath(path))
+                                   .arg(decoded.errorLine)
+                                   .arg(decoded.error));
+    out = std::move(*decoded.file);
+    return Status::success();
+}
+
+Status WritePlayerFile(const QDir& dataDir, PlayerFile& file, PasswordCost cost,
+                       FileWriteOps& ops) {
+    const QString path = dataDir.filePath(QString::fromLatin1(kPlayerFileName));
+    if (!file.adminPassword.isHashed()) {
+        auto hashed = StoredPassword::hash(file.adminPassword.storedText(), cost);
+        if (!hashed)
+            return Status::failure(
+                QStringLiteral("Could not save %1: the password could not be hashed. The "
+                               "previous file was kept.")
+                    .arg(shownPath(path)));
+        file.adminPassword = *hashed;
+    }
+    QString whyNot;
+    const std::optional<QByteArray> bytes = encodePlayerFile(file, &whyNot);
+    if (!bytes)
+        return Status::failure(QStringLiteral("Could not save %1: %2. The previous file was kept.")
+                                   .arg(shownPath(path), whyNot));
+    return writeFileAtomically(path, *bytes, ops);
+}
+
+}  // namespace zorbix

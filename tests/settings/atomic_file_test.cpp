@@ -1,0 +1,114 @@
+// Guards crash-safe replacement: a failed write at any step keeps the old file byte for byte,
+// leaves no temporary file behind and says why, naming the file.
+#include "settings/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace zorbix {
+namespace {
+
+using test::DataDirTest;
+using test::FailingOps;
+using test::Step;
+
+class AtomicFile : public DataDirTest {};
+
+TEST_F(AtomicFile, CreatesAndReplacesWholeFiles) {
+    const QString file = path("game.gam");
+    ASSERT_TRUE(writeFileAtomically(file, "first version, rather long\r\n").ok());
+    EXPECT_EQ(test::readBytes(file), "first version, rather long\r\n");
+
+    ASSERT_TRUE(writeFileAtomically(file, "short").ok());
+    EXPECT_EQ(test::readBytes(file), "short");  // nothing of the longer old content remains
+    EXPECT_EQ(test::folderEntries(dir()), QStringList{QStringLiteral("game.gam")});
+}
+
+TEST_F(AtomicFile, FailureAtAnyStepBeforeTheRenameKeepsTheOldFile) {
+    const QString file = path("settings.ini");
+    const QByteArray old("old content\r\n\0with a zero byte", 30);
+    for (Step step : {Step::Open, Step::Write, Step::SyncFile, Step::Commit}) {
+        SCOPED_TRACE(test::stepName(step));
+        test::writeBytes(file, old);
+        FailingOps ops(step);
+
+        const Status s = writeFileAtomically(file, "new content", ops);
+
+        ASSERT_FALSE(s.ok());
+        EXPECT_TRUE(s.error.contains(file)) << s.error.toStdString();
+        EXPECT_TRUE(s.error.contains(ops.reason())) << s.error.toStdString();
+        EXPECT_TRUE(s.error.contains(QStringLiteral("previous file was kept")));
+        EXPECT_EQ(test::readBytes(file), old);
+        EXPECT_EQ(test::folderEntries(dir()), QStringList{QStringLiteral("settings.ini")});
+    }
+}
+
+TEST_F(AtomicFile, FailedFirstWriteLeavesNoFileAtAll) {
+    for (Step step : {Step::Open, Step::Write, Step::SyncFile, Step::Commit}) {
+        SCOPED_TRACE(test::stepName(step));
+        FailingOps ops(step);
+        const Status s = writeFileAtomically(path("Slots.ini"), "data", ops);
+        ASSERT_FALSE(s.ok());
+        EXPECT_FALSE(s.error.contains(QStringLiteral("previous"))) << s.error.toStdString();
+        EXPECT_TRUE(test::folderEntries(dir()).isEmpty());
+    }
+}
+
+TEST_F(AtomicFile, DiskFullIsReportedAndTheOldFileSurvives) {
+    const QString file = path("Slots.ini");
+    test::writeBytes(file, QByteArray(134, '\x5a'));
+    test::DiskFullOps ops;
+
+    const Status s = writeFileAtomically(file, QByteArray(134, '\0'), ops);
+
+    ASSERT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(QStringLiteral("No space left on device")))
+        << s.error.toStdString();
+    EXPECT_EQ(test::readBytes(file), QByteArray(134, '\x5a'));
+    EXPECT_EQ(test::folderEntries(dir()).size(), 1);
+}
+
+// Qt buffers writes, so a full disk often surfaces only when the buffer is flushed; the write
+// step must look at that result too.
+TEST(AtomicFileSteps, WriteStepReportsAFullDeviceEvenForSmallBufferedWrites) {
+    for (qsizetype size : {qsizetype(1), qsizetype(134), qsizetype(1 << 20)}) {
+        QFile full(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+        const QString e = defaultFileWriteOps().write(full, QByteArray(size, 'x'));
+        EXPECT_FALSE(e.isEmpty()) << size;
+    }
+}
+
+TEST_F(AtomicFile, MissingFolderIsReportedNotCreated) {
+    const QString file = dir().filePath(QStringLiteral("no-such-folder/Slots.ini"));
+    const Status s = writeFileAtomically(file, "data");
+    ASSERT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(file)) << s.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir().filePath(QStringLiteral("no-such-folder"))));
+}
+
+TEST_F(AtomicFile, FolderSyncFailureAfterTheRenameIsStillReported) {
+    const QString file = path("settings.ini");
+    test::writeBytes(file, "old");
+    FailingOps ops(Step::SyncDirectory);
+
+    const Status s = writeFileAtomically(file, "new", ops);
+
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(ops.reason())) << s.error.toStdString();
+    EXPECT_EQ(test::readBytes(file), "new");  // the rename itself had happened
+}
+
+TEST_F(AtomicFile, KeepsTheOldFilesPermissions) {
+    const QString file = path("settings.ini");
+    test::writeBytes(file, "old");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(writeFileAtomically(file, "new").ok());
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(file) & others);
+}
+
+}  // namespace
+}  // namespace zorbix

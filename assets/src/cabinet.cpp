@@ -150,7 +150,7 @@ void paintReelGrid(QPainter& p) {
 
 void paintPaytablePanel(QPainter& p) {
     const QRectF r = layout::kPaytable;
-    fillChrome(p, r.adjusted(-5, -5, 5, 5), 6);
+    fillChrome(p, r.adjusted(-5, -5, 5, 0), 4);
     p.fillRect(r.adjusted(-1, -1, 1, 1), QColor(20, 20, 20));
     p.fillRect(r, Qt::black);
 }
@@ -186,8 +186,8 @@ void paintCabinet(QPainter& p) {
     paintDollarSign(p);
     paintJackpotSign(p);
     paintReelGrid(p);
-    paintPaytablePanel(p);
     paintBetStrip(p);
+    paintPaytablePanel(p);
     paintBankAndTray(p);
     paintLeverMount(p);
 }

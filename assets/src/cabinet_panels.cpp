@@ -1,5 +1,6 @@
 // Bet strip, bank read-out, speaker grilles and coin tray of the cabinet.
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include "cabinet_parts.h"
@@ -37,10 +38,23 @@ void paintCoin(QPainter& p, QPointF c, qreal r) {
     p.drawEllipse(c, r * 0.7, r * 0.38);
 }
 
+// Bold digits standing on the given baseline, centred on x.
+void printAmount(QPainter& p, qreal x, qreal baseline, const QString& text) {
+    QFont f("DejaVu Sans");
+    f.setBold(true);
+    f.setPixelSize(11);
+    QPainterPath path;
+    path.addText(0, 0, f, text);
+    path.translate(x - path.boundingRect().center().x(), baseline);
+    p.setPen(QPen(QColor(60, 30, 0), 0.6));
+    p.setBrush(QColor(255, 220, 60));
+    p.drawPath(path);
+}
+
 }  // namespace
 
 void paintBetStrip(QPainter& p) {
-    const QRectF strip(12, 248, 414, 37);
+    const QRectF strip(12, 254, 414, 32);
     fillChrome(p, strip.adjusted(-3, -3, 3, 3), 7);
     QLinearGradient navy(strip.topLeft(), strip.bottomLeft());
     navy.setColorAt(0, QColor(10, 20, 70));
@@ -48,12 +62,12 @@ void paintBetStrip(QPainter& p) {
     p.setPen(QPen(QColor(0, 0, 20), 1));
     p.setBrush(navy);
     p.drawRoundedRect(strip, 5, 5);
-    drawFittedText(p, QRectF(16, 252, 36, 12), "BET", QColor(255, 80, 60));
-    drawFittedText(p, QRectF(16, 266, 36, 14), "$", QColor(255, 220, 60));
+    drawFittedText(p, QRectF(16, 257, 36, 10), "BET", QColor(255, 80, 60));
+    drawFittedText(p, QRectF(16, 267, 36, 14), "$", QColor(255, 220, 60));
     for (int i = 0; i < int(layout::kBetLefts.size()); ++i) {
         const QRectF button = layout::betButton(i);
-        const QRectF amount(button.center().x() - 13, strip.top() + 2.5, 26, 14);
-        drawFittedText(p, amount, layout::kBetAmounts[i], QColor(255, 220, 60));
+        // The pay-table panel ends just above the buttons, so the amounts sit in a low band.
+        printAmount(p, button.center().x(), 266.8, layout::kBetAmounts[i]);
         // A recessed socket under each option button.
         p.setPen(QPen(QColor(140, 150, 190), 0.8));
         p.setBrush(QColor(0, 0, 10));

@@ -85,7 +85,7 @@ void paintAssembledMachine(QPainter& p, const QString& dir, QPointF origin) {
 bool writeContactSheet(const QString& dir, const QString& file) {
     const int designRowHeight = kDesignRows + 30;
     const int width = kColumn * kDesignsPerRow + 20;
-    const int height = 470 + 2 * designRowHeight + 10;
+    const int height = 470 + 2 * designRowHeight + 470;
     QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(45, 45, 55));
     QPainter p(&sheet);
@@ -98,12 +98,16 @@ bool writeContactSheet(const QString& dir, const QString& file) {
         {"marker_down", {710, 40}},  {"buy_cashin", {740, 40}}, {"crosses", {810, 40}},
         {"about", {870, 40}},
     };
+    const int twiceTop = 470 + 2 * designRowHeight;
+    caption(p, QPointF(10, twiceTop + 20), "The same parts at @2x");
+    QPointF twiceAt(10, twiceTop + 30);
     for (const auto& [name, at] : parts) {
-        const QImage img(dir + "/" + name + ".png");
-        p.drawImage(at, img);
-        p.drawImage(at + QPointF(0, 240), QImage(dir + "/" + name + "@2x.png"));
+        p.drawImage(at, QImage(dir + "/" + name + ".png"));
+        QImage twice(dir + "/" + name + "@2x.png");
+        twice.setDevicePixelRatio(1);  // show its real pixels side by side with the others
+        p.drawImage(twiceAt, twice);
+        twiceAt.rx() += twice.width() + 14;
     }
-    caption(p, QPointF(580, 270), "@2x:");
     const QImage strips(dir + "/strips.png"), paytables(dir + "/paytables.png");
     for (int d = 0; d < int(designs().size()); ++d) {
         const int col = d % kDesignsPerRow, row = d / kDesignsPerRow;

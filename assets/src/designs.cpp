@@ -30,8 +30,8 @@ std::vector<Design> buildDesigns() {
         emojiDesign("Money Wheels", {"💰", "💵", "💎", "🪙", "💳", "💶", "🏦", "🤑"}),
         emojiDesign("Goodtimes", {"🎉", "🍺", "🍾", "🎈", "🎂", "🍹", "🎸", "🎁"}),
         emojiDesign("Danger Zone", {"💣", "☠️", "🔥", "⚡", "☢️", "🧨", "⚠️", "☣️"}),
-        emojiDesign("Facials", {"😀", "😎", "😂", "😍", "😱", "😜", "🤓", "😡"}),
-        emojiDesign("Tool Time", {"🔨", "🔧", "🪛", "🪚", "🔩", "🧰", "⛏️", "🪓"}),
+        emojiDesign("Facials", {"😀", "😎", "😂", "🤡", "🥶", "🤢", "😈", "😡"}),
+        emojiDesign("Tool Time", {"🔨", "🔧", "🪛", "🪚", "🔩", "🧰", "🪜", "🪓"}),
         countryFlagsDesign(),
     };
 }

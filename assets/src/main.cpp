@@ -22,7 +22,6 @@ bool writePictures(const QString& dir) {
         void (*paint)(QPainter&);
     };
     const Job jobs[] = {
-        {"cabinet", kCabinetSize, paintCabinet},
         {"lever_rest", kLeverRestSize, paintLeverRest},
         {"lever_pulled", kLeverPulledSize, paintLeverPulled},
         {"knob", kKnobSize, paintKnob},
@@ -34,6 +33,8 @@ bool writePictures(const QString& dir) {
     };
     bool ok = true;
     for (const Job& job : jobs) ok &= savePicturePair(dir, job.name, job.size, job.paint);
+    // The cabinet lies on the window's black background; its rounded corners show it.
+    ok &= savePicturePair(dir, "cabinet", kCabinetSize, paintCabinet, Qt::black);
     for (int scale : {1, 2}) {
         const QString suffix = scale == 2 ? "@2x.png" : ".png";
         ok &= symbolSheet(scale).save(dir + "/strips" + suffix);

@@ -70,7 +70,7 @@ QImage paytableSheet(int scale) {
                         placeSymbol(design.symbols[kTripleRows[row] - 1], cx, base + kRowTops[row]);
                     }
                 }
-                p.fillRect(QRectF(2, base + 120.5, kPaytableWidth - 4, 1), Qt::white);
+                p.fillRect(QRectF(2, base + 120, kPaytableWidth - 4, 1), Qt::white);
                 const SymbolPainter& cherry = design.symbols[2];
                 // cherry cherry ANY; cherry ANY cherry; cherry ANY ANY
                 const std::array<std::array<bool, 3>, 3> cherryRows = {

@@ -147,18 +147,76 @@ QColor suitColor(QChar suit) {
     return (suit == QChar(0x2665) || suit == QChar(0x2666)) ? QColor(210, 0, 20) : Qt::black;
 }
 
-std::function<void(QPainter&)> card(const QString& rank, QChar suit) {
-    return [rank, suit](QPainter& p) {
-        QLinearGradient face(0, 0, 32, 32);
-        face.setColorAt(0, Qt::white);
-        face.setColorAt(1, QColor(215, 215, 225));
-        p.setPen(QPen(QColor(90, 90, 110), 0.8));
-        p.setBrush(face);
+void cardFace(QPainter& p) {
+    QLinearGradient face(0, 0, 32, 32);
+    face.setColorAt(0, Qt::white);
+    face.setColorAt(1, QColor(215, 215, 225));
+    p.setPen(QPen(QColor(90, 90, 110), 0.8));
+    p.setBrush(face);
+}
+
+// A hand of three cards fanned out, backs in red and blue.
+void fannedHand(QPainter& p) {
+    const QColor backs[] = {QColor(30, 60, 180), QColor(200, 20, 30), QColor(250, 250, 250)};
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.translate(16, 29);
+        p.rotate(-28 + 28 * i);
+        p.setPen(QPen(QColor(40, 40, 60), 0.8));
+        p.setBrush(backs[i]);
+        p.drawRoundedRect(QRectF(-7, -26, 14, 21), 2, 2);
+        if (i < 2) {
+            p.setPen(QPen(QColor(255, 255, 255, 180), 0.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(-5.5, -24.5, 11, 18), 1.5, 1.5);
+        } else {
+            cardFace(p);
+            p.drawRoundedRect(QRectF(-7, -26, 14, 21), 2, 2);
+            drawFittedText(p, QRectF(-6, -25, 7, 7), "Q", Qt::black);
+            drawFittedText(p, QRectF(-5, -19, 10, 12), QString(QChar(0x2663)), Qt::black);
+        }
+        p.restore();
+    }
+}
+
+std::function<void(QPainter&)> card(const QString& rank, QChar suit, bool crowned) {
+    return [rank, suit, crowned](QPainter& p) {
+        cardFace(p);
         p.drawRoundedRect(QRectF(6.5, 0.5, 19, 31), 2.5, 2.5);
         const QColor c = suitColor(suit);
         drawFittedText(p, QRectF(7.5, 1.5, 8, 8), rank, c);
         drawFittedText(p, QRectF(8, 8.5, 6, 6), QString(suit), c);
-        drawFittedText(p, QRectF(10, 11, 15, 19), QString(suit), c);
+        if (crowned) {
+            drawEmoji(p, QRectF(14, 2, 11, 9), "👑");
+            drawFittedText(p, QRectF(11, 12, 13, 17), QString(suit), c);
+        } else {
+            drawFittedText(p, QRectF(9, 9, 16, 21), QString(suit), c);
+        }
+    };
+}
+
+// Black suits would vanish on the black strip, so spades and clubs are cast in silver.
+std::function<void(QPainter&)> silverSuit(QChar suit) {
+    return [suit](QPainter& p) {
+        QFont f("DejaVu Sans");
+        f.setPixelSize(40);
+        QPainterPath path;
+        path.addText(0, 0, f, QString(suit));
+        const QRectF b = path.boundingRect();
+        const qreal k = 28 / std::max(b.width(), b.height());
+        QTransform t;
+        t.translate(16, 16);
+        t.scale(k, k);
+        t.translate(-b.center().x(), -b.center().y());
+        path = t.map(path);
+        QLinearGradient silver(0, 2, 0, 30);
+        silver.setColorAt(0, QColor(250, 250, 255));
+        silver.setColorAt(0.45, QColor(170, 175, 190));
+        silver.setColorAt(0.55, QColor(110, 115, 130));
+        silver.setColorAt(1, QColor(200, 205, 215));
+        p.setPen(QPen(QColor(30, 30, 40), 0.8));
+        p.setBrush(silver);
+        p.drawPath(path);
     };
 }
 
@@ -172,9 +230,9 @@ Design trafficSignsDesign() {
 
 Design cardsDesign() {
     return {"Cards",
-            {emojiSymbol("♠️"), inBox(card("A", QChar(0x2660))), emojiSymbol("♥️"),
-             inBox(card("K", QChar(0x2666))), emojiSymbol("♣️"), emojiSymbol("🃏"),
-             emojiSymbol("♦️"), inBox(card("Q", QChar(0x2663)))}};
+            {inBox(silverSuit(QChar(0x2660))), inBox(card("A", QChar(0x2660), false)), emojiSymbol("♥️"),
+             inBox(card("K", QChar(0x2666), true)), inBox(silverSuit(QChar(0x2663))), emojiSymbol("🃏"),
+             emojiSymbol("♦️"), inBox(fannedHand)}};
 }
 
 }  // namespace zorbix

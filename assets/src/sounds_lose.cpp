@@ -31,7 +31,7 @@ Signal loserSound() {
     const double notes[] = {293.66, 277.18, 261.63, 246.94};
     double start = 0;
     for (int i = 0; i < 4; ++i) {
-        const double dur = i == 3 ? 1.2 : 0.42;
+        const double dur = i == 3 ? 1.05 : 0.38;
         const double f = notes[i];
         Signal tone;
         addHarmonics(tone, 0, dur,
@@ -43,7 +43,7 @@ Signal loserSound() {
                      [](int h) { return 1.0 / h; });
         // The plunger mute: the resonance opens ("wa") then closes again.
         const Curve wah = [=](double t) {
-            return 350 + 1300 * std::sin(kPi * std::min(1.0, t / (i == 3 ? 0.7 : dur)));
+            return 350 + 1300 * std::sin(kPi * std::min(1.0, t / (i == 3 ? 0.6 : dur)));
         };
         mix(out, filtered(tone, Filter::BandPass, wah, 2.0), start, 1.0);
         mix(out, filtered(tone, Filter::LowPass, constant(500), 0.7), start, 0.35);

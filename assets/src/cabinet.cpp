@@ -42,6 +42,11 @@ void paintBody(QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(red);
         p.drawRoundedRect(QRectF(x, kBody.top() + 86, 6, 200), 3, 3);
+        // Lamps set into the trim, alternating like a chase.
+        int i = 0;
+        for (qreal y = kBody.top() + 94; y < kBody.top() + 282; y += 15, ++i) {
+            drawBulb(p, QPointF(x + 3, y), 1.9, i % 2 ? QColor(255, 230, 90) : Qt::white);
+        }
     }
 }
 
@@ -66,8 +71,7 @@ void paintJackpotSign(QPainter& p) {
     int i = 0;
     for (qreal x = sign.left() + 6; x <= sign.right() - 5; x += 10.5, ++i) {
         drawBulb(p, QPointF(x, sign.top() + 4), 1.8, i % 2 ? QColor(255, 230, 90) : Qt::white);
-        drawBulb(p, QPointF(x, sign.bottom() - 3.5), 1.8,
-                 i % 2 ? Qt::white : QColor(255, 230, 90));
+        drawBulb(p, QPointF(x, sign.bottom() - 3.5), 1.8, i % 2 ? Qt::white : QColor(255, 230, 90));
     }
     QLinearGradient gold(0, layout::kJackpotLettering.top(), 0, layout::kJackpotLettering.bottom());
     gold.setColorAt(0, QColor(255, 250, 190));
@@ -99,8 +103,7 @@ void paintBadge(QPainter& p) {
     drawOutlinedText(p, QRectF(c.x() - 26, c.y() - 30, 52, 36), "Z", QColor(255, 215, 40),
                      QColor(90, 30, 0), 2.5);
     drawFittedText(p, QRectF(c.x() - 28, c.y() + 7, 56, 11), "ZORBIX", Qt::white);
-    drawFittedText(p, QRectF(c.x() - 22, c.y() + 18, 44, 8), "SLOTS  PRO",
-                   QColor(255, 220, 90));
+    drawFittedText(p, QRectF(c.x() - 22, c.y() + 18, 44, 8), "SLOTS  PRO", QColor(255, 220, 90));
     // Gloss across the upper half.
     QLinearGradient gloss(0, c.y() - r, 0, c.y());
     gloss.setColorAt(0, QColor(255, 255, 255, 90));

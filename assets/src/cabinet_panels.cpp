@@ -82,8 +82,8 @@ void paintBankAndTray(QPainter& p) {
     paintGrille(p, layout::kBuyCashIn.adjusted(-1, -1, 1, 1));
     paintGrille(p, QRectF(432, 288, 53, 69));
 
-    drawOutlinedText(p, QRectF(118, 297, 54, 22), "BANK", QColor(255, 225, 60),
-                     QColor(60, 20, 0), 1.6);
+    drawOutlinedText(p, QRectF(118, 297, 54, 22), "BANK", QColor(255, 225, 60), QColor(60, 20, 0),
+                     1.6);
     drawReadout(p, layout::kBankReadout);
 
     const QRectF tray(78, 332, 344, 58);
@@ -103,8 +103,8 @@ void paintBankAndTray(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(mouth);
     p.drawRoundedRect(QRectF(well.left() + 40, well.top(), well.width() - 80, 12), 5, 5);
-    const QPointF coins[] = {{150, 376}, {163, 372}, {157, 366}, {330, 377}, {343, 373},
-                             {250, 378}, {262, 375}};
+    const QPointF coins[] = {{150, 376}, {163, 372}, {157, 366}, {330, 377},
+                             {343, 373}, {250, 378}, {262, 375}};
     for (QPointF c : coins) paintCoin(p, c, 7);
 }
 

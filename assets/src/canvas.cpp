@@ -130,12 +130,18 @@ void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, QColo
 void drawBevel(QPainter& p, const QRectF& r, qreal width, bool raised, QColor base) {
     const QColor light = base.lighter(170), dark = base.darker(250);
     const QColor tl = raised ? light : dark, br = raised ? dark : light;
-    QPolygonF top{r.topLeft(), r.topRight(), r.topRight() + QPointF(-width, width),
-                  r.topLeft() + QPointF(width, width), r.bottomLeft() + QPointF(width, -width),
+    QPolygonF top{r.topLeft(),
+                  r.topRight(),
+                  r.topRight() + QPointF(-width, width),
+                  r.topLeft() + QPointF(width, width),
+                  r.bottomLeft() + QPointF(width, -width),
                   r.bottomLeft()};
-    QPolygonF bottom{r.bottomRight(), r.bottomLeft(), r.bottomLeft() + QPointF(width, -width),
+    QPolygonF bottom{r.bottomRight(),
+                     r.bottomLeft(),
+                     r.bottomLeft() + QPointF(width, -width),
                      r.bottomRight() + QPointF(-width, -width),
-                     r.topRight() + QPointF(-width, width), r.topRight()};
+                     r.topRight() + QPointF(-width, width),
+                     r.topRight()};
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(tl);

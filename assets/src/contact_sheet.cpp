@@ -35,10 +35,11 @@ void paintAssembledMachine(QPainter& p, const QString& dir, QPointF origin) {
     const int shown[9] = {3, 1, 5, 3, 3, 4, 8, 6, 2};
     for (int w = 0; w < 9; ++w) {
         const QRectF win = layout::symbolWindow(w);
-        p.drawImage(win.topLeft(), strips, QRectF(0, (shown[w] - 1) * kCellPitch, win.width(),
-                                                  win.height()));
+        p.drawImage(win.topLeft(), strips,
+                    QRectF(0, (shown[w] - 1) * kCellPitch, win.width(), win.height()));
     }
-    p.drawImage(layout::kPaytable.topLeft(), paytables, QRectF(0, 0, kPaytableWidth, kPaytableRows));
+    p.drawImage(layout::kPaytable.topLeft(), paytables,
+                QRectF(0, 0, kPaytableWidth, kPaytableRows));
     const char* amounts[] = {"$10.00", "$10.00", "$ 7.50", "$ 7.50", "$ 5.00", "$ 5.00",
                              "$ 2.50", "$ 2.50", "$ 1.20", "$ 1.20", "$ 0.30"};
     const int tops[] = {60, 265, 495, 720, 945, 1155, 1365, 1575, 1845, 2055, 2265};
@@ -94,9 +95,9 @@ bool writeContactSheet(const QString& dir, const QString& file) {
     paintAssembledMachine(p, dir, QPointF(10, 30));
     // The loose parts to the right of the machine.
     const std::pair<const char*, QPointF> parts[] = {
-        {"lever_pulled", {580, 40}}, {"knob", {640, 40}},      {"marker_right", {690, 40}},
-        {"marker_down", {710, 40}},  {"buy_cashin", {740, 40}}, {"crosses", {810, 40}},
-        {"about", {870, 40}},
+        {"lever_rest", {575, 40}},   {"lever_pulled", {625, 40}}, {"knob", {680, 40}},
+        {"marker_right", {725, 40}}, {"marker_down", {745, 40}},  {"buy_cashin", {770, 40}},
+        {"crosses", {835, 40}},      {"about", {885, 40}},
     };
     const int twiceTop = 470 + 2 * designRowHeight;
     caption(p, QPointF(10, twiceTop + 20), "The same parts at @2x");

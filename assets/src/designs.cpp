@@ -13,7 +13,8 @@ QStringList& usedEmoji() {
 
 Design emojiDesign(const QString& name, const std::array<const char*, 8>& glyphs) {
     Design d{name, {}};
-    for (size_t i = 0; i < glyphs.size(); ++i) d.symbols[i] = emojiSymbol(QString::fromUtf8(glyphs[i]));
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        d.symbols[i] = emojiSymbol(QString::fromUtf8(glyphs[i]));
     return d;
 }
 
@@ -25,7 +26,8 @@ std::vector<Design> buildDesigns() {
         emojiDesign("Country Images", {"🗽", "🗼", "🗻", "🗿", "🕌", "🏯", "🏰", "⛩️"}),
         trafficSignsDesign(),
         cardsDesign(),
-        emojiDesign("Computer Parts", {"🖥️", "⌨️", "💾", "🖱️", "💿", "🖨️", "💻", "🕹️"}),
+        emojiDesign("Computer Parts",
+                    {"🖥️", "⌨️", "💾", "🖱️", "💿", "🖨️", "💻", "🕹️"}),
         emojiDesign("Critters", {"🐸", "🐢", "🐞", "🐝", "🦋", "🐌", "🐭", "🦎"}),
         emojiDesign("Money Wheels", {"💰", "💵", "💎", "🪙", "💳", "💶", "🏦", "🤑"}),
         emojiDesign("Goodtimes", {"🎉", "🍺", "🍾", "🎈", "🎂", "🍹", "🎸", "🎁"}),

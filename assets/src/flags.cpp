@@ -41,8 +41,9 @@ SymbolPainter flag(FlagFn body) {
 void stripes(QPainter& p, const QRectF& r, const std::vector<QColor>& colors, bool vertical) {
     const qreal n = colors.size();
     for (size_t i = 0; i < colors.size(); ++i) {
-        QRectF s = vertical ? QRectF(r.left() + r.width() * i / n, r.top(), r.width() / n, r.height())
-                            : QRectF(r.left(), r.top() + r.height() * i / n, r.width(), r.height() / n);
+        QRectF s = vertical
+                       ? QRectF(r.left() + r.width() * i / n, r.top(), r.width() / n, r.height())
+                       : QRectF(r.left(), r.top() + r.height() * i / n, r.width(), r.height() / n);
         p.fillRect(s.adjusted(0, 0, 0.05, 0.05), colors[i]);
     }
 }
@@ -115,10 +116,9 @@ void brazil(QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(0, 151, 57));
     const qreal mx = r.width() * 0.08, my = r.height() * 0.1;
     p.setBrush(QColor(254, 221, 0));
-    p.drawPolygon(QPolygonF{QPointF(r.center().x(), r.top() + my),
-                            QPointF(r.right() - mx, r.center().y()),
-                            QPointF(r.center().x(), r.bottom() - my),
-                            QPointF(r.left() + mx, r.center().y())});
+    p.drawPolygon(QPolygonF{
+        QPointF(r.center().x(), r.top() + my), QPointF(r.right() - mx, r.center().y()),
+        QPointF(r.center().x(), r.bottom() - my), QPointF(r.left() + mx, r.center().y())});
     p.setBrush(QColor(0, 39, 118));
     p.drawEllipse(r.center(), r.height() * 0.25, r.height() * 0.25);
     p.setPen(QPen(Qt::white, 0.9));

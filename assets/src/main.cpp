@@ -46,9 +46,8 @@ bool writePictures(const QString& dir) {
 bool writeIcons(const QString& dir) {
     bool ok = true;
     for (int side : {48, 128, 256}) {
-        const QImage icon = paintImage(QSize(side, side), 1, [side](QPainter& p) {
-            paintIcon(p, side);
-        });
+        const QImage icon =
+            paintImage(QSize(side, side), 1, [side](QPainter& p) { paintIcon(p, side); });
         ok &= icon.save(QString("%1/zorbix-slots-%2.png").arg(dir).arg(side));
     }
     QSvgGenerator svg;

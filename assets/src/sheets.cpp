@@ -54,8 +54,8 @@ QImage paytableSheet(int scale) {
         [scale](QPainter& p) {
             const int px = int(kPaySymbol * scale);
             auto placeSymbol = [&](const SymbolPainter& s, qreal cx, qreal top) {
-                const QRectF r(cx - kPaySymbol / 2, top + (kRowHeight - kPaySymbol) / 2,
-                               kPaySymbol, kPaySymbol);
+                const QRectF r(cx - kPaySymbol / 2, top + (kRowHeight - kPaySymbol) / 2, kPaySymbol,
+                               kPaySymbol);
                 p.drawImage(r, renderSymbol(s, px));
             };
             auto placeAny = [&](qreal cx, qreal top) {

@@ -123,7 +123,6 @@ void railroadCrossing(QPainter& p) {
         p.drawRect(QRectF(-15.5, -3, 31, 6));
         p.restore();
     }
-    drawFittedText(p, QRectF(3, 9.5, 10, 6), "RR", Qt::black);
 }
 
 void slipperyRoad(QPainter& p) {
@@ -230,9 +229,10 @@ Design trafficSignsDesign() {
 
 Design cardsDesign() {
     return {"Cards",
-            {inBox(silverSuit(QChar(0x2660))), inBox(card("A", QChar(0x2660), false)), emojiSymbol("♥️"),
-             inBox(card("K", QChar(0x2666), true)), inBox(silverSuit(QChar(0x2663))), emojiSymbol("🃏"),
-             emojiSymbol("♦️"), inBox(fannedHand)}};
+            {inBox(silverSuit(QChar(0x2660))), inBox(card("A", QChar(0x2660), false)),
+             emojiSymbol("♥️"), inBox(card("K", QChar(0x2666), true)),
+             inBox(silverSuit(QChar(0x2663))), emojiSymbol("🃏"), emojiSymbol("♦️"),
+             inBox(fannedHand)}};
 }
 
 }  // namespace zorbix

@@ -14,8 +14,10 @@ constexpr double kPi = 3.14159265358979;
 // One "ha": breathy onset, then an open vowel, its pitch falling a little.
 Signal laughSyllable(double dur, double f0, double brightness, unsigned seed) {
     Signal out;
-    addNoise(out, 0, 0.05, [](double t) { return 0.25 * (1 - t / 0.05); }, seed);
-    out = filtered(out, Filter::BandPass, constant(1500), 0.8);
+    addNoise(
+        out, 0, 0.05, [](double t) { return 0.25 * (1 - t / 0.05); }, seed);
+    out = filtered(filtered(out, Filter::BandPass, constant(1500), 1.0), Filter::LowPass,
+                   constant(4000), 0.7);
     const Curve pitch = [=](double t) { return f0 * (1.08 - 0.2 * t / dur); };
     const Curve amp = [=](double t) { return note(0.025, dur * 0.5, dur)(t); };
     const auto vowel = [=](double) { return Vowel{750 * brightness, 1250 * brightness, 2600}; };
@@ -34,13 +36,15 @@ Signal loserSound() {
         const double dur = i == 3 ? 1.05 : 0.38;
         const double f = notes[i];
         Signal tone;
-        addHarmonics(tone, 0, dur,
-                     [=](double t) {
-                         const double vib = i == 3 ? 0.018 * std::sin(2 * kPi * 5.5 * t) * std::min(1.0, t / 0.3) : 0;
-                         return f * (1 + vib);
-                     },
-                     [=](double t) { return note(0.03, i == 3 ? 0.4 : 0.1, dur)(t); },
-                     [](int h) { return 1.0 / h; });
+        addHarmonics(
+            tone, 0, dur,
+            [=](double t) {
+                const double vib =
+                    i == 3 ? 0.018 * std::sin(2 * kPi * 5.5 * t) * std::min(1.0, t / 0.3) : 0;
+                return f * (1 + vib);
+            },
+            [=](double t) { return note(0.03, i == 3 ? 0.4 : 0.1, dur)(t); },
+            [](int h) { return 1.0 / h; });
         // The plunger mute: the resonance opens ("wa") then closes again.
         const Curve wah = [=](double t) {
             return 350 + 1300 * std::sin(kPi * std::min(1.0, t / (i == 3 ? 0.6 : dur)));
@@ -56,11 +60,16 @@ Signal loserSound() {
 Signal bongSound() {
     Signal out = silence(2.0);
     addBell(out, 0, 196, 1.0,
-            {{1, 1, 0.7}, {2.0, 0.5, 0.5}, {2.92, 0.35, 0.35}, {4.1, 0.2, 0.2}, {0.5, 0.6, 0.9},
+            {{1, 1, 0.7},
+             {2.0, 0.5, 0.5},
+             {2.92, 0.35, 0.35},
+             {4.1, 0.2, 0.2},
+             {0.5, 0.6, 0.9},
              {5.4, 0.1, 0.1}});
     Signal thump;
     addNoise(thump, 0, 0.03, strike(0.001, 0.006), 77);
     mix(out, filtered(thump, Filter::LowPass, constant(800), 0.7), 0, 0.6);
+    fadeOut(out, 2.0, 0.6);
     finish(out);
     return out;
 }
@@ -71,8 +80,9 @@ Signal fogHornSound() {
     const Curve amp = [=](double t) { return note(0.25, 0.4, dur)(t); };
     const Curve pitch = [](double t) { return 88 * (0.96 + 0.04 * std::min(1.0, t / 0.2)); };
     addHarmonics(tone, 0, dur, pitch, amp, [](int h) { return 1.0 / h; });
-    addHarmonics(tone, 0, dur, [&](double t) { return pitch(t) * 1.007; }, amp,
-                 [](int h) { return 0.8 / h; });
+    addHarmonics(
+        tone, 0, dur, [&](double t) { return pitch(t) * 1.007; }, amp,
+        [](int h) { return 0.8 / h; });
     Signal out = filtered(tone, Filter::LowPass, constant(700), 1.2);
     finish(out);
     return out;
@@ -110,8 +120,7 @@ Signal cryingSound() {
         if (i < 2) {
             Signal gasp;
             addNoise(gasp, 0, 0.12, note(0.03, 0.05, 0.12), 90 + i);
-            mix(out, filtered(gasp, Filter::BandPass, constant(2200), 1.5), starts[i] + dur,
-                0.5);
+            mix(out, filtered(gasp, Filter::BandPass, constant(2200), 1.5), starts[i] + dur, 0.5);
         }
     }
     finish(out);
@@ -121,20 +130,22 @@ Signal cryingSound() {
 Signal audienceLaughSound() {
     // A crowd: many voices laughing out of step, over a murmur of breath.
     Signal out = silence(2.3);
-    for (int v = 0; v < 14; ++v) {
+    for (int v = 0; v < 9; ++v) {
         const double f0 = 140 + 23 * ((v * 5) % 11);
         const double step = 0.15 + 0.02 * (v % 4);
         const double bright = v % 3 == 0 ? 1.25 : 1.0;
         const double level = 0.6 + 0.4 * ((v * 3) % 5) / 4.0;
         for (double t = 0.03 * ((v * 7) % 6); t < 1.9 - 0.15 * (v % 3); t += step) {
             const double fade = std::max(0.15, 1.0 - t / 2.1);
-            mix(out, laughSyllable(step * 0.7, f0 * (1 - 0.1 * t), bright, 200 + v * 31 + int(t * 100)),
+            mix(out,
+                laughSyllable(step * 0.7, f0 * (1 - 0.1 * t), bright, 200 + v * 31 + int(t * 100)),
                 t, level * fade);
         }
     }
     Signal murmur;
     addNoise(murmur, 0, 2.2, note(0.1, 0.6, 2.2), 5);
-    mix(out, filtered(murmur, Filter::BandPass, constant(900), 0.7), 0, 0.6);
+    murmur = filtered(murmur, Filter::BandPass, constant(700), 1.2);
+    mix(out, filtered(murmur, Filter::LowPass, constant(2500), 0.7), 0, 0.3);
     finish(out);
     return out;
 }

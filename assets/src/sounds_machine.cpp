@@ -43,9 +43,10 @@ Signal jackpotSound() {
     Signal out = silence(1.6);
     const auto brass = [&out](double start, double dur, double freq, double level) {
         Signal tone;
-        addHarmonics(tone, 0, dur, [=](double t) { return freq * (1 + 0.004 * std::sin(31 * t)); },
-                     [=](double t) { return level * note(0.015, 0.06, dur)(t); },
-                     [](int h) { return 1.0 / h; });
+        addHarmonics(
+            tone, 0, dur, [=](double t) { return freq * (1 + 0.004 * std::sin(31 * t)); },
+            [=](double t) { return level * note(0.015, 0.06, dur)(t); },
+            [](int h) { return 1.0 / h; });
         mix(out, filtered(tone, Filter::LowPass, glide(600, 4500, 0.06), 0.9), start);
     };
     const double g4 = 392.0, c5 = 523.25, e5 = 659.26, g5 = 783.99, c6 = 1046.5;
@@ -56,8 +57,9 @@ Signal jackpotSound() {
     brass(0.57, 0.16, e5, 0.55);
     brass(0.74, 0.16, g5, 0.55);
     for (double f : {c5, e5, g5, c6}) brass(0.92, 0.62, f, 0.32);
-    for (int i = 0; i < 6; ++i) addBell(out, 0.92 + 0.07 * i, 2093 * (1 + 0.125 * (i % 3)), 0.12,
-                                        {{1, 1, 0.12}, {2.76, 0.3, 0.05}});
+    for (int i = 0; i < 6; ++i)
+        addBell(out, 0.92 + 0.07 * i, 2093 * (1 + 0.125 * (i % 3)), 0.12,
+                {{1, 1, 0.12}, {2.76, 0.3, 0.05}});
     finish(out);
     return out;
 }
@@ -68,13 +70,13 @@ bool writeSounds(const QString& dir) {
         Signal (*make)();
     };
     const Entry entries[] = {
-        {"money5.wav", coinsSound},    {"2.wav", alarmBellSound},
-        {"airraid.wav", airRaidSound}, {"cannon.wav", cannonSound},
-        {"laser.wav", laserSound},     {"pigs.wav", pigsSound},
-        {"loser.wav", loserSound},     {"bong.wav", bongSound},
-        {"boat.wav", fogHornSound},    {"buzzer.wav", buzzerSound},
-        {"crying.wav", cryingSound},   {"laugh.wav", audienceLaughSound},
-        {"mlaugh.wav", maleLaughSound}, {"slotspul.wav", leverSound},
+        {"money5.wav", coinsSound},       {"2.wav", alarmBellSound},
+        {"airraid.wav", airRaidSound},    {"cannon.wav", cannonSound},
+        {"laser.wav", laserSound},        {"pigs.wav", pigsSound},
+        {"loser.wav", loserSound},        {"bong.wav", bongSound},
+        {"boat.wav", fogHornSound},       {"buzzer.wav", buzzerSound},
+        {"crying.wav", cryingSound},      {"laugh.wav", audienceLaughSound},
+        {"mlaugh.wav", maleLaughSound},   {"slotspul.wav", leverSound},
         {"whl_stop.wav", wheelStopSound}, {"jackpot.wav", jackpotSound},
     };
     bool ok = true;

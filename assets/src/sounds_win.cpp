@@ -10,8 +10,8 @@ using namespace synth;
 Signal coinsSound() {
     // Coins dropping into a metal tray: bright inharmonic clinks at uneven intervals.
     Signal out = silence(1.3);
-    const double times[] = {0.0,  0.07, 0.12, 0.2,  0.26, 0.31, 0.39, 0.45, 0.5,
-                            0.58, 0.63, 0.71, 0.78, 0.86, 0.95, 1.05};
+    const double times[] = {0.0, 0.07, 0.12, 0.2,  0.26, 0.31, 0.39, 0.45,
+                            0.5, 0.58, 0.63, 0.71, 0.78, 0.86, 0.95, 1.05};
     int i = 0;
     for (double t : times) {
         const double base = 2100 + 370 * ((i * 7) % 5);
@@ -51,8 +51,9 @@ Signal airRaidSound() {
         return note(0.15, 0.5, dur)(t) * (0.85 + 0.15 * std::sin(t * 2 * 3.14159 * 9));
     };
     addHarmonics(tone, 0, dur, pitch, level, [](int h) { return h % 2 ? 1.0 / h : 0.25 / h; });
-    addHarmonics(tone, 0, dur, [&](double t) { return pitch(t) * 1.2; }, level,
-                 [](int h) { return h % 2 ? 0.5 / h : 0.0; });
+    addHarmonics(
+        tone, 0, dur, [&](double t) { return pitch(t) * 1.2; }, level,
+        [](int h) { return h % 2 ? 0.5 / h : 0.0; });
     Signal out = filtered(tone, Filter::LowPass, constant(2500), 0.7);
     finish(out);
     return out;
@@ -66,7 +67,8 @@ Signal cannonSound() {
     addSine(out, 0, 1.5, glide(95, 38, 0.6), strike(0.003, 0.35));
     // Rumble rolling away.
     Signal rumble;
-    addNoise(rumble, 0, 1.7, [](double t) { return 0.5 * std::exp(-t / 0.6); }, 21);
+    addNoise(
+        rumble, 0, 1.7, [](double t) { return 0.5 * std::exp(-t / 0.6); }, 21);
     mix(out, filtered(rumble, Filter::LowPass, constant(120), 0.7), 0.05, 1.6);
     finish(out);
     return out;
@@ -80,34 +82,44 @@ Signal laserSound() {
         const Curve f = [](double t) {
             return 2400 * std::exp(-t * 12) + 260 + 60 * std::sin(t * 2 * 3.14159 * 45);
         };
-        addHarmonics(out, start, 0.26, f, strike(0.002, 0.08),
-                     [](int h) { return h == 1 ? 1.0 : h == 2 ? 0.35 : h == 3 ? 0.2 : 0.0; });
+        addHarmonics(out, start, 0.26, f, strike(0.002, 0.08), [](int h) {
+            return h == 1 ? 1.0 : h == 2 ? 0.35 : h == 3 ? 0.2 : 0.0;
+        });
     }
     finish(out);
     return out;
 }
 
 Signal pigsSound() {
-    // Grunting oinks: a low nasal voice, rough from pitch jitter, each rising then falling.
+    // Grunting "oink"s: a low, rough nasal voice gliding from "oi" towards "ee", then a squeal.
     Signal out = silence(1.5);
-    const double starts[] = {0.0, 0.27, 0.62, 0.86, 1.14};
-    const double base[] = {150, 170, 140, 185, 160};
-    for (int i = 0; i < 5; ++i) {
-        const double dur = i == 4 ? 0.32 : 0.22;
+    const double starts[] = {0.0, 0.27, 0.56, 0.8};
+    const double base[] = {150, 170, 140, 185};
+    for (int i = 0; i < 4; ++i) {
+        const double dur = 0.22;
         const double f0 = base[i];
         const Curve pitch = [=](double t) {
             const double shape = std::sin(3.14159 * std::min(1.0, t / dur));
-            return f0 * (0.8 + 0.5 * shape) * (1 + 0.08 * std::sin(t * 2 * 3.14159 * 37));
+            return f0 * (0.8 + 0.45 * shape) * (1 + 0.08 * std::sin(t * 2 * 3.14159 * 37));
         };
         const Curve amp = [=](double t) {
-            return note(0.02, 0.08, dur)(t) * (0.7 + 0.3 * std::sin(t * 2 * 3.14159 * 28));
+            return note(0.02, 0.07, dur)(t) * (0.55 + 0.45 * std::sin(t * 2 * 3.14159 * 33));
         };
         const auto vowel = [=](double t) {
             const double k = std::min(1.0, t / dur);
-            return Vowel{450 + 250 * k, 1100 - 300 * k, 2400};
+            return Vowel{550 - 250 * k, 850 + 1200 * k, 2500};
         };
         mix(out, voice(dur, pitch, amp, vowel, 0.35, 50 + i), starts[i]);
     }
+    // The squeal: high, bright and wavering.
+    const double dur = 0.42;
+    const Curve pitch = [=](double t) {
+        const double k = t / dur;
+        return (650 + 500 * std::sin(3.14159 * std::min(1.0, k * 1.3))) *
+               (1 + 0.04 * std::sin(t * 2 * 3.14159 * 11));
+    };
+    const auto vowel = [](double) { return Vowel{400, 2300, 3200}; };
+    mix(out, voice(dur, pitch, note(0.04, 0.15, dur), vowel, 0.15, 70), 1.05, 0.8);
     finish(out);
     return out;
 }

@@ -132,7 +132,8 @@ Signal voice(double dur, const Curve& pitch, const Curve& amp,
              const std::function<Vowel(double)>& vowel, double breath, unsigned seed) {
     Signal source;
     addHarmonics(source, 0, dur, pitch, amp, [](int h) { return 1.0 / std::pow(h, 0.9); });
-    addNoise(source, 0, dur, [&](double t) { return breath * amp(t); }, seed);
+    addNoise(
+        source, 0, dur, [&](double t) { return breath * amp(t); }, seed);
     Signal out(source.size(), 0.0f);
     const double gains[3] = {1.0, 0.6, 0.3};
     for (int k = 0; k < 3; ++k) {
@@ -146,6 +147,12 @@ Signal voice(double dur, const Curve& pitch, const Curve& amp,
         mix(out, band, 0, gains[k]);
     }
     return out;
+}
+
+void fadeOut(Signal& s, double length, double fade) {
+    s.resize(std::min(s.size(), index(length)));
+    const size_t n = std::min(s.size(), index(fade));
+    for (size_t i = 0; i < n; ++i) s[s.size() - 1 - i] *= float(i) / float(n);
 }
 
 void finish(Signal& s, double peak) {

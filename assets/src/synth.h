@@ -50,6 +50,9 @@ struct Vowel {
 Signal voice(double dur, const Curve& pitch, const Curve& amp,
              const std::function<Vowel(double)>& vowel, double breath, unsigned seed);
 
+// Cuts the signal to `length` seconds, fading the last `fade` seconds out.
+void fadeOut(Signal& s, double length, double fade);
+
 // Scales to the given peak, removes a trailing fade below audibility and fades the end.
 void finish(Signal& s, double peak = 0.89);
 

@@ -70,8 +70,8 @@ TEST(PaytableSheet, CherryRowsPairTheCherryWithTheWordAnyInRed) {
     for (int d = 1; d <= kDesigns; ++d) {
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
-                SCOPED_TRACE(testing::Message() << "design " << d << " row " << r + 9 << " column "
-                                                << c + 1);
+                SCOPED_TRACE(testing::Message()
+                             << "design " << d << " row " << r + 9 << " column " << c + 1);
                 if (cherryAt[r][c]) {
                     EXPECT_EQ(closestPosition(d, 8 + r, c), 3);
                     continue;
@@ -112,8 +112,8 @@ TEST(PaytableSheet, WhiteRuleSeparatesTheCherryRowsAndLabelsStayBlack) {
 
 TEST(PaytableSheet, DoubleSheetMatchesTheNormalOne) {
     const QImage two = loadPicture("pictures/paytables@2x.png");
-    const QImage halved = two.scaled(paytables().size(), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
+    const QImage halved =
+        two.scaled(paytables().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LT(meanDifference(halved, paytables()), 12.0);
 }
 

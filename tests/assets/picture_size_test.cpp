@@ -16,10 +16,10 @@ struct Expected {
 };
 
 const Expected kPictures[] = {
-    {"strips", 66, 3443},     {"paytables", 140, 2045},   {"cabinet", 550, 401},
-    {"lever_rest", 40, 145},  {"lever_pulled", 49, 117},  {"knob", 33, 32},
-    {"marker_right", 10, 9},  {"marker_down", 9, 10},     {"buy_cashin", 51, 67},
-    {"about", 307, 219},      {"crosses", 36, 100},
+    {"strips", 66, 3443},    {"paytables", 140, 2045},  {"cabinet", 550, 401},
+    {"lever_rest", 40, 145}, {"lever_pulled", 49, 117}, {"knob", 33, 32},
+    {"marker_right", 10, 9}, {"marker_down", 9, 10},    {"buy_cashin", 51, 67},
+    {"about", 307, 219},     {"crosses", 36, 100},
 };
 
 TEST(PictureSizes, EveryPictureAndItsDoubleHaveTheLayoutSize) {
@@ -78,7 +78,8 @@ TEST(Markers, AreRedArrowsPointingRightAndDown) {
             int tip = length - 1;
             while (tip > 0 && extentAt(img, tip, c.vertical) == 0) --tip;
             int widest = 0;
-            for (int i = 0; i < length; ++i) widest = std::max(widest, extentAt(img, i, c.vertical));
+            for (int i = 0; i < length; ++i)
+                widest = std::max(widest, extentAt(img, i, c.vertical));
             EXPECT_LE(extentAt(img, tip, c.vertical), widest / 3);
             EXPECT_GE(extentAt(img, 1, c.vertical), widest / 3);
             EXPECT_GT(redCount(img, img.rect()), img.width() * img.height() / 4);

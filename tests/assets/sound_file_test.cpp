@@ -11,15 +11,16 @@
 namespace zorbix::test {
 namespace {
 
-const char* const kSounds[] = {"money5",  "2",      "airraid", "cannon",  "laser",  "pigs",
-                               "loser",   "bong",   "boat",    "buzzer",  "crying", "laugh",
-                               "mlaugh",  "slotspul", "whl_stop", "jackpot"};
+const char* const kSounds[] = {"money5", "2",        "airraid",  "cannon", "laser",  "pigs",
+                               "loser",  "bong",     "boat",     "buzzer", "crying", "laugh",
+                               "mlaugh", "slotspul", "whl_stop", "jackpot"};
 
 const WavFile& sound(const std::string& name) {
     static std::map<std::string, WavFile> cache;
     auto it = cache.find(name);
     if (it == cache.end()) {
-        it = cache.emplace(name, readWav(dataFile(QString("sounds/%1.wav").arg(name.c_str())))).first;
+        it = cache.emplace(name, readWav(dataFile(QString("sounds/%1.wav").arg(name.c_str()))))
+                 .first;
     }
     return it->second;
 }

@@ -23,7 +23,7 @@ std::vector<Design> buildDesigns() {
     // so that no second cherry picture appears that would not pay as the cherry.
     return {
         emojiDesign("Zorbix", {"🎱", "🍌", "🍒", "🍓", "🍋", "🌴", "🍑", "🍎"}),
-        emojiDesign("Country Images", {"🗽", "🗼", "🗻", "🗿", "🕌", "🏯", "🏰", "⛩️"}),
+        countryImagesDesign(),
         trafficSignsDesign(),
         cardsDesign(),
         emojiDesign("Computer Parts",

@@ -32,5 +32,11 @@ QStringList emojiInUse();
 Design trafficSignsDesign();
 Design cardsDesign();
 Design countryFlagsDesign();
+Design countryImagesDesign();
+
+// Flags shared by the flag design and the country outlines, drawn to fill r.
+void paintUsaFlag(QPainter& p, const QRectF& r);
+void paintUkFlag(QPainter& p, const QRectF& r);
+void paintFranceFlag(QPainter& p, const QRectF& r);
 
 }  // namespace zorbix

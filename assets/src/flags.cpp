@@ -58,7 +58,9 @@ QPolygonF star(QPointF c, qreal r) {
     return poly;
 }
 
-void usa(QPainter& p, const QRectF& r) {
+}  // namespace
+
+void paintUsaFlag(QPainter& p, const QRectF& r) {
     std::vector<QColor> s;
     for (int i = 0; i < 13; ++i) s.push_back(i % 2 ? Qt::white : QColor(190, 20, 40));
     stripes(p, r, s, false);
@@ -74,7 +76,7 @@ void usa(QPainter& p, const QRectF& r) {
     }
 }
 
-void uk(QPainter& p, const QRectF& r) {
+void paintUkFlag(QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(1, 33, 105));
     const QColor red(200, 16, 46);
     p.setBrush(Qt::NoBrush);
@@ -92,6 +94,8 @@ void uk(QPainter& p, const QRectF& r) {
     p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
 }
 
+namespace {
+
 void canada(QPainter& p, const QRectF& r) {
     const QColor red(216, 6, 33);
     stripes(p, r, {red, Qt::white, Qt::white, red}, true);
@@ -108,9 +112,13 @@ void germany(QPainter& p, const QRectF& r) {
     stripes(p, r, {Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}, false);
 }
 
-void france(QPainter& p, const QRectF& r) {
+}  // namespace
+
+void paintFranceFlag(QPainter& p, const QRectF& r) {
     stripes(p, r, {QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)}, true);
 }
+
+namespace {
 
 void brazil(QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(0, 151, 57));
@@ -138,8 +146,8 @@ void sweden(QPainter& p, const QRectF& r) {
 
 Design countryFlagsDesign() {
     return {"Country Flags",
-            {flag(usa), flag(uk), flag(canada), flag(japan), flag(germany), flag(france),
-             flag(brazil), flag(sweden)}};
+            {flag(paintUsaFlag), flag(paintUkFlag), flag(canada), flag(japan), flag(germany),
+             flag(paintFranceFlag), flag(brazil), flag(sweden)}};
 }
 
 }  // namespace zorbix

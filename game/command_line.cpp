@@ -14,6 +14,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("Keep settings, statistics and the running-copy lock in DIR."),
         QStringLiteral("DIR"));
     parser.addOption(dataDirOption);
+    // Qt's own window-system options ("-platform offscreen") pass through to the toolkit.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* qtOption : {"platform", "display", "style", "stylesheet", "qwindowgeometry"}) {
+        QCommandLineOption passThrough(QString::fromLatin1(qtOption), QString(), "value");
+        passThrough.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(passThrough);
+    }
 
     CommandLine result;
     if (!parser.parse(arguments)) {

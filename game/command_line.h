@@ -14,6 +14,7 @@ struct CommandLine {
 };
 
 // `arguments` includes the program name first, as QCoreApplication::arguments() gives it.
+// Needs a QCoreApplication (the help text names the program from it).
 CommandLine parseCommandLine(const QStringList& arguments);
 
 }  // namespace zorbix

@@ -61,15 +61,23 @@ void wireStandIn(SlotsWindow& window, const Pictures& pictures) {
     new DemoSpin(window);
 }
 
+void nameTheApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("zorbix-slots"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));
+}
+
+// Reads the command line before any window system is touched, so --help, --version and a bad
+// option work without a display.
+CommandLine readCommandLine(int argc, char** argv) {
+    QCoreApplication probe(argc, argv);
+    nameTheApplication();
+    return parseCommandLine(QCoreApplication::arguments());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zorbix-slots"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorbix Slots - PRO"));
-    QApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));
-
-    const CommandLine command = parseCommandLine(QApplication::arguments());
+    const CommandLine command = readCommandLine(argc, argv);
     switch (command.action) {
         case CommandLine::Action::ShowHelp:
         case CommandLine::Action::ShowVersion:
@@ -81,6 +89,10 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Run:
             break;
     }
+
+    QApplication app(argc, argv);
+    nameTheApplication();
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorbix Slots - PRO"));
 
     QtDialogs dialogs;
     const QString dataDir = resolveDataDir(command.dataDir);

@@ -85,12 +85,12 @@ void drawCabinet(QPainter& p) {
     p.fillRect(318, 82, 152, 180, QColor(60, 60, 70));  // pay-table surround
     static const int betLefts[10] = {59, 91, 120, 151, 182, 217, 250, 285, 337, 398};
     static const char* betTexts[10] = {"1", "2", "3", "4", "5", "6", "7", "8", "16", "24"};
-    p.fillRect(50, 264, 370, 20, QColor(210, 210, 220));
-    f.setPixelSize(12);
+    p.fillRect(50, 258, 370, 26, QColor(210, 210, 220));
+    f.setPixelSize(10);
     p.setFont(f);
     p.setPen(Qt::blue);
     for (int i = 0; i < 10; ++i)
-        p.drawText(QRect(betLefts[i] - 8, 251, 29, 14), Qt::AlignCenter, betTexts[i]);
+        p.drawText(QRect(betLefts[i] - 8, 257, 29, 10), Qt::AlignCenter, betTexts[i]);
     p.setPen(Qt::black);
     p.drawText(QRect(120, 298, 54, 20), Qt::AlignCenter, QStringLiteral("Bank"));
     p.fillRect(172, 296, 163, 24, Qt::black);

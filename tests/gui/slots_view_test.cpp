@@ -29,17 +29,22 @@ class SlotsViewTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::writeSheets(m_sheets.path()); }
+    void initTestCase() { test::writeSheets(m_sheets.path(), true); }
 
     void designBlocksGoToStripsAndPayTable_data() {
         QTest::addColumn<int>("design");
-        QTest::newRow("first") << 1;
-        QTest::newRow("cards") << 4;
-        QTest::newRow("last, one row short") << 12;
+        QTest::addColumn<qreal>("ratio");  // 2: the @2x sheets, blocks twice as tall
+        QTest::newRow("first") << 1 << 1.0;
+        QTest::newRow("cards") << 4 << 1.0;
+        QTest::newRow("last, one row short") << 12 << 1.0;
+        QTest::newRow("cards from @2x sheets") << 4 << 2.0;
+        QTest::newRow("last from @2x sheets") << 12 << 2.0;
     }
     void designBlocksGoToStripsAndPayTable() {
         QFETCH(int, design);
-        SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
+        QFETCH(qreal, ratio);
+        SlotsWindow w(m_clock, Pictures(m_sheets.path(), ratio));
+        QCOMPARE(w.stripSheet().devicePixelRatio(), ratio);
         w.setStripTop(5, -1620);
         w.applyDesignPictures(design);
         for (int k = 1; k <= 9; ++k) {

@@ -5,6 +5,7 @@
 
 #include "ui/colors.h"
 #include "ui/platform/frames.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/platform/window_routines.h"
 #include "ui/twips.h"
 
@@ -44,6 +45,25 @@ private slots:
         QFETCH(uint, bgr);
         QFETCH(QColor, expected);
         QCOMPARE(fromBgr(bgr), expected);
+    }
+
+    void dialogLineBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("LF CR, the game's break")
+            << "\n\rAll Current Game information will be lost. \n\n\r   Are you Sure?  "
+            << "\nAll Current Game information will be lost. \n\n   Are you Sure?  ";
+        QTest::newRow("CR LF") << "one\r\ntwo"
+                               << "one\ntwo";
+        QTest::newRow("lone CR") << "one\rtwo"
+                                 << "one\ntwo";
+        QTest::newRow("trailing blanks kept") << "already running "
+                                              << "already running ";
+    }
+    void dialogLineBreaks() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(toDisplayLineBreaks(text), shown);
     }
 
     void framesLieJustOutsideTheWidget_data() {

@@ -2,6 +2,7 @@
 // line markers, lever and cursors, read-outs and the auto-spin timer.
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -132,6 +133,16 @@ private slots:
         w.setPayLabels(pays);
         for (int i = 0; i < 11; ++i)
             QCOMPARE(text(qPrintable(QString("Label3(%1)").arg(i + 1))), pays[std::size_t(i)]);
+    }
+
+    void timersReachTheLogic() {
+        SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
+        QSignalSpy ticks(&w, &SlotsWindow::animationTick);
+        QVERIFY(ticks.wait(1000));
+        QSignalSpy autoSpins(&w, &SlotsWindow::autoSpinTick);
+        QVERIFY(!autoSpins.wait(200));  // Timer2 is stopped at start
+        w.setAutoSpinInterval(20);
+        QVERIFY(autoSpins.wait(1000));
     }
 
     void autoSpinIntervalRunsAndStopsTimer2() {

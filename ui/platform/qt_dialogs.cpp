@@ -53,9 +53,17 @@ MessageAnswer fromQt(int button) {
 
 }  // namespace
 
+QString toDisplayLineBreaks(const QString& text) {
+    QString out = text;
+    out.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QChar('\r'), QChar('\n'));
+    return out;
+}
+
 MessageAnswer QtDialogs::message(const QString& title, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
-    QMessageBox box(toQt(icon), title, text, toQt(buttons), m_parent);
+    QMessageBox box(toQt(icon), title, toDisplayLineBreaks(text), toQt(buttons), m_parent);
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
     if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
     return fromQt(box.exec());
@@ -72,8 +80,9 @@ bool QtDialogs::askOkCancel(const QString& title, const QString& text, MessageIc
 std::optional<QString> QtDialogs::getText(const QString& title, const QString& prompt,
                                           const QString& initial, bool password) {
     bool ok = false;
-    const QString text = QInputDialog::getText(
-        m_parent, title, prompt, password ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
+    const QString text =
+        QInputDialog::getText(m_parent, title, toDisplayLineBreaks(prompt),
+                              password ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
     if (!ok) return std::nullopt;
     return text;
 }

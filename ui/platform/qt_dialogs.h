@@ -8,6 +8,10 @@
 
 namespace zorbix {
 
+// The game's texts break lines with LF CR (and the help text with CR LF); Qt's boxes break at
+// LF and would show a CR as a stray mark, so each pair becomes one LF.
+QString toDisplayLineBreaks(const QString& text);
+
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "engine/sound.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {
@@ -13,7 +14,8 @@ constexpr int kEndTick = 44;
 constexpr std::array<int, 3> kReelStart{6, 18, 28};
 }  // namespace
 
-DemoSpin::DemoSpin(SlotsWindow& window) : QObject(&window), m_view(window) {
+DemoSpin::DemoSpin(SlotsWindow& window, SoundBank& sounds)
+    : QObject(&window), m_view(window), m_sounds(sounds) {
     connect(&window, &SlotsWindow::knobClicked, this, &DemoSpin::pull);
     connect(&window, &SlotsWindow::animationTick, this, &DemoSpin::tick);
 }
@@ -21,6 +23,7 @@ DemoSpin::DemoSpin(SlotsWindow& window) : QObject(&window), m_view(window) {
 void DemoSpin::pull() {
     m_view.setKnobEnabled(false);
     m_view.repaintStrips();
+    m_sounds.play(Sound::SlotLever);
     m_view.setMessage(QString());
     m_view.setLeverDown(true);
     m_view.setBusyCursor(true);
@@ -33,6 +36,7 @@ void DemoSpin::tick() {
     if (!m_running) return;
     ++m_tick;
     if (m_tick == 6) m_view.setLeverDown(false);
+    if (m_tick == 17 || m_tick == 28 || m_tick == 39) m_sounds.play(Sound::WheelStop);
     for (int w = 1; w <= 9; ++w) {
         const int reel = (w - 1) % 3;
         const int top = m_view.stripTop(w);

@@ -8,18 +8,20 @@
 namespace zorbix {
 
 class SlotsView;
+class SoundBank;
 class SlotsWindow;
 
 class DemoSpin : public QObject {
     Q_OBJECT
 public:
-    explicit DemoSpin(SlotsWindow& window);
+    DemoSpin(SlotsWindow& window, SoundBank& sounds);
 
 private:
     void pull();
     void tick();
 
     SlotsView& m_view;
+    SoundBank& m_sounds;
     std::array<int, 9> m_stops{};
     int m_tick = 0;
     bool m_running = false;

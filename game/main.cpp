@@ -36,7 +36,7 @@ QIcon gameIcon(const QString& assets) {
 
 // Until the game logic is wired in: the help and about windows, exit, the line markers of the
 // chosen bet and a demonstration spin.
-void wireStandIn(SlotsWindow& window, const Pictures& pictures) {
+void wireStandIn(SlotsWindow& window, const Pictures& pictures, SoundBank& sounds) {
     window.setMessage(QStringLiteral("Jackpot Ineligible"));
     window.setJackpotText(QString::fromStdString(formatMoney(Money::dollars(4000))));
     window.setBankText(QString::fromStdString(formatMoney(Money())) + QLatin1Char(' '));
@@ -58,7 +58,7 @@ void wireStandIn(SlotsWindow& window, const Pictures& pictures) {
                              window.RepaintMachine();
                          }
                      });
-    new DemoSpin(window);
+    new DemoSpin(window, sounds);
 }
 
 void nameTheApplication() {
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
 
     SlotsWindow window(clock, pictures);
     dialogs.setParent(&window);
-    wireStandIn(window, pictures);
+    wireStandIn(window, pictures, *sounds);
     window.adjustSize();
     CenterWindow(&window);
     window.show();

@@ -57,6 +57,7 @@ PullResult SlotMachine::PullLever() {
 
     bump(m_accounts.counters.spinCount);
     m_spinWin = SpinWin{};
+    m_message.clear();
     m_view.repaintStrips();
     if (m_marks.slotLever()) m_sounds.play(Sound::SlotLever);
     m_animationStarted = true;
@@ -76,6 +77,7 @@ PullResult SlotMachine::PullLever() {
     DrawSymbols(m_random, m_positions, m_accounts.counters);
     EvaluateLines(m_positions, level, m_accounts, m_spinWin);
     TestJackpot(m_positions, level, m_accounts, m_spinWin);
+    m_message = m_spinWin.message();
     return PullResult::Accepted;
 }
 
@@ -114,7 +116,7 @@ void SlotMachine::AnimationTick() {
 }
 
 void SlotMachine::settleMessageAndSounds() {
-    std::string& message = m_spinWin.message;
+    std::string& message = m_message;
     if (!message.empty()) {
         bool played = false;
         for (int i = 1; i <= kWinningSoundCount; ++i) {

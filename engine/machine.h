@@ -100,7 +100,7 @@ public:
     bool animationStarted() const { return m_animationStarted; }
     int tickCount() const { return m_tick; }
     bool inverted(int window) const { return m_inverted[std::size_t(window - 1)]; }
-    const std::string& messageText() const { return m_spinWin.message; }
+    const std::string& messageText() const { return m_message; }
     int stripTop(int window) const { return m_strips.top(window); }
     bool knobEnabled() const { return m_knobEnabled; }
     Money betOfPull() const { return m_betOfPull; }
@@ -133,7 +133,8 @@ private:
     int m_tick = 0;
     std::array<bool, kWindowCount> m_inverted{};
     Money m_betOfPull;
-    SpinWin m_spinWin;  // the spin's win and the message text of its end tick
+    SpinWin m_spinWin;
+    std::string m_message;  // what the message line receives at the end tick
 };
 
 }  // namespace zorbix

@@ -13,7 +13,7 @@ constexpr Pattern triple(int k, int tier) {
     return {k, {is(k), is(k), is(k)}, tier, PatternCounter::Match3, {true, true, true}};
 }
 
-const std::array<Pattern, kPatternCount> kPatterns = {{
+constexpr std::array<Pattern, kPatternCount> kPatterns = {{
     triple(1, 2),
     triple(2, 1),
     triple(3, 1),
@@ -50,7 +50,7 @@ const std::array<PayLine, kLineCount> kPayLines = {{
     {3, 6, 9},  // right column
 }};
 
-bool holds(const Pattern& p, int a, int b, int c) {
+constexpr bool holds(const Pattern& p, int a, int b, int c) {
     const int shown[3] = {a, b, c};
     for (int i = 0; i < 3; ++i)
         if ((shown[i] == p.rules[std::size_t(i)].position) != p.rules[std::size_t(i)].equal)
@@ -59,30 +59,24 @@ bool holds(const Pattern& p, int a, int b, int c) {
 }
 
 // Scoring runs for every line of every simulated spin, so the patterns are tested once for
-// all 512 triples up front; the table above stays the single source of the rules.
-struct PatternLookup {
+// all 512 triples, at compile time; the table above stays the single source of the rules.
+constexpr std::array<std::uint8_t, 512> patternOfTriple() {
     std::array<std::uint8_t, 512> number{};
-    PatternLookup() {
-        for (int a = 1; a <= kPositionCount; ++a)
-            for (int b = 1; b <= kPositionCount; ++b)
-                for (int c = 1; c <= kPositionCount; ++c)
-                    for (const Pattern& p : kPatterns)
-                        if (holds(p, a, b, c)) {
-                            number[index(a, b, c)] = std::uint8_t(p.number);
-                            break;
-                        }
-    }
-    static std::size_t index(int a, int b, int c) {
-        return std::size_t(((a - 1) << 6) | ((b - 1) << 3) | (c - 1));
-    }
-};
-
-const PatternLookup& lookup() {
-    static const PatternLookup table;
-    return table;
+    for (int a = 1; a <= kPositionCount; ++a)
+        for (int b = 1; b <= kPositionCount; ++b)
+            for (int c = 1; c <= kPositionCount; ++c)
+                for (const Pattern& p : kPatterns)
+                    if (holds(p, a, b, c)) {
+                        number[std::size_t(((a - 1) << 6) | ((b - 1) << 3) | (c - 1))] =
+                            std::uint8_t(p.number);
+                        break;
+                    }
+    return number;
 }
 
 }  // namespace
+
+constexpr std::array<std::uint8_t, 512> detail::kPatternOfTriple = patternOfTriple();
 
 const std::array<PayLine, kLineCount>& PayLines() { return kPayLines; }
 
@@ -96,7 +90,7 @@ const Pattern& pattern(int number) {
 int matchPattern(int a, int b, int c) {
     if (a < 1 || a > kPositionCount || b < 1 || b > kPositionCount || c < 1 || c > kPositionCount)
         throw std::out_of_range("symbol position outside 1..8");
-    return lookup().number[PatternLookup::index(a, b, c)];
+    return matchValidPattern(a, b, c);
 }
 
 }  // namespace zorbix

@@ -37,7 +37,17 @@ const std::array<Pattern, kPatternCount>& Patterns();
 const Pattern& pattern(int number);
 
 // The number 1..11 of the pattern that positions a, b, c (lead first) show, or 0 for none.
-// At most one pattern can hold for a line.
+// At most one pattern can hold for a line. Throws std::out_of_range outside 1..8.
 int matchPattern(int a, int b, int c);
+
+namespace detail {
+// The pattern of every one of the 512 triples, derived from Patterns() at compile time.
+extern const std::array<std::uint8_t, 512> kPatternOfTriple;
+}  // namespace detail
+
+// matchPattern for positions already known to lie in 1..8, for the scoring loops.
+inline int matchValidPattern(int a, int b, int c) {
+    return detail::kPatternOfTriple[std::size_t(((a - 1) << 6) | ((b - 1) << 3) | (c - 1))];
+}
 
 }  // namespace zorbix

@@ -1,12 +1,11 @@
 #include "engine/spin.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace zorbix {
 
 namespace {
-
-std::string winnerText(Money total) { return "WINNER! " + formatDollars2(total); }
 
 void countPattern(SpinCounters& counters, const Pattern& p) {
     switch (p.counter) {
@@ -27,6 +26,10 @@ void countPattern(SpinCounters& counters, const Pattern& p) {
 
 }  // namespace
 
+std::string SpinWin::message() const {
+    return won ? "WINNER! " + formatDollars2(amount) : std::string();
+}
+
 void DrawSymbols(RandomSource& random, Outcome& outcome, SpinCounters& counters) {
     for (auto& position : outcome) position = std::int16_t(random.uniform(1, kPositionCount));
     for (auto position : outcome) bump(counters.occurCount[std::size_t(position - 1)]);
@@ -34,10 +37,12 @@ void DrawSymbols(RandomSource& random, Outcome& outcome, SpinCounters& counters)
 
 LineWins ScoreLines(const Outcome& outcome, int activeLines) {
     LineWins result;
+    for (auto p : outcome)
+        if (p < 1 || p > kPositionCount) throw std::out_of_range("symbol position outside 1..8");
     const auto& lines = PayLines();
     for (int line = 1; line <= std::min(activeLines, kLineCount); ++line) {
         const PayLine& w = lines[std::size_t(line - 1)];
-        if (int p = matchPattern(at(outcome, w[0]), at(outcome, w[1]), at(outcome, w[2])))
+        if (int p = matchValidPattern(at(outcome, w[0]), at(outcome, w[1]), at(outcome, w[2])))
             result.wins[std::size_t(result.count++)] = {line, p};
     }
     return result;
@@ -71,7 +76,7 @@ void EvaluateLines(const Outcome& outcome, const BetLevel& selected, Accounts& a
 
     accounts.bank = bank;
     win.amount = spinWin;
-    win.message = winnerText(spinWin);
+    win.won = true;
     for (int i = 0; i < wins.count; ++i) {
         const Pattern& p = pattern(wins.wins[std::size_t(i)].pattern);
         countPattern(accounts.counters, p);
@@ -88,7 +93,7 @@ bool TestJackpot(const Outcome& outcome, const BetLevel& selected, Accounts& acc
 
     accounts.bank = bank;
     win.amount = spinWin;
-    win.message = winnerText(spinWin);
+    win.won = true;
     addSaturating(accounts.counters.totalWinnings, won);
     accounts.jackpot = kJackpotFloor;
     bump(accounts.counters.jackpotCount[std::size_t(outcome[0] - 1)]);

@@ -20,10 +20,14 @@ using Outcome = std::array<std::int16_t, kWindowCount>;
 
 inline int at(const Outcome& o, int window) { return o[std::size_t(window - 1)]; }
 
-// What the current pull has won so far and the message the end of the spin will show.
+// What the current pull has won so far.
 struct SpinWin {
     Money amount;
-    std::string message;  // "WINNER! $12.50" after a win, empty otherwise
+    bool won = false;
+    // The winner text the end of the spin shows: "WINNER! " and the total with two decimals
+    // ("WINNER! $12.50") after a win, empty otherwise. Built on demand, since simulations
+    // never show it.
+    std::string message() const;
 };
 
 struct LineWin {

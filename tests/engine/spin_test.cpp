@@ -132,7 +132,7 @@ TEST(Spin, KnownSpins) {
         EvaluateLines(outcome(c.windows), level(c.bet), accounts, win);
         EXPECT_EQ(win.amount, Money::cents(c.paidCents));
         EXPECT_EQ(accounts.bank, Money::dollars(100) + Money::cents(c.paidCents));
-        EXPECT_EQ(win.message, c.message);
+        EXPECT_EQ(win.message(), c.message);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(Spin, JackpotAtThePull) {
         const Money expected = Money::cents(512340) + Money::dollars(1280);
         EXPECT_EQ(a.bank, expected);
         EXPECT_EQ(a.counters.totalWinnings, expected);
-        EXPECT_EQ(win.message, "WINNER! $6403.40");
+        EXPECT_EQ(win.message(), "WINNER! $6403.40");
         EXPECT_EQ(a.jackpot, kJackpotFloor);
         EXPECT_EQ(a.counters.jackpotCount[1], 1);
         EXPECT_EQ(a.counters.match3Count[1], 8);
@@ -162,7 +162,7 @@ TEST(Spin, JackpotAtThePull) {
         EvaluateLines(o, level(8), a, win);
         EXPECT_TRUE(TestJackpot(o, level(8), a, win));
         EXPECT_EQ(win.amount, Money::dollars(4640));
-        EXPECT_EQ(win.message, "WINNER! $4640.00");
+        EXPECT_EQ(win.message(), "WINNER! $4640.00");
         EXPECT_EQ(a.counters.jackpotCount[2], 1);
     }
     for (int bet : {1, 4, 7}) {  // the same picture below $8 wins only its lines

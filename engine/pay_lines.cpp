@@ -13,6 +13,13 @@ constexpr Pattern triple(int k, int tier) {
     return {k, {is(k), is(k), is(k)}, tier, PatternCounter::Match3, {true, true, true}};
 }
 
+// A cherry in the lead window, with or without cherries in the other two. Only the cherry
+// windows light up when it pays.
+constexpr Pattern cherries(int number, bool second, bool third, int tier, PatternCounter counter) {
+    auto rule = [](bool cherry) { return cherry ? is(kCherry) : isNot(kCherry); };
+    return {number, {is(kCherry), rule(second), rule(third)}, tier, counter, {true, second, third}};
+}
+
 constexpr std::array<Pattern, kPatternCount> kPatterns = {{
     triple(1, 2),
     triple(2, 1),
@@ -22,21 +29,9 @@ constexpr std::array<Pattern, kPatternCount> kPatterns = {{
     triple(6, 4),
     triple(7, 2),
     triple(8, 3),
-    {9,
-     {is(kCherry), is(kCherry), isNot(kCherry)},
-     5,
-     PatternCounter::CherryPair,
-     {true, true, false}},
-    {10,
-     {is(kCherry), isNot(kCherry), is(kCherry)},
-     5,
-     PatternCounter::CherryGap,
-     {true, false, true}},
-    {11,
-     {is(kCherry), isNot(kCherry), isNot(kCherry)},
-     6,
-     PatternCounter::CherryOne,
-     {true, false, false}},
+    cherries(9, true, false, 5, PatternCounter::CherryPair),
+    cherries(10, false, true, 5, PatternCounter::CherryGap),
+    cherries(11, false, false, 6, PatternCounter::CherryOne),
 }};
 
 const std::array<PayLine, kLineCount> kPayLines = {{

@@ -219,3 +219,13 @@ TEST(MachineCounters, NinePerSpinAndEveryStakeCounted) {
     EXPECT_EQ(c.totalLosses, staked);
     EXPECT_EQ(machine.bank(), c.totalWinnings - c.totalLosses);
 }
+
+TEST_F(MachineTest, LossWithoutLosingSoundClearsTheLineEvenAfterABetChange) {
+    start();
+    ASSERT_EQ(pull("124 567 812"), PullResult::Accepted);
+    ticks(10);
+    machine.SelectBet(8);
+    EXPECT_EQ(view.message, "Jackpot Eligible");
+    ticks(34);
+    EXPECT_EQ(view.message, "");
+}

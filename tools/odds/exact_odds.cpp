@@ -64,6 +64,18 @@ Geometry makeGeometry() {
     return g;
 }
 
+// Values of line 1's windows, each within its allowed set, on which line 1 does not pay.
+std::uint64_t line1Silent(const Geometry& g, const std::array<Mask, 3>& allowed) {
+    std::uint64_t count = 0;
+    for (unsigned as = allowed[0]; as; as &= as - 1) {
+        const auto& pays = g.line1Pays[std::size_t(std::countr_zero(as))];
+        for (unsigned cs = allowed[2]; cs; cs &= cs - 1)
+            count += unsigned(std::popcount(
+                unsigned(allowed[1] & ~pays[std::size_t(std::countr_zero(cs))] & 0xFF)));
+    }
+    return count;
+}
+
 // Silent outcomes (no active line pays) per line count, for outer assignments whose first
 // outer window shows `first`.
 std::array<std::uint64_t, kLineCount> silentOutcomes(const Geometry& g, int first) {
@@ -75,12 +87,14 @@ std::array<std::uint64_t, kLineCount> silentOutcomes(const Geometry& g, int firs
         for (int i = 0; i < 6; ++i) shown[std::size_t(g.outer[std::size_t(i)])] = v[std::size_t(i)];
 
         std::array<Mask, 3> allowed{0xFF, 0xFF, 0xFF};
+        std::uint64_t count = 0;
+        bool changed = true;  // whether `count` must be worked out again for this n
         for (int n = 1; n <= kLineCount; ++n) {
             if (n > 1) {
                 const PayLine& l = lines[std::size_t(n - 1)];
                 const LineShape& s = g.shapes[std::size_t(n - 1)];
                 if (s.pivotSlot < 0) {
-                    // A line wholly off line 1 that pays silences nothing from here on.
+                    // A paying line off line 1 makes this a hit for this and every larger count.
                     if (matchPattern(shown[std::size_t(l[0])], shown[std::size_t(l[1])],
                                      shown[std::size_t(l[2])]))
                         break;
@@ -92,18 +106,13 @@ std::array<std::uint64_t, kLineCount> silentOutcomes(const Geometry& g, int firs
                         t[s.lineSlot] = x;
                         if (matchPattern(t[0], t[1], t[2])) pays |= Mask(1u << (x - 1));
                     }
+                    const Mask before = allowed[std::size_t(s.pivotSlot)];
                     allowed[std::size_t(s.pivotSlot)] &= Mask(~pays);
+                    changed |= allowed[std::size_t(s.pivotSlot)] != before;
                 }
             }
-            std::uint64_t count = 0;
-            for (int a = 1; a <= 8; ++a) {
-                if (!(allowed[0] >> (a - 1) & 1)) continue;
-                for (int c = 1; c <= 8; ++c) {
-                    if (!(allowed[2] >> (c - 1) & 1)) continue;
-                    count += std::popcount(unsigned(
-                        allowed[1] & ~g.line1Pays[std::size_t(a - 1)][std::size_t(c - 1)] & 0xFF));
-                }
-            }
+            if (changed) count = line1Silent(g, allowed);
+            changed = false;
             silent[std::size_t(n - 1)] += count;
         }
 

@@ -14,6 +14,10 @@
 
 namespace zorbix::fakes {
 
+// Texts, jackpot and bank displays and sounds in the order they happened, when a test wants
+// to check the order across the view and the sound bank.
+using Log = std::vector<std::string>;
+
 class RecordingView : public MachineView {
 public:
     std::string message, bankText, jackpotText;
@@ -27,12 +31,21 @@ public:
     int fundsRefusals = 0, rangeRefusals = 0;
     bool leverDown = false, knobVisible = true, knobEnabled = true, busy = false;
 
+    Log* log = nullptr;
+
     void setMessage(const std::string& t) override {
+        if (log) log->push_back("message " + t);
         message = t;
         messages.push_back(t);
     }
-    void setBankText(const std::string& t) override { bankText = t; }
-    void setJackpotText(const std::string& t) override { jackpotText = t; }
+    void setBankText(const std::string& t) override {
+        if (log) log->push_back("bank " + t);
+        bankText = t;
+    }
+    void setJackpotText(const std::string& t) override {
+        if (log) log->push_back("jackpot " + t);
+        jackpotText = t;
+    }
     void setPayLabels(const std::array<std::string, 11>& l) override { payLabels = l; }
     void setActiveLines(int n) override { activeLines = n; }
     void setStripTop(int w, int twips) override { stripTops[std::size_t(w - 1)] = twips; }
@@ -60,8 +73,16 @@ public:
         bool operator==(const Event&) const = default;
     };
     std::vector<Event> events;
-    void play(Sound s, int times) override { events.push_back({s, times}); }
-    void stop(Sound s) override { events.push_back({s, 0}); }
+    Log* log = nullptr;
+    void play(Sound s, int times) override {
+        if (log)
+            log->push_back("play " + std::string(soundFileName(s)) + " x" + std::to_string(times));
+        events.push_back({s, times});
+    }
+    void stop(Sound s) override {
+        if (log) log->push_back("stop " + std::string(soundFileName(s)));
+        events.push_back({s, 0});
+    }
     int plays(Sound s) const {
         int n = 0;
         for (const auto& e : events) n += e.sound == s && e.times > 0;

@@ -229,3 +229,40 @@ TEST_F(MachineTest, LossWithoutLosingSoundClearsTheLineEvenAfterABetChange) {
     ticks(34);
     EXPECT_EQ(view.message, "");
 }
+
+TEST_F(MachineTest, EndTickShowsBankThenMessageThenJackpot) {
+    struct Case {
+        int bet, loseItem, winItem;
+        const char* windows;
+        fakes::Log expected;
+    } cases[] = {
+        {1,
+         1,
+         0,
+         "124 567 812",
+         {"bank ($1.00) ", "message SORRY", "play loser.wav x1", "jackpot $4,000.10"}},
+        {8,
+         0,
+         2,
+         "777 777 777",
+         {"bank $4,472.00 ", "message WINNER! $4480.00", "play 2.wav x1", "jackpot $4,000.17",
+          "play jackpot.wav x3", "stop jackpot.wav", "jackpot $4,000.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windows);
+        StartupChoices stored = quiet();
+        stored.loseSoundChoice = c.loseItem;
+        stored.winSoundChoice = c.winItem;
+        stored.jackpotSoundOn = true;
+        stored.betAmount = c.bet;
+        start(stored);
+        machine.setBank(Money());
+        ASSERT_EQ(pull(c.windows), PullResult::Accepted);
+        ticks(43);
+        fakes::Log log;
+        view.log = sounds.log = &log;
+        ticks(1);
+        view.log = sounds.log = nullptr;
+        EXPECT_EQ(log, c.expected);
+    }
+}

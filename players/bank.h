@@ -37,6 +37,10 @@ inline QString bankDisplayText(Money bank) {
     return QString::fromStdString(formatMoney(bank)) + QLatin1Char(' ');
 }
 
+// What the main window's message line shows when the Buy or Cash-In window opens.
+inline constexpr char kBuyMessageLine[] = "Buy";
+inline constexpr char kCashInMessageLine[] = "Cash-In";
+
 inline constexpr char kReelsTurningText[] =
     "The reels are still turning. Please try again when they have stopped.";
 

@@ -23,6 +23,11 @@ class NewUserForm {
 public:
     // Opens for `ctx.state().currentPosition` in the mode `ctx.state().modifyMode` names.
     NewUserForm(PlayerContext& ctx, RandomSource& random);
+    // A window closed by any other path than OK counts as Cancel, so a drawn code never stays
+    // behind in an unused position and the next Add does not open in modify mode.
+    ~NewUserForm() { cancel(); }
+    NewUserForm(const NewUserForm&) = delete;
+    NewUserForm& operator=(const NewUserForm&) = delete;
 
     bool isModify() const { return m_modify; }
     int position() const { return m_position; }
@@ -40,7 +45,8 @@ public:
     // is no payment; empty optional when the text is no amount.
     static std::optional<Money> paymentOf(const QString& text);
 
-    // OK with the texts the boxes show now. An empty or unstorable name and a limit below 1
+    // OK with the texts the boxes show now. On Close the window refreshes grid row position()
+    // from gridCellText. An empty or unstorable name and a limit below 1
     // keep the window open with nothing changed. An unreadable limit or payment shows the
     // invalid-entry message and the rest is still stored (the limit then stays as it was).
     FormClose ok(const QString& name, const QString& limitText, const QString& paymentText,

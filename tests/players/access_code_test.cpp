@@ -1,5 +1,4 @@
-// Guards the access-code draw: the class and character rules, the excluded characters and
-// the resulting character frequencies, and the CSPRNG source's range.
+// Guards the access-code draw rules, its excluded characters and frequencies, and the CSPRNG.
 #include "players/access_code.h"
 
 #include <gtest/gtest.h>

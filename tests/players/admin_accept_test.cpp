@@ -1,5 +1,4 @@
-// Guards the administration window's Accept, Print and Exit Program: the password re-entry,
-// the bank-reset question, and that a refused or failed Accept leaves memory and file alone.
+// Guards Accept, Print and Exit Program: re-entry, bank question, nothing changed on refusal.
 #include <gtest/gtest.h>
 
 #include "player_mode_fixture.h"

@@ -1,5 +1,4 @@
-// Guards the administration password prompt: which entries open, which are ignored, and the
-// exact refusal message.
+// Guards the administration password prompt: what opens, what is ignored, the refusal text.
 #include "players/admin_access.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// Guards the administration grid: cell texts, and which cell Add, double-click, Delete and
-// Modify test before they act.
+// Guards the administration grid's cell texts and the cell tests of Add, Delete and Modify.
 #include "players/admin_grid.h"
 
 #include <gtest/gtest.h>

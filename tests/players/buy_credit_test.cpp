@@ -1,5 +1,4 @@
-// Guards buying credit: the code lookup, the limit test at its edge, refused amounts, who
-// becomes the active player, and that table, bank and file change together or not at all.
+// Guards buying credit: code lookup, the limit edge, refused amounts, the all-or-nothing write.
 #include "players/buy_credit.h"
 
 #include <gtest/gtest.h>

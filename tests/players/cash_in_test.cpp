@@ -1,5 +1,4 @@
-// Guards cashing in: the settlement of bank against debt (the equal case included), the
-// report built from the settled figures, entry 0, and that a failed write changes nothing.
+// Guards cashing in: settlement (equal case included), the report, entry 0, failed writes.
 #include "players/cash_in.h"
 
 #include <gtest/gtest.h>

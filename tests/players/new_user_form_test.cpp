@@ -1,5 +1,4 @@
-// Guards the add/modify window's logic: when the code is drawn and dropped, what OK refuses,
-// stores and pays, and that a name the file cannot hold never reaches the table.
+// Guards the add/modify logic: code drawn and dropped, OK's refusals, storing and payments.
 #include "players/new_user_form.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +41,18 @@ TEST_F(NewUser, AddDrawsAndStoresTheCodeAtOnceAndCancelDropsIt) {
     form.cancel();
     EXPECT_EQ(file.players.entry(5), PlayerEntry{});
     EXPECT_EQ(state.modifyMode, 0);
+}
+
+TEST_F(NewUser, ClosingTheWindowAnyOtherWayCountsAsCancel) {
+    {
+        NewUserForm form = openAdd(5);
+        ASSERT_FALSE(form.accessCode().isEmpty());
+    }
+    EXPECT_EQ(file.players.entry(5), PlayerEntry{});
+    addPlayer(8, "Di", "ABC2345", usd(400), usd(100));
+    { NewUserForm form = openModify(8); }
+    EXPECT_EQ(state.modifyMode, 0);  // the next Add opens in add mode
+    EXPECT_EQ(file.players.entry(8).accessCode, "ABC2345");
 }
 
 TEST_F(NewUser, AddThenOkKeepsTheCodeDrawnAtOpening) {

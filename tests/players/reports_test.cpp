@@ -1,5 +1,4 @@
-// Guards the printed reports: every item's text, x position and line, the date and time
-// forms, skipped positions, and the page break of a long player list.
+// Guards the printed reports: item texts, x positions and lines, date/time forms, page breaks.
 #include "players/reports.h"
 
 #include <gtest/gtest.h>

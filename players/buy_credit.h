@@ -9,6 +9,9 @@
 
 namespace zorbix {
 
+// Both entry boxes of the Buy window take at most this many characters.
+inline constexpr int kBuyEntryMaxLength = 20;
+
 inline constexpr char kInvalidAccessText[] = "Invalid Access Number";
 inline constexpr char kOverLimitText[] = "Over credit limit....Lower amount";
 inline constexpr char kAmountNotANumberText[] =

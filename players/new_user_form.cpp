@@ -17,8 +17,10 @@ NewUserForm::NewUserForm(PlayerContext& ctx, RandomSource& random)
     : m_ctx(ctx), m_position(ctx.state().currentPosition), m_modify(ctx.state().modifyMode == 1) {
     if (m_position < PlayerTable::kFirstPosition || m_position > PlayerTable::kLastPosition)
         throw std::out_of_range("the add/modify window needs a position 1..100");
+    if (m_modify) return;
     // The code belongs to the position from this moment, before OK.
-    if (!m_modify) m_ctx.players().entry(m_position).accessCode = GenerateAccessCode(random);
+    m_code = GenerateAccessCode(random);
+    m_ctx.players().entry(m_position).accessCode = m_code;
 }
 
 QString NewUserForm::caption() const {
@@ -27,7 +29,9 @@ QString NewUserForm::caption() const {
            QString::number(m_position);
 }
 
-QString NewUserForm::accessCode() const { return m_ctx.players().entry(m_position).accessCode; }
+QString NewUserForm::accessCode() const {
+    return m_modify ? m_ctx.players().entry(m_position).accessCode : m_code;
+}
 
 QString NewUserForm::initialName() const {
     return m_modify ? m_ctx.players().entry(m_position).name : QString();
@@ -76,6 +80,8 @@ FormClose NewUserForm::ok(const QString& name, const QString& limitText, const Q
             dialogs.show(errorNotice(QString::fromLatin1(kInvalidEntryText)));
     }
     m_ctx.state().modifyMode = 0;
+    // The code shown is the one stored, even if another add window took the position meanwhile.
+    if (!m_modify) e.accessCode = m_code;
     e.name = name;
     if (limit) e.limit = *limit.value;
     m_done = true;
@@ -84,7 +90,9 @@ FormClose NewUserForm::ok(const QString& name, const QString& limitText, const Q
 
 void NewUserForm::cancel() {
     if (m_done) return;
-    if (!m_modify) m_ctx.players().entry(m_position).accessCode.clear();
+    // Only our own code is taken back: a second add window may have drawn a newer one.
+    QString& code = m_ctx.players().entry(m_position).accessCode;
+    if (!m_modify && code == m_code) code.clear();
     m_ctx.state().modifyMode = 0;
     m_done = true;
 }

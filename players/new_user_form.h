@@ -58,6 +58,7 @@ private:
     PlayerContext& m_ctx;
     int m_position;
     bool m_modify;
+    QString m_code;  // drawn in add mode
     bool m_done = false;
 };
 

@@ -55,6 +55,20 @@ TEST_F(NewUser, ClosingTheWindowAnyOtherWayCountsAsCancel) {
     EXPECT_EQ(file.players.entry(8).accessCode, "ABC2345");
 }
 
+TEST_F(NewUser, TwoAddWindowsOnOnePositionKeepTheCodeOfTheOneThatSaves) {
+    NewUserForm first = openAdd(5);
+    NewUserForm second = openAdd(5);
+    ASSERT_NE(first.accessCode(), second.accessCode());
+    first.cancel();  // must not drop the code the second window shows
+    EXPECT_EQ(file.players.entry(5).accessCode, second.accessCode());
+    NewUserForm third = openAdd(5);
+    ASSERT_EQ(second.ok("Eve", "50", "", dialogs), FormClose::Close);
+    EXPECT_EQ(file.players.entry(5).accessCode, second.accessCode());
+    third.cancel();
+    EXPECT_EQ(file.players.entry(5).accessCode, second.accessCode());
+    EXPECT_EQ(file.players.findByAccessCode(second.accessCode()), 5);
+}
+
 TEST_F(NewUser, AddThenOkKeepsTheCodeDrawnAtOpening) {
     NewUserForm form = openAdd(5);
     const QString code = form.accessCode();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "player_mode_fixture.h"
+#include "players/admin_grid.h"
 
 namespace zorbix {
 namespace {
@@ -117,6 +118,17 @@ TEST_F(Buy, AmountsThatAreNoNumberAreRefusedWithTheWindowOpen) {
         EXPECT_EQ(dialogs.shownTexts(), std::vector<QString>{c.message}) << c.amount;
     }
     expectNothingChanged(memBefore, 0);
+}
+
+TEST_F(Buy, EarlierTableEditsReachTheFileWithThePurchase) {
+    // Delete changes only memory; the next write of the file carries it along.
+    dialogs.answers = {true};
+    ASSERT_EQ(deleteAtRow(ctx, 9, dialogs).action, GridAction::Deleted);
+    EXPECT_EQ(readBack().players.entry(9).name, "Twin");
+    ASSERT_TRUE(buyCredit(ctx, "k2m9p4r", "5", dialogs).bought);
+    const PlayerFile back = readBack();
+    EXPECT_FALSE(back.players.isUsed(9));
+    EXPECT_EQ(back.players.entry(5).debt, usd(-15));
 }
 
 TEST_F(Buy, AFailedWriteUndoesThePurchaseAndReportsIt) {

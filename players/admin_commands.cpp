@@ -67,7 +67,8 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
 bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& printer,
                      Dialogs& dialogs) {
     if (!dialogs.show(question(kPrintReadyText, NoticeIcon::Information))) return false;
-    if (Status printed = printer.print(playerListReport(ctx.players(), clock.now()));
+    if (Status printed = printer.print(
+            playerListReport(ctx.players(), clock.now(), printer.printableHeightInches()));
         !printed.ok()) {
         dialogs.show(errorNotice(
             QStringLiteral("The player list could not be printed: %1").arg(printed.error)));

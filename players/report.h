@@ -29,12 +29,17 @@ struct Report {
     bool operator==(const Report&) const = default;
 };
 
+// Printable height of a letter or A4 page with the usual margins.
+inline constexpr double kReportPageHeight = 10.0;
+
 // Prints every page in the printer's default font, without a dialog. A failure (no printer,
 // a PDF that cannot be written) comes back as text for the user.
 class Printer {
 public:
     virtual ~Printer() = default;
     virtual Status print(const Report& report) = 0;
+    // Where a long report must continue on the next page.
+    virtual double printableHeightInches() const { return kReportPageHeight; }
 };
 
 class Clock {

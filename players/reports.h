@@ -3,7 +3,7 @@
 //
 // Text lines are 0.2 in apart: about a 10- to 12-point default font with a little leading, so
 // an empty line in the layout leaves a visible gap. The player list continues on a new page
-// when the next line would pass the page's printable height.
+// when the next line would pass the printer's printable height.
 
 #include <QDateTime>
 
@@ -14,7 +14,6 @@
 namespace zorbix {
 
 inline constexpr double kReportLineHeight = 0.2;   // inches between two text lines
-inline constexpr double kReportPageHeight = 10.0;  // printable height of a letter/A4 page
 inline constexpr double kPlayerListTop = 0.3;      // the date line's y
 inline constexpr double kCashInReportTop = 0.0;    // the cash-in report starts at the top
 

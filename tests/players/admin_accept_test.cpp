@@ -193,6 +193,12 @@ TEST_F(Accept, PrintAsksFirstAndReportsAPrinterFailure) {
     ASSERT_EQ(printer.printed.size(), 1u);
     EXPECT_EQ(printer.printed[0], playerListReport(file.players, clock.now()));
 
+    // A short page moves the player line onto a second page.
+    printer.height = 0.3 + 3 * kReportLineHeight;
+    EXPECT_TRUE(printPlayerList(ctx, clock, printer, dialogs));
+    ASSERT_EQ(printer.printed.size(), 2u);
+    EXPECT_EQ(printer.printed[1].pages.size(), 2u);
+
     dialogs = {};
     printer.failWith = "no printer";
     EXPECT_FALSE(printPlayerList(ctx, clock, printer, dialogs));

@@ -98,8 +98,10 @@ public:
         printed.push_back(report);
         return failWith.isEmpty() ? Status::success() : Status::failure(failWith);
     }
+    double printableHeightInches() const override { return height; }
     std::vector<Report> printed;
     QString failWith;
+    double height = kReportPageHeight;
 };
 
 class FixedClock : public Clock {

@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "player_mode_fixture.h"
-#include "players/sodium_random.h"
+#include "engine/sodium_random.h"
 
 namespace zorbix {
 namespace {
@@ -112,8 +112,8 @@ TEST(AccessCode, EveryPositionMatchesTheDrawRulesByChiSquare) {
     }
 }
 
-TEST(SodiumRandomSource, StaysWithinBothEndsAndReachesThem) {
-    SodiumRandomSource random;
+TEST(SodiumRandom, StaysWithinBothEndsAndReachesThem) {
+    SodiumRandom random;
     bool sawLo = false, sawHi = false;
     for (int n = 0; n < 2000; ++n) {
         const int v = random.uniform(3, 10);

@@ -52,12 +52,13 @@ PlayerMode::~PlayerMode() {
 template <typename W>
 void PlayerMode::raiseOrOpen(QPointer<W>& slot, std::function<W*()> make) {
     // One window of each kind: a second Buy or administration window would only confuse.
-    if (!slot) {
-        slot = make();
-        slot->show();
+    if (slot) {
+        slot->raise();
+        slot->activateWindow();
+        return;
     }
-    slot->raise();
-    slot->activateWindow();
+    slot = make();
+    slot->show();
 }
 
 void PlayerMode::AdminMenu() {

@@ -119,16 +119,21 @@ void PlayerWindow::place() {
 
 void PlayerWindow::finish() {
     m_finishing = true;
-    close();
+    // Inside a window-manager close the pending close event itself is accepted instead.
+    if (!m_inOutsideClose) close();
 }
 
 void PlayerWindow::closeEvent(QCloseEvent* event) {
-    if (m_finishing) {
-        QWidget::closeEvent(event);
+    if (!m_finishing) {
+        m_inOutsideClose = true;
+        cancelRequested();
+        m_inOutsideClose = false;
+    }
+    if (!m_finishing) {
+        event->ignore();
         return;
     }
-    event->ignore();
-    cancelRequested();
+    QWidget::closeEvent(event);
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {

@@ -42,6 +42,7 @@ protected:
 
 private:
     bool m_finishing = false;
+    bool m_inOutsideClose = false;
 };
 
 // "*" instead of the platform's bullet, as the designs show hidden entries.

@@ -11,6 +11,20 @@
 
 namespace zorbix {
 
+namespace {
+
+// The design's font is narrower than the ones Linux has; rather than cut off the last line,
+// the explanation gets just small enough to fit its box.
+void shrinkToFit(QLabel* label) {
+    QFont f = label->font();
+    while (f.pointSizeF() > 6 && label->heightForWidth(label->width()) > label->height()) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        label->setFont(f);
+    }
+}
+
+}  // namespace
+
 CashInWindow::CashInWindow(PlayerHost& host, QWidget* parent)
     : PlayerWindow("Cash_In", QStringLiteral("Cash-In"), layout::cash_in::kWidth,
                    layout::cash_in::kHeight, parent),
@@ -24,7 +38,8 @@ CashInWindow::CashInWindow(PlayerHost& host, QWidget* parent)
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     explanation->setFrameStyle(QFrame::Box | QFrame::Plain);
-    explanation->setMargin(4);
+    explanation->setMargin(2);
+    shrinkToFit(explanation);
     QPalette pal = explanation->palette();
     pal.setColor(QPalette::WindowText, fromBgr(bgr::kBlue));
     explanation->setPalette(pal);

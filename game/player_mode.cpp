@@ -22,21 +22,22 @@ inline constexpr char kPdfWrittenText[] =
 
 PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs,
                        PlayerFile& file, const GameConfig& config, RandomSource& random,
-                       const Clock& clock, PlayerModeSetup setup, QObject* parent)
+                       PlayerModeSetup setup, QObject* parent)
     : QObject(parent),
       m_window(window),
       m_config(config),
       m_random(random),
-      m_clock(clock),
       m_setup(std::move(setup)),
+      m_clock(m_setup.clock ? m_setup.clock : &m_systemClock),
       m_notices(dialogs, [this] { RepaintMachine(); }),
       m_bank(machine),
       m_context(file, m_state, m_bank, m_setup.dataDir, m_setup.passwordCost,
                 m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()),
       m_listPrinter(QStringLiteral("player-list"),
-                    QDir(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder))), clock),
+                    QDir(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder))), *m_clock),
       m_cashInPrinter(QStringLiteral("cash-in"),
-                      QDir(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder))), clock) {
+                      QDir(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder))),
+                      *m_clock) {
     m_listPrinter.setPdfWritten([this](const QString& path) { tellPdfPath(path); });
     m_cashInPrinter.setPdfWritten([this](const QString& path) { tellPdfPath(path); });
 }

@@ -11,6 +11,7 @@
 
 #include "game/player_mode_seams.h"
 #include "players/player_context.h"
+#include "settings/clock.h"
 #include "settings/game_config.h"
 #include "ui/platform/qt_printer.h"
 #include "ui/player_host.h"
@@ -30,14 +31,15 @@ struct PlayerModeSetup {
     FileWriteOps* writeOps = nullptr;  // test seam for settings.ini; null = the real steps
     std::function<void()> applyRestrictiveMode;
     std::function<void()> exitProgram;  // stores the machine settings and ends the program
+    const Clock* clock = nullptr;       // the reports' date and time; null = the system clock
 };
 
 class PlayerMode : public QObject, public PlayerHost {
     Q_OBJECT
 public:
     PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs, PlayerFile& file,
-               const GameConfig& config, RandomSource& random, const Clock& clock,
-               PlayerModeSetup setup, QObject* parent = nullptr);
+               const GameConfig& config, RandomSource& random, PlayerModeSetup setup,
+               QObject* parent = nullptr);
     ~PlayerMode() override;
 
     // AdminMenu: the password prompt, then the administration window.
@@ -62,7 +64,7 @@ public:
     NoticeDialogs& notices() override { return m_notices; }
     RandomSource& random() override { return m_random; }
     Printer& printer(ReportKind kind) override;
-    const Clock& clock() const override { return m_clock; }
+    const Clock& clock() const override { return *m_clock; }
     void setMessageLine(const QString& text) override;
     void setBankDisplay(const QString& text) override;
     void RepaintMachine() override;
@@ -77,8 +79,9 @@ private:
     SlotsWindow& m_window;
     const GameConfig& m_config;
     RandomSource& m_random;
-    const Clock& m_clock;
     PlayerModeSetup m_setup;
+    SystemClock m_systemClock;
+    const Clock* m_clock;
     WindowNotices m_notices;
     MachineBank m_bank;
     PlayerModeState m_state;

@@ -84,8 +84,8 @@ struct PlayerRig {
         setup.writeOps = &ops;
         setup.applyRestrictiveMode = [this] { ++modeApplied; };
         setup.exitProgram = [this] { ++exited; };
-        mode = std::make_unique<PlayerMode>(window, machine, dialogs, file, config, random, clock,
-                                            setup);
+        setup.clock = &clock;
+        mode = std::make_unique<PlayerMode>(window, machine, dialogs, file, config, random, setup);
         mode->setPrinter(&printer);
     }
 

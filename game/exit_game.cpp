@@ -23,8 +23,8 @@ MachineSettings SlotsGame::machineSettings() const {
 }
 
 void SlotsGame::ExitMenu() {
-    // A spin still on its way holds its win but not yet the jackpot's increment or reset;
-    // finishing it now stores a consistent jackpot (a won jackpot is never stored unreset).
+    // A spin still on its way is counted and paid but its jackpot increment is not added yet;
+    // finishing it now stores a jackpot that matches the stored counters.
     while (m_machine.spinning()) m_machine.AnimationTick();
     saveMachineFile();
     if (m_cover) m_cover->close();

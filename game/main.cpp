@@ -88,5 +88,7 @@ int main(int argc, char** argv) {
                      Qt::QueuedConnection);
     if (!game.StartMachine()) return 1;
     window.show();
+    // The new game takes the keyboard, so the space bar pulls the lever straight away.
+    window.activateWindow();
     return app.exec();
 }

@@ -176,6 +176,13 @@ private slots:
         BlankWindow* cover = rig.game.coverWindow();
         QCOMPARE(cover != nullptr && cover->isVisible(), playerMode);
         if (cover) QVERIFY(!cover->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        if (playerMode) {
+            // The screen round the machine is black, as is the cover behind it.
+            QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+            const QImage shown = rig.window.grab().toImage();
+            QVERIFY(shown.width() > rig.widget("SlotsClient")->width() + 10);
+            QCOMPARE(QColor(shown.pixel(shown.width() - 5, shown.height() - 5)), QColor(Qt::black));
+        }
     }
 
     void modeAppliedAgainKeepsOneCoverAndLeavingItRestoresTheWindow() {

@@ -56,6 +56,9 @@ NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &NewUserWindow::ok);
     connect(addButton(kCancel), &QPushButton::clicked, this, &NewUserWindow::cancelRequested);
+    // Enter in any box is OK, as the default button of the design.
+    for (QLineEdit* box : {m_name, m_limit, m_payment})
+        connect(box, &QLineEdit::returnPressed, this, &NewUserWindow::ok);
     place();
 }
 

@@ -44,7 +44,14 @@ QString NewUserForm::initialLimit() const {
 
 std::optional<Money> NewUserForm::paymentOf(const QString& text) {
     if (text.trimmed().isEmpty()) return Money();
-    const MoneyParse p = parse(text);
+    MoneyParse p = parse(text);
+    // Rounded to cents, decimals beyond the fourth cannot change the payment (the third
+    // decides the half cent), so they are dropped rather than refused. Only blanks can
+    // surround the digits when this error comes back.
+    if (p.error == MoneyError::TooManyDecimals) {
+        const QString digits = text.trimmed();
+        p = parse(digits.left(digits.indexOf(u'.') + 5));
+    }
     if (!p) return std::nullopt;
     // Whole cents, as the box's "0.00" form shows it; empty only at the very edge of the
     // range, where the rounded figure no longer fits.

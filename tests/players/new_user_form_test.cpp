@@ -190,7 +190,9 @@ TEST_F(NewUser, PaymentFollowsTheBoxsTwoDecimalForm) {
     EXPECT_EQ(NewUserForm::paymentOf("-0.005"), Money::cents(-1));
     EXPECT_EQ(NewUserForm::paymentOf(""), Money());
     EXPECT_EQ(NewUserForm::paymentOf("abc"), std::nullopt);
-    EXPECT_EQ(NewUserForm::paymentOf("1.23456"), std::nullopt);  // beyond Money's precision
+    // Beyond Money's precision, but still a number to round to cents.
+    EXPECT_EQ(NewUserForm::paymentOf("1.23456"), Money::cents(123));
+    EXPECT_EQ(NewUserForm::paymentOf(" -1.23500001 "), Money::cents(-124));
 }
 
 }  // namespace

@@ -72,6 +72,22 @@ private:
     SeededRandom m_seeded{20261222};
 };
 
+// Also keeps the name each file dialog started with.
+class StartNameDialogs : public FakeDialogs {
+public:
+    QStringList startNames;
+    std::optional<QString> getSaveFileName(const QString& title, const QString& start,
+                                           const QString& filter) override {
+        startNames << start;
+        return FakeDialogs::getSaveFileName(title, start, filter);
+    }
+    std::optional<QString> getOpenFileName(const QString& title, const QString& start,
+                                           const QString& filter) override {
+        startNames << start;
+        return FakeDialogs::getOpenFileName(title, start, filter);
+    }
+};
+
 // Counts the paint events of one widget (the machine picture, for RepaintMachine).
 class PaintCounter : public QObject {
 public:
@@ -138,7 +154,7 @@ struct CommandsRig {
     RecordingSoundBank sounds;
     PeriodRandom random;
     SlotMachine machine;
-    FakeDialogs dialogs;
+    StartNameDialogs dialogs;
     MainCommands commands;
     PaintCounter machinePaints;
 };

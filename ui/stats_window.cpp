@@ -22,7 +22,8 @@ namespace {
 constexpr qreal kPoints = 13.5;
 constexpr qreal kAveragePoints = 12;
 
-// The design's value labels are centred and boxed; its captions are plain, text at the left.
+// The design's value labels are centred with a one-pixel border; its captions are plain, text
+// at the left.
 enum class Kind { Value, Caption };
 
 QLabel* statLabel(QWidget* parent, const QString& name, const TwipsRect& place, QColor text,
@@ -38,7 +39,9 @@ QLabel* statLabel(QWidget* parent, const QString& name, const TwipsRect& place, 
     label->setPalette(pal);
     if (kind == Kind::Value) {
         label->setAlignment(Qt::AlignCenter);
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        // A plain box would take the text colour; a thin sunken edge keeps blue and red values
+        // inside the same grey engraving as the frame round them.
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     } else {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -38,7 +38,8 @@ MainCommands::MainCommands(SlotMachine& machine, SlotsWindow& window, Dialogs& d
       m_random(random),
       m_pictures(pictures),
       m_gate(machine),
-      m_savedGames(machine, window, dialogs, m_gate, writeOps) {}
+      m_savedGames(machine, window, dialogs, m_gate, writeOps),
+      m_pull([&machine] { machine.PullLever(); }) {}
 
 void MainCommands::attach() {
     connect(&m_window, &SlotsWindow::jackpotRuleClicked, this, &MainCommands::JackpotRuleClick);
@@ -48,32 +49,32 @@ void MainCommands::attach() {
     connect(&m_window, &SlotsWindow::animationTick, this, [this] { m_gate.poll(); });
 }
 
+const MainCommands::Item MainCommands::kItems[] = {
+    {"NewMenu", &MainCommands::NewMenu},
+    {"ClearMenu", &MainCommands::ClearMenu},
+    {"ResetJackpotMenu", &MainCommands::ResetJackpotMenu},
+    {"SaveMenu", &MainCommands::SaveMenu},
+    {"LoadMenu", &MainCommands::LoadMenu},
+    {"StatsMenu", &MainCommands::StatsMenu},
+    {"OnTopMenu", &MainCommands::OnTopMenu},
+    {"AutoSpinMenu", &MainCommands::AutoSpinMenu},
+    {"SaveJackpotMenu", &MainCommands::SaveJackpotMenu},
+};
+
 bool MainCommands::handle(const QString& menuName) {
-    using Command = void (MainCommands::*)();
-    static const std::pair<const char*, Command> commands[] = {
-        {"NewMenu", &MainCommands::NewMenu},
-        {"ClearMenu", &MainCommands::ClearMenu},
-        {"ResetJackpotMenu", &MainCommands::ResetJackpotMenu},
-        {"OnTopMenu", &MainCommands::OnTopMenu},
-        {"AutoSpinMenu", &MainCommands::AutoSpinMenu},
-        {"SaveJackpotMenu", &MainCommands::SaveJackpotMenu},
-        {"StatsMenu", &MainCommands::StatsMenu},
-    };
-    for (const auto& [name, command] : commands) {
-        if (menuName == QLatin1String(name)) {
-            (this->*command)();
+    for (const Item& item : kItems) {
+        if (menuName == QLatin1String(item.name)) {
+            (this->*item.command)();
             return true;
         }
     }
-    if (menuName == QLatin1String("SaveMenu")) {
-        m_savedGames.SaveMenu();
-        return true;
-    }
-    if (menuName == QLatin1String("LoadMenu")) {
-        m_savedGames.LoadMenu();
-        return true;
-    }
     return false;
+}
+
+QStringList MainCommands::menuItems() {
+    QStringList names;
+    for (const Item& item : kItems) names << QLatin1String(item.name);
+    return names;
 }
 
 bool MainCommands::confirm(const QString& text) {
@@ -123,7 +124,7 @@ void MainCommands::AutoSpinTick() {
     // A tick that comes while a spin still runs is skipped rather than kept for later: the next
     // tick comes one period on, as it would have anyway.
     if (m_window.autoSpinInterval() <= 0 || m_machine.spinning()) return;
-    m_machine.PullLever();
+    m_pull();
 }
 
 // The item is hidden and the jackpot is written at every Exit: the mark is all there is.

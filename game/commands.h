@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <functional>
 
 #include "game/saved_game_commands.h"
 #include "game/settled_gate.h"
@@ -34,6 +36,10 @@ public:
     // Runs the command of a menu item by its layout name; false for an item that is not one
     // of these (sounds, designs, Exit, About, Help, player items).
     bool handle(const QString& menuName);
+    // The layout names handle() answers.
+    static QStringList menuItems();
+    // The knob's pull, which every auto-spin tick makes too; the machine's own by default.
+    void setPullLever(std::function<void()> pull) { m_pull = std::move(pull); }
 
     // Menu items. Qt has already toggled a switch's check mark when these run.
     void NewMenu();
@@ -43,6 +49,8 @@ public:
     void AutoSpinMenu();
     void SaveJackpotMenu();
     void StatsMenu();
+    void SaveMenu() { m_savedGames.SaveMenu(); }
+    void LoadMenu() { m_savedGames.LoadMenu(); }
     // Timer2's tick, and the click on Label1.
     void AutoSpinTick();
     void JackpotRuleClick();
@@ -53,6 +61,12 @@ public:
     StatsWindow* statsWindow() const;
 
 private:
+    using Command = void (MainCommands::*)();
+    struct Item {
+        const char* name;
+        Command command;
+    };
+    static const Item kItems[];
     bool confirm(const QString& text);
 
     SlotMachine& m_machine;
@@ -63,6 +77,7 @@ private:
     SettledGate m_gate;
     SavedGameCommands m_savedGames;
     QPointer<StatsWindow> m_stats;
+    std::function<void()> m_pull;
 };
 
 }  // namespace zorbix

@@ -18,10 +18,11 @@ public:
     // Runs `action` at once when no spin is running, otherwise after the spin has settled. A
     // command chosen again while it already waits is not queued twice.
     void whenSettled(const QString& name, std::function<void()> action);
-    // Called after every animation tick: runs what waits once the spin is over.
+    // Runs what waits, if the spin is over; call it after animation ticks.
     void poll();
 
     bool waiting(const QString& name) const;
+    bool anyWaiting() const { return !m_waiting.empty(); }
 
 private:
     struct Waiting {

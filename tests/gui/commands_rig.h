@@ -122,8 +122,13 @@ struct CommandsRig {
         QVERIFY2(a, item);
         a->trigger();
     }
+    // Timer1's ticks, each followed by what the commands posted for the event loop (and
+    // nothing else: no real timer gets the chance to fire).
     void ticks(int n) {
-        for (int i = 0; i < n; ++i) emit window.animationTick();
+        for (int i = 0; i < n; ++i) {
+            emit window.animationTick();
+            QCoreApplication::sendPostedEvents(&commands, QEvent::MetaCall);
+        }
     }
     // A pull from the knob, then the whole animation.
     void spin() {

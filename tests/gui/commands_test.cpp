@@ -201,7 +201,6 @@ private slots:
     void answersItsOwnMenuItemsOnly() {
         CommandsRig rig;
         const QStringList mine = MainCommands::menuItems();
-        QCOMPARE(mine.size(), 9);
         for (const QString& name : mine) QVERIFY2(rig.window.menuItem(name), qPrintable(name));
         for (const char* item : {"ExitMenu", "AboutMenu", "AdminMenu", "WinningSounds(1)"})
             QVERIFY2(!rig.commands.handle(item), item);

@@ -14,45 +14,12 @@
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "game/commands.h"
+#include "game/window_machine_view.h"
 #include "recording_sound_bank.h"
 #include "ui/pictures.h"
 #include "ui/slots_window.h"
 
 namespace zorbix::test {
-
-// The machine's view drawn on the real window, as the game's controller does it.
-class WindowMachineView : public MachineView {
-public:
-    explicit WindowMachineView(SlotsWindow& w) : m_w(w) {}
-    int fundsRefusals = 0;
-    int rangeRefusals = 0;
-
-    void setMessage(const std::string& t) override { m_w.setMessage(q(t)); }
-    void setBankText(const std::string& t) override { m_w.setBankText(q(t)); }
-    void setJackpotText(const std::string& t) override { m_w.setJackpotText(q(t)); }
-    void setPayLabels(const std::array<std::string, 11>& labels) override {
-        std::array<QString, 11> texts;
-        for (std::size_t i = 0; i < labels.size(); ++i) texts[i] = q(labels[i]);
-        m_w.setPayLabels(texts);
-    }
-    void setActiveLines(int n) override { m_w.setActiveLines(n); }
-    void setStripTop(int window, int twips) override { m_w.setStripTop(window, twips); }
-    void repaintStrips() override { m_w.repaintStrips(); }
-    void invertWindow(int window) override { m_w.invertWindow(window); }
-    void repaintMachine() override { m_w.RepaintMachine(); }
-    void applyDesignPictures(int design) override { m_w.applyDesignPictures(design); }
-    void setLeverDown(bool down) override { m_w.setLeverDown(down); }
-    void setKnobVisible(bool) override {}
-    void setKnobEnabled(bool enabled) override { m_w.setKnobEnabled(enabled); }
-    void setBusyCursor(bool busy) override { m_w.setBusyCursor(busy); }
-    void marksChanged() override {}
-    void refuseInsufficientFunds() override { ++fundsRefusals; }
-    void refuseOutOfRange() override { ++rangeRefusals; }
-
-private:
-    static QString q(const std::string& s) { return QString::fromStdString(s); }
-    SlotsWindow& m_w;
-};
 
 // Seeded draws for the spins; the auto-spin period can be scripted and every range is logged.
 class PeriodRandom : public RandomSource {
@@ -102,11 +69,12 @@ struct CommandsRig {
     explicit CommandsRig(QString pictureFolder = {}, FileWriteOps& ops = defaultFileWriteOps())
         : pictures(pictureFolder.isEmpty() ? noPictures.path() : pictureFolder, 1.0),
           window(clock, pictures),
-          view(window),
+          view(window, dialogs),
           machine(view, sounds, random),
           commands(machine, window, dialogs, random, pictures, ops) {
         StartupChoices quiet;
         quiet.jackpotSoundOn = quiet.leverSoundOn = quiet.wheelStopSoundOn = false;
+        view.setMachine(machine);
         machine.Start(quiet);
         QObject::connect(&window, &SlotsWindow::menuTriggered, &commands,
                          [this](const QString& name) { commands.handle(name); });
@@ -155,11 +123,11 @@ struct CommandsRig {
     FakeClock clock;
     Pictures pictures;
     SlotsWindow window;
+    StartNameDialogs dialogs;
     WindowMachineView view;
     RecordingSoundBank sounds;
     PeriodRandom random;
     SlotMachine machine;
-    StartNameDialogs dialogs;
     MainCommands commands;
     PaintCounter machinePaints;
 };

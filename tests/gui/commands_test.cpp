@@ -145,9 +145,11 @@ private slots:
         rig.random.periods = {9000};
         rig.trigger("AutoSpinMenu");
         emit rig.window.autoSpinTick();
-        QCOMPARE(rig.view.fundsRefusals, 1);
         emit rig.window.knobClicked();
-        QCOMPARE(rig.view.fundsRefusals, 2);
+        int refusals = 0;
+        for (const FakeDialogs::Call& c : rig.dialogs.calls())
+            refusals += c.text.startsWith("Insufficient Funds");
+        QCOMPARE(refusals, 2);  // the tick's and the knob's, alike
         QCOMPARE(rig.machine.counters().spinCount, 0);
         QCOMPARE(rig.machine.bank(), Money::cents(50));
         QVERIFY(rig.window.findChild<QWidget*>("Image33")->isEnabled());

@@ -3,11 +3,11 @@
 
 #include <QApplication>
 
-#include "commands_rig.h"
 #include "engine/machine.h"
 #include "engine/seeded_random.h"
 #include "fake_clock.h"
 #include "game/commands.h"
+#include "game/window_machine_view.h"
 #include "recording_sound_bank.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
@@ -22,12 +22,13 @@ int main(int argc, char** argv) {
     FakeClock clock;
     const Pictures pictures(picturesDir(assetDir()), app.devicePixelRatio());
     SlotsWindow window(clock, pictures);
-    test::WindowMachineView view(window);
+    QtDialogs dialogs(&window);
+    WindowMachineView view(window, dialogs);
     RecordingSoundBank sounds;
     SeededRandom random(7);
     SlotMachine machine(view, sounds, random);
+    view.setMachine(machine);
     machine.Start({});
-    QtDialogs dialogs(&window);
     MainCommands commands(machine, window, dialogs, random, pictures);
     commands.attach();
     QObject::connect(&window, &SlotsWindow::menuTriggered, &commands,

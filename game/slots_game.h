@@ -29,6 +29,7 @@ namespace zorbix {
 
 class Dialogs;
 class Pictures;
+class PlayerMode;
 class SingleInstance;
 class SlotsWindow;
 
@@ -76,6 +77,8 @@ public:
     const GameConfig& config() const { return m_config; }
     BlankWindow* coverWindow() const { return m_cover; }
     MainCommands& mainCommands() { return m_mainCommands; }
+    // Administration, the player windows and the Buy / Cash-In panel.
+    PlayerMode& playerMode() { return *m_playerMode; }
 
     // What the exit path stores: the jackpot, the counters, the choices, the three switch marks
     // and the selected bet.
@@ -94,6 +97,7 @@ private:
     void readMachineFile(MachineSettings& stored);
     bool readPlayerFile();
     void installCommands();
+    void attachPlayerMode(RandomSource& random);
     void dispatch(const QString& name);
     bool saveMachineFile();
     void showAbout();
@@ -112,6 +116,7 @@ private:
     PlayerFile m_playerFile;
     FileWriteOps* m_writeOps;
     QHash<QString, Command> m_commands;
+    std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;

@@ -38,6 +38,9 @@ QByteArray encodeSavedGame(const SavedGame& game) {
 }
 
 SavedGameDecode decodeSavedGame(QByteArrayView bytes) {
+    // An editor may mark the file as UTF-8; left in, the mark would make the bank "not a
+    // number" although the message shows only the digits.
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     const QList<QByteArrayView> found = fields(bytes);
     if (found.size() < 2)
         return {std::nullopt, found.isEmpty() ? QStringLiteral("it holds no amounts")

@@ -32,7 +32,7 @@ struct SavedGameDecode {
     QString problem;  // why there is no game, for the user; empty when there is one
 };
 // The first two fields, split at CR, LF and commas (empty fields skipped), must both be
-// amounts; whatever follows them is ignored.
+// amounts; whatever follows them is ignored. A leading UTF-8 byte-order mark is skipped.
 SavedGameDecode decodeSavedGame(QByteArrayView bytes);
 
 // Replaces (or creates) the file crash-safely: a failed save leaves any old file as it was.

@@ -72,41 +72,57 @@ class BadInputNewUserTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A new player at position 2 with a limit of 100 and the name as entered.
+    // A new player at position 2 with a limit of 100, or Ann Lee renamed: the name as entered.
     void nameEntries_data() {
+        QTest::addColumn<bool>("modify");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("refusal");  // empty: stored as entered
-        QTest::newRow("empty") << "" << kNameRequired;
+        const auto add = [](const char* tag, const QString& text, const QString& refusal) {
+            QTest::newRow(tag) << false << text << refusal;
+        };
+        const auto rename = [](const char* tag, const QString& text, const QString& refusal) {
+            QTest::newRow(tag) << true << text << refusal;
+        };
+        add("empty", "", kNameRequired);
         // Only an empty name is missing; blanks are a name, and the file keeps them.
-        QTest::newRow("blanks only") << "   " << QString();
-        QTest::newRow("double quotes") << "Bo \"Lucky\" Chan" << kNotStorable;
-        QTest::newRow("a lone double quote") << "\"" << kNotStorable;
-        QTest::newRow("LF") << "Bo\nChan" << kNotStorable;
-        QTest::newRow("CR") << "Bo\rChan" << kNotStorable;
-        QTest::newRow("CR LF") << "Bo\r\nChan" << kNotStorable;
-        QTest::newRow("trailing CR LF") << "Bo Chan\r\n" << kNotStorable;
-        QTest::newRow("10,000 characters") << tenThousand("Bo ", u'x') << QString();
-        QTest::newRow("Zoë") << "Zoë" << QString();
-        QTest::newRow("名前") << "名前" << QString();
-        QTest::newRow("emoji") << "Bo 🎰 Chan" << QString();
-        QTest::newRow("1e309") << "1e309" << QString();
-        QTest::newRow("-0") << "-0" << QString();
-        QTest::newRow("99999999999999999999") << "99999999999999999999" << QString();
-        QTest::newRow("12.34567") << "12.34567" << QString();
-        QTest::newRow("blanks round it") << "  Bo Chan  " << QString();
-        QTest::newRow("a tab") << "Bo\tChan" << QString();
-        QTest::newRow("a comma and an apostrophe") << "O'Neil, Pat" << QString();
+        add("blanks only", "   ", QString());
+        add("double quotes", "Bo \"Lucky\" Chan", kNotStorable);
+        add("a lone double quote", "\"", kNotStorable);
+        add("LF", "Bo\nChan", kNotStorable);
+        add("CR", "Bo\rChan", kNotStorable);
+        add("CR LF", "Bo\r\nChan", kNotStorable);
+        add("trailing CR LF", "Bo Chan\r\n", kNotStorable);
+        add("10,000 characters", tenThousand("Bo ", u'x'), QString());
+        add("Zoë", "Zoë", QString());
+        add("名前", "名前", QString());
+        add("emoji", "Bo 🎰 Chan", QString());
+        add("1e309", "1e309", QString());
+        add("-0", "-0", QString());
+        add("99999999999999999999", "99999999999999999999", QString());
+        add("12.34567", "12.34567", QString());
+        add("blanks round it", "  Bo Chan  ", QString());
+        add("a tab", "Bo\tChan", QString());
+        add("a comma and an apostrophe", "O'Neil, Pat", QString());
+        // Clearing a player's name would leave the position looking unused with its debt.
+        rename("renamed to empty", "", kNameRequired);
+        rename("renamed with a double quote", "Ann \"Lee\"", kNotStorable);
+        rename("renamed with CR LF", "Ann\r\nLee", kNotStorable);
+        rename("renamed to blanks", "   ", QString());
+        rename("renamed to 名前", "名前", QString());
     }
     void nameEntries() {
+        QFETCH(bool, modify);
         QFETCH(QString, entry);
         QFETCH(QString, refusal);
         BadInputRig rig;
+        const int position = modify ? 1 : 2;
         AdminWindow* admin = openAdmin(rig);
-        NewUserWindow* form = openForm(admin, 2, false);
+        NewUserWindow* form = openForm(admin, position, modify);
         QVERIFY(form);
-        const QString code = child<QLabel>(form, "Label2")->text();
+        const PlayerEntry opened = rig.file.players.entry(position);
+        const QStringList rowOpened = gridRow(admin, position);
         paste(form, "Text1", entry);
-        paste(form, "Text2", "100");
+        if (!modify) paste(form, "Text2", "100");
         QCOMPARE(child<QLineEdit>(form, "Text1")->text(), entry);
         const qsizetype shown = rig.dialogs.calls().size();
         click(form, "Command1");
@@ -116,20 +132,39 @@ private slots:
         if (!refusal.isEmpty()) {
             QVERIFY(isOpen(form));
             QCOMPARE(child<QLineEdit>(form, "Text1")->text(), entry);
-            const PlayerEntry onlyTheCode{QString(), code, Money(), Money()};
-            QCOMPARE(rig.file.players.entry(2), onlyTheCode);
-            QCOMPARE(gridRow(admin, 2), QStringList({"", "", "$0", "$0"}));
+            QCOMPARE(rig.file.players.entry(position), opened);
+            QCOMPARE(gridRow(admin, position), rowOpened);
             // Corrected, the same window stores it.
             entry = QStringLiteral("Bo Chan");
             paste(form, "Text1", entry);
             click(form, "Command1");
         }
         QVERIFY(!isOpen(form));
-        const PlayerEntry stored{entry, code, Money::dollars(100), Money()};
-        QCOMPARE(rig.file.players.entry(2), stored);
-        QCOMPARE(gridRow(admin, 2), rowOf(stored));
+        PlayerEntry stored = opened;
+        stored.name = entry;
+        if (!modify) stored.limit = Money::dollars(100);
+        QCOMPARE(rig.file.players.entry(position), stored);
+        QCOMPARE(gridRow(admin, position), rowOf(stored));
         acceptAndReread(rig, admin);
-        QCOMPARE(rig.reread().players.entry(2), stored);
+        QCOMPARE(rig.reread().players.entry(position), stored);
+    }
+
+    // Enter in a box runs OK once: one message for a bad name, and the window stays usable.
+    void enterInABoxJudgesItOnce() {
+        BadInputRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        NewUserWindow* form = openForm(admin, 2, false);
+        paste(form, "Text1", "Bo\r\nChan");
+        paste(form, "Text2", "100");
+        const qsizetype shown = rig.dialogs.calls().size();
+        QTest::keyClick(child<QLineEdit>(form, "Text2"), Qt::Key_Return);
+        verifyShown(rig, shown, kNotStorable);
+        QVERIFY(isOpen(form));
+        paste(form, "Text1", "Bo Chan");
+        QTest::keyClick(child<QLineEdit>(form, "Text1"), Qt::Key_Return);
+        QVERIFY(!isOpen(form));
+        QCOMPARE(gridRow(admin, 2).mid(2), QStringList({"$100", "$0"}));
+        QCOMPARE(rig.folder(), rig.before);
     }
 
     // The credit limit of Ann Lee (limit 500) when modifying, or of a new player at position 2.

@@ -155,6 +155,41 @@ private slots:
         rig.verifyShown(Money::cents(725), Money::dollars(4321));
     }
 
+    // Amounts at the edge of the money range are recalled as they are; the next pull is then
+    // refused instead of overflowing, and a normal game goes on afterwards.
+    void extremeAmountsRefuseTheNextSpin_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("largest bank") << QByteArray("922337203685477.5807\r\n4000\r\n");
+        QTest::newRow("smallest bank") << QByteArray("-922337203685477.5808\r\n4000\r\n");
+        QTest::newRow("largest jackpot") << QByteArray("25\r\n922337203685477.5807\r\n");
+    }
+    void extremeAmountsRefuseTheNextSpin() {
+        QFETCH(QByteArray, bytes);
+        SavedGameRig rig;
+        const QString file = rig.games.filePath("edge.gam");
+        writeAll(file, bytes);
+        rig.recall(file);
+        const SavedGame game = *decodeSavedGame(bytes).game;
+        rig.verifyShown(game.bank, game.jackpot);
+
+        emit rig.window.knobClicked();
+        QVERIFY(!rig.game.machine().spinning());
+        QCOMPARE(rig.dialogs.calls().last().text,
+                 QString("This spin could win more than the machine can hold. Cash in or start a "
+                         "new game to continue."));
+        QCOMPARE(rig.game.machine().bank(), game.bank);
+        QCOMPARE(rig.game.machine().jackpot(), game.jackpot);
+
+        writeAll(file, "7.25\r\n4000\r\n");
+        rig.recall(file);
+        rig.pull("125 416 782");  // a loss at $1
+        rig.ticks(SlotMachine::kEndTick);
+        QVERIFY(!rig.game.machine().spinning());
+        QCOMPARE(rig.game.machine().bank(), Money::cents(625));
+        QCOMPARE(rig.random.faults(), 0);
+        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+    }
+
     void aFileFarTooLargeIsNotRead() {
         SavedGameRig rig;
         const SavedGameRig::Shown was = rig.shownNow();

@@ -1,7 +1,13 @@
 #include "game/saved_game_commands.h"
 
+#include <QFileInfo>
+
 #include "engine/machine.h"
 #include "game/settled_gate.h"
+#include "game/single_instance.h"
+#include "settings/game_config.h"
+#include "settings/machine_file.h"
+#include "settings/player_file.h"
 #include "settings/saved_game.h"
 #include "ui/platform/dialogs.h"
 #include "ui/slots_view.h"
@@ -11,6 +17,14 @@ namespace zorbix {
 namespace {
 const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
 const QString kFilter = QStringLiteral("Text File (*.gam)");
+
+// The file a name ends up at, so that neither "..", a link nor a second name for a folder
+// makes two names of one file look different.
+QString whereItLeads(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
 }  // namespace
 
 SavedGameCommands::SavedGameCommands(SlotMachine& machine, SlotsView& view, Dialogs& dialogs,
@@ -49,7 +63,23 @@ void SavedGameCommands::recall() {
     m_gate.whenSettled("LoadMenu", [this, file = *path] { read(file); });
 }
 
+void SavedGameCommands::protectDataFiles(const QDir& dataDir) {
+    m_protected.clear();
+    for (const QString& name :
+         {QString::fromLatin1(kPlayerFileName), QString::fromLatin1(kMachineFileName),
+          QString::fromLatin1(kConfigFileName), SingleInstance::lockFileName()})
+        m_protected << dataDir.absoluteFilePath(name);
+}
+
 void SavedGameCommands::write(const QString& path) {
+    const QString target = whereItLeads(path);
+    for (const QString& own : m_protected) {
+        if (target != whereItLeads(own)) continue;
+        report(QStringLiteral("%1 is one of the game's own files; a saved game cannot replace it.")
+                   .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        m_view.RepaintMachine();
+        return;
+    }
     const Status saved = writeSavedGame(path, {m_machine.bank(), m_machine.jackpot()}, m_writeOps);
     if (!saved.ok()) report(saved.error);
     m_view.RepaintMachine();

@@ -2,7 +2,9 @@
 // File > Save Game and File > Recall Game: the bank and the jackpot to and from a "*.gam"
 // file chosen in a file dialog that remembers the last name chosen by either command.
 
+#include <QDir>
 #include <QString>
+#include <QStringList>
 
 #include "settings/atomic_file.h"
 
@@ -26,6 +28,10 @@ public:
     // The name the next dialog starts with; empty until one was chosen.
     const QString& fileName() const { return m_fileName; }
 
+    // The game's own files in `dataDir`: a save chosen onto one of them is refused, since two
+    // lines of money would replace the player table or the machine settings.
+    void protectDataFiles(const QDir& dataDir);
+
 private:
     void save();
     void recall();
@@ -39,6 +45,7 @@ private:
     SettledGate& m_gate;
     FileWriteOps& m_writeOps;
     QString m_fileName;
+    QStringList m_protected;  // absolute paths
 };
 
 }  // namespace zorbix

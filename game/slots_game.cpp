@@ -72,6 +72,7 @@ void SlotsGame::installCommands() {
     for (const QString& name : MainCommands::menuItems())
         m_commands.insert(name, [this, name] { m_mainCommands.handle(name); });
     m_mainCommands.setPullLever([this] { PullLever(); });
+    m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
 }
 

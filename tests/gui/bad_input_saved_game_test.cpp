@@ -260,6 +260,42 @@ private slots:
         QCOMPARE(readAll(good), QByteArray("-12.5\r\n4000.1\r\n"));
     }
 
+    // A saved game never replaces one of the game's own files, however the name reaches it:
+    // over settings.ini it would wipe the player table and stop the next start.
+    void theDataFilesAreNoSavedGames_data() {
+        QTest::addColumn<QString>("file");  // in the data folder
+        QTest::addColumn<QString>("how");   // "direct", "dot-dot" or "symlink"
+        for (const char* file : {"settings.ini", "Slots.ini", "zorbix.conf", "zorbix-slots.lock"})
+            QTest::newRow(file) << file << "direct";
+        QTest::newRow("settings.ini through ..") << "settings.ini"
+                                                 << "dot-dot";
+        QTest::newRow("settings.ini through a link") << "settings.ini"
+                                                     << "symlink";
+    }
+    void theDataFilesAreNoSavedGames() {
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        SavedGameRig rig;
+        const QString target = QDir(rig.dataPath).filePath(file);
+        QVERIFY(QFileInfo::exists(target));
+        QString name = target;
+        if (how == "dot-dot")
+            name = rig.games.filePath("../" + QFileInfo(rig.dataPath).fileName() + "/" + file);
+        if (how == "symlink") {
+            name = rig.games.filePath("link.gam");
+            QVERIFY(QFile::link(target, name));
+        }
+        const SavedGameRig::Shown was = rig.shownNow();
+        rig.save(name);
+        QCOMPARE(rig.kinds(), QStringList({"getSaveFileName", "beep", "message"}));
+        QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Exclamation);
+        QCOMPARE(rig.dialogs.calls().last().text,
+                 QString("%1 is one of the game's own files; a saved game cannot replace it.")
+                     .arg(shown(name)));
+        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        rig.verifyUnchanged(was);
+    }
+
     void theGamesFolderItselfIsNoFile() {
         SavedGameRig rig;
         const SavedGameRig::Shown was = rig.shownNow();

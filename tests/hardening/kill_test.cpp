@@ -1,0 +1,113 @@
+// Guards that killing the game at any moment of a save leaves each file either as it was or
+// as the complete next version, never torn, and that a leftover temporary file is never read.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <random>
+
+#include "test_support.h"
+#include "versioned_files.h"
+
+namespace zorbix::test {
+namespace {
+
+// Fifty kills per format keep ./test quick; tools/check-crash-safety.sh asks for thousands.
+int killRounds() {
+    const char* env = std::getenv("ZORBIX_KILL_ROUNDS");
+    const int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : 50;
+}
+
+struct Child {
+    pid_t pid = -1;
+    bool ready = false;
+    int output = -1;  // the writer's progress marks
+};
+
+// After the kill: whether the writer's last mark says it was inside a write.
+bool diedInsideAWrite(int output) {
+    char buf[4096], last = 0;
+    for (ssize_t n; (n = ::read(output, buf, sizeof buf)) > 0;) last = buf[n - 1];
+    ::close(output);
+    return last == '<';
+}
+
+// Starts the writer and waits until it is about to write its first version.
+Child startWriter(Format format, const QString& dir) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        const QByteArray folder = QFile::encodeName(dir);
+        ::execl(ZORBIX_WRITE_LOOP_CHILD, ZORBIX_WRITE_LOOP_CHILD, formatName(format),
+                folder.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    char c = 0;
+    const bool ready = pid > 0 && ::read(fds[0], &c, 1) == 1 && c == 'R';
+    return {pid, ready, fds[0]};
+}
+
+class KillDuringWrite : public ::testing::TestWithParam<Format> {};
+
+TEST_P(KillDuringWrite, FileIsAlwaysOneWholeVersion) {
+    const Format format = GetParam();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir dir(tmp.path());
+    // Fixed seed: the same spread of kill moments on every run. Up to 25 ms covers many
+    // writes of each file, so kills land before, inside and between them.
+    std::mt19937 rng(20261222u + unsigned(format));
+    std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
+
+    const int rounds = killRounds();
+    int lastVersion = 0, roundsThatAdvanced = 0, insideAWrite = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Child child = startWriter(format, tmp.path());
+        ASSERT_GT(child.pid, 0);
+        if (child.ready) ::usleep(useconds_t(delayMicroseconds(rng)));
+        ::kill(child.pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+        ASSERT_TRUE(child.ready && WIFSIGNALED(status))
+            << "round " << round << ": the writer stopped by itself, status " << status;
+        insideAWrite += diedInsideAWrite(child.output);
+
+        const VersionRead r = readVersion(format, dir);
+        if (r.missing) {
+            ASSERT_EQ(lastVersion, 0) << "round " << round << ": a saved file disappeared";
+            continue;
+        }
+        ASSERT_TRUE(r.version) << "round " << round << ": " << r.problem.toStdString();
+        ASSERT_GE(*r.version, lastVersion) << "round " << round << ": an older version is back";
+        if (*r.version > lastVersion) ++roundsThatAdvanced;
+        lastVersion = *r.version;
+    }
+
+    // Some kills leave a temporary file behind (Qt links its unnamed one only at commit, so
+    // few cut writes do); none of them was read above.
+    const int leftovers = int(folderEntries(dir).size()) - 1;
+    std::printf(
+        "[ figures  ] %s: %d kills, %d inside a write, %d versions written, "
+        "%d rounds advanced, %d temporary files left\n",
+        formatName(format), rounds, insideAWrite, lastVersion, roundsThatAdvanced, leftovers);
+    RecordProperty("kills", rounds);
+    RecordProperty("kills_inside_a_write", insideAWrite);
+    // Without cut writes and progress the test would have proven nothing.
+    EXPECT_GT(insideAWrite, 0);
+    EXPECT_GT(roundsThatAdvanced, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, KillDuringWrite,
+                         ::testing::Values(Format::Machine, Format::Player, Format::Generic),
+                         [](const auto& info) { return std::string(formatName(info.param)); });
+
+}  // namespace
+}  // namespace zorbix::test

@@ -1,0 +1,88 @@
+// Generates every picture and sound of the game into the folder given on the command line.
+#include <QDir>
+#include <QGuiApplication>
+#include <QSvgGenerator>
+#include <cstdio>
+
+#include "canvas.h"
+#include "contact_sheet.h"
+#include "designs.h"
+#include "pictures.h"
+#include "sheets.h"
+#include "sounds.h"
+
+using namespace zorbix;
+
+namespace {
+
+bool writePictures(const QString& dir) {
+    struct Job {
+        const char* name;
+        QSize size;
+        void (*paint)(QPainter&);
+    };
+    const Job jobs[] = {
+        {"lever_rest", kLeverRestSize, paintLeverRest},
+        {"lever_pulled", kLeverPulledSize, paintLeverPulled},
+        {"knob", kKnobSize, paintKnob},
+        {"marker_right", kMarkerRightSize, paintMarkerRight},
+        {"marker_down", kMarkerDownSize, paintMarkerDown},
+        {"buy_cashin", kBuyCashInSize, paintBuyCashIn},
+        {"about", kAboutSize, paintAbout},
+        {"crosses", kCrossesSize, paintCrosses},
+    };
+    bool ok = true;
+    for (const Job& job : jobs) ok &= savePicturePair(dir, job.name, job.size, job.paint);
+    // The cabinet lies on the window's black background; its rounded corners show it.
+    ok &= savePicturePair(dir, "cabinet", kCabinetSize, paintCabinet, Qt::black);
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 2 ? "@2x.png" : ".png";
+        ok &= symbolSheet(scale).save(dir + "/strips" + suffix);
+        ok &= paytableSheet(scale).save(dir + "/paytables" + suffix);
+    }
+    return ok;
+}
+
+bool writeIcons(const QString& dir) {
+    bool ok = true;
+    for (int side : {48, 128, 256}) {
+        const QImage icon =
+            paintImage(QSize(side, side), 1, [side](QPainter& p) { paintIcon(p, side); });
+        ok &= icon.save(QString("%1/zorbix-slots-%2.png").arg(dir).arg(side));
+    }
+    QSvgGenerator svg;
+    svg.setFileName(dir + "/zorbix-slots.svg");
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle("Zorbix Slots - PRO");
+    QPainter p;
+    ok &= p.begin(&svg);
+    if (ok) {
+        p.setRenderHint(QPainter::Antialiasing);
+        paintIcon(p, 256);
+        p.end();
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    for (const QString& e : emojiInUse()) {
+        if (!emojiAvailable(e)) std::fprintf(stderr, "warning: no glyph for %s\n", qPrintable(e));
+    }
+    const QDir root(out);
+    for (const char* sub : {"pictures", "icons", "sounds"}) root.mkpath(sub);
+    bool ok = writePictures(out + "/pictures");
+    ok &= writeIcons(out + "/icons");
+    ok &= writeSounds(out + "/sounds");
+    ok &= writeContactSheet(out + "/pictures", out + "/contact-sheet.png");
+    if (!ok) std::fprintf(stderr, "error: could not write every file into %s\n", argv[1]);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,93 @@
+#include "sheets.h"
+
+#include <array>
+
+#include "canvas.h"
+
+namespace zorbix {
+
+namespace {
+
+// Pay-table rows from the top: the position whose triple each row shows.
+constexpr std::array<int, 8> kTripleRows = {2, 3, 1, 7, 8, 4, 6, 5};
+// Tops of the eleven pay-table rows, level with the amount labels beside them (pixels).
+constexpr std::array<qreal, 11> kRowTops = {4, 17.67, 33, 48, 63, 77, 91, 105, 123, 137, 151};
+constexpr qreal kRowHeight = 15;
+constexpr qreal kPaySymbol = 14;
+constexpr std::array<qreal, 3> kColumnCentres = {14, 40, 66};
+
+}  // namespace
+
+QImage renderSymbol(const SymbolPainter& symbol, int px) {
+    constexpr int kSuper = 256;
+    QImage big(kSuper, kSuper, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    {
+        QPainter p(&big);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
+        p.scale(kSuper / kSymbolBox, kSuper / kSymbolBox);
+        symbol(p, QRectF(0, 0, kSymbolBox, kSymbolBox));
+    }
+    return big.scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage symbolSheet(int scale) {
+    QImage sheet(kSheetWidth * scale, kSheetHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::black);
+    QPainter p(&sheet);
+    const int size = kSymbolSize * scale;
+    const int left = (kSheetWidth * scale - size) / 2;
+    const int top = scale;  // body in rows 1..31 of the 32 on view
+    for (size_t d = 0; d < designs().size(); ++d) {
+        for (int k = 0; k < 8; ++k) {
+            const int y = (int(d) * kDesignRows + k * kCellPitch) * scale + top;
+            p.drawImage(left, y, renderSymbol(designs()[d].symbols[k], size));
+        }
+    }
+    return sheet;
+}
+
+QImage paytableSheet(int scale) {
+    return paintImage(
+        QSize(kPaytableWidth, kPaytableHeight), scale,
+        [scale](QPainter& p) {
+            const int px = int(kPaySymbol * scale);
+            auto placeSymbol = [&](const SymbolPainter& s, qreal cx, qreal top) {
+                const QRectF r(cx - kPaySymbol / 2, top + (kRowHeight - kPaySymbol) / 2, kPaySymbol,
+                               kPaySymbol);
+                p.drawImage(r, renderSymbol(s, px));
+            };
+            auto placeAny = [&](qreal cx, qreal top) {
+                drawFittedText(p, QRectF(cx - 11, top + 2, 22, kRowHeight - 4), "ANY",
+                               QColor(255, 30, 30));
+            };
+            for (size_t d = 0; d < designs().size(); ++d) {
+                const Design& design = designs()[d];
+                const qreal base = qreal(d) * kPaytableRows;
+                for (size_t row = 0; row < kTripleRows.size(); ++row) {
+                    for (qreal cx : kColumnCentres) {
+                        placeSymbol(design.symbols[kTripleRows[row] - 1], cx, base + kRowTops[row]);
+                    }
+                }
+                p.fillRect(QRectF(2, base + 120, kPaytableWidth - 4, 1), Qt::white);
+                const SymbolPainter& cherry = design.symbols[2];
+                // cherry cherry ANY; cherry ANY cherry; cherry ANY ANY
+                const std::array<std::array<bool, 3>, 3> cherryRows = {
+                    {{true, true, false}, {true, false, true}, {true, false, false}}};
+                for (size_t row = 0; row < cherryRows.size(); ++row) {
+                    const qreal top = base + kRowTops[8 + row];
+                    for (size_t c = 0; c < 3; ++c) {
+                        if (cherryRows[row][c]) {
+                            placeSymbol(cherry, kColumnCentres[c], top);
+                        } else {
+                            placeAny(kColumnCentres[c], top);
+                        }
+                    }
+                }
+            }
+        },
+        Qt::black);
+}
+
+}  // namespace zorbix

@@ -1,0 +1,240 @@
+#include "engine/machine.h"
+
+namespace zorbix {
+
+SlotMachine::SlotMachine(MachineView& view, SoundBank& sounds, RandomSource& random)
+    : m_view(view), m_sounds(sounds), m_random(random) {
+    m_strips.place(m_positions);
+}
+
+void SlotMachine::Start(const StartupChoices& stored) {
+    // The $1 table stands until the stored bet's button is selected.
+    m_bet = &firstBetLevel();
+    m_view.setPayLabels(payLabels(*m_bet));
+    m_view.setMessage(std::string(m_bet->eligibilityText));
+
+    for (auto& p : m_positions) p = std::int16_t(m_random.uniform(1, kPositionCount));
+    m_strips.place(m_positions);
+    showStrips();
+
+    m_accounts.jackpot = stored.jackpot;
+    m_accounts.counters = stored.counters;
+    ApplyWheelDesign(m_designs.restore(stored.wheelDesign));
+    m_marks.restore(stored.winSoundChoice, stored.loseSoundChoice, stored.jackpotSoundOn,
+                    stored.leverSoundOn, stored.wheelStopSoundOn);
+    m_view.marksChanged();
+
+    // An unknown bet leaves Option1; selecting it in full also sets its line markers.
+    if (!SelectBet(stored.betAmount)) SelectBet(1);
+
+    if (m_accounts.jackpot < kJackpotFloor) m_accounts.jackpot = kJackpotFloor;
+    showJackpot();
+    m_accounts.bank = Money();
+    showBank();
+}
+
+PullResult SlotMachine::PullLever() {
+    if (m_spinning) return PullResult::AlreadySpinning;
+
+    enableKnob(false);
+    // The design changes even when the pull is then refused.
+    if (int design = m_designs.drawForPull(m_random)) {
+        ApplyWheelDesign(design);
+        m_view.marksChanged();
+    }
+    const BetLevel& level = *m_bet;
+    const Money bet = level.bet();
+    if (m_restrictiveMode && m_accounts.bank < bet) {
+        m_view.refuseInsufficientFunds();
+        enableKnob(true);
+        return PullResult::InsufficientFunds;
+    }
+    if (!spinFits(m_accounts, level)) {
+        m_view.refuseOutOfRange();
+        enableKnob(true);
+        return PullResult::OutOfRange;
+    }
+
+    bump(m_accounts.counters.spinCount);
+    m_spinWin = SpinWin{};
+    m_message.clear();
+    m_view.repaintStrips();
+    if (m_marks.slotLever()) m_sounds.play(Sound::SlotLever);
+    m_animationStarted = true;
+    m_spinning = true;
+    m_tick = 0;
+    m_inverted.fill(false);
+    m_view.setMessage("");
+    m_view.setKnobVisible(false);
+    m_view.setLeverDown(true);
+
+    m_betOfPull = bet;
+    addSaturating(m_accounts.counters.totalLosses, bet);
+    if (m_marks.randomize(m_random)) m_view.marksChanged();
+    m_view.setBankText("$" + formatPlain(m_accounts.bank - bet));
+    m_view.setBusyCursor(true);
+
+    DrawSymbols(m_random, m_positions, m_accounts.counters);
+    EvaluateLines(m_positions, level, m_accounts, m_spinWin);
+    TestJackpot(m_positions, level, m_accounts, m_spinWin);
+    m_message = m_spinWin.message();
+    return PullResult::Accepted;
+}
+
+void SlotMachine::AnimationTick() {
+    if (!m_animationStarted) return;
+    // Past the end tick the count stays put: it cannot overflow and never repeats tick 44.
+    if (m_tick <= kEndTick) ++m_tick;
+    const int t = m_tick;
+
+    if (t == kEndTick) enableKnob(true);
+    if (m_marks.wheelStop() && (t == 17 || t == 28 || t == 39)) m_sounds.play(Sound::WheelStop);
+    if (t == kEndTick) {
+        // The pull made sure the bet fits; saturating only guards a bank changed mid-spin.
+        addSaturating(m_accounts.bank, -m_betOfPull);
+        showBank();
+        m_view.setBusyCursor(false);
+    }
+    if (t == kLeverUpTick) {
+        m_view.setKnobVisible(true);
+        m_view.setLeverDown(false);
+    }
+    if (t == kEndTick) {
+        settleMessageAndSounds();
+        settleJackpot();
+    }
+    if (t == kInvertTick) {
+        const LineWins wins = ScoreLines(m_positions, m_bet->activeLines);
+        for (int i = 0; i < wins.count; ++i) {
+            const LineWin& w = wins.wins[std::size_t(i)];
+            InvertLineWindows(w.line, pattern(w.pattern).invertFlags);
+        }
+    }
+    m_strips.advance(t, m_positions);
+    showStrips();
+    if (t == kEndTick) m_spinning = false;
+}
+
+void SlotMachine::settleMessageAndSounds() {
+    std::string& message = m_message;
+    if (!message.empty()) {
+        bool played = false;
+        for (int i = 1; i <= kWinningSoundCount; ++i) {
+            if (!m_marks.winning(i)) continue;
+            m_view.setMessage(message);
+            m_sounds.play(winningSound(i));
+            played = true;
+        }
+        if (!played) m_view.setMessage(message);
+        return;
+    }
+    for (int i = 1; i <= kLosingSoundCount && message.empty(); ++i) {
+        if (!m_marks.losing(i)) continue;
+        message = "SORRY";
+        m_view.setMessage(message);
+        m_sounds.play(losingSound(i));
+    }
+    // Without a losing sound the line ends empty, even if a bet change wrote into it mid-spin.
+    if (message.empty()) m_view.setMessage("");
+}
+
+void SlotMachine::settleJackpot() {
+    // The bet selected now decides the increment and the reset, not the bet of the pull.
+    addSaturating(m_accounts.jackpot, m_bet->increment);
+    showJackpot();
+    if (m_bet->jackpotEligible && allNineEqual(m_positions)) {
+        if (m_marks.jackpot()) PlayJackpotSound(3);
+        m_accounts.jackpot = kJackpotFloor;
+        showJackpot();
+    }
+}
+
+void SlotMachine::PlayJackpotSound(int count) {
+    m_sounds.play(Sound::Jackpot, count);
+    m_sounds.stop(Sound::Jackpot);
+}
+
+void SlotMachine::InvertLineWindows(int line, const std::array<bool, 3>& flags) {
+    const PayLine& windows = PayLines()[std::size_t(line - 1)];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int w = windows[i];
+        if (!flags[i] || m_inverted[std::size_t(w - 1)]) continue;
+        m_view.invertWindow(w);
+        m_inverted[std::size_t(w - 1)] = true;
+    }
+}
+
+bool SlotMachine::SelectBet(int dollars) {
+    const BetLevel* level = findBetLevel(dollars);
+    if (!level) return false;
+    m_bet = level;
+    m_view.setActiveLines(level->activeLines);
+    showPayTable(*level);
+    return true;
+}
+
+void SlotMachine::showPayTable(const BetLevel& level) {
+    m_view.setPayLabels(payLabels(level));
+    m_view.setMessage(std::string(level.eligibilityText));
+}
+
+void SlotMachine::showStrips() {
+    for (int w = 1; w <= kWindowCount; ++w) m_view.setStripTop(w, m_strips.top(w));
+}
+
+void SlotMachine::showBank() { m_view.setBankText(formatMoney(m_accounts.bank) + " "); }
+
+void SlotMachine::showJackpot() { m_view.setJackpotText(formatMoney(m_accounts.jackpot)); }
+
+void SlotMachine::enableKnob(bool on) {
+    m_knobEnabled = on;
+    m_view.setKnobEnabled(on);
+}
+
+void SlotMachine::WinningSoundsChoice(int item) {
+    if (m_marks.chooseWinning(item)) m_view.marksChanged();
+}
+
+void SlotMachine::LosingSoundsChoice(int item) {
+    if (m_marks.chooseLosing(item)) m_view.marksChanged();
+}
+
+void SlotMachine::SoundsOnMenu() {
+    m_marks.allOn();
+    m_view.marksChanged();
+}
+
+void SlotMachine::SoundsOffMenu() {
+    m_marks.allOff();
+    m_view.marksChanged();
+}
+
+void SlotMachine::JackpotSoundMenu() {
+    m_marks.toggleJackpot();
+    m_view.marksChanged();
+}
+
+void SlotMachine::SlotLeverMenu() {
+    m_marks.toggleSlotLever();
+    m_view.marksChanged();
+}
+
+void SlotMachine::WhlStopMenu() {
+    m_marks.toggleWheelStop();
+    m_view.marksChanged();
+}
+
+void SlotMachine::WheelChangeMenuChoice(int item) {
+    const int design = m_designs.choose(item);
+    if (!design) return;
+    ApplyWheelDesign(design);
+    m_view.marksChanged();
+    m_view.repaintMachine();
+}
+
+void SlotMachine::ApplyWheelDesign(int design) {
+    if (design < 1 || design > kDesignCount) return;
+    m_view.applyDesignPictures(design);
+}
+
+}  // namespace zorbix

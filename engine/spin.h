@@ -1,0 +1,85 @@
+#pragma once
+// One spin from draw to settlement, without animation: the nine drawn positions, the scoring of
+// the active lines, the jackpot test at the pull and the settling steps at the end of the spin.
+// The machine model runs these steps between its display updates; the odds tool runs them
+// back to back.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/accounts.h"
+#include "engine/bet_levels.h"
+#include "engine/pay_lines.h"
+#include "engine/random.h"
+
+namespace zorbix {
+
+// Symbol positions 1..8 shown in windows 1..9 (index window - 1).
+using Outcome = std::array<std::int16_t, kWindowCount>;
+
+inline int at(const Outcome& o, int window) { return o[std::size_t(window - 1)]; }
+
+// What the current pull has won so far.
+struct SpinWin {
+    Money amount;
+    bool won = false;
+    // The winner text the end of the spin shows: "WINNER! " and the total with two decimals
+    // ("WINNER! $12.50") after a win, empty otherwise. Built on demand, since simulations
+    // never show it.
+    std::string message() const;
+};
+
+struct LineWin {
+    int line;     // 1..8
+    int pattern;  // 1..11
+};
+
+struct LineWins {
+    std::array<LineWin, kLineCount> wins{};
+    int count = 0;
+};
+
+// Draws windows 1..9 in order, each uniform over 1..8, and counts every position shown.
+void DrawSymbols(RandomSource& random, Outcome& outcome, SpinCounters& counters);
+
+// The winning lines among lines 1..activeLines, in line order. Pure: changes nothing.
+LineWins ScoreLines(const Outcome& outcome, int activeLines);
+
+// The sum that `wins` pays at `level`.
+Money linePay(const LineWins& wins, const BetLevel& level);
+
+bool allNineEqual(const Outcome& outcome);
+
+// The bet stake of an accepted pull: SpinCount + 1, TotalLosses + bet.
+void ChargeSpin(Accounts& accounts, Money bet);
+
+// Scores the lines active for `selected` and credits every win at once to the bank, the spin
+// win and TotalWinnings; counts each paying pattern. Throws MoneyOverflow, changing nothing,
+// if the bank cannot hold the wins.
+void EvaluateLines(const Outcome& outcome, const BetLevel& selected, Accounts& accounts,
+                   SpinWin& win);
+
+// At the pull: on an eligible bet with all nine windows alike, credits the jackpot and sets it
+// back to the floor. Returns whether it was won. Throws MoneyOverflow, changing nothing, if
+// the bank cannot hold it.
+bool TestJackpot(const Outcome& outcome, const BetLevel& selected, Accounts& accounts,
+                 SpinWin& win);
+
+// End of spin, step 1: the bet of the pull leaves the bank.
+void DeductBet(Accounts& accounts, Money betOfPull);
+// End of spin, step 3: the jackpot grows by the increment of the bet selected at the end.
+void RaiseJackpot(Accounts& accounts, const BetLevel& selectedNow);
+// End of spin, step 4: true when the bet selected at the end is eligible and all nine windows
+// are alike; the jackpot is then back at the floor. The caller plays the fanfare.
+bool ResetWonJackpot(const Outcome& outcome, const BetLevel& selectedNow, Accounts& accounts);
+
+// The three end-of-spin steps in order, for callers that show nothing in between.
+void SettleSpin(const Outcome& outcome, Money betOfPull, const BetLevel& selectedNow,
+                Accounts& accounts);
+
+// Whether a whole spin at `level` fits the Money range whatever is drawn: the largest win plus
+// the jackpot, the deduction of the bet and the largest increment.
+bool spinFits(const Accounts& accounts, const BetLevel& level);
+
+}  // namespace zorbix

@@ -1,0 +1,27 @@
+#include "game/single_instance.h"
+
+#include <QDir>
+
+#include "ui/platform/dialogs.h"
+
+namespace zorbix {
+
+SingleInstance::SingleInstance(const QString& dataDir)
+    : m_lock(std::make_unique<QLockFile>(QDir(dataDir).filePath(lockFileName()))) {
+    // Only a lock whose process is gone is stale. The age test is off: a game left running
+    // for hours must keep its lock.
+    m_lock->setStaleLockTime(0);
+}
+
+bool SingleInstance::acquire() { return m_lock->isLocked() || m_lock->tryLock(0); }
+
+bool claimSingleInstance(SingleInstance& instance, Dialogs& dialogs) {
+    if (instance.acquire()) return true;
+    dialogs.beep();
+    dialogs.message(QStringLiteral("Zorbix Slots - PRO"),
+                    QStringLiteral("Zorbix Slots - PRO already running "), MessageIcon::Exclamation,
+                    MessageButtons::Ok);
+    return false;
+}
+
+}  // namespace zorbix

@@ -1,0 +1,234 @@
+// Guards one spin without animation: draw, line scoring, jackpot at the pull and settlement.
+#include "engine/spin.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <numeric>
+
+#include "engine/seeded_random.h"
+#include "outcome_text.h"
+#include "scripted_random.h"
+
+using namespace zorbix;
+using zorbix::fakes::outcome;
+using zorbix::fakes::ScriptedRandom;
+
+namespace {
+
+const BetLevel& level(int dollars) { return *findBetLevel(dollars); }
+
+// The pay rules restated directly from the pay table, independent of the pattern table.
+Money directPay(const Outcome& o, const BetLevel& l) {
+    static const int tripleTier[9] = {0, 2, 1, 1, 3, 4, 4, 2, 3};
+    static const int lines[8][3] = {{4, 5, 6}, {1, 2, 3}, {7, 8, 9}, {1, 5, 9},
+                                    {7, 5, 3}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}};
+    Money total;
+    for (int i = 0; i < l.activeLines; ++i) {
+        int a = at(o, lines[i][0]), b = at(o, lines[i][1]), c = at(o, lines[i][2]);
+        if (a == b && b == c)
+            total += l.tier(tripleTier[a]);
+        else if (a == 3 && (b == 3 || c == 3))
+            total += l.tier(5);
+        else if (a == 3)
+            total += l.tier(6);
+    }
+    return total;
+}
+
+bool hasWin(const LineWins& w, int line, int pattern) {
+    for (int i = 0; i < w.count; ++i)
+        if (w.wins[std::size_t(i)].line == line && w.wins[std::size_t(i)].pattern == pattern)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Spin, DrawFillsWindowsInOrderAndCountsNine) {
+    ScriptedRandom random;
+    random.push({1, 2, 3, 4, 5, 6, 7, 8, 3});
+    Outcome o{};
+    SpinCounters counters;
+    DrawSymbols(random, o, counters);
+    EXPECT_EQ(o, outcome("123 456 783"));
+    EXPECT_EQ(counters.occurCount, (std::array<std::int32_t, 8>{1, 1, 2, 1, 1, 1, 1, 1}));
+
+    SeededRandom seeded(5);
+    for (int spin = 0; spin < 1000; ++spin) DrawSymbols(seeded, o, counters);
+    EXPECT_EQ(std::accumulate(counters.occurCount.begin(), counters.occurCount.end(), 0), 9 * 1001);
+}
+
+TEST(Spin, ScoringMatchesThePayRulesOnRandomOutcomes) {
+    SeededRandom random(99);
+    Outcome o{};
+    for (int spin = 0; spin < 20000; ++spin) {
+        SpinCounters unused;
+        DrawSymbols(random, o, unused);
+        for (const BetLevel& l : BetLevels()) {
+            Accounts accounts;
+            SpinWin win;
+            EvaluateLines(o, l, accounts, win);
+            ASSERT_EQ(win.amount, directPay(o, l)) << "bet $" << l.dollars << " spin " << spin;
+            ASSERT_EQ(accounts.bank, win.amount);
+            ASSERT_EQ(accounts.counters.totalWinnings, win.amount);
+            const auto& c = accounts.counters;
+            const int patterns = std::accumulate(c.match3Count.begin(), c.match3Count.end(), 0) +
+                                 c.cherryOneCount + c.cherryGapCount + c.cherryPairCount;
+            ASSERT_EQ(patterns, ScoreLines(o, l.activeLines).count);
+        }
+    }
+}
+
+TEST(Spin, EveryPatternPaysOnEveryLineOnlyWhenActive) {
+    const int triples[11][3] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6},
+                                {7, 7, 7}, {8, 8, 8}, {3, 3, 6}, {3, 6, 3}, {3, 6, 6}};
+    for (int line = 1; line <= 8; ++line) {
+        for (int p = 1; p <= 11; ++p) {
+            Outcome o = outcome("124 567 812");  // no line pays on this filler
+            const PayLine& w = PayLines()[std::size_t(line - 1)];
+            for (int i = 0; i < 3; ++i)
+                o[std::size_t(w[std::size_t(i)] - 1)] = std::int16_t(triples[p - 1][i]);
+            for (const BetLevel& l : BetLevels()) {
+                SCOPED_TRACE(testing::Message()
+                             << "line " << line << " pattern " << p << " $" << l.dollars);
+                EXPECT_EQ(hasWin(ScoreLines(o, l.activeLines), line, p), line <= l.activeLines);
+                Accounts accounts;
+                SpinWin win;
+                EvaluateLines(o, l, accounts, win);
+                EXPECT_EQ(win.amount, directPay(o, l));
+            }
+        }
+    }
+    EXPECT_EQ(ScoreLines(outcome("124 567 812"), 8).count, 0);
+}
+
+TEST(Spin, KnownSpins) {
+    struct Case {
+        int bet;
+        const char* windows;
+        std::int64_t paidCents;
+        const char* message;
+    } cases[] = {
+        {1, "111 222 354", 1000, "WINNER! $10.00"},  // middle row only at $1
+        {2, "111 222 354", 3500, "WINNER! $35.00"},  // top row opens at $2
+        {1, "777 124 563", 0, ""},                   // top row pays nothing at $1
+        {2, "777 124 563", 1500, "WINNER! $15.00"},
+        {3, "214 526 782", 0, ""},  // diagonal 1-5-9 closed below $4
+        {4, "214 526 782", 4000, "WINNER! $40.00"},
+        {6, "312 346 578", 560, "WINNER! $5.60"},  // left column 3,3,5 plus three leads
+        {1, "124 533 678", 0, ""},                 // cherries behind the lead pay nothing
+        {1, "124 356 781", 30, "WINNER! $0.30"},   // single cherry in window 4
+        {2, "124 561 324", 0, ""},                 // cherry in window 7: lines 3, 5 only
+        {3, "124 561 324", 50, "WINNER! $0.50"},
+        {8, "124 561 324", 200, "WINNER! $2.00"},
+        {24, "333 333 333", 8 * 24000, "WINNER! $1920.00"},  // lines only; jackpot separate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "$" << c.bet << " " << c.windows);
+        Accounts accounts;
+        accounts.bank = Money::dollars(100);
+        SpinWin win;
+        EvaluateLines(outcome(c.windows), level(c.bet), accounts, win);
+        EXPECT_EQ(win.amount, Money::cents(c.paidCents));
+        EXPECT_EQ(accounts.bank, Money::dollars(100) + Money::cents(c.paidCents));
+        EXPECT_EQ(win.message(), c.message);
+    }
+}
+
+TEST(Spin, JackpotAtThePull) {
+    {  // $16, all nine on position 2: eight lines of T1 and the jackpot on top
+        Accounts a;
+        a.jackpot = Money::cents(512340);
+        SpinWin win;
+        const Outcome o = outcome("222 222 222");
+        EvaluateLines(o, level(16), a, win);
+        EXPECT_TRUE(TestJackpot(o, level(16), a, win));
+        const Money expected = Money::cents(512340) + Money::dollars(1280);
+        EXPECT_EQ(a.bank, expected);
+        EXPECT_EQ(a.counters.totalWinnings, expected);
+        EXPECT_EQ(win.message(), "WINNER! $6403.40");
+        EXPECT_EQ(a.jackpot, kJackpotFloor);
+        EXPECT_EQ(a.counters.jackpotCount[1], 1);
+        EXPECT_EQ(a.counters.match3Count[1], 8);
+        SettleSpin(o, Money::dollars(16), level(16), a);
+        EXPECT_EQ(a.bank, expected - Money::dollars(16));
+        EXPECT_EQ(a.jackpot, kJackpotFloor) << "a won jackpot ends at exactly 4000";
+    }
+    {  // $8 full screen of cherries: $640 and the jackpot
+        Accounts a;
+        SpinWin win;
+        const Outcome o = outcome("333 333 333");
+        EvaluateLines(o, level(8), a, win);
+        EXPECT_TRUE(TestJackpot(o, level(8), a, win));
+        EXPECT_EQ(win.amount, Money::dollars(4640));
+        EXPECT_EQ(win.message(), "WINNER! $4640.00");
+        EXPECT_EQ(a.counters.jackpotCount[2], 1);
+    }
+    for (int bet : {1, 4, 7}) {  // the same picture below $8 wins only its lines
+        Accounts a;
+        SpinWin win;
+        EXPECT_FALSE(TestJackpot(outcome("555 555 555"), level(bet), a, win));
+        EXPECT_EQ(a.bank, Money());
+        EXPECT_EQ(a.jackpot, kJackpotFloor);
+    }
+    Accounts a;
+    SpinWin win;
+    EXPECT_FALSE(TestJackpot(outcome("555 555 554"), level(24), a, win));
+}
+
+TEST(Spin, SettlementUsesTheBetSelectedAtTheEnd) {
+    {  // bank 0, $1, no win
+        Accounts a;
+        a.bank = Money();
+        SettleSpin(outcome("124 567 812"), Money::dollars(1), level(1), a);
+        EXPECT_EQ(a.bank, Money::dollars(-1));
+        EXPECT_EQ(formatMoney(a.bank), "($1.00)");
+        EXPECT_EQ(a.jackpot, kJackpotFloor + Money::cents(10));
+    }
+    {  // pulled at $1, switched to $8 before the end: $1 leaves the bank, $8 feeds the jackpot
+        Accounts a;
+        SettleSpin(outcome("124 567 812"), Money::dollars(1), level(8), a);
+        EXPECT_EQ(a.bank, Money::dollars(-1));
+        EXPECT_EQ(a.jackpot, kJackpotFloor + Money::cents(17));
+    }
+    {  // a jackpot picture pulled at $4 and settled at $24 resets; pulled at $16, settled at $4 not
+        Accounts a;
+        a.jackpot = Money::dollars(4321);
+        SettleSpin(outcome("666 666 666"), Money::dollars(4), level(24), a);
+        EXPECT_EQ(a.jackpot, kJackpotFloor);
+        Accounts b;
+        SettleSpin(outcome("666 666 666"), Money::dollars(16), level(4), b);
+        EXPECT_EQ(b.jackpot, kJackpotFloor + Money::cents(13));
+    }
+}
+
+TEST(Spin, MoneyNeverWraps) {
+    const Money max = Money::fromUnits(std::numeric_limits<std::int64_t>::max());
+    Accounts a;
+    a.bank = max - Money::dollars(5);
+    a.counters.totalWinnings = max - Money::dollars(1);
+    a.counters.spinCount = std::numeric_limits<std::int32_t>::max();
+    const Accounts before = a;
+    SpinWin win;
+    EXPECT_THROW(EvaluateLines(outcome("222 222 222"), level(1), a, win), MoneyOverflow);
+    EXPECT_EQ(a.bank, before.bank);
+    EXPECT_EQ(a.counters, before.counters) << "a refused win must not be counted";
+    EXPECT_EQ(win.amount, Money());
+    EXPECT_FALSE(spinFits(a, level(1)));
+
+    a.bank = Money::dollars(100);
+    ASSERT_TRUE(spinFits(a, level(24)));
+    EvaluateLines(outcome("222 222 222"), level(1), a, win);
+    EXPECT_EQ(a.counters.totalWinnings, max) << "statistics totals stop at the top";
+    ChargeSpin(a, Money::dollars(1));
+    EXPECT_EQ(a.counters.spinCount, std::numeric_limits<std::int32_t>::max());
+
+    a.bank = Money::fromUnits(std::numeric_limits<std::int64_t>::min()) + Money::dollars(3);
+    EXPECT_FALSE(spinFits(a, level(4)));
+    EXPECT_TRUE(spinFits(a, level(3)));
+    a.bank = Money();
+    a.jackpot = max;
+    EXPECT_FALSE(spinFits(a, level(8)));
+    EXPECT_THROW(RaiseJackpot(a, level(1)), MoneyOverflow);
+}

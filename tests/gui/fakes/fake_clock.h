@@ -1,0 +1,18 @@
+#pragma once
+// A clock that shows whatever time the test sets.
+
+#include "ui/platform/clock.h"
+
+namespace zorbix {
+
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(0, 0))) : m_now(now) {}
+    QDateTime now() const override { return m_now; }
+    void set(const QTime& time) { m_now.setTime(time); }
+
+private:
+    QDateTime m_now;
+};
+
+}  // namespace zorbix

@@ -1,0 +1,54 @@
+#pragma once
+// Scripted dialogs for tests: answers are queued in advance, every call is recorded. An
+// unscripted question gets the cautious answer (No / Cancel / nothing) and is flagged.
+
+#include <QList>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <variant>
+
+#include "ui/platform/dialogs.h"
+
+namespace zorbix {
+
+class FakeDialogs : public Dialogs {
+public:
+    struct Call {
+        QString kind;  // "askYesNo", "askOkCancel", "getText", "getSaveFileName", ...
+        QString title;
+        QString text;
+        MessageIcon icon = MessageIcon::None;
+        MessageButtons buttons = MessageButtons::Ok;
+    };
+    using Answer = std::variant<bool, MessageAnswer, std::optional<QString>>;
+
+    void queue(Answer answer) { m_answers.push_back(std::move(answer)); }
+
+    bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
+    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    std::optional<QString> getText(const QString& title, const QString& prompt,
+                                   const QString& initial, bool password) override;
+    std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
+                                           const QString& filter) override;
+    std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
+                                           const QString& filter) override;
+    MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
+                          MessageButtons buttons) override;
+    void beep() override {
+        m_calls.append({"beep", {}, {}, MessageIcon::None, MessageButtons::Ok});
+    }
+
+    const QList<Call>& calls() const { return m_calls; }
+    int unscripted() const { return m_unscripted; }
+    bool allAnswersUsed() const { return m_answers.empty(); }
+
+private:
+    template <typename T>
+    T next(T fallback);
+    std::deque<Answer> m_answers;
+    QList<Call> m_calls;
+    int m_unscripted = 0;
+};
+
+}  // namespace zorbix

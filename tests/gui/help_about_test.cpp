@@ -1,0 +1,160 @@
+// Guards the about and help windows: the help text's sections, its read-only box, and that
+// every way of closing either window behaves as its button does.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/about_box.h"
+#include "ui/blank_window.h"
+#include "ui/help_window.h"
+#include "ui/pictures.h"
+#include "ui/platform/frames.h"
+
+using namespace zorbix;
+
+class HelpAboutTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_noPictures;
+
+    static QStringList headings() {
+        return {"Welcome to Zorbix Slots - PRO  V3.0",
+                "DISCRIPTION: ",
+                "COMMENTS AND SUGGESTIONS: ",
+                "INSTRUCTIONS: ",
+                "FILE MENU - NEW GAME",
+                "FILE MENU - REFRESH",
+                "FILE MENU - RESET JACKPOT",
+                "FILE MENU - SAVE GAME",
+                "FILE MENU - RECALL GAME",
+                "FILE MENU - EXIT",
+                "OPTION MENU - ADMINISTRATION",
+                "OPTION MENU - SOUNDS",
+                "OPTION MENU - WHEELS",
+                "OPTION MENU - VIEW STATISTICS",
+                "OPTION MENU - VIEW PLAYER INFO",
+                "OPTION MENU - STAY ON TOP",
+                "OPTION MENU - AUTO-SPIN"};
+    }
+
+private slots:
+    void helpTextHasItsSectionsInOrder() {
+        const QStringList lines = helpText().split("\r\n");
+        int from = 0;
+        for (const QString& heading : headings()) {
+            const int at = lines.indexOf(heading, from);
+            QVERIFY2(at >= from, qPrintable("missing or out of order: " + heading));
+            QVERIFY2(at == 0 || (at + 1 < lines.size() && !lines[at + 1].isEmpty()),
+                     qPrintable("no paragraph after: " + heading));
+            from = at + 1;
+        }
+    }
+
+    void helpTextBreaksLinesWithCrLf() {
+        const QString& text = helpText();
+        QVERIFY(!text.isEmpty());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n') QVERIFY2(i > 0 && text[i - 1] == '\r', "bare LF");
+            if (text[i] == '\r') QVERIFY2(i + 1 < text.size() && text[i + 1] == '\n', "bare CR");
+        }
+    }
+
+    void helpTextStatesTheJackpotFacts_data() {
+        QTest::addColumn<QString>("fact");
+        QTest::newRow("all nine windows") << "all 9 windows";
+        QTest::newRow("eligible bets") << "$8, $16 or $24";
+        QTest::newRow("growth at $1") << "$0.10";
+        QTest::newRow("growth at $8") << "$0.17";
+        QTest::newRow("growth at $16") << "$0.34";
+        QTest::newRow("growth at $24") << "$0.51";
+        QTest::newRow("floor") << "$4000";
+        QTest::newRow("users' manual") << "users' manual";
+    }
+    void helpTextStatesTheJackpotFacts() {
+        QFETCH(QString, fact);
+        QVERIFY(helpText().contains(fact));
+    }
+
+    void helpWindowShowsTheTextReadOnly() {
+        auto* help = new HelpWindow;
+        QPointer<HelpWindow> guard(help);
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QCOMPARE(help->windowTitle(), QString("Zorbix Slots - Help"));
+        QVERIFY(help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        auto* text = help->findChild<QPlainTextEdit*>("Text1");
+        QVERIFY(text);
+        QCOMPARE(text->palette().color(QPalette::Text), QColor(0, 192, 0));
+        QCOMPARE(text->palette().color(QPalette::Base), QColor(0, 0, 0));
+        const QStringList lines = text->toPlainText().split('\n');
+        QCOMPARE(lines, helpText().split("\r\n"));
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);  // long enough to scroll
+
+        const QString before = text->toPlainText();
+        text->setFocus();
+        QTest::keyClicks(text, "typed");
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(text->toPlainText(), before);
+
+        QCOMPARE(FrameRegistry::of(help)->count(), 1);  // the sunken frame round Text1
+        delete guard;
+    }
+
+    void helpClosesByCancelAndByWindowManager_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("window manager") << false;
+    }
+    void helpClosesByCancelAndByWindowManager() {
+        QFETCH(bool, byButton);
+        QPointer<HelpWindow> help = new HelpWindow;
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        if (byButton) {
+            QTest::mouseClick(help->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        } else {
+            help->close();
+        }
+        QTRY_VERIFY(help.isNull());  // destroyed when closed
+    }
+
+    void aboutAlwaysLeavesTheMainWindowShown_data() {
+        QTest::addColumn<int>("how");  // 0 OK, 1 window manager, 2 Escape
+        QTest::newRow("OK") << 0;
+        QTest::newRow("window manager") << 1;
+        QTest::newRow("Escape") << 2;
+    }
+    void aboutAlwaysLeavesTheMainWindowShown() {
+        QFETCH(int, how);
+        QWidget main;
+        QPointer<AboutBox> about = new AboutBox(Pictures(m_noPictures.path(), 1.0), &main);
+        QCOMPARE(about->windowTitle(), QString(" "));
+        QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(about->findChild<QLabel*>("Image1"));
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(!main.isVisible());
+        if (how == 0) QTest::mouseClick(about->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        if (how == 1) about->close();
+        if (how == 2) QTest::keyClick(about, Qt::Key_Escape);
+        QTRY_VERIFY(about.isNull());
+        QVERIFY(main.isVisible());
+    }
+
+    void coverWindowIsBlackAndMaximised() {
+        BlankWindow blank;
+        QCOMPARE(blank.objectName(), QString("blank"));
+        QVERIFY(blank.windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(blank.palette().color(QPalette::Window), QColor(0, 0, 0));
+        QVERIFY(blank.windowTitle().isEmpty());
+    }
+};
+
+QTEST_MAIN(HelpAboutTest)
+#include "help_about_test.moc"

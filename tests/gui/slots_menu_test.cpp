@@ -1,0 +1,207 @@
+// Guards the main window's menu tree: captions, separators, hidden, checked and disabled
+// items, the clock items, and that every command reaches the logic by its layout name.
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "fake_clock.h"
+#include "ui/pictures.h"
+#include "ui/slots_window.h"
+
+using namespace zorbix;
+
+namespace {
+
+// One line per item: "name|caption" plus flags: c checkable, x checked, h hidden, d disabled;
+// "-" a separator ("-h" hidden); a submenu's items follow its line, indented by ">".
+QStringList describe(const QList<QAction*>& actions, const QString& indent = QString()) {
+    QStringList lines;
+    for (QAction* a : actions) {
+        QString flags;
+        if (a->isCheckable()) flags += 'c';
+        if (a->isChecked()) flags += 'x';
+        if (!a->isVisible()) flags += 'h';
+        if (a->isVisible() && !a->isEnabled()) flags += 'd';  // hidden items report disabled
+        if (a->isSeparator()) {
+            lines << indent + "-" + flags;
+            continue;
+        }
+        lines << indent + a->objectName() + "|" + a->text() + (flags.isEmpty() ? "" : "|" + flags);
+        if (a->menu()) lines << describe(a->menu()->actions(), indent + ">");
+    }
+    return lines;
+}
+
+}  // namespace
+
+class SlotsMenuTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_noPictures;
+    FakeClock m_clock;
+
+private slots:
+    void menuTreeMatchesTheLayout() {
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        const QStringList expected = {
+            "FileMenu|File",
+            ">NewMenu|New Game",
+            ">-",
+            ">ClearMenu|Refresh",
+            ">-",
+            ">ResetJackpotMenu|Reset Jackpot",
+            ">-",
+            ">SaveMenu|Save Game",
+            ">-",
+            ">LoadMenu|Recall Game",
+            ">-",
+            ">ExitMenu|Exit",
+            "OptionsMenu|Options",
+            ">AdminMenu|Administration",
+            ">-",
+            ">-h",
+            ">SoundMenu|Sounds",
+            ">>SoundsOnMenu|All On  (Default)",
+            ">>SoundsOffMenu|All Off  (Mute)",
+            ">>-",
+            ">>JackpotSoundMenu|Jackpot|cx",
+            ">>-",
+            ">>SlotLeverMenu|Slot Lever|cx",
+            ">>-",
+            ">>WhlStopMenu|Wheel Stop|cx",
+            ">>-",
+            ">>WinSoundMenu|Winning Sounds",
+            ">>>WinningSounds(1)|Coins|c",
+            ">>>WinningSounds(2)|Alarm|c",
+            ">>>WinningSounds(3)|Air Raid|c",
+            ">>>WinningSounds(4)|Cannon|c",
+            ">>>WinningSounds(5)|Laser|c",
+            ">>>WinningSounds(6)|Pigs|c",
+            ">>>WinningSounds(7)|Randomize|c",
+            ">>-",
+            ">>LSoundsMenu|Losing Sounds",
+            ">>>LosingSounds(1)|Loser|c",
+            ">>>LosingSounds(2)|Bong|c",
+            ">>>LosingSounds(3)|Fog Horn|c",
+            ">>>LosingSounds(4)|Buzzer|c",
+            ">>>LosingSounds(5)|Cry|c",
+            ">>>LosingSounds(6)|Audience Laugh|c",
+            ">>>LosingSounds(7)|Male Laugh|c",
+            ">>>LosingSounds(8)|Randomize|c",
+            ">WheelsMenu|Wheels",
+            ">>WheelChangeMenu(1)|Zorbix|c",
+            ">>WheelChangeMenu(2)|Country Images|c",
+            ">>WheelChangeMenu(3)|Traffic Signs|c",
+            ">>WheelChangeMenu(4)|Cards|c",
+            ">>WheelChangeMenu(5)|Computer Parts|c",
+            ">>WheelChangeMenu(6)|Critters|c",
+            ">>WheelChangeMenu(7)|Money Wheels|c",
+            ">>WheelChangeMenu(8)|Goodtimes|c",
+            ">>WheelChangeMenu(9)|Danger Zone|c",
+            ">>WheelChangeMenu(10)|Facials|c",
+            ">>WheelChangeMenu(11)|Tool Time|c",
+            ">>WheelChangeMenu(12)|Country Flags|c",
+            ">>WheelChangeMenu(13)|Randomize|c",
+            ">-",
+            ">StatsMenu|View Statistics",
+            ">PlayerInfoMenu|View Player Info|d",
+            ">-",
+            ">OnTopMenu|Stay On Top|c",
+            ">-",
+            ">AutoSpinMenu|Auto-Spin|c",
+            ">-h",
+            ">SaveJackpotMenu|Save Jackpot Upon Exiting|cxh",
+            "HelpMenu|&Help",
+            ">AboutMenu|&About",
+            ">-",
+            ">ContentsMenu|&Help",
+            "A|             ",
+        };
+        const QStringList actual = describe(w.menuBar()->actions());
+        for (int i = 0; i < std::min(actual.size(), expected.size()); ++i)
+            QCOMPARE(actual[i], expected[i]);
+        QCOMPARE(actual.size(), expected.size());
+    }
+
+    void noItemHasAKeyboardShortcut() {
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        for (QAction* a : w.findChildren<QAction*>())
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+    }
+
+    void clockStandsAtTheRightEndOfTheBar() {
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAction* clock = w.menuItem("LocalTime");
+        QVERIFY(clock);
+        QCOMPARE(clock->text(), QString("LocalTime"));
+        auto* corner = qobject_cast<QToolButton*>(w.menuBar()->cornerWidget(Qt::TopRightCorner));
+        QVERIFY(corner);
+        QCOMPARE(corner->defaultAction(), clock);
+        QVERIFY(w.menuBar()->width() - corner->geometry().right() <= 8);
+        for (QAction* a : w.menuBar()->actions())
+            QVERIFY(w.menuBar()->actionGeometry(a).right() < corner->x());
+    }
+
+    void clockCaptions_data() {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("afternoon") << QTime(15, 7, 9) << "3:07:09 PM";
+        QTest::newRow("noon") << QTime(12, 0, 0) << "12:00:00 PM";
+        QTest::newRow("midnight") << QTime(0, 0, 0) << "12:00:00 AM";
+        QTest::newRow("morning") << QTime(9, 5, 3) << "9:05:03 AM";
+        QTest::newRow("last second") << QTime(23, 59, 59) << "11:59:59 PM";
+    }
+    void clockCaptions() {
+        QFETCH(QTime, time);
+        QFETCH(QString, caption);
+        FakeClock clock;
+        clock.set(time);
+        SlotsWindow w(clock, Pictures(m_noPictures.path(), 1.0));
+        w.updateClock();
+        QCOMPARE(w.menuItem("LocalTime")->text(), caption);
+    }
+
+    void clockTimerRewritesTheCaption() {
+        FakeClock clock;
+        clock.set(QTime(15, 7, 9));
+        SlotsWindow w(clock, Pictures(m_noPictures.path(), 1.0));
+        QTRY_COMPARE_WITH_TIMEOUT(w.menuItem("LocalTime")->text(), QString("3:07:09 PM"), 3000);
+        clock.set(QTime(15, 7, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(w.menuItem("LocalTime")->text(), QString("3:07:10 PM"), 3000);
+    }
+
+    void commandsReachTheLogicByName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new game") << "NewMenu";
+        QTest::newRow("randomize winning sound") << "WinningSounds(7)";
+        QTest::newRow("randomize wheels") << "WheelChangeMenu(13)";
+        QTest::newRow("help contents") << "ContentsMenu";
+        QTest::newRow("hidden save-jackpot item") << "SaveJackpotMenu";
+    }
+    void commandsReachTheLogicByName() {
+        QFETCH(QString, name);
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        QSignalSpy spy(&w, &SlotsWindow::menuTriggered);
+        QAction* a = w.menuItem(name);
+        QVERIFY(a);
+        a->trigger();
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), name);
+    }
+
+    void spacerAndClockAreNotCommands() {
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        QSignalSpy spy(&w, &SlotsWindow::menuTriggered);
+        w.menuItem("A")->trigger();
+        w.menuItem("LocalTime")->trigger();
+        QCOMPARE(spy.size(), 0);
+    }
+};
+
+QTEST_MAIN(SlotsMenuTest)
+#include "slots_menu_test.moc"

@@ -1,0 +1,16 @@
+#pragma once
+// Where the game's pictures, icons and sounds lie: ZORBIX_ASSET_DIR when set (tests point it at
+// a folder of their own), else <exe dir>/../data in the build tree, else the installed
+// <prefix>/share/zorbix-slots.
+
+#include <QString>
+
+namespace zorbix {
+
+QString assetDir();
+// Sub-folders of the asset folder.
+QString picturesDir(const QString& assets);
+QString iconsDir(const QString& assets);
+QString soundsDir(const QString& assets);
+
+}  // namespace zorbix

@@ -1,0 +1,71 @@
+#include "ui/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zorbix {
+
+PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage PictureBox::blank(const QSize& logical) const {
+    const qreal ratio = devicePixelRatioF();
+    QImage img(logical * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::black);
+    return img;
+}
+
+void PictureBox::copyPicture(const QImage& source) {
+    if (m_picture.isNull()) m_picture = blank(size());
+    QPainter p(&m_picture);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), source);
+    p.end();
+    m_surface = m_picture;
+    update();
+}
+
+void PictureBox::invertRect(const QRect& rect) {
+    if (m_surface.isNull()) m_surface = blank(size());
+    QPainter p(&m_surface);
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.fillRect(rect, Qt::black);
+    p.end();
+    update();
+}
+
+void PictureBox::repaintBox() {
+    m_surface = m_picture.isNull() ? blank(size()) : m_picture;
+    repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    if (!m_surface.isNull()) p.drawImage(QPoint(0, 0), m_surface);
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) {
+    // A larger box keeps what it holds in its top-left corner; the new area is black.
+    auto grow = [this](QImage& img) {
+        if (img.isNull()) return;
+        QImage bigger = blank(size());
+        QPainter p(&bigger);
+        p.drawImage(QPoint(0, 0), img);
+        p.end();
+        img = bigger;
+    };
+    grow(m_picture);
+    grow(m_surface);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) { emit pressed(event->position().toPoint()); }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event->position().toPoint());
+}
+
+}  // namespace zorbix

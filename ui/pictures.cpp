@@ -1,0 +1,39 @@
+#include "ui/pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <utility>
+
+namespace zorbix {
+
+Pictures::Pictures(QString folder, qreal devicePixelRatio)
+    : m_folder(std::move(folder)), m_ratio(devicePixelRatio >= 1.5 ? 2.0 : 1.0) {}
+
+QSize Pictures::designSize(const QString& name) {
+    static const QHash<QString, QSize> sizes = {
+        {"strips", {66, 3443}},    {"paytables", {140, 2045}},  {"cabinet", {550, 401}},
+        {"lever_rest", {40, 145}}, {"lever_pulled", {49, 117}}, {"knob", {33, 32}},
+        {"marker_right", {10, 9}}, {"marker_down", {9, 10}},    {"buy_cashin", {51, 67}},
+        {"about", {307, 219}},     {"crosses", {36, 100}},
+    };
+    return sizes.value(name);
+}
+
+QImage Pictures::image(const QString& name) const {
+    const QDir dir(m_folder);
+    if (m_ratio > 1.0) {
+        QImage hi(dir.filePath(name + QStringLiteral("@2x.png")));
+        if (!hi.isNull()) {
+            hi.setDevicePixelRatio(2.0);
+            return hi;
+        }
+    }
+    QImage plain(dir.filePath(name + QStringLiteral(".png")));
+    if (!plain.isNull()) return plain;
+    QImage stand = placeholderPicture(name, m_ratio);
+    stand.setDevicePixelRatio(m_ratio);
+    return stand;
+}
+
+}  // namespace zorbix

@@ -1,0 +1,35 @@
+#pragma once
+// Every message box, prompt, file dialog and beep of the game goes through this interface, so
+// tests can answer modal dialogs from a script instead of a person.
+
+#include <QString>
+#include <optional>
+
+namespace zorbix {
+
+enum class MessageIcon { None, Information, Exclamation, Question, Stop };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Yes/No question; true for Yes.
+    virtual bool askYesNo(const QString& title, const QString& text, MessageIcon icon) = 0;
+    // OK/Cancel question; true for OK.
+    virtual bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) = 0;
+    // Modal one-line prompt; empty when cancelled. `password` hides what is typed.
+    virtual std::optional<QString> getText(const QString& title, const QString& prompt,
+                                           const QString& initial = {}, bool password = false) = 0;
+    // File dialogs; empty when cancelled. `filter` is in Qt's "Games (*.gam)" form.
+    virtual std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
+                                                   const QString& filter) = 0;
+    virtual std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
+                                                   const QString& filter) = 0;
+    virtual MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
+                                  MessageButtons buttons = MessageButtons::Ok) = 0;
+    virtual void beep() = 0;
+};
+
+}  // namespace zorbix

@@ -1,0 +1,47 @@
+#include "ui/platform/sound_banks.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace zorbix {
+
+QtSoundBank::QtSoundBank(const QString& folder, QObject* parent) : QObject(parent) {
+    const QDir dir(folder);
+    for (int i = 0; i < kSoundCount; ++i) {
+        const std::string_view name = soundFileName(Sound(i));
+        const QString path = dir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        // A missing file stays unbound rather than becoming a player that fails at play time.
+        if (!QFileInfo(path).isFile()) continue;
+        auto* effect = new QSoundEffect(this);
+        effect->setSource(QUrl::fromLocalFile(path));
+        m_effects[std::size_t(i)] = effect;
+    }
+}
+
+QtSoundBank::~QtSoundBank() = default;
+
+void QtSoundBank::play(Sound s, int times) {
+    QSoundEffect* effect = m_effects[std::size_t(s)];
+    if (!effect || times < 1 || effect->status() == QSoundEffect::Error) return;
+    if (effect->isPlaying()) effect->stop();
+    // The loop count makes the repeats follow each other instead of restarting the sound.
+    effect->setLoopCount(times);
+    effect->play();
+}
+
+void QtSoundBank::stop(Sound) {
+    // The game ends a request right after queueing it (the jackpot fanfare is played three
+    // times, then ended); stopping the player here would cut the fanfare after its first note.
+    // The queued loops simply run out, so there is nothing to do.
+}
+
+std::unique_ptr<SoundBank> makeSoundBank(const QString& folder) {
+    if (QMediaDevices::audioOutputs().isEmpty()) return std::make_unique<SilentSoundBank>();
+    return std::make_unique<QtSoundBank>(folder);
+}
+
+}  // namespace zorbix

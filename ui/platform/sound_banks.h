@@ -1,0 +1,43 @@
+#pragma once
+// Sound banks over Qt Multimedia: every file is loaded once at start-up, so nothing is read
+// from disk while the machine plays. A missing or unplayable file is simply silent.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "engine/sound.h"
+
+class QSoundEffect;
+
+namespace zorbix {
+
+class QtSoundBank : public QObject, public SoundBank {
+    Q_OBJECT
+public:
+    // `folder` holds the sixteen files under their soundFileName().
+    explicit QtSoundBank(const QString& folder, QObject* parent = nullptr);
+    ~QtSoundBank() override;
+
+    void play(Sound s, int times = 1) override;
+    void stop(Sound s) override;
+
+    // Whether the sound's file was found and handed to the player.
+    bool isBound(Sound s) const { return m_effects[std::size_t(s)] != nullptr; }
+
+private:
+    std::array<QSoundEffect*, kSoundCount> m_effects{};
+};
+
+// Used when the machine has no audio output: QSoundEffect would then report "playing" forever.
+class SilentSoundBank : public SoundBank {
+public:
+    void play(Sound, int) override {}
+    void stop(Sound) override {}
+};
+
+// The bank for this machine: QtSoundBank when an audio output exists, SilentSoundBank otherwise.
+std::unique_ptr<SoundBank> makeSoundBank(const QString& folder);
+
+}  // namespace zorbix

@@ -1,0 +1,122 @@
+// SlotsWindow's side of SlotsView: what the game logic changes on the machine.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QTimer>
+
+#include "ui/click_label.h"
+#include "ui/picture_box.h"
+#include "ui/slots_layout.h"
+#include "ui/slots_window.h"
+
+namespace zorbix {
+
+namespace L = slots_layout;
+
+static bool validWindow(int window) { return window >= 1 && window <= 9; }
+
+void SlotsWindow::setMessage(const QString& text) {
+    m_message->setText(text);
+    m_message->repaint();
+}
+
+void SlotsWindow::setBankText(const QString& text) { m_bank->setText(text); }
+void SlotsWindow::setJackpotText(const QString& text) { m_jackpot->setText(text); }
+
+void SlotsWindow::setPayLabels(const std::array<QString, 11>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) m_payLabels[i]->setText(texts[i]);
+}
+
+void SlotsWindow::setActiveLines(int n) {
+    for (int i = 0; i < 8; ++i) m_markers[std::size_t(i)]->setVisible(i < n);
+}
+
+void SlotsWindow::setStripTop(int window, int twips) {
+    if (!validWindow(window)) return;
+    PictureBox* strip = m_strips[std::size_t(window - 1)];
+    strip->move(strip->x(), twipsToPixels(twips));
+}
+
+int SlotsWindow::stripTop(int window) const {
+    if (!validWindow(window)) return 0;
+    return pixelsToTwips(m_strips[std::size_t(window - 1)]->y());
+}
+
+void SlotsWindow::repaintStrips() {
+    for (PictureBox* strip : m_strips) strip->repaintBox();
+}
+
+void SlotsWindow::invertWindow(int window) {
+    if (!validWindow(window)) return;
+    m_strips[std::size_t(window - 1)]->invertRect(QRect(0, 0, L::kInvertWidth, L::kInvertHeight));
+}
+
+QImage SlotsWindow::designBlock(const QImage& sheet, int width, int height, int design) const {
+    const qreal ratio = sheet.devicePixelRatio();
+    QImage block = sheet.copy(QRect(0, qRound((design - 1) * height * ratio), qRound(width * ratio),
+                                    qRound(height * ratio)));
+    block.setDevicePixelRatio(ratio);
+    return block;
+}
+
+void SlotsWindow::applyDesignPictures(int design) {
+    if (design < 1 || design > L::kDesignCount) return;
+    const QImage strip =
+        designBlock(m_stripSheet, L::kStripBlockWidth, L::kStripBlockHeight, design);
+    for (PictureBox* box : m_strips) box->copyPicture(strip);
+    m_payTable->copyPicture(
+        designBlock(m_payTableSheet, L::kPayBlockWidth, L::kPayBlockHeight, design));
+    m_cabinet->repaint();
+    repaintStrips();
+    m_payTable->repaintBox();
+}
+
+void SlotsWindow::RepaintMachine() {
+    m_cabinet->repaint();
+    repaintStrips();
+}
+
+void SlotsWindow::setLeverDown(bool down) {
+    m_leverDown->setVisible(down);
+    m_leverRest->setVisible(!down);
+    m_knob->setVisible(!down);
+}
+
+void SlotsWindow::setKnobEnabled(bool enabled) { m_knob->setEnabled(enabled); }
+
+void SlotsWindow::setBusyCursor(bool busy) {
+    if (busy) {
+        setCursor(Qt::WaitCursor);
+        m_knob->setCursor(Qt::WaitCursor);
+    } else {
+        unsetCursor();
+        m_knob->setCursor(Qt::SizeAllCursor);
+    }
+}
+
+int SlotsWindow::selectedBet() const { return m_bets->checkedId(); }
+
+void SlotsWindow::selectBet(int dollars) {
+    if (QAbstractButton* button = m_bets->button(dollars)) button->setChecked(true);
+}
+
+void SlotsWindow::setBuyPanelVisible(bool visible) { m_buyPanel->setVisible(visible); }
+
+void SlotsWindow::setAutoSpinInterval(int ms) {
+    m_autoSpin->setInterval(ms > 0 ? ms : 0);
+    if (ms > 0) {
+        m_autoSpin->start();
+    } else {
+        m_autoSpin->stop();
+    }
+}
+
+int SlotsWindow::autoSpinInterval() const {
+    return m_autoSpin->isActive() ? m_autoSpin->interval() : 0;
+}
+
+QAction* SlotsWindow::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+
+}  // namespace zorbix

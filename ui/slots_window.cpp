@@ -1,0 +1,247 @@
+#include "ui/slots_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ui/buy_panel.h"
+#include "ui/click_label.h"
+#include "ui/colors.h"
+#include "ui/fonts.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
+#include "ui/platform/clock.h"
+#include "ui/slots_layout.h"
+#include "ui/slots_menu.h"
+
+namespace zorbix {
+
+namespace L = slots_layout;
+
+namespace {
+
+QLabel* pictureLabel(const QString& name, const QImage& picture, const TwipsRect& place,
+                     QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(QPixmap::fromImage(picture));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(toPixels(place));
+    return label;
+}
+
+QLabel* readout(const QString& name, const TwipsRect& place, qreal points, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(toPixels(place));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(sansFont(points));
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, fromBgr(bgr::kBlack));
+    pal.setColor(QPalette::WindowText, fromBgr(bgr::kRed));
+    label->setPalette(pal);
+    return label;
+}
+
+}  // namespace
+
+SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* parent)
+    : QMainWindow(parent), m_clock(clock) {
+    setObjectName("Slots");
+    setWindowTitle("Zorbix Slots - PRO");
+    // The design has no border and no control menu. On Linux the title bar stays so the window
+    // manager can still move the window; only the close and size buttons go.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("SlotsClient");
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, fromBgr(bgr::kBlack));
+    client->setPalette(pal);
+    client->setFixedSize(toPixels(L::kWindowWidth, L::kWindowHeight));
+    setCentralWidget(client);
+
+    m_stripSheet = pictures.image("strips");
+    m_payTableSheet = pictures.image("paytables");
+    buildMachine(pictures);
+    buildReadouts();
+    buildBetButtons();
+    buildTimers();
+    buildMenus();
+    setActiveLines(1);
+    setBusyCursor(false);
+
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    space->setContext(Qt::WindowShortcut);
+    connect(space, &QShortcut::activated, this, &SlotsWindow::pullFromKnob);
+}
+
+void SlotsWindow::buildMachine(const Pictures& pictures) {
+    QWidget* client = centralWidget();
+    m_cabinet = pictureLabel("Image1(0)", pictures.image("cabinet"), L::kCabinet, client);
+
+    for (int w = 0; w < 9; ++w) {
+        auto* frame = new QWidget(client);
+        frame->setObjectName(QStringLiteral("Picture20(%1)").arg(w + 1));
+        frame->setGeometry(toPixels(L::kSymbolWindows[std::size_t(w)]));
+        frame->setAutoFillBackground(true);
+        frame->setPalette(client->palette());
+        m_strips[std::size_t(w)] = new PictureBox(QStringLiteral("Picture1(%1)").arg(w + 1), frame);
+        m_strips[std::size_t(w)]->setGeometry(toPixels(L::kStrips[std::size_t(w)]));
+    }
+
+    m_payTable = new PictureBox("Picture5", client);
+    m_payTable->setGeometry(toPixels(L::kPayTable));
+    for (int i = 0; i < 11; ++i) {
+        auto* label = new QLabel(m_payTable);
+        label->setObjectName(QStringLiteral("Label3(%1)").arg(i + 1));
+        label->setGeometry(toPixels(TwipsRect{L::kPayLabelLeft, L::kPayLabelTops[std::size_t(i)],
+                                              L::kPayLabelWidth, L::kPayLabelHeight}));
+        label->setFont(monoFont(8.25));
+        // Transparent over the pay-table picture. Start-up turns the designed blue and red
+        // texts all red; their grey back colour never shows through a transparent label.
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, fromBgr(bgr::kRed));
+        label->setPalette(pal);
+        label->raise();
+        m_payLabels[std::size_t(i)] = label;
+    }
+
+    for (int i = 0; i < 8; ++i) {
+        const L::Marker& m = L::kMarkers[std::size_t(i)];
+        const QImage picture = pictures.image(m.down ? "marker_down" : "marker_right");
+        const QSize size = picture.deviceIndependentSize().toSize();
+        m_markers[std::size_t(i)] = pictureLabel(
+            QStringLiteral("Image%1(1)").arg(i + 1), picture,
+            TwipsRect{m.left, m.top, pixelsToTwips(size.width()), pixelsToTwips(size.height())},
+            client);
+    }
+
+    m_leverRest = pictureLabel("Image5(0)", pictures.image("lever_rest"), L::kLeverRest, client);
+    m_leverDown = pictureLabel("Image4(0)", pictures.image("lever_pulled"), L::kLeverDown, client);
+    m_leverDown->hide();
+    m_knob = new ClickLabel("Image33", client);
+    m_knob->setPixmap(pictures.pixmap("knob"));
+    m_knob->setGeometry(toPixels(L::kKnob));
+    connect(m_knob, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
+
+    m_buyPanel = new PictureBox("Picture2", client);
+    m_buyPanel->setGeometry(toPixels(L::kBuyPanel));
+    m_buyPanel->copyPicture(pictures.image("buy_cashin"));
+    m_buyPanel->hide();
+    connect(m_buyPanel, &PictureBox::pressed, this, [this](QPoint pos) {
+        const PanelButton button = panelButtonAt(pos * kTwipsPerPixel);
+        m_pressedButton = int(button);
+        if (button != PanelButton::None) m_buyPanel->invertRect(panelHighlight(button));
+        emit panelPressed(m_pressedButton);
+    });
+    connect(m_buyPanel, &PictureBox::released, this, [this](QPoint) {
+        const int button = m_pressedButton;
+        m_pressedButton = 0;
+        m_buyPanel->repaintBox();
+        emit panelReleased(button);
+    });
+}
+
+void SlotsWindow::buildReadouts() {
+    QWidget* client = centralWidget();
+    m_jackpot = readout("Label2", L::kJackpot, 12, client);
+    m_message = readout("Label3d1", L::kMessage, 9.75, client);
+    m_bank = readout("Label3d3", L::kBank, 9.75, client);
+    auto* rule = new ClickLabel("Label1", client);
+    rule->setGeometry(toPixels(L::kJackpotRule));
+    connect(rule, &ClickLabel::clicked, this, &SlotsWindow::jackpotRuleClicked);
+}
+
+void SlotsWindow::buildBetButtons() {
+    m_bets = new QButtonGroup(this);
+    m_bets->setObjectName("BetButtons");
+    m_bets->setExclusive(true);
+    for (const L::BetButton& b : L::kBetButtons) {
+        auto* button = new QRadioButton(centralWidget());
+        button->setObjectName(QStringLiteral("Option%1").arg(b.dollars));
+        button->setGeometry(toPixels(TwipsRect{b.left, L::kBetTop, L::kBetSize, L::kBetSize}));
+        button->setAutoFillBackground(true);
+        QPalette pal = button->palette();
+        pal.setColor(QPalette::Window, fromBgr(bgr::kLightGrey));
+        pal.setColor(QPalette::WindowText, fromBgr(bgr::kBlue));
+        button->setPalette(pal);
+        m_bets->addButton(button, b.dollars);
+    }
+    m_bets->button(1)->setChecked(true);
+    connect(m_bets, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) emit betChosen(id);
+    });
+}
+
+void SlotsWindow::buildTimers() {
+    auto* animation = new QTimer(this);
+    animation->setObjectName("Timer1");
+    animation->setTimerType(Qt::PreciseTimer);
+    animation->setInterval(60);
+    connect(animation, &QTimer::timeout, this, &SlotsWindow::animationTick);
+    animation->start();
+
+    m_autoSpin = new QTimer(this);
+    m_autoSpin->setObjectName("Timer2");
+    m_autoSpin->setInterval(0);
+    connect(m_autoSpin, &QTimer::timeout, this, &SlotsWindow::autoSpinTick);
+
+    auto* clock = new QTimer(this);
+    clock->setObjectName("Timer3");
+    clock->setInterval(1000);
+    connect(clock, &QTimer::timeout, this, &SlotsWindow::updateClock);
+    clock->start();
+}
+
+void SlotsWindow::buildMenus() {
+    const SlotsMenuClock items = buildSlotsMenu(menuBar());
+    m_localTime = items.localTime;
+    // Qt has no right-aligned menu item; the clock stands in the bar's right-hand corner.
+    m_clockButton = new QToolButton(menuBar());
+    m_clockButton->setObjectName("LocalTimeButton");
+    m_clockButton->setAutoRaise(true);
+    m_clockButton->setFocusPolicy(Qt::NoFocus);
+    m_clockButton->setDefaultAction(m_localTime);
+    menuBar()->setCornerWidget(m_clockButton, Qt::TopRightCorner);
+
+    for (QAction* action : menuBar()->findChildren<QAction*>()) {
+        if (action->isSeparator() || action->menu() || action == items.spacer ||
+            action == m_localTime)
+            continue;
+        connect(action, &QAction::triggered, this,
+                [this, action] { emit menuTriggered(action->objectName()); });
+    }
+}
+
+void SlotsWindow::updateClock() {
+    m_localTime->setText(clockCaption(m_clock.now().time()));
+    m_clockButton->adjustSize();
+}
+
+void SlotsWindow::pullFromKnob() {
+    if (m_knob->isEnabled() && m_knob->isVisible()) emit knobClicked();
+}
+
+void SlotsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) RepaintMachine();
+    QMainWindow::changeEvent(event);
+}
+
+void SlotsWindow::closeEvent(QCloseEvent* event) {
+    // The design gives the window no close box: a window-manager close counts as the Exit
+    // command when that is allowed (the logic saves and quits), and is refused in player mode.
+    event->ignore();
+    QAction* exit = menuItem("ExitMenu");
+    if (exit && exit->isEnabled()) exit->trigger();
+}
+
+}  // namespace zorbix

@@ -98,17 +98,17 @@ VersionWriter::VersionWriter(Format format, const QDir& dir) : m_format(format),
             *StoredPassword::hash(QString::fromLatin1(kVersionedPassword), PasswordCost::minimum());
 }
 
-Status VersionWriter::write(int v) {
+Status VersionWriter::write(int v, FileWriteOps& ops) {
     switch (m_format) {
         case Format::Machine:
-            return WriteMachineFile(m_dir, machineVersion(v));
+            return WriteMachineFile(m_dir, machineVersion(v), ops);
         case Format::Player: {
             PlayerFile f = playerVersion(v, m_password);
-            return WritePlayerFile(m_dir, f, PasswordCost::minimum());
+            return WritePlayerFile(m_dir, f, PasswordCost::minimum(), ops);
         }
         case Format::Generic:
             return writeFileAtomically(m_dir.filePath(fileNameOf(Format::Generic)),
-                                       genericVersion(v));
+                                       genericVersion(v), ops);
     }
     return Status::failure(QStringLiteral("unknown format"));
 }

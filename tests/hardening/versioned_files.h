@@ -32,7 +32,7 @@ QByteArray genericVersion(int v);
 class VersionWriter {
 public:
     VersionWriter(Format format, const QDir& dir);
-    Status write(int v);
+    Status write(int v, FileWriteOps& ops = defaultFileWriteOps());
 
 private:
     Format m_format;

@@ -1,0 +1,47 @@
+#pragma once
+// The game's bank as the player mode sees it. The game owns the amount; purchases raise it,
+// cash-in and a mode change zero it. A spin deducts its bet only when the reels stop, so
+// zeroing the bank while reels turn would let that late deduction push it below zero: the
+// operations that zero it check `spinInProgress` first.
+
+#include <QString>
+
+#include "engine/money.h"
+
+namespace zorbix {
+
+class BankAccess {
+public:
+    virtual ~BankAccess() = default;
+    virtual Money balance() const = 0;
+    virtual void setBalance(Money amount) = 0;
+    virtual bool spinInProgress() const = 0;
+};
+
+// A bank held in plain members, for the game to wrap or for tests.
+class PlainBank : public BankAccess {
+public:
+    explicit PlainBank(Money start = Money()) : m_balance(start) {}
+    Money balance() const override { return m_balance; }
+    void setBalance(Money amount) override { m_balance = amount; }
+    bool spinInProgress() const override { return m_spinning; }
+    void setSpinInProgress(bool spinning) { m_spinning = spinning; }
+
+private:
+    Money m_balance;
+    bool m_spinning = false;
+};
+
+// The bank display shows the amount in the money format followed by one blank.
+inline QString bankDisplayText(Money bank) {
+    return QString::fromStdString(formatMoney(bank)) + QLatin1Char(' ');
+}
+
+// What the main window's message line shows when the Buy or Cash-In window opens.
+inline constexpr char kBuyMessageLine[] = "Buy";
+inline constexpr char kCashInMessageLine[] = "Cash-In";
+
+inline constexpr char kReelsTurningText[] =
+    "The reels are still turning. Please try again when they have stopped.";
+
+}  // namespace zorbix

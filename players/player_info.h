@@ -1,0 +1,19 @@
+#pragma once
+// "View Player Info": the active player's name, bank, debt and limit. A player whose bank is
+// empty is no longer identified and must buy again.
+
+#include <optional>
+
+#include "players/cash_in.h"
+#include "players/notice.h"
+#include "players/player_context.h"
+
+namespace zorbix {
+
+inline constexpr char kPlayerNotIdentifiedText[] =
+    "Active player not identified...Must have accumulated a bank sum";
+
+// The four values for the Player-Info window, or empty after the message was shown.
+std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, Dialogs& dialogs);
+
+}  // namespace zorbix

@@ -9,7 +9,7 @@ TextPrompt adminPasswordPrompt() {
 }
 
 AdminEntry checkAdminEntry(const QString& entry, const PlayerFile& file, const GameConfig& config,
-                           Dialogs& dialogs) {
+                           NoticeDialogs& dialogs) {
     if (entry.isEmpty()) return AdminEntry::Ignored;
     if (verifyMasterPassword(config, entry) || verifyAdminPassword(file, entry))
         return AdminEntry::Opened;
@@ -18,7 +18,8 @@ AdminEntry checkAdminEntry(const QString& entry, const PlayerFile& file, const G
     return AdminEntry::Refused;
 }
 
-bool requestAdministration(const PlayerFile& file, const GameConfig& config, Dialogs& dialogs) {
+bool requestAdministration(const PlayerFile& file, const GameConfig& config,
+                           NoticeDialogs& dialogs) {
     const QString entry = dialogs.getText(adminPasswordPrompt());
     return checkAdminEntry(entry, file, config, dialogs) == AdminEntry::Opened;
 }

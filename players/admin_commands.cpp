@@ -16,7 +16,7 @@ Notice question(const char* text, NoticeIcon icon) {
 }  // namespace
 
 AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword,
-                                  bool restrictiveChecked, Dialogs& dialogs) {
+                                  bool restrictiveChecked, NoticeDialogs& dialogs) {
     if (!newPassword.isEmpty()) {
         // Refused before the re-entry: such a password could never be stored.
         if (!isStorableText(newPassword)) {
@@ -65,7 +65,7 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
 }
 
 bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& printer,
-                     Dialogs& dialogs) {
+                     NoticeDialogs& dialogs) {
     if (!dialogs.show(question(kPrintReadyText, NoticeIcon::Information))) return false;
     if (Status printed = printer.print(
             playerListReport(ctx.players(), clock.now(), printer.printableHeightInches()));
@@ -77,7 +77,7 @@ bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& prin
     return true;
 }
 
-bool confirmExitProgram(Dialogs& dialogs) {
+bool confirmExitProgram(NoticeDialogs& dialogs) {
     return dialogs.show(question(kExitProgramText, NoticeIcon::Exclamation));
 }
 

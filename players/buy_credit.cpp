@@ -20,7 +20,7 @@ const char* amountRefusal(MoneyError error) {
 }  // namespace
 
 BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString& amountText,
-                    Dialogs& dialogs) {
+                    NoticeDialogs& dialogs) {
     const std::optional<int> found = ctx.players().findByAccessCode(accessCode);
     if (!found) {
         dialogs.show(errorNotice(QString::fromLatin1(kInvalidAccessText)));

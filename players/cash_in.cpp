@@ -11,7 +11,7 @@ QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 
 // Common guards of both ways of cashing in. The window does not block the game, so the bank
 // may have changed since it opened.
-bool mayCashIn(const PlayerContext& ctx, Dialogs& dialogs, CashInResult& refusal) {
+bool mayCashIn(const PlayerContext& ctx, NoticeDialogs& dialogs, CashInResult& refusal) {
     if (ctx.bank().spinInProgress()) {
         dialogs.show({QString::fromLatin1(kReelsTurningText), NoticeIcon::Exclamation,
                       QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
@@ -28,7 +28,7 @@ bool mayCashIn(const PlayerContext& ctx, Dialogs& dialogs, CashInResult& refusal
 }
 
 // Stores the new debt of the active entry and zeroes the bank, or changes nothing.
-bool storeSettlement(PlayerContext& ctx, int a, Money debt, Dialogs& dialogs) {
+bool storeSettlement(PlayerContext& ctx, int a, Money debt, NoticeDialogs& dialogs) {
     PlayerFile changed = ctx.file();
     changed.players.entry(a).debt = debt;
     if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
@@ -50,7 +50,7 @@ PlayerSummary playerSummary(const PlayerContext& ctx, int position) {
     return {e.name, money(ctx.bank().balance()), money(e.debt), money(e.limit)};
 }
 
-bool cashInPressed(const PlayerContext& ctx, Dialogs& dialogs) {
+bool cashInPressed(const PlayerContext& ctx, NoticeDialogs& dialogs) {
     if (ctx.bank().balance() > Money()) return true;
     dialogs.show({QString::fromLatin1(kInsufficientFundsText), NoticeIcon::Exclamation,
                   QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
@@ -63,7 +63,7 @@ Settlement settle(Money bank, Money debt) {
     return {bank - debt, Money()};
 }
 
-CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialogs) {
+CashInResult printWinnings(PlayerContext& ctx, Printer& printer, NoticeDialogs& dialogs) {
     CashInResult refusal;
     if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
     const int a = ctx.state().activePlayer;
@@ -80,7 +80,7 @@ CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialog
     return done();
 }
 
-CashInResult applyTowardDebt(PlayerContext& ctx, Dialogs& dialogs) {
+CashInResult applyTowardDebt(PlayerContext& ctx, NoticeDialogs& dialogs) {
     CashInResult refusal;
     if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
     const int a = ctx.state().activePlayer;

@@ -52,7 +52,7 @@ std::optional<Money> NewUserForm::paymentOf(const QString& text) {
 }
 
 FormClose NewUserForm::ok(const QString& name, const QString& limitText, const QString& paymentText,
-                          Dialogs& dialogs) {
+                          NoticeDialogs& dialogs) {
     if (m_done) return FormClose::Close;
     if (name.isEmpty()) {
         dialogs.show(errorNotice(QString::fromLatin1(kNameRequiredText)));

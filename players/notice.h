@@ -1,6 +1,6 @@
 #pragma once
 // Messages and prompts of the player mode as plain data. The operations decide what to say and
-// which buttons to offer; the windows only show it through a Dialogs implementation, so every
+// which buttons to offer; the windows only show it through a NoticeDialogs implementation, so every
 // text can be checked without a display.
 
 #include <QString>
@@ -41,9 +41,9 @@ inline Notice errorNotice(QString text, bool beep = true) {
 }
 
 // The windows implement this once over QMessageBox and QInputDialog; tests script it.
-class Dialogs {
+class NoticeDialogs {
 public:
-    virtual ~Dialogs() = default;
+    virtual ~NoticeDialogs() = default;
     // True when the user chose OK or Yes; a plain OK message returns true when closed.
     virtual bool show(const Notice& notice) = 0;
     // The entered text; Cancel yields an empty text.

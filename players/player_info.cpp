@@ -2,7 +2,7 @@
 
 namespace zorbix {
 
-std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, Dialogs& dialogs) {
+std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, NoticeDialogs& dialogs) {
     if (ctx.bank().balance() <= Money()) ctx.state().activePlayer = 0;
     const int a = ctx.state().activePlayer;
     if (a == 0) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "settings/clock.h"
 #include "settings/status.h"
 
 namespace zorbix {
@@ -40,17 +41,6 @@ public:
     virtual Status print(const Report& report) = 0;
     // Where a long report must continue on the next page.
     virtual double printableHeightInches() const { return kReportPageHeight; }
-};
-
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual QDateTime now() const = 0;
-};
-
-class SystemClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 }  // namespace zorbix

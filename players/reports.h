@@ -13,9 +13,9 @@
 
 namespace zorbix {
 
-inline constexpr double kReportLineHeight = 0.2;   // inches between two text lines
-inline constexpr double kPlayerListTop = 0.3;      // the date line's y
-inline constexpr double kCashInReportTop = 0.0;    // the cash-in report starts at the top
+inline constexpr double kReportLineHeight = 0.2;  // inches between two text lines
+inline constexpr double kPlayerListTop = 0.3;     // the date line's y
+inline constexpr double kCashInReportTop = 0.0;   // the cash-in report starts at the top
 
 // A number as the reports print it: one blank before the digits and one after.
 QString reportNumber(int n);

@@ -7,8 +7,8 @@
 #include <cctype>
 #include <climits>
 
-#include "player_mode_fixture.h"
 #include "engine/sodium_random.h"
+#include "player_mode_fixture.h"
 
 namespace zorbix {
 namespace {

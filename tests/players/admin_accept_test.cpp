@@ -163,7 +163,7 @@ TEST_F(Accept, AnOlderClearTextPasswordIsHashedByAccept) {
 }
 
 TEST(ExitProgram, AsksWithTheExactTextAndFollowsTheAnswer) {
-    test::FakeDialogs dialogs;
+    test::FakeNoticeDialogs dialogs;
     dialogs.answers = {true, false};
     EXPECT_TRUE(confirmExitProgram(dialogs));
     EXPECT_FALSE(confirmExitProgram(dialogs));

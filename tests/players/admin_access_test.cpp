@@ -8,7 +8,7 @@
 namespace zorbix {
 namespace {
 
-using test::FakeDialogs;
+using test::FakeNoticeDialogs;
 using test::kFastCost;
 
 struct EntryCase {
@@ -25,7 +25,7 @@ protected:
     }
     PlayerFile file;
     GameConfig config;
-    FakeDialogs dialogs;
+    FakeNoticeDialogs dialogs;
 };
 
 TEST_P(AdminEntryCheck, OpensOnlyOnAnExactPassword) {
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, AdminEntryCheck,
 TEST(AdminPrompt, AsksWithTheWarningTextAndCancelOpensNothing) {
     PlayerFile file;
     GameConfig config;
-    FakeDialogs dialogs;  // no scripted text: the prompt is cancelled
+    FakeNoticeDialogs dialogs;  // no scripted text: the prompt is cancelled
     EXPECT_FALSE(requestAdministration(file, config, dialogs));
     ASSERT_EQ(dialogs.prompts.size(), 1u);
     EXPECT_EQ(dialogs.prompts[0].text,
@@ -79,7 +79,7 @@ TEST(AdminPrompt, MasterPasswordStillOpensAfterTheStoredOneChanged) {
     PlayerFile file;
     ASSERT_TRUE(setAdminPassword(file, QStringLiteral("changed"), kFastCost).ok());
     GameConfig config;  // ships with the master password on
-    FakeDialogs dialogs;
+    FakeNoticeDialogs dialogs;
     dialogs.texts = {QStringLiteral("quorvanex"), QStringLiteral("changed"),
                      QStringLiteral("brix")};
     EXPECT_TRUE(requestAdministration(file, config, dialogs));

@@ -64,7 +64,7 @@ private:
     std::mt19937_64 m_engine;
 };
 
-class FakeDialogs : public Dialogs {
+class FakeNoticeDialogs : public NoticeDialogs {
 public:
     bool show(const Notice& notice) override {
         shown.push_back(notice);
@@ -160,7 +160,7 @@ protected:
     PlayerModeState state;
     PlainBank bank;
     SwitchableOps ops;
-    FakeDialogs dialogs;
+    FakeNoticeDialogs dialogs;
     PlayerContext ctx;
 };
 

@@ -27,12 +27,22 @@ struct Child {
     int output = -1;  // the writer's progress marks
 };
 
-// After the kill: whether the writer's last mark says it was inside a write.
-bool diedInsideAWrite(int output) {
-    char buf[4096], last = 0;
-    for (ssize_t n; (n = ::read(output, buf, sizeof buf)) > 0;) last = buf[n - 1];
+// What the writer's marks say after the kill: how many writes it finished, and whether it
+// was inside one more.
+struct Progress {
+    int finished = 0;
+    bool inside = false;
+};
+
+Progress readProgress(int output) {
+    Progress p;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(output, buf, sizeof buf)) > 0;) {
+        for (ssize_t i = 0; i < n; ++i) p.finished += buf[i] == '>';
+        p.inside = buf[n - 1] == '<';
+    }
     ::close(output);
-    return last == '<';
+    return p;
 }
 
 // Starts the writer and waits until it is about to write its first version.
@@ -68,7 +78,7 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeVersion) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
 
     const int rounds = killRounds();
-    int lastVersion = 0, roundsThatAdvanced = 0, insideAWrite = 0;
+    int lastVersion = 0, roundsThatAdvanced = 0, insideAWrite = 0, afterRename = 0;
     for (int round = 0; round < rounds; ++round) {
         const Child child = startWriter(format, tmp.path());
         ASSERT_GT(child.pid, 0);
@@ -78,15 +88,23 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeVersion) {
         ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
         ASSERT_TRUE(child.ready && WIFSIGNALED(status))
             << "round " << round << ": the writer stopped by itself, status " << status;
-        insideAWrite += diedInsideAWrite(child.output);
+        const Progress progress = readProgress(child.output);
+        insideAWrite += progress.inside;
 
         const VersionRead r = readVersion(format, dir);
         if (r.missing) {
-            ASSERT_EQ(lastVersion, 0) << "round " << round << ": a saved file disappeared";
+            ASSERT_EQ(lastVersion + progress.finished, 0)
+                << "round " << round << ": a saved file is missing";
             continue;
         }
         ASSERT_TRUE(r.version) << "round " << round << ": " << r.problem.toStdString();
-        ASSERT_GE(*r.version, lastVersion) << "round " << round << ": an older version is back";
+        // The last finished version, or the one being written if the kill came after its
+        // rename; nothing older, nothing skipped.
+        const int finished = lastVersion + progress.finished;
+        ASSERT_TRUE(*r.version == finished || (progress.inside && *r.version == finished + 1))
+            << "round " << round << ": found version " << *r.version << ", expected " << finished
+            << (progress.inside ? " or the next" : "");
+        afterRename += *r.version == finished + 1;
         if (*r.version > lastVersion) ++roundsThatAdvanced;
         lastVersion = *r.version;
     }
@@ -95,9 +113,10 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeVersion) {
     // few cut writes do); none of them was read above.
     const int leftovers = int(folderEntries(dir).size()) - 1;
     std::printf(
-        "[ figures  ] %s: %d kills, %d inside a write, %d versions written, "
-        "%d rounds advanced, %d temporary files left\n",
-        formatName(format), rounds, insideAWrite, lastVersion, roundsThatAdvanced, leftovers);
+        "[ figures  ] %s: %d kills, %d inside a write (%d after its rename), %d versions "
+        "written, %d rounds advanced, %d temporary files left\n",
+        formatName(format), rounds, insideAWrite, afterRename, lastVersion, roundsThatAdvanced,
+        leftovers);
     RecordProperty("kills", rounds);
     RecordProperty("kills_inside_a_write", insideAWrite);
     // Without cut writes and progress the test would have proven nothing.

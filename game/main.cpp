@@ -1,4 +1,4 @@
-// zorbix-slots: start-up of the game window, its data folder and its single-instance guard.
+// zorbix-slots: the command line, the data folder and the game window with its controller.
 
 #include <QApplication>
 #include <QDir>
@@ -6,19 +6,16 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "engine/money.h"
+#include "engine/sodium_random.h"
 #include "game/command_line.h"
 #include "game/data_dir.h"
-#include "game/demo_spin.h"
 #include "game/single_instance.h"
-#include "ui/about_box.h"
+#include "game/slots_game.h"
 #include "ui/asset_dir.h"
-#include "ui/help_window.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/sound_banks.h"
-#include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 
 using namespace zorbix;
@@ -32,33 +29,6 @@ QIcon gameIcon(const QString& assets) {
         icon.addFile(icons.filePath(QStringLiteral("zorbix-slots-%1.png").arg(size)));
     icon.addFile(icons.filePath(QStringLiteral("zorbix-slots.svg")));
     return icon;
-}
-
-// Until the game logic is wired in: the help and about windows, exit, the line markers of the
-// chosen bet and a demonstration spin.
-void wireStandIn(SlotsWindow& window, const Pictures& pictures, SoundBank& sounds) {
-    window.setMessage(QStringLiteral("Jackpot Ineligible"));
-    window.setJackpotText(QString::fromStdString(formatMoney(Money::dollars(4000))));
-    window.setBankText(QString::fromStdString(formatMoney(Money())) + QLatin1Char(' '));
-    window.setPayLabels({"$10.00", "$10.00", "$ 7.50", "$ 7.50", "$ 5.00", "$ 5.00", "$ 2.50",
-                         "$ 2.50", "$ 1.20", "$ 1.20", "$ 0.30"});
-    window.applyDesignPictures(1);
-    for (int w = 1; w <= 9; ++w) window.setStripTop(w, -540 * ((w * 5) % 8));
-    QObject::connect(&window, &SlotsWindow::betChosen, &window,
-                     [&window](int dollars) { window.setActiveLines(dollars > 8 ? 8 : dollars); });
-    QObject::connect(&window, &SlotsWindow::menuTriggered, &window,
-                     [&window, &pictures](const QString& name) {
-                         if (name == "ExitMenu") {
-                             QApplication::quit();
-                         } else if (name == "AboutMenu") {
-                             (new AboutBox(pictures, &window))->show();
-                         } else if (name == "ContentsMenu") {
-                             (new HelpWindow(&window))->show();
-                         } else if (name == "ClearMenu") {
-                             window.RepaintMachine();
-                         }
-                     });
-    new DemoSpin(window, sounds);
 }
 
 void nameTheApplication() {
@@ -100,20 +70,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorbix-slots: cannot create the data folder\n");
         return 1;
     }
-    SingleInstance instance(dataDir);
-    if (!claimSingleInstance(instance, dialogs)) return 1;
-
     const QString assets = assetDir();
     QApplication::setWindowIcon(gameIcon(assets));
     const Pictures pictures(picturesDir(assets), app.devicePixelRatio());
-    std::unique_ptr<SoundBank> sounds = makeSoundBank(soundsDir(assets));
     SystemClock clock;
+    SodiumRandom random;
 
     SlotsWindow window(clock, pictures);
     dialogs.setParent(&window);
-    wireStandIn(window, pictures, *sounds);
-    window.adjustSize();
-    CenterWindow(&window);
+    GameSetup setup;
+    setup.dataDir = dataDir;
+    setup.soundsDir = soundsDir(assets);
+    SlotsGame game(window, pictures, dialogs, random, setup);
+    // The main window is never closed, so the program ends through the exit path only.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&game, &SlotsGame::quitRequested, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    if (!game.StartMachine()) return 1;
     window.show();
+    // The new game takes the keyboard, so the space bar pulls the lever straight away.
+    window.activateWindow();
     return app.exec();
 }

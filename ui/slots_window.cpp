@@ -59,6 +59,12 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     // The design has no border and no control menu. On Linux the title bar stays so the window
     // manager can still move the window; only the close and size buttons go.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Black round the machine when player mode maximizes the window; the menu bar keeps the
+    // desktop's colours.
+    const QPalette standard = palette();
+    QPalette black = standard;
+    black.setColor(QPalette::Window, fromBgr(bgr::kBlack));
+    setPalette(black);
 
     auto* client = new QWidget(this);
     client->setObjectName("SlotsClient");
@@ -76,6 +82,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     buildBetButtons();
     buildTimers();
     buildMenus();
+    menuBar()->setPalette(standard);
     setActiveLines(1);
     setBusyCursor(false);
 

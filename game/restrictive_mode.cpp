@@ -1,0 +1,41 @@
+// ApplyRestrictiveMode: the main window in open play or in player mode.
+
+#include <QAction>
+
+#include "game/slots_game.h"
+#include "ui/blank_window.h"
+#include "ui/platform/window_routines.h"
+#include "ui/slots_window.h"
+
+namespace zorbix {
+
+void SlotsGame::ApplyRestrictiveMode() {
+    const bool on = m_playerFile.restrictiveMode == 1;
+    m_machine.setRestrictiveMode(on);
+
+    // The commands that would let a player leave, reset or reload the game.
+    for (const char* name : {"NewMenu", "LoadMenu", "SaveMenu", "ExitMenu", "ResetJackpotMenu",
+                             "AutoSpinMenu", "OnTopMenu"})
+        if (QAction* item = m_window.menuItem(QString::fromLatin1(name))) item->setEnabled(!on);
+    if (QAction* info = m_window.menuItem(QStringLiteral("PlayerInfoMenu"))) info->setEnabled(on);
+
+    const Qt::WindowStates state = m_window.windowState();
+    m_window.setWindowState(on ? state | Qt::WindowMaximized : state & ~Qt::WindowMaximized);
+    m_window.setBuyPanelVisible(on);
+    SetTopmost(&m_window, on ? kTopmost : kNotTopmost);
+
+    if (on) {
+        // One cover, however often the mode is applied; not topmost itself, so it stays
+        // behind the game and hides the desktop.
+        if (!m_cover) m_cover = new BlankWindow;
+        m_cover->show();
+        if (m_window.isVisible()) {
+            m_window.raise();
+            m_window.activateWindow();
+        }
+    } else if (m_cover) {
+        m_cover->close();
+    }
+}
+
+}  // namespace zorbix

@@ -1,0 +1,118 @@
+#pragma once
+// The playable game: the machine model wired to the main window. It owns the SlotMachine and
+// the window's MachineView adapter, runs the start-up (StartMachine), answers the knob, the
+// animation timer, the bet buttons and the menu, applies the player mode and leaves through
+// the exit path that stores "Slots.ini".
+//
+// Further commands attach in one place: setCommand(name, handler) with the menu item's layout
+// name ("NewMenu", "StatsMenu", ...); a handler set there replaces any built-in one.
+
+#include <QDir>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "engine/machine.h"
+#include "game/sound_players.h"
+#include "game/window_machine_view.h"
+#include "settings/game_config.h"
+#include "settings/machine_file.h"
+#include "settings/player_file.h"
+#include "ui/about_box.h"
+#include "ui/blank_window.h"
+#include "ui/help_window.h"
+
+namespace zorbix {
+
+class Dialogs;
+class Pictures;
+class SingleInstance;
+class SlotsWindow;
+
+// What start-up needs from outside the window.
+struct GameSetup {
+    QString dataDir;    // Slots.ini, settings.ini, zorbix.conf and the running-copy lock
+    QString soundsDir;  // the sixteen wave files
+    // Binds the sound players to the files in a folder; production picks a silent bank when
+    // the machine has no audio output.
+    std::function<std::unique_ptr<SoundBank>(const QString& folder)> makeSounds;
+    PasswordCost passwordCost = PasswordCost::interactive();
+};
+
+class SlotsGame : public QObject {
+    Q_OBJECT
+public:
+    using Command = std::function<void()>;
+
+    SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dialogs, RandomSource& random,
+              GameSetup setup, QObject* parent = nullptr);
+    ~SlotsGame() override;
+
+    // The main window's load step, run once before the window is first shown. False when the
+    // program has to end instead: another copy holds the data folder, or settings.ini cannot
+    // be read (the message has been shown then, and no file was written).
+    bool StartMachine();
+    // Open or player mode on the main window, from playerFile().restrictiveMode.
+    void ApplyRestrictiveMode();
+    // The machine picture and the nine strips, after anything may have covered them.
+    void RepaintMachine();
+    // The knob, the space bar and an auto-spin tick.
+    void PullLever();
+    // Stores "Slots.ini" and ends the program (quitRequested). A spin still running is settled
+    // first, so the stored jackpot and counters are those of a finished spin.
+    void ExitMenu();
+
+    // Attaches the handler of a menu item by its layout name.
+    void setCommand(const QString& name, Command handler);
+
+    SlotMachine& machine() { return m_machine; }
+    SlotsWindow& window() { return m_window; }
+    Dialogs& dialogs() { return m_dialogs; }
+    const QDir& dataDir() const { return m_dataDir; }
+    PlayerFile& playerFile() { return m_playerFile; }
+    const GameConfig& config() const { return m_config; }
+    BlankWindow* coverWindow() const { return m_cover; }
+
+    // What the exit path stores: the jackpot, the counters, the choices, the three switch marks
+    // and the selected bet.
+    MachineSettings machineSettings() const;
+    // Test seam for the exit write.
+    void setFileWriteOps(FileWriteOps& ops) { m_writeOps = &ops; }
+
+signals:
+    // The exit path is done: the program ends now.
+    void quitRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void readMachineFile(MachineSettings& stored);
+    bool readPlayerFile();
+    void installCommands();
+    void dispatch(const QString& name);
+    bool saveMachineFile();
+    void showAbout();
+    void showHelp();
+
+    SlotsWindow& m_window;
+    const Pictures& m_pictures;
+    Dialogs& m_dialogs;
+    GameSetup m_setup;
+    QDir m_dataDir;
+    std::unique_ptr<SingleInstance> m_instance;
+    ForwardingSoundBank m_sounds;
+    WindowMachineView m_view;
+    SlotMachine m_machine;
+    GameConfig m_config;
+    PlayerFile m_playerFile;
+    FileWriteOps* m_writeOps;
+    QHash<QString, Command> m_commands;
+    QPointer<BlankWindow> m_cover;
+    QPointer<AboutBox> m_about;
+    QPointer<HelpWindow> m_help;
+};
+
+}  // namespace zorbix

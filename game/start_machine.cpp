@@ -1,0 +1,96 @@
+// StartMachine: the main window's load step, from the running-copy check to the play mode.
+
+#include <QFileInfo>
+
+#include "game/single_instance.h"
+#include "game/slots_game.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/window_routines.h"
+#include "ui/slots_window.h"
+
+namespace zorbix {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+// The game's own line break in message texts.
+const QString kBreak = QStringLiteral("\n\r");
+
+StartupChoices choicesFrom(const MachineSettings& stored) {
+    StartupChoices c;
+    c.jackpot = stored.jackpot;
+    c.counters = stored.counters;
+    c.wheelDesign = stored.wheelDesign;
+    c.winSoundChoice = stored.winSoundChoice;
+    c.loseSoundChoice = stored.loseSoundChoice;
+    c.jackpotSoundOn = stored.jackpotSoundOn == 1;
+    c.leverSoundOn = stored.leverSoundOn == 1;
+    c.wheelStopSoundOn = stored.wheelStopSoundOn == 1;
+    c.betAmount = stored.betAmount;
+    return c;
+}
+
+}  // namespace
+
+bool SlotsGame::StartMachine() {
+    m_instance = std::make_unique<SingleInstance>(m_setup.dataDir);
+    if (!claimSingleInstance(*m_instance, m_dialogs)) return false;
+
+    // The pay-table labels, colours and the knob's pointer are set up by the window itself.
+    m_window.adjustSize();
+    CenterWindow(&m_window);
+    m_sounds.bind(m_setup.makeSounds(m_setup.soundsDir));
+
+    MachineSettings stored;
+    readMachineFile(stored);
+    // The $1 table, random windows, the design, the marks, the bet, the jackpot floor and the
+    // zero bank, in that order.
+    m_machine.Start(choicesFrom(stored));
+    // The model took the stored bet; the matching button shows it (and re-selects it, which
+    // changes nothing).
+    m_window.selectBet(m_machine.selectedBet().dollars);
+
+    if (!readPlayerFile()) return false;
+    if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
+    ApplyRestrictiveMode();
+    return true;
+}
+
+void SlotsGame::readMachineFile(MachineSettings& stored) {
+    const Status read = ReadMachineFile(m_dataDir, stored);
+    if (read.ok()) return;
+    // A folder that cannot take the file is found now rather than at Exit; the game goes on
+    // with what could be read (zeros: design 1, no sounds, $1, the jackpot floor).
+    m_dialogs.beep();
+    m_dialogs.message(
+        kTitle,
+        read.error + kBreak + kBreak + QStringLiteral("The game starts with its default choices."),
+        MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+bool SlotsGame::readPlayerFile() {
+    const bool existed =
+        QFileInfo::exists(m_dataDir.filePath(QString::fromLatin1(kPlayerFileName)));
+    // The initial password of a new settings.ini comes from the installation's choices; a
+    // configuration that cannot be read keeps the defaults, which only matter for a new file.
+    (void)loadGameConfig(m_dataDir, m_config);
+    const Status read = ReadPlayerFile(m_dataDir, m_config.initialAdminPassword, m_playerFile,
+                                       m_setup.passwordCost);
+    if (read.ok()) return true;
+    m_dialogs.beep();
+    if (existed) {
+        // Starting anyway would let the next write replace the player table with an empty one.
+        m_dialogs.message(kTitle,
+                          read.error + kBreak + kBreak +
+                              QStringLiteral("The game cannot start until the file is repaired."),
+                          MessageIcon::Stop, MessageButtons::Ok);
+        return false;
+    }
+    m_dialogs.message(kTitle,
+                      read.error + kBreak + kBreak +
+                          QStringLiteral("The game starts in open play without a player table."),
+                      MessageIcon::Exclamation, MessageButtons::Ok);
+    return true;
+}
+
+}  // namespace zorbix

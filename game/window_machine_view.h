@@ -1,0 +1,48 @@
+#pragma once
+// The machine model's view of the main window: forwards each MachineView call to SlotsView,
+// turning the engine's std::string texts into QString, and keeps the menu check marks in step
+// with the machine's sound and design state.
+
+#include <QString>
+
+#include "engine/machine_view.h"
+
+namespace zorbix {
+
+class Dialogs;
+class SlotMachine;
+class SlotsView;
+
+class WindowMachineView : public MachineView {
+public:
+    WindowMachineView(SlotsView& view, Dialogs& dialogs);
+    // The machine whose marks marksChanged() copies; set once the machine exists.
+    void setMachine(const SlotMachine& machine) { m_machine = &machine; }
+
+    void setMessage(const std::string& text) override;
+    void setBankText(const std::string& text) override;
+    void setJackpotText(const std::string& text) override;
+    void setPayLabels(const std::array<std::string, 11>& labels) override;
+    void setActiveLines(int count) override;
+    void setStripTop(int window, int twips) override;
+    void repaintStrips() override;
+    void invertWindow(int window) override;
+    void repaintMachine() override;
+    void applyDesignPictures(int design) override;
+    void setLeverDown(bool down) override;
+    void setKnobVisible(bool visible) override;
+    void setKnobEnabled(bool enabled) override;
+    void setBusyCursor(bool busy) override;
+    void marksChanged() override;
+    void refuseInsufficientFunds() override;
+    void refuseOutOfRange() override;
+
+private:
+    void refuse(const QString& text);
+
+    SlotsView& m_view;
+    Dialogs& m_dialogs;
+    const SlotMachine* m_machine = nullptr;
+};
+
+}  // namespace zorbix

@@ -1,0 +1,103 @@
+#pragma once
+// A game on the real main window with every side effect scripted: a temporary data folder,
+// block-colour picture sheets, a fake clock and dialogs, scripted draws and recorded sounds.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "fake_clock.h"
+#include "fake_dialogs.h"
+#include "game/slots_game.h"
+#include "recording_sound_bank.h"
+#include "scripted_random.h"
+#include "test_assets.h"
+#include "ui/pictures.h"
+#include "ui/slots_window.h"
+
+namespace zorbix::test {
+
+// The nine windows row by row, "123 456 781".
+inline void pushWindows(ScriptedRandom& random, const char* windows) {
+    for (const char* c = windows; *c; ++c)
+        if (*c >= '1' && *c <= '8') random.push({*c - '0'});
+}
+
+inline QString fixturePath(const char* name) {
+    return QStringLiteral(ZORBIX_TEST_DATA "/") + QString::fromLatin1(name);
+}
+
+inline QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+struct GameRig {
+    // A data folder of its own, or `dataDir` to share one with another rig.
+    explicit GameRig(const QString& dataDir = {})
+        : dataPath(dataDir.isEmpty() ? dir.path() : dataDir) {}
+
+    QTemporaryDir dir;
+    QString dataPath;
+    QTemporaryDir art;
+    FakeClock clock;
+    Pictures pictures{pictureFolder(art), 1.0};
+    SlotsWindow window{clock, pictures};
+    FakeDialogs dialogs;
+    ScriptedRandom random;
+    RecordingSoundBank* sounds = nullptr;  // owned by the game once bound
+    SlotsGame game{window, pictures, dialogs, random, setup()};
+
+    static QString pictureFolder(const QTemporaryDir& art) {
+        writeSheets(art.path());
+        return art.path();
+    }
+
+    GameSetup setup() {
+        GameSetup s;
+        s.dataDir = dataPath;
+        s.soundsDir = art.path();
+        s.makeSounds = [this](const QString&) {
+            auto bank = std::make_unique<RecordingSoundBank>();
+            sounds = bank.get();
+            return bank;
+        };
+        s.passwordCost = PasswordCost::minimum();
+        return s;
+    }
+
+    QString file(const char* name) const {
+        return QDir(dataPath).filePath(QString::fromLatin1(name));
+    }
+    void putMachineFile(const MachineSettings& s) {
+        writeAll(file("Slots.ini"), encodeMachineFile(s));
+    }
+    void copyFixture(const char* name) { writeAll(file(name), readAll(fixturePath(name))); }
+
+    // StartMachine with the nine windows of the random placement.
+    bool start(const char* windows = "123 456 781") {
+        pushWindows(random, windows);
+        return game.StartMachine();
+    }
+    void pull(const char* windows) {
+        pushWindows(random, windows);
+        emit window.knobClicked();
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) emit window.animationTick();
+    }
+    void trigger(const QString& item) { window.menuItem(item)->trigger(); }
+    bool checked(const QString& item) const { return window.menuItem(item)->isChecked(); }
+    template <typename T = QWidget>
+    T* widget(const QString& name) const {
+        return window.findChild<T*>(name);
+    }
+};
+
+}  // namespace zorbix::test

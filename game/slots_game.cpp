@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 
+#include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
@@ -34,6 +35,7 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
             [this](int dollars) { m_machine.SelectBet(dollars); });
     connect(&m_window, &SlotsWindow::menuTriggered, this, &SlotsGame::dispatch);
     installCommands();
+    attachPlayerMode(random);
 
     // Besides activation, a click on the machine's own surface redraws it.
     if (QWidget* client = m_window.centralWidget()) client->installEventFilter(this);
@@ -65,6 +67,21 @@ void SlotsGame::installCommands() {
     m_commands.insert("AboutMenu", [this] { showAbout(); });
     m_commands.insert("ContentsMenu", [this] { showHelp(); });
     m_commands.insert("ExitMenu", [this] { ExitMenu(); });
+}
+
+void SlotsGame::attachPlayerMode(RandomSource& random) {
+    PlayerModeSetup setup;
+    setup.dataDir = m_dataDir;
+    setup.passwordCost = m_setup.passwordCost;
+    setup.applyRestrictiveMode = [this] { ApplyRestrictiveMode(); };
+    // Exit Program leaves like Exit: the machine file is stored, or offered again on failure.
+    setup.exitProgram = [this] { ExitMenu(); };
+    m_playerMode = std::make_unique<PlayerMode>(m_window, m_machine, m_dialogs, m_playerFile,
+                                                m_config, random, std::move(setup));
+    PlayerMode* mode = m_playerMode.get();
+    m_commands.insert("AdminMenu", [mode] { mode->AdminMenu(); });
+    m_commands.insert("PlayerInfoMenu", [mode] { mode->PlayerInfoMenu(); });
+    connect(&m_window, &SlotsWindow::panelReleased, mode, &PlayerMode::panelReleased);
 }
 
 void SlotsGame::setCommand(const QString& name, Command handler) {

@@ -28,6 +28,7 @@ namespace zorbix {
 
 class Dialogs;
 class Pictures;
+class PlayerMode;
 class SingleInstance;
 class SlotsWindow;
 
@@ -74,6 +75,8 @@ public:
     PlayerFile& playerFile() { return m_playerFile; }
     const GameConfig& config() const { return m_config; }
     BlankWindow* coverWindow() const { return m_cover; }
+    // Administration, the player windows and the Buy / Cash-In panel.
+    PlayerMode& playerMode() { return *m_playerMode; }
 
     // What the exit path stores: the jackpot, the counters, the choices, the three switch marks
     // and the selected bet.
@@ -92,6 +95,7 @@ private:
     void readMachineFile(MachineSettings& stored);
     bool readPlayerFile();
     void installCommands();
+    void attachPlayerMode(RandomSource& random);
     void dispatch(const QString& name);
     bool saveMachineFile();
     void showAbout();
@@ -110,6 +114,7 @@ private:
     PlayerFile m_playerFile;
     FileWriteOps* m_writeOps;
     QHash<QString, Command> m_commands;
+    std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;

@@ -1,0 +1,125 @@
+#include "game/player_mode.h"
+
+#include "players/admin_access.h"
+#include "players/cash_in.h"
+#include "players/player_info.h"
+#include "ui/admin_window.h"
+#include "ui/buy_panel.h"
+#include "ui/buy_window.h"
+#include "ui/cash_in_window.h"
+#include "ui/player_info_window.h"
+#include "ui/slots_window.h"
+
+namespace zorbix {
+
+namespace {
+
+inline constexpr char kReportsFolder[] = "reports";
+inline constexpr char kPdfWrittenText[] =
+    "No printer is available, so the report was saved as a PDF file:\n\r\n\r%1";
+
+}  // namespace
+
+PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs,
+                       PlayerFile& file, const GameConfig& config, RandomSource& random,
+                       PlayerModeSetup setup, QObject* parent)
+    : QObject(parent),
+      m_window(window),
+      m_config(config),
+      m_random(random),
+      m_setup(std::move(setup)),
+      m_clock(m_setup.clock ? m_setup.clock : &m_systemClock),
+      m_notices(dialogs, [this] { RepaintMachine(); }),
+      m_bank(machine),
+      m_context(file, m_state, m_bank, m_setup.dataDir, m_setup.passwordCost,
+                m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()),
+      m_listPrinter(QStringLiteral("player-list"),
+                    QDir(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder))), *m_clock),
+      m_cashInPrinter(QStringLiteral("cash-in"),
+                      QDir(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder))),
+                      *m_clock) {
+    m_listPrinter.setPdfWritten([this](const QString& path) { tellPdfPath(path); });
+    m_cashInPrinter.setPdfWritten([this](const QString& path) { tellPdfPath(path); });
+}
+
+// The windows refer to this object; none may outlive it.
+PlayerMode::~PlayerMode() {
+    delete m_admin;
+    delete m_buy;
+    delete m_cashIn;
+    delete m_info;
+}
+
+template <typename W>
+void PlayerMode::raiseOrOpen(QPointer<W>& slot, std::function<W*()> make) {
+    // One window of each kind: a second Buy or administration window would only confuse.
+    if (slot) {
+        slot->raise();
+        slot->activateWindow();
+        return;
+    }
+    slot = make();
+    slot->show();
+}
+
+void PlayerMode::AdminMenu() {
+    if (!requestAdministration(m_context.file(), m_config, m_notices)) return;
+    raiseOrOpen<AdminWindow>(m_admin, [this] { return new AdminWindow(*this, &m_window); });
+}
+
+void PlayerMode::PlayerInfoMenu() {
+    const std::optional<PlayerSummary> summary = requestPlayerInfo(m_context, m_notices);
+    if (!summary) return;
+    // Reopened rather than raised: the values are read when the window opens.
+    delete m_info;
+    raiseOrOpen<PlayerInfoWindow>(
+        m_info, [this, &summary] { return new PlayerInfoWindow(*this, *summary, &m_window); });
+}
+
+void PlayerMode::panelReleased(int button) {
+    switch (PanelButton(button)) {
+        case PanelButton::Buy:
+            raiseOrOpen<BuyWindow>(m_buy, [this] { return new BuyWindow(*this, &m_window); });
+            setMessageLine(QString::fromLatin1(kBuyMessageLine));
+            break;
+        case PanelButton::CashIn:
+            if (!cashInPressed(m_context, m_notices)) break;
+            setMessageLine(QString::fromLatin1(kCashInMessageLine));
+            // Reopened rather than raised: its figures are those of the moment it opens.
+            delete m_cashIn;
+            raiseOrOpen<CashInWindow>(m_cashIn,
+                                      [this] { return new CashInWindow(*this, &m_window); });
+            break;
+        case PanelButton::None:
+            break;
+    }
+}
+
+AdminWindow* PlayerMode::adminWindow() const { return m_admin; }
+BuyWindow* PlayerMode::buyWindow() const { return m_buy; }
+CashInWindow* PlayerMode::cashInWindow() const { return m_cashIn; }
+PlayerInfoWindow* PlayerMode::playerInfoWindow() const { return m_info; }
+
+Printer& PlayerMode::printer(ReportKind kind) {
+    if (m_printerOverride) return *m_printerOverride;
+    return kind == ReportKind::CashIn ? m_cashInPrinter : m_listPrinter;
+}
+
+void PlayerMode::tellPdfPath(const QString& path) {
+    m_notices.show({QString::fromLatin1(kPdfWrittenText).arg(QDir::toNativeSeparators(path)),
+                    NoticeIcon::Information});
+}
+
+void PlayerMode::setMessageLine(const QString& text) { m_window.setMessage(text); }
+void PlayerMode::setBankDisplay(const QString& text) { m_window.setBankText(text); }
+void PlayerMode::RepaintMachine() { m_window.RepaintMachine(); }
+
+void PlayerMode::ApplyRestrictiveMode() {
+    if (m_setup.applyRestrictiveMode) m_setup.applyRestrictiveMode();
+}
+
+void PlayerMode::ExitProgram() {
+    if (m_setup.exitProgram) m_setup.exitProgram();
+}
+
+}  // namespace zorbix

@@ -1,0 +1,98 @@
+#pragma once
+// The player mode inside the running game: it owns the player-mode context and seams, answers
+// the Administration and View Player Info menu commands and the Buy / Cash-In panel, and
+// opens the player windows. The game hands it the main window, the machine, the loaded player
+// file and two actions of its own: applying the mode and the exit path.
+
+#include <QDir>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "game/player_mode_seams.h"
+#include "players/player_context.h"
+#include "settings/clock.h"
+#include "settings/game_config.h"
+#include "ui/platform/qt_printer.h"
+#include "ui/player_host.h"
+
+namespace zorbix {
+
+class AdminWindow;
+class BuyWindow;
+class CashInWindow;
+class Dialogs;
+class PlayerInfoWindow;
+class SlotsWindow;
+
+struct PlayerModeSetup {
+    QDir dataDir;  // settings.ini, and the reports folder for PDF reports
+    PasswordCost passwordCost = PasswordCost::interactive();
+    FileWriteOps* writeOps = nullptr;  // test seam for settings.ini; null = the real steps
+    std::function<void()> applyRestrictiveMode;
+    std::function<void()> exitProgram;  // stores the machine settings and ends the program
+    const Clock* clock = nullptr;       // the reports' date and time; null = the system clock
+};
+
+class PlayerMode : public QObject, public PlayerHost {
+    Q_OBJECT
+public:
+    PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs, PlayerFile& file,
+               const GameConfig& config, RandomSource& random, PlayerModeSetup setup,
+               QObject* parent = nullptr);
+    ~PlayerMode() override;
+
+    // AdminMenu: the password prompt, then the administration window.
+    void AdminMenu();
+    // PlayerInfoMenu: the active player's summary, or the not-identified message.
+    void PlayerInfoMenu();
+    // The release on the Buy / Cash-In panel with the button of the press (0 none, 1, 2).
+    void panelReleased(int button);
+
+    // Test seam: every report goes to `printer` instead of the platform printer.
+    void setPrinter(Printer* printer) { m_printerOverride = printer; }
+
+    PlayerModeState& state() { return m_state; }
+    // The open windows, or null.
+    AdminWindow* adminWindow() const;
+    BuyWindow* buyWindow() const;
+    CashInWindow* cashInWindow() const;
+    PlayerInfoWindow* playerInfoWindow() const;
+
+    // PlayerHost
+    PlayerContext& context() override { return m_context; }
+    NoticeDialogs& notices() override { return m_notices; }
+    RandomSource& random() override { return m_random; }
+    Printer& printer(ReportKind kind) override;
+    const Clock& clock() const override { return *m_clock; }
+    void setMessageLine(const QString& text) override;
+    void setBankDisplay(const QString& text) override;
+    void RepaintMachine() override;
+    void ApplyRestrictiveMode() override;
+    void ExitProgram() override;
+
+private:
+    template <typename W>
+    void raiseOrOpen(QPointer<W>& slot, std::function<W*()> make);
+    void tellPdfPath(const QString& path);
+
+    SlotsWindow& m_window;
+    const GameConfig& m_config;
+    RandomSource& m_random;
+    PlayerModeSetup m_setup;
+    SystemClock m_systemClock;
+    const Clock* m_clock;
+    WindowNotices m_notices;
+    MachineBank m_bank;
+    PlayerModeState m_state;
+    PlayerContext m_context;
+    QtPrinter m_listPrinter;
+    QtPrinter m_cashInPrinter;
+    Printer* m_printerOverride = nullptr;
+    QPointer<AdminWindow> m_admin;
+    QPointer<BuyWindow> m_buy;
+    QPointer<CashInWindow> m_cashIn;
+    QPointer<PlayerInfoWindow> m_info;
+};
+
+}  // namespace zorbix

@@ -1,0 +1,413 @@
+// Guards the administration windows' wiring: the password prompt, the grid, Add/Delete/Modify, the
+// add/modify window, Accept, Print and Exit Program.
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+#include "player_rig.h"
+#include "players/admin_commands.h"
+#include "players/admin_grid.h"
+#include "players/new_user_form.h"
+#include "ui/admin_window.h"
+#include "ui/new_user_window.h"
+
+using namespace zorbix;
+using namespace zorbix::test;
+
+namespace {
+
+const QString kPromptText = QStringLiteral(
+    "        WARNING\n\r\n\rThis Funtion is for Authorized Personnel Only!\n\r\n\r\n\r\n\r"
+    "Enter Password");
+const QString kIncorrect = QStringLiteral(
+    "Incorrect Password\n\r\n\rIf this is your first attempt, the initial password is set to "
+    "'brix' You should change it once you have gained access.");
+
+AdminWindow* openAdmin(PlayerRig& rig) {
+    rig.dialogs.queue(std::optional<QString>(kFixturePassword));
+    rig.mode->AdminMenu();
+    return rig.mode->adminWindow();
+}
+
+NewUserWindow* newUserOf(AdminWindow* admin) {
+    const QList<NewUserWindow*> open = admin->findChildren<NewUserWindow*>();
+    for (NewUserWindow* w : open)
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class PlayerAdminTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void passwordPrompt_data() {
+        QTest::addColumn<std::optional<QString>>("entry");
+        QTest::addColumn<bool>("masterOn");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("refused");
+        const std::optional<QString> none;
+        QTest::newRow("master") << std::optional<QString>("quorvanex") << true << true << false;
+        QTest::newRow("stored") << std::optional<QString>(kFixturePassword) << true << true
+                                << false;
+        QTest::newRow("stored, other case")
+            << std::optional<QString>("till-key 7") << true << false << true;
+        QTest::newRow("master in capitals")
+            << std::optional<QString>("QUORVANEX") << true << false << true;
+        QTest::newRow("cancel") << none << true << false << false;
+        QTest::newRow("empty entry") << std::optional<QString>("") << true << false << false;
+        QTest::newRow("master turned off")
+            << std::optional<QString>("quorvanex") << false << false << true;
+        QTest::newRow("stored, master off")
+            << std::optional<QString>(kFixturePassword) << false << true << false;
+    }
+    void passwordPrompt() {
+        QFETCH(std::optional<QString>, entry);
+        QFETCH(bool, masterOn);
+        QFETCH(bool, opens);
+        QFETCH(bool, refused);
+        PlayerRig rig;
+        if (!masterOn) QVERIFY(setMasterPassword(rig.config, QString()).ok());
+        rig.dialogs.queue(entry);
+        rig.mode->AdminMenu();
+
+        const FakeDialogs::Call prompt = rig.dialogs.calls().first();
+        QCOMPARE(prompt.kind, QString("getText"));
+        QCOMPARE(prompt.title, QString("System Administration"));
+        QCOMPARE(prompt.text, kPromptText);
+        QCOMPARE(isOpen(rig.mode->adminWindow()), opens);
+        if (refused) {
+            QCOMPARE(rig.messages(), QStringList({kPromptText, kIncorrect}));
+            const auto& calls = rig.dialogs.calls();
+            QCOMPARE(calls.at(calls.size() - 2).kind, QString("beep"));
+            QCOMPARE(calls.last().title, QString("System Administration"));
+            QCOMPARE(calls.last().icon, MessageIcon::Stop);
+        } else {
+            QCOMPARE(rig.messages(), QStringList({kPromptText}));
+        }
+    }
+
+    void gridShowsTheTable() {
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        QVERIFY(admin);
+        QCOMPARE(admin->windowTitle(), QString("System Administration"));
+        auto* grid = child<QTableWidget>(admin, "Grid1");
+        QCOMPARE(grid->rowCount() + 1, 101);  // the heading row is the table's header
+        QCOMPARE(grid->columnCount(), 5);
+        const QStringList headers{"Position", "Name", "Access Code", "Limit", "Dept"};
+        const int widths[] = {1050, 2300, 1700, 1700, 1700};
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(admin->cellText(0, c), headers[c]);
+            QCOMPARE(grid->columnWidth(c), twipsToPixels(widths[c]));
+            QCOMPARE(grid->item(5, c)->textAlignment(), int(Qt::AlignCenter));
+        }
+        const QStringList ann{"1", "Ann Lee", "AB3X9QZ", "$500", "$-12.5"};
+        const QStringList unused{"2", "", "", "$0", "$0"};
+        const QStringList last{"100", "Last Seat", "ZZZZZZZ", "$0", "$-3"};
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(admin->cellText(1, c), ann[c]);
+            QCOMPARE(admin->cellText(2, c), unused[c]);
+            QCOMPARE(admin->cellText(100, c), last[c]);
+        }
+        QCOMPARE(admin->selectedRow(), 1);
+        QCOMPARE(admin->selectedColumn(), 1);
+        QVERIFY(child<QCheckBox>(admin, "Check1")->isChecked());
+        QCOMPARE(child<QCheckBox>(admin, "Check1")->text(), QString("Set Restrictive Play Mode"));
+        QCOMPARE(child<QLineEdit>(admin, "Text1")->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QLabel>(admin, "Label2")->text(),
+                 QString("Click on desired grid cell, then on Add, Delete or Modify"));
+    }
+
+    void addActsOnTheSelectedCell_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("refusal");  // empty: the add window opens
+        const QString used = kSpaceUsedAddText;
+        QTest::newRow("unused row, Name cell") << 2 << 1 << QString();
+        QTest::newRow("unused row, Access Code cell") << 2 << 2 << QString();
+        QTest::newRow("unused row, Limit cell") << 2 << 3 << used;
+        QTest::newRow("unused row, Dept cell") << 2 << 4 << used;
+        QTest::newRow("used row, Name cell") << 1 << 1 << used;
+    }
+    void addActsOnTheSelectedCell() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, refusal);
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        admin->selectCell(row, column);
+        click(admin, "Add");
+        NewUserWindow* form = newUserOf(admin);
+        if (refusal.isEmpty()) {
+            QVERIFY(form);
+            QCOMPARE(form->windowTitle(), QString("Add New User - Position %1").arg(row));
+        } else {
+            QVERIFY(!form);
+            QCOMPARE(rig.messages().last(), refusal);
+        }
+    }
+
+    void doubleClickOnAnUnusedLimitCellIsRefused() {
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        emit child<QTableWidget>(admin, "Grid1")->cellDoubleClicked(1, 3);  // position 2, Limit
+        QVERIFY(!newUserOf(admin));
+        QCOMPARE(rig.messages().last(),
+                 QString("Space used....You cannot add. You may delete or modify."));
+        emit child<QTableWidget>(admin, "Grid1")->cellDoubleClicked(1, 1);
+        QVERIFY(newUserOf(admin));
+    }
+
+    void deleteAndModifyRefuseUnusedRows_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("Delete") << "Command2" << QString(kCannotDeleteText);
+        QTest::newRow("Modify") << "Command3" << QString(kCannotModifyText);
+    }
+    void deleteAndModifyRefuseUnusedRows() {
+        QFETCH(QString, button);
+        QFETCH(QString, refusal);
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        admin->selectCell(2, 3);
+        click(admin, qPrintable(button));
+        QCOMPARE(rig.messages().last(), refusal);
+        QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Stop);
+        QCOMPARE(admin->selectedColumn(), 1);  // moved to the name
+        QVERIFY(!newUserOf(admin));
+    }
+
+    void deleteClearsTheRowButWritesNothing() {
+        PlayerRig rig;
+        const QByteArray before = rig.settingsBytes();
+        AdminWindow* admin = openAdmin(rig);
+        admin->selectCell(64, 3);
+        rig.dialogs.queue(true);
+        click(admin, "Command2");
+        QCOMPARE(rig.messages().last(), QString("\n\rDelete position 64 ?"));
+        QCOMPARE(rig.dialogs.calls().last().kind, QString("askYesNo"));
+        for (int c = 1; c < 5; ++c)
+            QCOMPARE(admin->cellText(64, c), (QStringList{"", "", "$0", "$0"}[c - 1]));
+        QVERIFY(!rig.file.players.isUsed(64));
+        QCOMPARE(rig.settingsBytes(), before);
+    }
+
+    void addWindowStoresIntoTableAndGrid() {
+        PlayerRig rig;
+        const QByteArray before = rig.settingsBytes();
+        AdminWindow* admin = openAdmin(rig);
+        admin->selectCell(2, 1);
+        click(admin, "Add");
+        NewUserWindow* form = newUserOf(admin);
+        QVERIFY(form);
+        const QString code = child<QLabel>(form, "Label2")->text();
+        QCOMPARE(code.size(), 7);
+        QCOMPARE(child<QLabel>(form, "Label2")->palette().color(QPalette::Window),
+                 QColor(Qt::yellow));
+        QVERIFY(!child<QLabel>(form, "Label4")->isVisible());
+        QVERIFY(!child<QLineEdit>(form, "Text3")->isVisible());
+        type(form, "Text1", "Bo Chan");
+        type(form, "Text2", "300");
+        click(form, "Command1");
+        QVERIFY(!isOpen(form));
+        const QStringList row{"Bo Chan", code, "$300", "$0"};
+        for (int c = 1; c < 5; ++c) QCOMPARE(admin->cellText(2, c), row[c - 1]);
+        QCOMPARE(rig.settingsBytes(), before);  // only Accept, a purchase or a cash-in write
+    }
+
+    void addWindowClosedAnyOtherWayTakesTheCodeBack_data() {
+        QTest::addColumn<bool>("byWindowManager");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("window-manager close") << true;
+    }
+    void addWindowClosedAnyOtherWayTakesTheCodeBack() {
+        QFETCH(bool, byWindowManager);
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        admin->selectCell(3, 1);
+        click(admin, "Add");
+        NewUserWindow* form = newUserOf(admin);
+        QVERIFY(form);
+        QVERIFY(!rig.file.players.entry(3).accessCode.isEmpty());
+        if (byWindowManager)
+            form->close();
+        else
+            click(form, "Command2");
+        QVERIFY(!isOpen(form));
+        QVERIFY(rig.file.players.entry(3).accessCode.isEmpty());
+        QCOMPARE(rig.mode->state().modifyMode, std::int16_t(0));
+        // The next Add opens in add mode again.
+        click(admin, "Add");
+        QCOMPARE(newUserOf(admin)->windowTitle(), QString("Add New User - Position 3"));
+    }
+
+    void modifyWindowTakesAPayment() {
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        admin->selectCell(1, 4);
+        click(admin, "Command3");
+        NewUserWindow* form = newUserOf(admin);
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QString("Modify User Info - Position 1"));
+        QCOMPARE(child<QLabel>(form, "Label2")->text(), QString("AB3X9QZ"));
+        QCOMPARE(child<QLineEdit>(form, "Text1")->text(), QString("Ann Lee"));
+        QCOMPARE(child<QLineEdit>(form, "Text2")->text(), QString("500"));
+        QVERIFY(child<QLineEdit>(form, "Text3")->isVisible());
+        type(form, "Text3", "30");
+        click(form, "Command1");
+        QCOMPARE(admin->cellText(1, 4), QString("$-42.5"));
+    }
+
+    void aNameWithAQuoteIsRefusedAndTheFileStaysAsItWas() {
+        PlayerRig rig;
+        const QByteArray before = rig.settingsBytes();
+        AdminWindow* admin = openAdmin(rig);
+        admin->selectCell(2, 1);
+        click(admin, "Add");
+        NewUserWindow* form = newUserOf(admin);
+        type(form, "Text1", "Bo \"Lucky\" Chan");
+        type(form, "Text2", "100");
+        click(form, "Command1");
+        QCOMPARE(rig.messages().last(), QString(kNameNotStorableText));
+        QVERIFY(isOpen(form));
+        click(form, "Command2");
+        click(admin, "Command1");  // Accept: nothing changed, so the same bytes are written
+        QVERIFY(!isOpen(admin));
+        QCOMPARE(rig.settingsBytes(), before);
+    }
+
+    void acceptWithMatchingReentryStoresThePassword() {
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        type(admin, "Text1", "New Key 9");
+        rig.dialogs.queue(std::optional<QString>("New Key 9"));
+        click(admin, "Command1");
+        QCOMPARE(rig.dialogs.calls().at(rig.dialogs.calls().size() - 1).kind, QString("getText"));
+        QCOMPARE(rig.messages().last(), QString(kPasswordReentryText));
+        QVERIFY(!isOpen(admin));
+        QCOMPARE(rig.modeApplied, 1);
+        PlayerFile back;
+        QVERIFY(ReadPlayerFile(QDir(rig.dir.path()), "brix", back, PasswordCost::minimum()).ok());
+        QVERIFY(verifyAdminPassword(back, "New Key 9"));
+        QVERIFY(!verifyAdminPassword(back, kFixturePassword));
+    }
+
+    void acceptWithMismatchingReentryChangesNothing() {
+        PlayerRig rig;
+        rig.machine.setBank(Money::dollars(40));
+        const QByteArray before = rig.settingsBytes();
+        AdminWindow* admin = openAdmin(rig);
+        type(admin, "Text1", "New Key 9");
+        child<QCheckBox>(admin, "Check1")->setChecked(false);
+        rig.dialogs.queue(std::optional<QString>("New key 9"));
+        click(admin, "Command1");
+        QCOMPARE(rig.messages().last(), QString("Password does not match previously entered "
+                                                "password. Neither has been accepted."));
+        QVERIFY(isOpen(admin));
+        QCOMPARE(child<QLineEdit>(admin, "Text1")->text(), QString("New Key 9"));
+        QVERIFY(!child<QCheckBox>(admin, "Check1")->isChecked());
+        QCOMPARE(rig.modeApplied, 0);
+        QCOMPARE(rig.file.restrictiveMode, std::int16_t(1));
+        QCOMPARE(rig.machine.bank(), Money::dollars(40));
+        QCOMPARE(rig.settingsBytes(), before);
+    }
+
+    void leavingPlayerModeWithABankAsksAndZeroesIt_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void leavingPlayerModeWithABankAsksAndZeroesIt() {
+        QFETCH(bool, ok);
+        PlayerRig rig;
+        rig.machine.setBank(Money::dollars(40));
+        AdminWindow* admin = openAdmin(rig);
+        child<QCheckBox>(admin, "Check1")->setChecked(false);
+        rig.dialogs.queue(ok);
+        click(admin, "Command1");
+        QCOMPARE(rig.messages().last(),
+                 QString("Changing to/from restrictive mode will cause the bank to reset to '0'"));
+        QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Exclamation);
+        QCOMPARE(isOpen(admin), !ok);
+        QCOMPARE(rig.modeApplied, ok ? 1 : 0);
+        QCOMPARE(rig.machine.bank(), ok ? Money() : Money::dollars(40));
+        QCOMPARE(rig.file.restrictiveMode, std::int16_t(ok ? 0 : 1));
+        if (ok) QCOMPARE(rig.bankDisplay(), QString("$0.00 "));
+    }
+
+    void aFailedWriteKeepsTheWindowAndItsEntries() {
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        child<QCheckBox>(admin, "Check1")->setChecked(false);
+        rig.ops.fail = true;
+        click(admin, "Command1");
+        QVERIFY(rig.messages().last().contains("disk full"));
+        QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Stop);
+        QVERIFY(isOpen(admin));
+        QVERIFY(!child<QCheckBox>(admin, "Check1")->isChecked());
+        QCOMPARE(rig.modeApplied, 0);
+        QCOMPARE(rig.file.restrictiveMode, std::int16_t(1));
+    }
+
+    void printAsksFirst_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void printAsksFirst() {
+        QFETCH(bool, ok);
+        PlayerRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        rig.dialogs.queue(ok);
+        click(admin, "Command5");
+        QCOMPARE(rig.messages().last(), QString("\n\rWhen ready to print press 'OK'\n\r"));
+        QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Information);
+        QCOMPARE(rig.printer.printed.size(), std::size_t(ok ? 1 : 0));
+        if (ok) {
+            QStringList texts;
+            for (const TextItem& item : rig.printer.printed[0].pages[0].items) texts << item.text;
+            QVERIFY(texts.contains("12-22-2026"));
+            QVERIFY(texts.contains("Acess Code"));
+            QVERIFY(texts.contains("Last Seat"));
+        }
+        QVERIFY(isOpen(admin));
+    }
+
+    void exitProgramAsksFirst_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void exitProgramAsksFirst() {
+        QFETCH(bool, ok);
+        PlayerRig rig;
+        const QByteArray before = rig.settingsBytes();
+        AdminWindow* admin = openAdmin(rig);
+        rig.dialogs.queue(ok);
+        click(admin, "Command6");
+        QVERIFY(rig.messages().last().endsWith(
+            "\n\r\n\r                                   Do you really want to exit?  "));
+        QCOMPARE(rig.exited, ok ? 1 : 0);
+        QCOMPARE(isOpen(admin), !ok);
+        QCOMPARE(rig.settingsBytes(), before);
+    }
+
+    void cancelAndWindowManagerCloseWriteNothing() {
+        PlayerRig rig;
+        const QByteArray before = rig.settingsBytes();
+        AdminWindow* admin = openAdmin(rig);
+        child<QCheckBox>(admin, "Check1")->setChecked(false);
+        admin->close();
+        QVERIFY(!isOpen(admin));
+        admin = openAdmin(rig);
+        click(admin, "Command4");
+        QVERIFY(!isOpen(admin));
+        QCOMPARE(rig.modeApplied, 0);
+        QCOMPARE(rig.settingsBytes(), before);
+    }
+};
+
+QTEST_MAIN(PlayerAdminTest)
+#include "player_admin_test.moc"

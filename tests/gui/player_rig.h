@@ -1,0 +1,143 @@
+#pragma once
+// The player mode on a real main window and slot machine, with scripted dialogs, a recording
+// printer, a fixed clock and a private data folder holding the fixture settings.ini.
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "engine/seeded_random.h"
+#include "fake_clock.h"
+#include "fake_dialogs.h"
+#include "game/player_mode.h"
+#include "recording_sound_bank.h"
+#include "settings/admin_passwords.h"
+#include "ui/pictures.h"
+#include "ui/slots_window.h"
+
+namespace zorbix::test {
+
+// The fixture's password, and its four used positions: 1 "Ann Lee" (code AB3X9QZ, limit 500,
+// debt -12.5), 37, 64 and 100.
+inline const QString kFixturePassword = QStringLiteral("Till-Key 7");
+
+class QuietMachineView : public MachineView {
+public:
+    void setMessage(const std::string&) override {}
+    void setBankText(const std::string&) override {}
+    void setJackpotText(const std::string&) override {}
+    void setPayLabels(const std::array<std::string, 11>&) override {}
+    void setActiveLines(int) override {}
+    void setStripTop(int, int) override {}
+    void repaintStrips() override {}
+    void invertWindow(int) override {}
+    void repaintMachine() override {}
+    void applyDesignPictures(int) override {}
+    void setLeverDown(bool) override {}
+    void setKnobVisible(bool) override {}
+    void setKnobEnabled(bool) override {}
+    void setBusyCursor(bool) override {}
+    void marksChanged() override {}
+    void refuseInsufficientFunds() override {}
+    void refuseOutOfRange() override {}
+};
+
+class RecordingPrinter : public Printer {
+public:
+    Status print(const Report& report) override {
+        printed.push_back(report);
+        return Status::success();
+    }
+    std::vector<Report> printed;
+};
+
+class FailingWriteOps : public FileWriteOps {
+public:
+    QString write(QFileDevice& f, const QByteArray& d) override {
+        return fail ? QStringLiteral("disk full") : FileWriteOps::write(f, d);
+    }
+    bool fail = false;
+};
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct PlayerRig {
+    PlayerRig() {
+        QFile::copy(QStringLiteral(ZORBIX_TEST_DATA "/settings.ini"), settingsPath());
+        QFile(settingsPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const Status read =
+            ReadPlayerFile(QDir(dir.path()), QStringLiteral("brix"), file, PasswordCost::minimum());
+        if (!read.ok()) qFatal("fixture: %s", qPrintable(read.error));
+        (void)setMasterPassword(config, QStringLiteral("quorvanex"), PasswordCost::minimum());
+        machine.Start(StartupChoices{});
+        machine.setRestrictiveMode(true);
+        PlayerModeSetup setup;
+        setup.dataDir = QDir(dir.path());
+        setup.passwordCost = PasswordCost::minimum();
+        setup.writeOps = &ops;
+        setup.applyRestrictiveMode = [this] { ++modeApplied; };
+        setup.exitProgram = [this] { ++exited; };
+        setup.clock = &clock;
+        mode = std::make_unique<PlayerMode>(window, machine, dialogs, file, config, random, setup);
+        mode->setPrinter(&printer);
+    }
+
+    QString settingsPath() const { return QDir(dir.path()).filePath("settings.ini"); }
+    QByteArray settingsBytes() const { return fileBytes(settingsPath()); }
+    QString messageLine() const { return window.findChild<QLabel*>("Label3d1")->text(); }
+    QString bankDisplay() const { return window.findChild<QLabel*>("Label3d3")->text(); }
+
+    // The texts of the message boxes shown so far, in order.
+    QStringList messages() const {
+        QStringList out;
+        for (const FakeDialogs::Call& c : dialogs.calls())
+            if (c.kind != "beep") out << c.text;
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir noPictures;
+    FakeClock clock{QDateTime(QDate(2026, 12, 22), QTime(17, 5, 9))};
+    SlotsWindow window{clock, Pictures(noPictures.path(), 1.0)};
+    FakeDialogs dialogs;
+    QuietMachineView view;
+    RecordingSoundBank sounds;
+    SeededRandom random{20261222};
+    SlotMachine machine{view, sounds, random};
+    PlayerFile file;
+    GameConfig config;
+    RecordingPrinter printer;
+    FailingWriteOps ops;
+    int modeApplied = 0;
+    int exited = 0;
+    std::unique_ptr<PlayerMode> mode;
+};
+
+template <typename T = QWidget>
+T* child(QWidget* window, const char* name) {
+    T* w = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!w) qWarning("no widget %s", name);
+    return w;
+}
+
+inline void type(QWidget* window, const char* box, const QString& text) {
+    QLineEdit* edit = child<QLineEdit>(window, box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+inline void click(QWidget* window, const char* button) {
+    child<QPushButton>(window, button)->click();
+}
+
+// A window closed by its own command is gone or at least hidden.
+inline bool isOpen(QWidget* window) { return window && window->isVisible(); }
+
+}  // namespace zorbix::test

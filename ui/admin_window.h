@@ -1,0 +1,47 @@
+#pragma once
+// `SysAdmin`: the grid of the 100 player positions with Add, Delete, Modify and Print, the
+// restrictive-mode switch, the new password, and the three ways out: Accept, Cancel and
+// Exit Program.
+
+#include <QPointer>
+
+#include "players/admin_grid.h"
+#include "ui/player_window.h"
+
+class QCheckBox;
+class QTableWidget;
+
+namespace zorbix {
+
+class NewUserWindow;
+class PlayerHost;
+
+class AdminWindow : public PlayerWindow {
+    Q_OBJECT
+public:
+    AdminWindow(PlayerHost& host, QWidget* parent = nullptr);
+
+    // The grid's rows and columns as the design counts them: row 0 is the heading row (the
+    // table's header), rows 1..100 the positions; column 0 the position number.
+    int selectedRow() const;
+    int selectedColumn() const;
+    void selectCell(int row, int column);
+    QString cellText(int row, int column) const;
+
+private:
+    void buildGrid();
+    void refreshRow(int position);
+    void follow(const GridCommand& command);
+    void openNewUser();
+    void accept();
+    void print();
+    void exitProgram();
+    void cancelRequested() override;
+
+    PlayerHost& m_host;
+    QTableWidget* m_grid = nullptr;
+    QCheckBox* m_restrictive = nullptr;
+    QLineEdit* m_password = nullptr;
+};
+
+}  // namespace zorbix

@@ -1,0 +1,79 @@
+#include "ui/cash_in_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "players/player_context.h"
+#include "ui/colors.h"
+#include "ui/platform/frames.h"
+#include "ui/player_host.h"
+#include "ui/player_info_window.h"
+
+namespace zorbix {
+
+namespace {
+
+// The design's font is narrower than the ones Linux has; rather than cut off the last line,
+// the explanation gets just small enough to fit its box.
+void shrinkToFit(QLabel* label) {
+    QFont f = label->font();
+    while (f.pointSizeF() > 6 && label->heightForWidth(label->width()) > label->height()) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        label->setFont(f);
+    }
+}
+
+}  // namespace
+
+CashInWindow::CashInWindow(PlayerHost& host, QWidget* parent)
+    : PlayerWindow("Cash_In", QStringLiteral("Cash-In"), layout::cash_in::kWidth,
+                   layout::cash_in::kHeight, parent),
+      m_host(host) {
+    using namespace layout::cash_in;
+    addSummaryFields(kCaptionTop, kValueTop);
+    PlayerContext& ctx = m_host.context();
+    showSummary(*this, playerSummary(ctx, ctx.state().activePlayer));
+
+    QLabel* explanation = addLabel(kExplanation, layout::summary::kPoints);
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    explanation->setFrameStyle(QFrame::Box | QFrame::Plain);
+    explanation->setMargin(2);
+    shrinkToFit(explanation);
+    QPalette pal = explanation->palette();
+    pal.setColor(QPalette::WindowText, fromBgr(bgr::kBlue));
+    explanation->setPalette(pal);
+    DrawSunkenFrame(explanation);
+
+    for (const layout::Line& line : kLines) addLine(line);
+    connect(addButton(kPrint), &QPushButton::clicked, this, &CashInWindow::printWinnings);
+    connect(addButton(kApply), &QPushButton::clicked, this, &CashInWindow::applyTowardDebt);
+    connect(addButton(kCancel), &QPushButton::clicked, this, &CashInWindow::cancelRequested);
+    place();
+}
+
+void CashInWindow::printWinnings() {
+    finishWith(zorbix::printWinnings(m_host.context(), m_host.printer(ReportKind::CashIn),
+                                     m_host.notices()));
+}
+
+void CashInWindow::applyTowardDebt() {
+    finishWith(zorbix::applyTowardDebt(m_host.context(), m_host.notices()));
+}
+
+// Busy (reels still turning) and Refused (nothing settled) keep the window open, so the player
+// can try again or cancel.
+void CashInWindow::finishWith(const CashInResult& result) {
+    if (result.outcome != CashInOutcome::Done) return;
+    m_host.setMessageLine(result.messageLine);
+    m_host.setBankDisplay(result.bankDisplay);
+    finish();
+    m_host.RepaintMachine();
+}
+
+void CashInWindow::cancelRequested() {
+    finish();
+    m_host.RepaintMachine();
+}
+
+}  // namespace zorbix

@@ -1,0 +1,88 @@
+#include "ui/platform/qt_printer.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "settings/clock.h"
+
+namespace zorbix {
+
+namespace {
+
+// Paints every page; the painter's origin is the printable area's top left.
+Status paint(QPrinter& printer, const Report& report) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Status::failure(QStringLiteral("The printer could not be started."));
+    const double dpiX = printer.logicalDpiX();
+    const double dpiY = printer.logicalDpiY();
+    const double ascent = QFontMetricsF(painter.font(), &printer).ascent();
+    bool first = true;
+    for (const ReportPage& page : report.pages) {
+        if (!first && !printer.newPage()) {
+            painter.end();
+            return Status::failure(QStringLiteral("The printer could not start a new page."));
+        }
+        first = false;
+        // An item's y is the top of its line; text is drawn on its baseline.
+        for (const TextItem& item : page.items)
+            painter.drawText(QPointF(item.x * dpiX, item.y * dpiY + ascent), item.text);
+    }
+    if (!painter.end())
+        return Status::failure(QStringLiteral("The report could not be sent to the printer."));
+    return Status::success();
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(QString documentName, QDir reportsDir, const Clock& clock,
+                     Destination destination)
+    : m_name(std::move(documentName)),
+      m_reportsDir(std::move(reportsDir)),
+      m_clock(clock),
+      m_destination(destination) {}
+
+QString QtPrinter::pdfPathFor(const QDateTime& time) const {
+    const QString stem =
+        m_name + QLatin1Char('-') + time.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss"));
+    QString path = m_reportsDir.filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = m_reportsDir.filePath(stem + QStringLiteral("-%1.pdf").arg(n));
+    return path;
+}
+
+Status QtPrinter::print(const Report& report) {
+    m_lastPdf.clear();
+    const bool toPaper = m_destination == Destination::DefaultPrinterOrPdf &&
+                         !QPrinterInfo::availablePrinters().isEmpty();
+    if (toPaper) {
+        QPrinterInfo target = QPrinterInfo::defaultPrinter();
+        if (target.isNull()) target = QPrinterInfo::availablePrinters().constFirst();
+        QPrinter printer(target, QPrinter::HighResolution);
+        printer.setDocName(m_name);
+        return paint(printer, report);
+    }
+
+    if (!m_reportsDir.mkpath(QStringLiteral(".")))
+        return Status::failure(
+            QStringLiteral("No printer is available, and the folder %1 for the report could not "
+                           "be created.")
+                .arg(QDir::toNativeSeparators(m_reportsDir.path())));
+    const QString path = pdfPathFor(m_clock.now());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(m_name);
+    if (!paint(printer, report).ok() || QFileInfo(path).size() <= 0)
+        return Status::failure(QStringLiteral("No printer is available, and the report could not "
+                                              "be saved as %1.")
+                                   .arg(QDir::toNativeSeparators(path)));
+    m_lastPdf = path;
+    if (m_onPdf) m_onPdf(path);
+    return Status::success();
+}
+
+}  // namespace zorbix

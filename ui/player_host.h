@@ -1,0 +1,41 @@
+#pragma once
+// What the player-mode windows may reach outside themselves: the player-mode operations' context
+// and seams, and the few main-window actions they trigger. The game implements it once; the
+// windows only show what the operations return and call them on clicks.
+
+#include <QString>
+
+class QWidget;
+
+namespace zorbix {
+
+class Clock;
+class NoticeDialogs;
+class PlayerContext;
+class Printer;
+class RandomSource;
+struct GameConfig;
+
+enum class ReportKind { PlayerList, CashIn };
+
+class PlayerHost {
+public:
+    virtual ~PlayerHost() = default;
+
+    virtual PlayerContext& context() = 0;
+    // Messages and prompts; the machine is repainted after each one closes.
+    virtual NoticeDialogs& notices() = 0;
+    virtual RandomSource& random() = 0;
+    virtual Printer& printer(ReportKind kind) = 0;
+    virtual const Clock& clock() const = 0;
+
+    virtual void setMessageLine(const QString& text) = 0;  // Label3d1
+    virtual void setBankDisplay(const QString& text) = 0;  // Label3d3
+    virtual void RepaintMachine() = 0;
+    // Open or player mode on the main window, from the player file's flag.
+    virtual void ApplyRestrictiveMode() = 0;
+    // Stores the machine settings and ends the program.
+    virtual void ExitProgram() = 0;
+};
+
+}  // namespace zorbix

@@ -1,0 +1,38 @@
+#include "ui/player_info_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/player_host.h"
+
+namespace zorbix {
+
+void showSummary(QWidget& window, const PlayerSummary& summary) {
+    const QString values[] = {summary.name, summary.bank, summary.debt, summary.limit};
+    for (int i = 0; i < 4; ++i)
+        if (auto* label =
+                window.findChild<QLabel*>(QString::fromLatin1(layout::summary::kValueNames[i])))
+            label->setText(values[i]);
+}
+
+PlayerInfoWindow::PlayerInfoWindow(PlayerHost& host, const PlayerSummary& summary, QWidget* parent)
+    : PlayerWindow("PlayerInfo", QStringLiteral("Player-Info"), layout::player_info::kWidth,
+                   layout::player_info::kHeight, parent),
+      m_host(host) {
+    using namespace layout::player_info;
+    addSummaryFields(kCaptionTop, kValueTop);
+    showSummary(*this, summary);
+    for (const layout::Line& line : kLines) addLine(line);
+    QPushButton* ok = addButton(kOk);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &PlayerInfoWindow::cancelRequested);
+    place();
+}
+
+// The only button is OK; a window-manager close does the same.
+void PlayerInfoWindow::cancelRequested() {
+    finish();
+    m_host.RepaintMachine();
+}
+
+}  // namespace zorbix

@@ -25,7 +25,8 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_dataDir(m_setup.dataDir),
       m_view(window, dialogs),
       m_machine(m_view, m_sounds, random),
-      m_writeOps(&defaultFileWriteOps()) {
+      m_writeOps(&defaultFileWriteOps()),
+      m_mainCommands(m_machine, window, dialogs, random, pictures) {
     if (!m_setup.makeSounds) m_setup.makeSounds = makeSoundBank;
     m_view.setMachine(m_machine);
 
@@ -67,6 +68,11 @@ void SlotsGame::installCommands() {
     m_commands.insert("AboutMenu", [this] { showAbout(); });
     m_commands.insert("ContentsMenu", [this] { showHelp(); });
     m_commands.insert("ExitMenu", [this] { ExitMenu(); });
+    // New Game, Refresh, Reset Jackpot, the saved games, statistics, Stay On Top, auto-spin.
+    for (const QString& name : MainCommands::menuItems())
+        m_commands.insert(name, [this, name] { m_mainCommands.handle(name); });
+    m_mainCommands.setPullLever([this] { PullLever(); });
+    m_mainCommands.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "engine/machine.h"
+#include "game/commands.h"
 #include "game/sound_players.h"
 #include "game/window_machine_view.h"
 #include "settings/game_config.h"
@@ -75,6 +76,7 @@ public:
     PlayerFile& playerFile() { return m_playerFile; }
     const GameConfig& config() const { return m_config; }
     BlankWindow* coverWindow() const { return m_cover; }
+    MainCommands& mainCommands() { return m_mainCommands; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
 
@@ -118,6 +120,7 @@ private:
     QPointer<BlankWindow> m_cover;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
+    MainCommands m_mainCommands;
 };
 
 }  // namespace zorbix

@@ -82,7 +82,13 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     buildBetButtons();
     buildTimers();
     buildMenus();
-    menuBar()->setPalette(standard);
+    // Each colour set explicitly: a palette with no role marked as set would inherit the black.
+    QPalette bar;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            bar.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                         standard.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    menuBar()->setPalette(bar);
     setActiveLines(1);
     setBusyCursor(false);
 

@@ -51,6 +51,14 @@ MessageAnswer fromQt(int button) {
     }
 }
 
+// A box asked from a secondary window belongs over that window: parented to the main window it
+// would open behind a window that stays on top (the statistics window) and block the game
+// out of sight.
+QWidget* ownerOf(QWidget* fallback) {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : fallback;
+}
+
 }  // namespace
 
 QString toDisplayLineBreaks(const QString& text) {
@@ -63,7 +71,7 @@ QString toDisplayLineBreaks(const QString& text) {
 
 MessageAnswer QtDialogs::message(const QString& title, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
-    QMessageBox box(toQt(icon), title, toDisplayLineBreaks(text), toQt(buttons), m_parent);
+    QMessageBox box(toQt(icon), title, toDisplayLineBreaks(text), toQt(buttons), ownerOf(m_parent));
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
     if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
     return fromQt(box.exec());
@@ -81,7 +89,7 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
                                           const QString& initial, bool password) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(m_parent, title, toDisplayLineBreaks(prompt),
+        QInputDialog::getText(ownerOf(m_parent), title, toDisplayLineBreaks(prompt),
                               password ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
     if (!ok) return std::nullopt;
     return text;
@@ -89,14 +97,14 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
 
 std::optional<QString> QtDialogs::getSaveFileName(const QString& title, const QString& folder,
                                                   const QString& filter) {
-    const QString name = QFileDialog::getSaveFileName(m_parent, title, folder, filter);
+    const QString name = QFileDialog::getSaveFileName(ownerOf(m_parent), title, folder, filter);
     if (name.isEmpty()) return std::nullopt;
     return name;
 }
 
 std::optional<QString> QtDialogs::getOpenFileName(const QString& title, const QString& folder,
                                                   const QString& filter) {
-    const QString name = QFileDialog::getOpenFileName(m_parent, title, folder, filter);
+    const QString name = QFileDialog::getOpenFileName(ownerOf(m_parent), title, folder, filter);
     if (name.isEmpty()) return std::nullopt;
     return name;
 }

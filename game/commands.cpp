@@ -1,0 +1,155 @@
+#include "game/commands.h"
+
+#include <QAction>
+
+#include "engine/machine.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/window_routines.h"
+#include "ui/slots_window.h"
+#include "ui/stats_window.h"
+
+namespace zorbix {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+
+// The game's line break in message texts is LF then CR.
+const QString kNewGameText = QStringLiteral(
+    "\n\rAll Current Game information will be lost, excluding Jackpot. \n\r\n\r"
+    "                                     Are you Sure?  ");
+const QString kResetJackpotText = QStringLiteral(
+    "\n\rThe Jackpot is about to be reset to $4000. \n\r\n\r"
+    "                         Are you Sure?  ");
+const QString kJackpotRuleText = QStringLiteral(
+    "To win the jackpot you must have all 9 wheel windows display the exact same symbol while "
+    "having bet atleast $8.00. Any symbol will win the jackpot as long as it displays on all 9 "
+    "windows.");
+
+}  // namespace
+
+MainCommands::MainCommands(SlotMachine& machine, SlotsWindow& window, Dialogs& dialogs,
+                           RandomSource& random, const Pictures& pictures, FileWriteOps& writeOps,
+                           QObject* parent)
+    : QObject(parent),
+      m_machine(machine),
+      m_window(window),
+      m_dialogs(dialogs),
+      m_random(random),
+      m_pictures(pictures),
+      m_gate(machine),
+      m_savedGames(machine, window, dialogs, m_gate, writeOps),
+      m_pull([&machine] { machine.PullLever(); }) {}
+
+void MainCommands::attach() {
+    connect(&m_window, &SlotsWindow::jackpotRuleClicked, this, &MainCommands::JackpotRuleClick);
+    connect(&m_window, &SlotsWindow::autoSpinTick, this, &MainCommands::AutoSpinTick);
+    // Whether this runs before or after the machine's own tick handler, a command held back
+    // runs after the first tick that finds the spin settled. It runs from the event loop rather
+    // than inside the tick: a dialog opened within a timer's handler would stop that timer, and
+    // with it the animation of any spin that auto-spin starts meanwhile.
+    connect(&m_window, &SlotsWindow::animationTick, this, [this] {
+        if (m_gate.anyWaiting() && !m_machine.spinning())
+            QMetaObject::invokeMethod(
+                this, [this] { m_gate.poll(); }, Qt::QueuedConnection);
+    });
+}
+
+const MainCommands::Item MainCommands::kItems[] = {
+    {"NewMenu", &MainCommands::NewMenu},
+    {"ClearMenu", &MainCommands::ClearMenu},
+    {"ResetJackpotMenu", &MainCommands::ResetJackpotMenu},
+    {"SaveMenu", &MainCommands::SaveMenu},
+    {"LoadMenu", &MainCommands::LoadMenu},
+    {"StatsMenu", &MainCommands::StatsMenu},
+    {"OnTopMenu", &MainCommands::OnTopMenu},
+    {"AutoSpinMenu", &MainCommands::AutoSpinMenu},
+    {"SaveJackpotMenu", &MainCommands::SaveJackpotMenu},
+};
+
+bool MainCommands::handle(const QString& menuName) {
+    for (const Item& item : kItems) {
+        if (menuName == QLatin1String(item.name)) {
+            (this->*item.command)();
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList MainCommands::menuItems() {
+    QStringList names;
+    for (const Item& item : kItems) names << QLatin1String(item.name);
+    return names;
+}
+
+bool MainCommands::confirm(const QString& text) {
+    m_dialogs.beep();
+    const bool yes = m_dialogs.askYesNo(kTitle, text, MessageIcon::Stop);
+    m_window.RepaintMachine();
+    return yes;
+}
+
+void MainCommands::NewMenu() {
+    m_gate.whenSettled("NewMenu", [this] {
+        if (!confirm(kNewGameText)) return;
+        // An auto-spin may have pulled while the question was open.
+        m_gate.whenSettled("NewMenu", [this] {
+            m_machine.setBank(Money());
+            m_window.setBankText(QString::fromStdString(formatMoney(Money())));
+        });
+    });
+}
+
+void MainCommands::ClearMenu() { m_window.RepaintMachine(); }
+
+void MainCommands::ResetJackpotMenu() {
+    if (!confirm(kResetJackpotText)) return;
+    m_machine.setJackpot(kJackpotFloor);
+    m_machine.showJackpot();
+}
+
+void MainCommands::OnTopMenu() {
+    const QAction* item = m_window.menuItem("OnTopMenu");
+    SetTopmost(&m_window, item && item->isChecked() ? kTopmost : kNotTopmost);
+    m_window.RepaintMachine();
+}
+
+void MainCommands::AutoSpinMenu() {
+    const QAction* item = m_window.menuItem("AutoSpinMenu");
+    if (item && item->isChecked()) {
+        m_window.setAutoSpinInterval(m_random.uniform(kAutoSpinMin, kAutoSpinMax));
+        m_window.setMessage("Auto-Spin On");
+    } else {
+        m_window.setAutoSpinInterval(0);
+        m_window.setMessage("Auto-Spin Off");
+    }
+}
+
+void MainCommands::AutoSpinTick() {
+    // A tick that comes while a spin still runs is skipped rather than kept for later: the next
+    // tick comes one period on, as it would have anyway.
+    if (m_window.autoSpinInterval() <= 0 || m_machine.spinning()) return;
+    m_pull();
+}
+
+// The item is hidden and the jackpot is written at every Exit: the mark is all there is.
+void MainCommands::SaveJackpotMenu() {}
+
+void MainCommands::StatsMenu() {
+    // Every opening reads the counters afresh, so a window still open gives way to a new one.
+    if (m_stats) m_stats->close();
+    m_stats = new StatsWindow(m_machine.counters(), m_machine.drawnDesign(), m_window.stripSheet(),
+                              m_pictures, m_dialogs, &m_window);
+    m_stats->show();
+}
+
+StatsWindow* MainCommands::statsWindow() const { return m_stats; }
+
+void MainCommands::JackpotRuleClick() {
+    m_dialogs.beep();
+    m_dialogs.message(kTitle, kJackpotRuleText, MessageIcon::None, MessageButtons::Ok);
+    m_window.RepaintMachine();
+}
+
+}  // namespace zorbix

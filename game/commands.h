@@ -1,0 +1,83 @@
+#pragma once
+// The main window's own commands: the File and Options items that are neither sounds nor
+// wheel designs, auto-spin, the jackpot-rule hint and the statistics window. Saved games are
+// SavedGameCommands, reached through handle() like the rest.
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "game/saved_game_commands.h"
+#include "game/settled_gate.h"
+
+namespace zorbix {
+
+class Dialogs;
+class Pictures;
+class RandomSource;
+class SlotMachine;
+class SlotsWindow;
+class StatsWindow;
+
+class MainCommands : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kAutoSpinMin = 8800;  // ms
+    static constexpr int kAutoSpinMax = 9200;
+
+    MainCommands(SlotMachine& machine, SlotsWindow& window, Dialogs& dialogs, RandomSource& random,
+                 const Pictures& pictures, FileWriteOps& writeOps = defaultFileWriteOps(),
+                 QObject* parent = nullptr);
+
+    // Connects the jackpot-rule label, the auto-spin timer and the animation timer (after
+    // whose ticks held-back commands run). Menu items come in through handle().
+    void attach();
+    // Runs the command of a menu item by its layout name; false for an item that is not one
+    // of these (sounds, designs, Exit, About, Help, player items).
+    bool handle(const QString& menuName);
+    // The layout names handle() answers.
+    static QStringList menuItems();
+    // The knob's pull, which every auto-spin tick makes too; the machine's own by default.
+    void setPullLever(std::function<void()> pull) { m_pull = std::move(pull); }
+
+    // Menu items. Qt has already toggled a switch's check mark when these run.
+    void NewMenu();
+    void ClearMenu();
+    void ResetJackpotMenu();
+    void OnTopMenu();
+    void AutoSpinMenu();
+    void SaveJackpotMenu();
+    void StatsMenu();
+    void SaveMenu() { m_savedGames.SaveMenu(); }
+    void LoadMenu() { m_savedGames.LoadMenu(); }
+    // Timer2's tick, and the click on Label1.
+    void AutoSpinTick();
+    void JackpotRuleClick();
+
+    SavedGameCommands& savedGames() { return m_savedGames; }
+    SettledGate& gate() { return m_gate; }
+    // The open statistics window, if any.
+    StatsWindow* statsWindow() const;
+
+private:
+    using Command = void (MainCommands::*)();
+    struct Item {
+        const char* name;
+        Command command;
+    };
+    static const Item kItems[];
+    bool confirm(const QString& text);
+
+    SlotMachine& m_machine;
+    SlotsWindow& m_window;
+    Dialogs& m_dialogs;
+    RandomSource& m_random;
+    const Pictures& m_pictures;
+    SettledGate m_gate;
+    SavedGameCommands m_savedGames;
+    QPointer<StatsWindow> m_stats;
+    std::function<void()> m_pull;
+};
+
+}  // namespace zorbix

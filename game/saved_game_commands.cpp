@@ -1,0 +1,79 @@
+#include "game/saved_game_commands.h"
+
+#include "engine/machine.h"
+#include "game/settled_gate.h"
+#include "settings/saved_game.h"
+#include "ui/platform/dialogs.h"
+#include "ui/slots_view.h"
+
+namespace zorbix {
+
+namespace {
+const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+const QString kFilter = QStringLiteral("Text File (*.gam)");
+}  // namespace
+
+SavedGameCommands::SavedGameCommands(SlotMachine& machine, SlotsView& view, Dialogs& dialogs,
+                                     SettledGate& gate, FileWriteOps& writeOps)
+    : m_machine(machine), m_view(view), m_dialogs(dialogs), m_gate(gate), m_writeOps(writeOps) {}
+
+void SavedGameCommands::SaveMenu() {
+    m_gate.whenSettled("SaveMenu", [this] { save(); });
+}
+
+void SavedGameCommands::LoadMenu() {
+    m_gate.whenSettled("LoadMenu", [this] { recall(); });
+}
+
+void SavedGameCommands::save() {
+    // Qt's save dialog asks before it lets an existing file be chosen.
+    const std::optional<QString> path = m_dialogs.getSaveFileName("Save Game", m_fileName, kFilter);
+    if (!path || path->isEmpty()) {
+        m_view.RepaintMachine();
+        return;
+    }
+    m_fileName = *path;
+    // An auto-spin may have pulled while the dialog was open.
+    m_gate.whenSettled("SaveMenu", [this, file = *path] { write(file); });
+}
+
+void SavedGameCommands::recall() {
+    // The open form: only an existing file can be recalled, and nothing asks about replacing.
+    const std::optional<QString> path =
+        m_dialogs.getOpenFileName("Recall Game", m_fileName, kFilter);
+    if (!path || path->isEmpty()) {
+        m_view.RepaintMachine();
+        return;
+    }
+    m_fileName = *path;
+    m_gate.whenSettled("LoadMenu", [this, file = *path] { read(file); });
+}
+
+void SavedGameCommands::write(const QString& path) {
+    const Status saved = writeSavedGame(path, {m_machine.bank(), m_machine.jackpot()}, m_writeOps);
+    if (!saved.ok()) report(saved.error);
+    m_view.RepaintMachine();
+}
+
+void SavedGameCommands::read(const QString& path) {
+    SavedGame game;
+    const Status recalled = readSavedGame(path, game);
+    if (!recalled.ok()) {
+        report(recalled.error);
+        m_view.RepaintMachine();
+        return;
+    }
+    // No floor here: a recalled jackpot below $4,000 stands until the next start.
+    m_machine.setBank(game.bank);
+    m_view.setBankText(QString::fromStdString(formatMoney(game.bank)));
+    m_machine.setJackpot(game.jackpot);
+    m_machine.showJackpot();
+    m_view.RepaintMachine();
+}
+
+void SavedGameCommands::report(const QString& error) {
+    m_dialogs.beep();
+    m_dialogs.message(kTitle, error, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+}  // namespace zorbix

@@ -1,0 +1,44 @@
+#pragma once
+// File > Save Game and File > Recall Game: the bank and the jackpot to and from a "*.gam"
+// file chosen in a file dialog that remembers the last name chosen by either command.
+
+#include <QString>
+
+#include "settings/atomic_file.h"
+
+namespace zorbix {
+
+class Dialogs;
+class SettledGate;
+class SlotMachine;
+class SlotsView;
+
+class SavedGameCommands {
+public:
+    SavedGameCommands(SlotMachine& machine, SlotsView& view, Dialogs& dialogs, SettledGate& gate,
+                      FileWriteOps& writeOps = defaultFileWriteOps());
+
+    // Both wait for a running spin to settle, so the file holds (or replaces) a settled bank.
+    // A cancelled dialog ends the command; a failure is reported and changes nothing.
+    void SaveMenu();
+    void LoadMenu();
+
+    // The name the next dialog starts with; empty until one was chosen.
+    const QString& fileName() const { return m_fileName; }
+
+private:
+    void save();
+    void recall();
+    void write(const QString& path);
+    void read(const QString& path);
+    void report(const QString& error);
+
+    SlotMachine& m_machine;
+    SlotsView& m_view;
+    Dialogs& m_dialogs;
+    SettledGate& m_gate;
+    FileWriteOps& m_writeOps;
+    QString m_fileName;
+};
+
+}  // namespace zorbix

@@ -1,0 +1,88 @@
+#include "settings/saved_game.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <algorithm>
+
+namespace zorbix {
+
+namespace {
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QList<QByteArrayView> fields(QByteArrayView bytes) {
+    QList<QByteArrayView> out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n' && bytes[i] != ',') continue;
+        QByteArrayView field = bytes.sliced(start, i - start).trimmed();
+        if (!field.isEmpty()) out.append(field);
+        start = i + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+QByteArray encodeSavedGame(const SavedGame& game) {
+    QByteArray out;
+    for (Money m : {game.bank, game.jackpot}) {
+        out += QByteArray::fromStdString(formatPlain(m));
+        out += "\r\n";
+    }
+    return out;
+}
+
+SavedGameDecode decodeSavedGame(QByteArrayView bytes) {
+    const QList<QByteArrayView> found = fields(bytes);
+    if (found.size() < 2)
+        return {std::nullopt, found.isEmpty() ? QStringLiteral("it holds no amounts")
+                                              : QStringLiteral("it holds only one amount")};
+    Money values[2];
+    for (int i = 0; i < 2; ++i) {
+        const QByteArrayView field = found[i];
+        const MoneyParse parsed = parseMoney(std::string_view(field.data(), field.size()));
+        if (!parsed) {
+            return {std::nullopt,
+                    QStringLiteral("its %1 value \"%2\" is %3")
+                        .arg(i == 0 ? QStringLiteral("bank") : QStringLiteral("jackpot"),
+                             QString::fromUtf8(field.first(std::min<qsizetype>(field.size(), 40))),
+                             QString::fromLatin1(describe(parsed.error)))};
+        }
+        values[i] = *parsed.value;
+    }
+    return {SavedGame{values[0], values[1]}, {}};
+}
+
+Status writeSavedGame(const QString& path, const SavedGame& game, FileWriteOps& ops) {
+    return writeFileAtomically(path, encodeSavedGame(game), ops);
+}
+
+Status readSavedGame(const QString& path, SavedGame& out) {
+    const QString shown = shownPath(path);
+    if (QFileInfo(path).isDir())
+        return Status::failure(QStringLiteral("Could not read %1: it is a folder.").arg(shown));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::failure(
+            QStringLiteral("Could not read %1: %2.").arg(shown, file.errorString()));
+    if (file.size() > kSavedGameMaxBytes)
+        return Status::failure(
+            QStringLiteral("%1 is not a saved game: it is far too large.").arg(shown));
+    const QByteArray bytes = file.read(kSavedGameMaxBytes + 1);
+    if (bytes.size() > kSavedGameMaxBytes || file.error() != QFileDevice::NoError)
+        return Status::failure(
+            QStringLiteral("Could not read %1: %2.").arg(shown, file.errorString()));
+    const SavedGameDecode decoded = decodeSavedGame(bytes);
+    if (!decoded.game)
+        return Status::failure(
+            QStringLiteral("%1 is not a saved game: %2.").arg(shown, decoded.problem));
+    out = *decoded.game;
+    return Status::success();
+}
+
+}  // namespace zorbix

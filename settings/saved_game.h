@@ -1,0 +1,44 @@
+#pragma once
+// A saved game ("*.gam"): the bank and the jackpot as two plain decimal lines, each ended by
+// CR LF. Reading is lenient about the separators (line ends or commas) but strict about the
+// values: both must be amounts, or nothing is taken.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+#include "engine/money.h"
+#include "settings/atomic_file.h"
+#include "settings/status.h"
+
+namespace zorbix {
+
+struct SavedGame {
+    Money bank;
+    Money jackpot;
+
+    bool operator==(const SavedGame&) const = default;
+};
+
+// Anything larger is not one of ours; refusing it keeps a wrongly chosen file from being read
+// into memory whole.
+inline constexpr qint64 kSavedGameMaxBytes = 64 * 1024;
+
+QByteArray encodeSavedGame(const SavedGame& game);
+
+struct SavedGameDecode {
+    std::optional<SavedGame> game;
+    QString problem;  // why there is no game, for the user; empty when there is one
+};
+// The first two fields, split at CR, LF and commas (empty fields skipped), must both be
+// amounts; whatever follows them is ignored.
+SavedGameDecode decodeSavedGame(QByteArrayView bytes);
+
+// Replaces (or creates) the file crash-safely: a failed save leaves any old file as it was.
+Status writeSavedGame(const QString& path, const SavedGame& game,
+                      FileWriteOps& ops = defaultFileWriteOps());
+// Reads and checks the whole file before `out` is touched.
+Status readSavedGame(const QString& path, SavedGame& out);
+
+}  // namespace zorbix

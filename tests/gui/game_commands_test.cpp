@@ -1,0 +1,96 @@
+// Guards the main commands inside the whole game: the menu reaches them, auto-spin pulls
+// through the knob's path, and reset statistics reach "Slots.ini" only at Exit.
+
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "game_rig.h"
+#include "ui/stats_window.h"
+
+using namespace zorbix;
+using namespace zorbix::test;
+
+namespace {
+
+// Ticks as Timer1 gives them, then what the commands left for the event loop.
+void ticksAndPosted(GameRig& rig, int n) {
+    rig.ticks(n);
+    QCoreApplication::sendPostedEvents(&rig.game.mainCommands(), QEvent::MetaCall);
+}
+
+}  // namespace
+
+class GameCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuReachesTheCommands() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        rig.game.machine().setBank(Money::cents(-3750));
+        rig.dialogs.queue(true);
+        rig.trigger("NewMenu");
+        QCOMPARE(rig.widget<QLabel>("Label3d3")->text(), QString("$0.00"));
+
+        rig.random.push({9100});
+        rig.trigger("AutoSpinMenu");
+        QCOMPARE(rig.window.autoSpinInterval(), 9100);
+        rig.trigger("AutoSpinMenu");
+
+        rig.trigger("StatsMenu");
+        QVERIFY(rig.game.mainCommands().statsWindow());
+        QCOMPARE(rig.random.faults(), 0);
+    }
+
+    void autoSpinIsRefusedWithTheKnobsMessage() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        rig.game.machine().setRestrictiveMode(true);  // bank $0.00, bet $1
+        rig.random.push({8800});
+        rig.trigger("AutoSpinMenu");
+        emit rig.window.autoSpinTick();
+        const FakeDialogs::Call& box = rig.dialogs.calls().last();
+        QCOMPARE(
+            box.text,
+            QString("Insufficient Funds.....Lower bet or purchase additional funds to continue"));
+        QCOMPARE(rig.game.machine().counters().spinCount, 0);
+        QVERIFY(!rig.game.machine().spinning());
+    }
+
+    void newGameDuringASpinZeroesTheSettledBank() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        rig.pull("125 416 782");  // a loss at $1
+        ticksAndPosted(rig, 10);
+        rig.dialogs.queue(true);
+        rig.trigger("NewMenu");
+        QVERIFY(rig.dialogs.calls().isEmpty());
+        ticksAndPosted(rig, SlotMachine::kEndTick - 10);
+        QCOMPARE(rig.dialogs.calls().size(), 2);  // beep, question
+        QCOMPARE(rig.game.machine().bank(), Money());
+        QCOMPARE(rig.widget<QLabel>("Label3d3")->text(), QString("$0.00"));
+    }
+
+    void resetStatisticsAreStoredAtExit() {
+        GameRig rig;
+        rig.copyFixture("Slots.ini");
+        QVERIFY(rig.start());
+        const QByteArray stored = readAll(rig.file("Slots.ini"));
+        const Money jackpot = rig.game.machine().jackpot();
+        QVERIFY(rig.game.machine().counters().spinCount > 0);
+
+        rig.trigger("StatsMenu");
+        rig.dialogs.queue(true);
+        rig.game.mainCommands().statsWindow()->ResetStatistics();
+        QCOMPARE(readAll(rig.file("Slots.ini")), stored);  // nothing written before Exit
+
+        QSignalSpy quit(&rig.game, &SlotsGame::quitRequested);
+        rig.trigger("ExitMenu");
+        QCOMPARE(quit.size(), 1);
+        const MachineSettings saved = decodeMachineFile(readAll(rig.file("Slots.ini")));
+        QVERIFY(saved.counters == SpinCounters{});
+        QCOMPARE(saved.jackpot, jackpot);
+    }
+};
+
+QTEST_MAIN(GameCommandsTest)
+#include "game_commands_test.moc"

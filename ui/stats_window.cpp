@@ -1,0 +1,213 @@
+#include "ui/stats_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/colors.h"
+#include "ui/fonts.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/frames.h"
+#include "ui/platform/window_routines.h"
+#include "ui/stats_layout.h"
+
+namespace zorbix {
+
+namespace L = stats_layout;
+
+namespace {
+
+constexpr qreal kPoints = 13.5;
+constexpr qreal kAveragePoints = 12;
+
+// The design's value labels are centred with a one-pixel border; its captions are plain, text
+// at the left.
+enum class Kind { Value, Caption };
+
+QLabel* statLabel(QWidget* parent, const QString& name, const TwipsRect& place, QColor text,
+                  QColor back, Kind kind, qreal points = kPoints) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(toPixels(place));
+    label->setFont(sansFont(points));
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    label->setPalette(pal);
+    if (kind == Kind::Value) {
+        label->setAlignment(Qt::AlignCenter);
+        // A plain box would take the text colour; a thin sunken edge keeps blue and red values
+        // inside the same grey engraving as the frame round them.
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    } else {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return label;
+}
+
+QString moneyText(Money m) { return QString::fromStdString(formatMoney(m)) + QLatin1Char(' '); }
+
+// The system colours the design names: window text, and the background of a window's content.
+QColor systemText() { return QApplication::palette().color(QPalette::WindowText); }
+QColor systemBack() { return QApplication::palette().color(QPalette::Base); }
+QColor grey() { return fromBgr(bgr::kLightGrey); }
+
+QImage strip(const QImage& sheet, int design) {
+    const qreal ratio = sheet.devicePixelRatio();
+    QImage block = sheet.copy(QRect(0, qRound((design - 1) * L::kStripBlockHeight * ratio),
+                                    qRound(L::kStripBlockWidth * ratio),
+                                    qRound(L::kStripBlockHeight * ratio)));
+    block.setDevicePixelRatio(ratio);
+    return block;
+}
+
+}  // namespace
+
+StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& stripSheet,
+                         const Pictures& pictures, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_counters(counters), m_dialogs(dialogs) {
+    setObjectName("stats");
+    setWindowTitle("Statistics");
+    // A fixed dialog border: a close box (which cancels), no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(toPixels(L::kWindowWidth, L::kWindowHeight));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, fromBgr(bgr::kBlack));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    statLabel(this, "Label22", L::kHeading, fromBgr(bgr::kBlack), grey(), Kind::Caption)
+        ->setText(" Symbol      Occur         Match-3        Jackpot");
+
+    auto* symbols = new PictureBox("Picture1", this);
+    symbols->setGeometry(toPixels(L::kSymbols));
+    symbols->copyPicture(strip(stripSheet, design));
+
+    auto* crosses = new QLabel(this);
+    crosses->setObjectName("Image2");
+    crosses->setGeometry(toPixels(L::kCrosses));
+    crosses->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    crosses->setPixmap(pictures.pixmap("crosses"));
+
+    buildCounts();
+    buildTotals();
+
+    auto* reset = new QPushButton("Reset", this);
+    reset->setObjectName("Command2");
+    reset->setGeometry(toPixels(L::kReset));
+    connect(reset, &QPushButton::clicked, this, &StatsWindow::ResetStatistics);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Command1");
+    cancel->setGeometry(toPixels(L::kCancel));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    drawFrames();
+    CenterWindow(this);
+    SetTopmost(this, kTopmost);
+}
+
+void StatsWindow::buildCounts() {
+    const QColor blue = fromBgr(bgr::kBlue), red = fromBgr(bgr::kRed);
+    const struct {
+        const char* name;
+        int left;
+        const std::array<std::int32_t, 8>* counts;
+        QColor colour;
+    } columns[] = {
+        {"Label2", L::kOccurLeft, &m_counters.occurCount, blue},
+        {"Label1", L::kMatch3Left, &m_counters.match3Count, blue},
+    };
+    for (const auto& c : columns) {
+        for (int i = 0; i < 8; ++i) {
+            const TwipsRect place{c.left, L::kRowTop + L::kRowStep * i, L::kCountWidth,
+                                  L::kCountHeight};
+            statLabel(this, QStringLiteral("%1(%2)").arg(c.name).arg(i), place, c.colour,
+                      systemBack(), Kind::Value)
+                ->setText(QString::number((*c.counts)[std::size_t(i)]));
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        const TwipsRect place{L::kJackpotLeft, L::kRowTop + L::kRowStep * i, L::kCountWidth,
+                              L::kCountHeight};
+        statLabel(this, QStringLiteral("Label3(%1)").arg(i), place, red, systemBack(), Kind::Value)
+            ->setText(QString::number(m_counters.jackpotCount[std::size_t(i)]));
+    }
+    const std::int32_t cherries[] = {m_counters.cherryOneCount, m_counters.cherryPairCount,
+                                     m_counters.cherryGapCount};
+    for (int i = 0; i < 3; ++i) {
+        const TwipsRect place{L::kCherryLeft, L::kCherryTop + L::kRowStep * i, L::kCountWidth,
+                              L::kCountHeight};
+        statLabel(this, QStringLiteral("Label14(%1)").arg(i), place, blue, systemBack(),
+                  Kind::Value)
+            ->setText(QString::number(cherries[i]));
+    }
+}
+
+void StatsWindow::buildTotals() {
+    const QColor black = fromBgr(bgr::kBlack), blue = fromBgr(bgr::kBlue);
+    const struct {
+        const char* caption;
+        const char* value;
+        int top;
+        const char* captionText;
+        QString valueText;
+        QColor captionColour;
+        QColor valueColour;
+        qreal captionPoints;
+    } rows[] = {
+        {"Label4", "Label5", L::kSpinsTop, " Spins:", QString::number(m_counters.spinCount),
+         systemText(), black, kPoints},
+        {"Label6", "Label8", L::kWinningsTop, " Winnings:", moneyText(m_counters.totalWinnings),
+         systemText(), black, kPoints},
+        {"Label7", "Label9", L::kLossesTop, " Losses:", moneyText(m_counters.totalLosses),
+         systemText(), black, kPoints},
+        {"Label10", "Label11", L::kAverageTop,
+         " Avg Per Spin:", moneyText(averagePerSpin(m_counters)), blue, blue, kAveragePoints},
+    };
+    for (const auto& r : rows) {
+        statLabel(this, r.caption, {L::kCaptionLeft, r.top, L::kCaptionWidth, L::kCaptionHeight},
+                  r.captionColour, grey(), Kind::Caption, r.captionPoints)
+            ->setText(r.captionText);
+        statLabel(this, r.value, {L::kValueLeft, r.top, L::kValueWidth, L::kValueHeight},
+                  r.valueColour, systemBack(), Kind::Value)
+            ->setText(r.valueText);
+    }
+}
+
+void StatsWindow::drawFrames() {
+    auto label = [this](const QString& name) { return findChild<QLabel*>(name); };
+    for (int i = 0; i < 8; ++i) {
+        for (const char* column : {"Label1", "Label3", "Label2"})
+            DrawSunkenFrame(label(QStringLiteral("%1(%2)").arg(column).arg(i)));
+    }
+    for (int i = 0; i < 3; ++i) DrawSunkenFrame(label(QStringLiteral("Label14(%1)").arg(i)));
+    for (const char* name : {"Label5", "Label8", "Label9", "Label11"}) DrawSunkenFrame(label(name));
+    for (const char* name : {"Label22", "Label4", "Label6", "Label7", "Label10"})
+        DrawRaisedFrame(label(name));
+}
+
+Money StatsWindow::averagePerSpin(const SpinCounters& counters) {
+    if (counters.spinCount == 0) return Money();
+    const std::optional<Money> net = counters.totalWinnings.checkedSub(counters.totalLosses);
+    return net ? net->checkedDiv(counters.spinCount).value_or(Money()) : Money();
+}
+
+void StatsWindow::ResetStatistics() {
+    m_dialogs.beep();
+    if (!m_dialogs.askYesNo("Zorbix Slots - PRO",
+                            "       Reset all counters?\r\n\r\n          Are You Sure?",
+                            MessageIcon::Stop))
+        return;
+    // Everything the window shows; the jackpot and the settings are not counters. The file
+    // takes the cleared counters at Exit, like any other change of them.
+    m_counters = SpinCounters{};
+    accept();
+}
+
+}  // namespace zorbix

@@ -1,0 +1,38 @@
+#pragma once
+// The statistics window `stats`: the spin counters per symbol position, the cherry patterns
+// and the money totals, read once when it opens, and the reset of all of them.
+
+#include <QDialog>
+#include <QImage>
+
+#include "engine/counters.h"
+
+namespace zorbix {
+
+class Dialogs;
+class Pictures;
+
+class StatsWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `design` is the design on screen (the drawn one under "Randomize"); its symbols are cut
+    // from `stripSheet`. The counters are read now and cleared by a confirmed reset.
+    StatsWindow(SpinCounters& counters, int design, const QImage& stripSheet,
+                const Pictures& pictures, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Command2: after a Yes every counter is 0 and the window closes; after a No nothing changes.
+    void ResetStatistics();
+
+    // The average shown for these counters: (winnings - losses) / spins, $0.00 with no spin.
+    static Money averagePerSpin(const SpinCounters& counters);
+
+private:
+    void buildCounts();
+    void buildTotals();
+    void drawFrames();
+
+    SpinCounters& m_counters;
+    Dialogs& m_dialogs;
+};
+
+}  // namespace zorbix

@@ -12,7 +12,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(machine_file player_file money storable_text)
+[ ${#targets[@]} -eq 0 ] && targets=(machine_file player_file money storable_text saved_game)
 
 . "$top/tools/bootstrap.sh"
 zorbix_install_deps

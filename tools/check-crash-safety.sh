@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The long kill test: kills the writer of each file format at random moments, by default
+# The long kill test: kills the writer of each saved file at random moments, by default
 # 1000 times per format (./test does 50), and checks every file left is one whole version.
 #
 #   tools/check-crash-safety.sh [kills-per-format]

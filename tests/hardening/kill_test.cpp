@@ -125,7 +125,8 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, KillDuringWrite,
-                         ::testing::Values(Format::Machine, Format::Player, Format::Generic),
+                         ::testing::Values(Format::Machine, Format::Player, Format::SavedGame,
+                                           Format::Generic),
                          [](const auto& info) { return std::string(formatName(info.param)); });
 
 }  // namespace

@@ -49,8 +49,8 @@ bool checkRange(RandomSource& source, DrawRange range, int batches, int perCell,
         worstP = std::min(worstP, u.worstP());
     }
     const Uniformity large = measure(source, range, samples * batches / 10);
-    const bool ok = chiRejected <= critical && serialRejected <= critical &&
-                    large.worstP() >= kStrictBound;
+    const bool ok =
+        chiRejected <= critical && serialRejected <= critical && large.worstP() >= kStrictBound;
     std::printf(
         "  %5d..%-5d %3d/%d chi-square and %3d/%d serial batches beyond 99%%; one run of "
         "%d draws: chi-square p %.3f, serial p %.3f  %s\n",

@@ -21,6 +21,8 @@ const char* formatName(Format f) {
             return "machine";
         case Format::Player:
             return "player";
+        case Format::SavedGame:
+            return "savedgame";
         case Format::Generic:
             return "generic";
     }
@@ -28,7 +30,7 @@ const char* formatName(Format f) {
 }
 
 std::optional<Format> formatFromName(const QString& name) {
-    for (Format f : {Format::Machine, Format::Player, Format::Generic})
+    for (Format f : {Format::Machine, Format::Player, Format::SavedGame, Format::Generic})
         if (name == QLatin1String(formatName(f))) return f;
     return std::nullopt;
 }
@@ -39,8 +41,10 @@ QString fileNameOf(Format f) {
             return QString::fromLatin1(kMachineFileName);
         case Format::Player:
             return QString::fromLatin1(kPlayerFileName);
-        case Format::Generic:
+        case Format::SavedGame:
             return QStringLiteral("game.gam");
+        case Format::Generic:
+            return QStringLiteral("payload.dat");
     }
     return {};
 }
@@ -85,6 +89,10 @@ PlayerFile playerVersion(int v, const StoredPassword& password) {
     return f;
 }
 
+SavedGame savedGameVersion(int v) {
+    return {Money::fromUnits(v), Money::fromUnits(40000000 + std::int64_t(mix(v, 1)))};
+}
+
 QByteArray genericVersion(int v) {
     QByteArray out = "version " + QByteArray::number(v) + "\r\n";
     const int length = 3000 + (v * 613) % 9000;
@@ -106,6 +114,9 @@ Status VersionWriter::write(int v, FileWriteOps& ops) {
             PlayerFile f = playerVersion(v, m_password);
             return WritePlayerFile(m_dir, f, PasswordCost::minimum(), ops);
         }
+        case Format::SavedGame:
+            return writeSavedGame(m_dir.filePath(fileNameOf(Format::SavedGame)),
+                                  savedGameVersion(v), ops);
         case Format::Generic:
             return writeFileAtomically(m_dir.filePath(fileNameOf(Format::Generic)),
                                        genericVersion(v), ops);
@@ -151,6 +162,19 @@ VersionRead readVersion(Format format, const QDir& dir) {
                 r.problem = describeDifference(v);
             else if (!f.adminPassword.matches(QString::fromLatin1(kVersionedPassword)))
                 r.problem = QStringLiteral("the password no longer verifies");
+            else
+                r.version = v;
+            return r;
+        }
+        case Format::SavedGame: {
+            SavedGame g;
+            if (Status st = readSavedGame(path, g); !st.ok()) {
+                r.problem = st.error;
+                return r;
+            }
+            const int v = int(g.bank.units());
+            if (g != savedGameVersion(v))
+                r.problem = describeDifference(v);
             else
                 r.version = v;
             return r;

@@ -10,10 +10,11 @@
 
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
+#include "settings/saved_game.h"
 
 namespace zorbix::test {
 
-enum class Format { Machine, Player, Generic };
+enum class Format { Machine, Player, SavedGame, Generic };
 
 const char* formatName(Format f);
 std::optional<Format> formatFromName(const QString& name);
@@ -25,7 +26,9 @@ inline constexpr char kVersionedPassword[] = "kill-test key";
 
 MachineSettings machineVersion(int v);
 PlayerFile playerVersion(int v, const StoredPassword& password);
-// Stands in for a saved game: a version line, then a body whose length changes with v.
+SavedGame savedGameVersion(int v);
+// Any file replaced through the atomic writer, larger than the game's own: a version line,
+// then a body of several kilobytes whose length changes with v.
 QByteArray genericVersion(int v);
 
 // Writes version v the way the game writes that file.

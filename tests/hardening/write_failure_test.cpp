@@ -96,8 +96,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return std::string(formatName(info.param.format)) + faults[int(info.param.fault)];
 }
 
-// Generic open, sync and folder-sync failures and the player file's open and sync ones are
-// already covered where those writers are tested.
+// Generic open, sync and folder-sync failures, the player file's open and sync ones and the
+// saved game's failed write are already covered where those writers are tested.
 INSTANTIATE_TEST_SUITE_P(Steps, FailedSave,
                          ::testing::Values(Case{Format::Machine, Fault::Open},
                                            Case{Format::Machine, Fault::SyncFile},
@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedSave,
                                            Case{Format::Machine, Fault::HalfWritten},
                                            Case{Format::Player, Fault::SyncDirectory},
                                            Case{Format::Player, Fault::HalfWritten},
+                                           Case{Format::SavedGame, Fault::Open},
+                                           Case{Format::SavedGame, Fault::HalfWritten},
+                                           Case{Format::SavedGame, Fault::SyncFile},
+                                           Case{Format::SavedGame, Fault::SyncDirectory},
                                            Case{Format::Generic, Fault::HalfWritten}),
                          caseName);
 

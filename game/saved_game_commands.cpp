@@ -38,9 +38,9 @@ void SavedGameCommands::save() {
 }
 
 void SavedGameCommands::recall() {
-    // The open form: only an existing file can be recalled, and nothing asks about replacing.
+    // The same save form as Save Game, without the question about replacing a file.
     const std::optional<QString> path =
-        m_dialogs.getOpenFileName("Recall Game", m_fileName, kFilter);
+        m_dialogs.getSaveFileName("Recall Game", m_fileName, kFilter, false);
     if (!path || path->isEmpty()) {
         m_view.RepaintMachine();
         return;

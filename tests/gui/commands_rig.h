@@ -44,14 +44,9 @@ class StartNameDialogs : public FakeDialogs {
 public:
     QStringList startNames;
     std::optional<QString> getSaveFileName(const QString& title, const QString& start,
-                                           const QString& filter) override {
+                                           const QString& filter, bool confirmOverwrite) override {
         startNames << start;
-        return FakeDialogs::getSaveFileName(title, start, filter);
-    }
-    std::optional<QString> getOpenFileName(const QString& title, const QString& start,
-                                           const QString& filter) override {
-        startNames << start;
-        return FakeDialogs::getOpenFileName(title, start, filter);
+        return FakeDialogs::getSaveFileName(title, start, filter, confirmOverwrite);
     }
 };
 

@@ -86,7 +86,8 @@ private slots:
         QCOMPARE(rig.text("Label2"), QString("$4,000.10"));
 
         const QList<FakeDialogs::Call>& calls = rig.dialogs.calls();
-        QCOMPARE(rig.dialogKinds(), QStringList({"getSaveFileName", "getOpenFileName"}));
+        QCOMPARE(rig.dialogKinds(), QStringList({"getSaveFileName", "getSaveFileName"}));
+        QCOMPARE(rig.dialogs.overwriteQuestions(), QList<bool>({true, false}));
         QCOMPARE(calls[0].title, QString("Save Game"));
         QCOMPARE(calls[1].title, QString("Recall Game"));
         for (const FakeDialogs::Call& c : calls) QCOMPARE(c.text, QString("Text File (*.gam)"));

@@ -22,11 +22,12 @@ public:
     // Modal one-line prompt; empty when cancelled. `password` hides what is typed.
     virtual std::optional<QString> getText(const QString& title, const QString& prompt,
                                            const QString& initial = {}, bool password = false) = 0;
-    // File dialogs; empty when cancelled. `filter` is in Qt's "Games (*.gam)" form.
+    // The file-save dialog; empty when cancelled. `filter` is in Qt's "Games (*.gam)" form.
+    // Saving asks before an existing file is replaced; recalling uses the same form without
+    // that question.
     virtual std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
-                                                   const QString& filter) = 0;
-    virtual std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
-                                                   const QString& filter) = 0;
+                                                   const QString& filter,
+                                                   bool confirmOverwrite = true) = 0;
     virtual MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                                   MessageButtons buttons = MessageButtons::Ok) = 0;
     virtual void beep() = 0;

@@ -96,15 +96,11 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
 }
 
 std::optional<QString> QtDialogs::getSaveFileName(const QString& title, const QString& folder,
-                                                  const QString& filter) {
-    const QString name = QFileDialog::getSaveFileName(ownerOf(m_parent), title, folder, filter);
-    if (name.isEmpty()) return std::nullopt;
-    return name;
-}
-
-std::optional<QString> QtDialogs::getOpenFileName(const QString& title, const QString& folder,
-                                                  const QString& filter) {
-    const QString name = QFileDialog::getOpenFileName(ownerOf(m_parent), title, folder, filter);
+                                                  const QString& filter, bool confirmOverwrite) {
+    const QFileDialog::Options options =
+        confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    const QString name =
+        QFileDialog::getSaveFileName(ownerOf(m_parent), title, folder, filter, nullptr, options);
     if (name.isEmpty()) return std::nullopt;
     return name;
 }

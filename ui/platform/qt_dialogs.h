@@ -22,9 +22,7 @@ public:
     std::optional<QString> getText(const QString& title, const QString& prompt,
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
-                                           const QString& filter) override;
-    std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
-                                           const QString& filter) override;
+                                           const QString& filter, bool confirmOverwrite) override;
     MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                           MessageButtons buttons) override;
     void beep() override;

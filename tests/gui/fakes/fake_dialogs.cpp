@@ -31,14 +31,9 @@ std::optional<QString> FakeDialogs::getText(const QString& title, const QString&
 }
 
 std::optional<QString> FakeDialogs::getSaveFileName(const QString& title, const QString&,
-                                                    const QString& filter) {
+                                                    const QString& filter, bool confirmOverwrite) {
     m_calls.append({"getSaveFileName", title, filter, MessageIcon::None, MessageButtons::OkCancel});
-    return next<std::optional<QString>>(std::nullopt);
-}
-
-std::optional<QString> FakeDialogs::getOpenFileName(const QString& title, const QString&,
-                                                    const QString& filter) {
-    m_calls.append({"getOpenFileName", title, filter, MessageIcon::None, MessageButtons::OkCancel});
+    m_overwriteQuestions.append(confirmOverwrite);
     return next<std::optional<QString>>(std::nullopt);
 }
 

@@ -30,9 +30,7 @@ public:
     std::optional<QString> getText(const QString& title, const QString& prompt,
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
-                                           const QString& filter) override;
-    std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
-                                           const QString& filter) override;
+                                           const QString& filter, bool confirmOverwrite) override;
     MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                           MessageButtons buttons) override;
     void beep() override {
@@ -40,6 +38,8 @@ public:
     }
 
     const QList<Call>& calls() const { return m_calls; }
+    // Whether each file dialog asked before replacing a file, in call order.
+    const QList<bool>& overwriteQuestions() const { return m_overwriteQuestions; }
     int unscripted() const { return m_unscripted; }
     bool allAnswersUsed() const { return m_answers.empty(); }
 
@@ -48,6 +48,7 @@ private:
     T next(T fallback);
     std::deque<Answer> m_answers;
     QList<Call> m_calls;
+    QList<bool> m_overwriteQuestions;
     int m_unscripted = 0;
 };
 

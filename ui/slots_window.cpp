@@ -75,13 +75,21 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     client->setFixedSize(toPixels(L::kWindowWidth, L::kWindowHeight));
     setCentralWidget(client);
 
-    m_stripSheet = pictures.image("strips");
-    m_payTableSheet = pictures.image("paytables");
+    // Decoding the cabinet and the two picture sheets is most of the window's start-up; they
+    // decode on their own threads while the widgets are built and the start-up goes on.
+    auto decode = [&pictures](const char* name) {
+        return std::async(std::launch::async,
+                          [&pictures, name] { return pictures.image(QString::fromLatin1(name)); });
+    };
+    auto cabinet = decode("cabinet");
+    m_stripSheet = decode("strips").share();
+    m_payTableSheet = decode("paytables").share();
     buildMachine(pictures);
     buildReadouts();
     buildBetButtons();
     buildTimers();
     buildMenus();
+    m_cabinet->setPixmap(QPixmap::fromImage(cabinet.get()));
     menuBar()->setPalette(standard);
     setActiveLines(1);
     setBusyCursor(false);
@@ -93,7 +101,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
 
 void SlotsWindow::buildMachine(const Pictures& pictures) {
     QWidget* client = centralWidget();
-    m_cabinet = pictureLabel("Image1(0)", pictures.image("cabinet"), L::kCabinet, client);
+    m_cabinet = pictureLabel("Image1(0)", QImage(), L::kCabinet, client);  // picture set later
 
     for (int w = 0; w < 9; ++w) {
         auto* frame = new QWidget(client);

@@ -77,9 +77,12 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
 
     // Decoding the cabinet and the two picture sheets is most of the window's start-up; they
     // decode on their own threads while the widgets are built and the start-up goes on.
+    // The threads hold their own copy of the folder: the sheets may still be decoding after
+    // the caller's Pictures is gone.
     auto decode = [&pictures](const char* name) {
-        return std::async(std::launch::async,
-                          [&pictures, name] { return pictures.image(QString::fromLatin1(name)); });
+        return std::async(std::launch::async, [folder = pictures, name] {
+            return folder.image(QString::fromLatin1(name));
+        });
     };
     auto cabinet = decode("cabinet");
     m_stripSheet = decode("strips").share();

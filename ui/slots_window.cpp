@@ -93,7 +93,10 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     buildTimers();
     buildMenus();
     m_cabinet->setPixmap(QPixmap::fromImage(cabinet.get()));
-    menuBar()->setPalette(standard);
+    // An explicit role, since a palette equal to the default would inherit the black one.
+    QPalette bar = menuBar()->palette();
+    bar.setColor(QPalette::Window, standard.color(QPalette::Window));
+    menuBar()->setPalette(bar);
     setActiveLines(1);
     setBusyCursor(false);
 

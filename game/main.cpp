@@ -84,8 +84,11 @@ int main(int argc, char** argv) {
     SlotsGame game(window, pictures, dialogs, random, setup);
     // The main window is never closed, so the program ends through the exit path only.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&game, &SlotsGame::quitRequested, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    // exit(), not quit(): Qt 6's quit() first asks every window to close, and the main window
+    // answers a close by running the exit path again.
+    QObject::connect(
+        &game, &SlotsGame::quitRequested, &app, [] { QApplication::exit(0); },
+        Qt::QueuedConnection);
     if (!game.StartMachine()) return 1;
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.

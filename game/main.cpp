@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     nameTheApplication();
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorbix Slots - PRO"));
+    // No application display name: Qt would append it to every window title ("Statistics —
+    // Zorbix Slots - PRO"), and each window carries its own caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zorbix-slots"));
 
     QtDialogs dialogs;
     const QString dataDir = resolveDataDir(command.dataDir);

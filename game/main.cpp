@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     nameTheApplication();
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorbix Slots - PRO"));
+    // No application display name: Qt would append it to every window title ("Statistics —
+    // Zorbix Slots - PRO"), and each window carries its own caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zorbix-slots"));
 
     QtDialogs dialogs;
     const QString dataDir = resolveDataDir(command.dataDir);
@@ -84,8 +86,11 @@ int main(int argc, char** argv) {
     SlotsGame game(window, pictures, dialogs, random, setup);
     // The main window is never closed, so the program ends through the exit path only.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&game, &SlotsGame::quitRequested, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    // exit(), not quit(): Qt 6's quit() first asks every window to close, and the main window
+    // answers a close by running the exit path again.
+    QObject::connect(
+        &game, &SlotsGame::quitRequested, &app, [] { QApplication::exit(0); },
+        Qt::QueuedConnection);
     if (!game.StartMachine()) return 1;
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.

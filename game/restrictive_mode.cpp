@@ -1,6 +1,7 @@
 // ApplyRestrictiveMode: the main window in open play or in player mode.
 
 #include <QAction>
+#include <QScreen>
 
 #include "game/slots_game.h"
 #include "ui/blank_window.h"
@@ -28,6 +29,8 @@ void SlotsGame::ApplyRestrictiveMode() {
         // One cover, however often the mode is applied; not topmost itself, so it stays
         // behind the game and hides the desktop.
         if (!m_cover) m_cover = new BlankWindow;
+        // The whole screen even where no window manager maximizes it (a bare kiosk session).
+        if (QScreen* screen = m_window.screen()) m_cover->setGeometry(screen->geometry());
         m_cover->show();
         if (m_window.isVisible()) {
             m_window.raise();

@@ -64,10 +64,10 @@ QImage SlotsWindow::designBlock(const QImage& sheet, int width, int height, int 
 void SlotsWindow::applyDesignPictures(int design) {
     if (design < 1 || design > L::kDesignCount) return;
     const QImage strip =
-        designBlock(m_stripSheet, L::kStripBlockWidth, L::kStripBlockHeight, design);
+        designBlock(stripSheet(), L::kStripBlockWidth, L::kStripBlockHeight, design);
     for (PictureBox* box : m_strips) box->copyPicture(strip);
     m_payTable->copyPicture(
-        designBlock(m_payTableSheet, L::kPayBlockWidth, L::kPayBlockHeight, design));
+        designBlock(payTableSheet(), L::kPayBlockWidth, L::kPayBlockHeight, design));
     m_cabinet->repaint();
     repaintStrips();
     m_payTable->repaintBox();

@@ -75,13 +75,24 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     client->setFixedSize(toPixels(L::kWindowWidth, L::kWindowHeight));
     setCentralWidget(client);
 
-    m_stripSheet = pictures.image("strips");
-    m_payTableSheet = pictures.image("paytables");
+    // Decoding the cabinet and the two picture sheets is most of the window's start-up; they
+    // decode on their own threads while the widgets are built and the start-up goes on.
+    // The threads hold their own copy of the folder: the sheets may still be decoding after
+    // the caller's Pictures is gone.
+    auto decode = [&pictures](const char* name) {
+        return std::async(std::launch::async, [folder = pictures, name] {
+            return folder.image(QString::fromLatin1(name));
+        });
+    };
+    auto cabinet = decode("cabinet");
+    m_stripSheet = decode("strips").share();
+    m_payTableSheet = decode("paytables").share();
     buildMachine(pictures);
     buildReadouts();
     buildBetButtons();
     buildTimers();
     buildMenus();
+    m_cabinet->setPixmap(QPixmap::fromImage(cabinet.get()));
     // Each colour set explicitly: a palette with no role marked as set would inherit the black.
     QPalette bar;
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -99,7 +110,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
 
 void SlotsWindow::buildMachine(const Pictures& pictures) {
     QWidget* client = centralWidget();
-    m_cabinet = pictureLabel("Image1(0)", pictures.image("cabinet"), L::kCabinet, client);
+    m_cabinet = pictureLabel("Image1(0)", QImage(), L::kCabinet, client);  // picture set later
 
     for (int w = 0; w < 9; ++w) {
         auto* frame = new QWidget(client);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <future>
 
 #include "ui/slots_view.h"
 
@@ -48,9 +49,10 @@ public:
     int autoSpinInterval() const override;
     QAction* menuItem(const QString& name) const override;
 
-    // The hidden picture sheets Picture3 (strips) and Picture4 (pay tables).
-    const QImage& stripSheet() const { return m_stripSheet; }
-    const QImage& payTableSheet() const { return m_payTableSheet; }
+    // The hidden picture sheets Picture3 (strips) and Picture4 (pay tables). They decode in
+    // the background from construction on; the first use waits for them.
+    const QImage& stripSheet() const { return m_stripSheet.get(); }
+    const QImage& payTableSheet() const { return m_payTableSheet.get(); }
 
 public slots:
     // Timer3's tick: the clock caption from the injected clock.
@@ -82,8 +84,8 @@ private:
     QImage designBlock(const QImage& sheet, int width, int height, int design) const;
 
     const Clock& m_clock;
-    QImage m_stripSheet;
-    QImage m_payTableSheet;
+    std::shared_future<QImage> m_stripSheet;
+    std::shared_future<QImage> m_payTableSheet;
     QLabel* m_cabinet = nullptr;
     std::array<PictureBox*, 9> m_strips{};
     std::array<QLabel*, 8> m_markers{};

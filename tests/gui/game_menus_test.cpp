@@ -240,17 +240,23 @@ private slots:
         QTest::newRow("Refresh") << "ClearMenu";
         QTest::newRow("click on the cabinet") << "Image1(0)";
         QTest::newRow("click on the window's own surface") << "SlotsClient";
+        QTest::newRow("window activated") << "activation";
     }
     void machineIsRedrawnOnRefreshAndOnAClick() {
         QFETCH(QString, how);
         GameRig rig;
         QVERIFY(rig.start());
         rig.window.show();
+        rig.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
         const QRgb plain = stripPixel(rig, 5);
         rig.window.invertWindow(5);  // as a covering window might have left it
         QVERIFY(stripPixel(rig, 5) != plain);
         if (how.endsWith("Menu")) {
             rig.trigger(how);
+        } else if (how == "activation") {
+            QEvent activated(QEvent::ActivationChange);
+            QApplication::sendEvent(&rig.window, &activated);
         } else {
             QTest::mouseClick(rig.widget(how), Qt::LeftButton, {}, QPoint(2, 2));
         }

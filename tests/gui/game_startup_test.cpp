@@ -2,6 +2,7 @@
 // files a first start creates, an unreadable player file, and open versus player mode.
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
 
 #include "engine/bet_levels.h"
@@ -176,6 +177,10 @@ private slots:
         BlankWindow* cover = rig.game.coverWindow();
         QCOMPARE(cover != nullptr && cover->isVisible(), playerMode);
         if (cover) QVERIFY(!cover->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // The menu bar keeps the desktop's colours on the black window.
+        const QImage bar = rig.window.menuBar()->grab().toImage();
+        QCOMPARE(QColor(bar.pixel(bar.width() / 2, bar.height() / 2)),
+                 QApplication::palette().color(QPalette::Window));
         if (playerMode) {
             // The screen round the machine is black, as is the cover behind it.
             QVERIFY(QTest::qWaitForWindowExposed(&rig.window));

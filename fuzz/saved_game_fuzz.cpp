@@ -1,6 +1,7 @@
 // Fuzzes the saved-game reader: it takes a game exactly when the first two fields (split at
-// CR, LF and commas, blanks trimmed, empty ones skipped) are amounts, with their values, and
-// a game it takes is written back as two lines that read again to the same bank and jackpot.
+// CR, LF and commas, blanks trimmed, empty ones skipped, after a leading UTF-8 byte-order mark)
+// are amounts, with their values, and a game it takes is written back as two lines that read
+// again to the same bank and jackpot.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,8 @@ std::vector<std::string_view> firstTwoFields(std::string_view s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const SavedGameDecode read = decodeSavedGame(QByteArrayView(data, qsizetype(size)));
 
     const std::vector<std::string_view> fields = firstTwoFields(text);

@@ -76,6 +76,8 @@ private slots:
         same("CR LF", "AB3X9QZ\r\n");
         QTest::newRow("10,000 characters starting with the code")
             << tenThousand(kAnn, u'Q') << kAnn + QString(13, u'Q');
+        QTest::newRow("the code, 12 blanks and an emoji")
+            << kAnn + QString(12, u' ') + "🎰" << kAnn + QString(12, u' ') + QChar(0xD83C);
         same("Zoë", "Zoë");
         same("名前", "名前");
         same("emoji", "🎰🎰🎰");
@@ -145,6 +147,10 @@ private slots:
             << tenThousand("10", u' ') << "10" + QString(18, u' ') << QString() << "10";
         QTest::newRow("12.5 and 9,996 zeros")
             << tenThousand("12.5", u'0') << "12.5" + QString(16, u'0') << kTooPrecise << QString();
+        // The cut leaves half of the emoji behind.
+        QTest::newRow("19 digits and an emoji")
+            << QString(19, u'1') + "💰" << QString(19, u'1') + QChar(0xD83D) << kNotANumber
+            << QString();
         refused("Zoë", "Zoë", kNotANumber);
         refused("名前", "名前", kNotANumber);
         refused("emoji", "💰", kNotANumber);

@@ -103,6 +103,8 @@ private slots:
         add("blanks round it", "  Bo Chan  ", QString());
         add("a tab", "Bo\tChan", QString());
         add("a comma and an apostrophe", "O'Neil, Pat", QString());
+        add("a NUL character", QString("Bo") + QChar(0) + "Chan", QString());
+        add("a byte-order mark first", QString(QChar(0xFEFF)) + "Bo", QString());
         // Clearing a player's name would leave the position looking unused with its debt.
         rename("renamed to empty", "", kNameRequired);
         rename("renamed with a double quote", "Ann \"Lee\"", kNotStorable);
@@ -147,6 +149,31 @@ private slots:
         QCOMPARE(gridRow(admin, position), rowOf(stored));
         acceptAndReread(rig, admin);
         QCOMPARE(rig.reread().players.entry(position), stored);
+    }
+
+    // The box holds at most 32,767 characters; a longer paste cut inside an emoji leaves half
+    // of it, which the file could not hold. Refused, and nothing of it is stored.
+    void aPasteCutInsideAnEmojiIsRefused() {
+        BadInputRig rig;
+        AdminWindow* admin = openAdmin(rig);
+        NewUserWindow* form = openForm(admin, 2, false);
+        const PlayerEntry opened = rig.file.players.entry(2);
+        paste(form, "Text1", QString(32766, u'x') + "🎰🎰");
+        const QString held = child<QLineEdit>(form, "Text1")->text();
+        QCOMPARE(held.size(), 32767);
+        QVERIFY(held.back().isHighSurrogate());
+        paste(form, "Text2", "100");
+        const qsizetype shown = rig.dialogs.calls().size();
+        click(form, "Command1");
+        QCOMPARE(rig.messagesSince(shown).size(), 1);
+        QVERIFY(isOpen(form));
+        QCOMPARE(rig.file.players.entry(2), opened);
+        QCOMPARE(rig.folder(), rig.before);
+        paste(form, "Text1", QString(32765, u'x') + "🎰");
+        click(form, "Command1");
+        QVERIFY(!isOpen(form));
+        acceptAndReread(rig, admin);
+        QCOMPARE(rig.reread().players.entry(2).name, QString(32765, u'x') + "🎰");
     }
 
     // Enter in a box runs OK once: one message for a bad name, and the window stays usable.

@@ -29,8 +29,11 @@ QImage Pictures::image(const QString& name) const {
             return hi;
         }
     }
-    QImage plain(dir.filePath(name + QStringLiteral(".png")));
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    QImage plain(path);
     if (!plain.isNull()) return plain;
+    // The window still works with a drawn stand-in; the log tells whoever installed the game.
+    qWarning("zorbix-slots: picture not found: %s", qPrintable(path));
     QImage stand = placeholderPicture(name, m_ratio);
     stand.setDevicePixelRatio(m_ratio);
     return stand;

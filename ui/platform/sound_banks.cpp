@@ -40,6 +40,14 @@ void QtSoundBank::stop(Sound) {
 }
 
 std::unique_ptr<SoundBank> makeSoundBank(const QString& folder) {
+    // The player hears nothing of a missing file; the log tells whoever installed the game.
+    const QDir dir(folder);
+    for (int i = 0; i < kSoundCount; ++i) {
+        const std::string_view name = soundFileName(Sound(i));
+        const QString path = dir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        if (!QFileInfo(path).isFile())
+            qWarning("zorbix-slots: sound not found: %s", qPrintable(path));
+    }
     if (QMediaDevices::audioOutputs().isEmpty()) return std::make_unique<SilentSoundBank>();
     return std::make_unique<QtSoundBank>(folder);
 }

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix (and unpacks the Debian package when asked) and
+# starts the installed programs the way a user would: the game must find its pictures and
+# sounds in the share folder, and the desktop files must pass their validators.
+#   check_install.sh BUILD_DIR [--deb]
+set -euo pipefail
+build=$1
+mode=${2:-prefix}
+work=$(mktemp -d)
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
+game=
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if [ "$mode" = --deb ]; then
+    (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null) || fail "cpack could not build the package"
+    deb=$(ls "$work"/pkg/zorbix-slots_*.deb)
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for lib in libqt6widgets6 libqt6multimedia6 libsodium23 qt6-qpa-plugins; do
+        [[ $depends == *"$lib"* ]] || fail "package does not depend on $lib: $depends"
+    done
+    dpkg-deb -x "$deb" "$work/root"
+    prefix=$work/root/usr
+else
+    cmake --install "$build" --prefix "$work/root" >/dev/null || fail "cmake --install failed"
+    prefix=$work/root
+fi
+
+for f in bin/zorbix-slots bin/zorbix-odds share/applications/zorbix-slots.desktop \
+         share/metainfo/com.zorbix.Slots.metainfo.xml share/man/man6/zorbix-slots.6 \
+         share/man/man6/zorbix-odds.6 share/icons/hicolor/scalable/apps/zorbix-slots.svg \
+         share/zorbix-slots/pictures/cabinet.png share/zorbix-slots/pictures/strips@2x.png; do
+    [ -e "$prefix/$f" ] || fail "not installed: $f"
+done
+for side in 48 128 256; do
+    [ -e "$prefix/share/icons/hicolor/${side}x${side}/apps/zorbix-slots.png" ] || fail "icon $side missing"
+done
+[ "$(ls "$prefix"/share/zorbix-slots/sounds/*.wav | wc -l)" = 16 ] || fail "not all sixteen sounds installed"
+
+desktop-file-validate "$prefix/share/applications/zorbix-slots.desktop" || fail "desktop file invalid"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.zorbix.Slots.metainfo.xml" \
+    >/dev/null || fail "metainfo invalid"
+
+# Both programs answer the usual options; a bad one is a one-line error with exit code 2.
+for p in zorbix-slots zorbix-odds; do
+    "$prefix/bin/$p" --version | grep -q "3.0" || fail "$p --version"
+    "$prefix/bin/$p" --help | grep -qi "usage" || fail "$p --help"
+    set +e
+    err=$("$prefix/bin/$p" --no-such-option 2>&1 >/dev/null)
+    rc=$?
+    set -e
+    [ "$rc" = 2 ] || fail "$p: bad option gave exit code $rc"
+    [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$p: bad option error is not one line: $err"
+done
+
+# Start the installed game far enough that it has loaded its pictures and sounds and created
+# its files in the data folder, then end it.
+data=$work/home-data
+log=$work/game.log
+env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbix-slots" --data-dir "$data" \
+    >"$log" 2>&1 &
+game=$!
+for _ in $(seq 100); do
+    [ -s "$data/settings.ini" ] && [ -s "$data/Slots.ini" ] && break
+    sleep 0.1
+done
+sleep 0.5
+kill "$game" 2>/dev/null || fail "the installed game ended on its own: $(cat "$log")"
+wait "$game" 2>/dev/null || true
+game=
+[ -s "$data/settings.ini" ] || fail "the installed game did not start: $(cat "$log")"
+if grep -E "not found" "$log"; then fail "the installed game misses some of its files"; fi
+echo "installed game ($mode) found its pictures and sounds"

@@ -64,7 +64,6 @@ void SlotsGame::installCommands() {
     m_commands.insert("JackpotSoundMenu", [&m] { m.JackpotSoundMenu(); });
     m_commands.insert("SlotLeverMenu", [&m] { m.SlotLeverMenu(); });
     m_commands.insert("WhlStopMenu", [&m] { m.WhlStopMenu(); });
-    m_commands.insert("ClearMenu", [this] { RepaintMachine(); });
     m_commands.insert("AboutMenu", [this] { showAbout(); });
     m_commands.insert("ContentsMenu", [this] { showHelp(); });
     m_commands.insert("ExitMenu", [this] { ExitMenu(); });

@@ -127,7 +127,7 @@ void drawAbout(QPainter& p) {
     f.setPixelSize(12);
     p.setFont(f);
     p.drawText(QRect(0, 130, 307, 60), Qt::AlignCenter,
-               QStringLiteral("Zorbix Games\nslots@zorbix.example"));
+               QStringLiteral("Zorbix Games\nsupport@zorbix-games.example"));
 }
 
 }  // namespace

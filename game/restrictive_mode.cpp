@@ -20,8 +20,12 @@ void SlotsGame::ApplyRestrictiveMode() {
         if (QAction* item = m_window.menuItem(QString::fromLatin1(name))) item->setEnabled(!on);
     if (QAction* info = m_window.menuItem(QStringLiteral("PlayerInfoMenu"))) info->setEnabled(on);
 
+    // Open play keeps the machine at its own size (a larger window only adds black); player
+    // mode lets it fill the screen.
+    if (on) m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const Qt::WindowStates state = m_window.windowState();
     m_window.setWindowState(on ? state | Qt::WindowMaximized : state & ~Qt::WindowMaximized);
+    if (!on) m_window.setMaximumSize(m_window.minimumSizeHint());
     m_window.setBuyPanelVisible(on);
     SetTopmost(&m_window, on ? kTopmost : kNotTopmost);
 

@@ -39,7 +39,8 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
     attachPlayerMode(random);
 
     // Besides activation, a click on the machine's own surface redraws it.
-    if (QWidget* client = m_window.centralWidget()) client->installEventFilter(this);
+    if (auto* client = m_window.findChild<QWidget*>(QStringLiteral("SlotsClient")))
+        client->installEventFilter(this);
 }
 
 SlotsGame::~SlotsGame() {

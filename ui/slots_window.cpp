@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -73,7 +74,15 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     pal.setColor(QPalette::Window, fromBgr(bgr::kBlack));
     client->setPalette(pal);
     client->setFixedSize(toPixels(L::kWindowWidth, L::kWindowHeight));
-    setCentralWidget(client);
+    m_client = client;
+    // The machine keeps its size and stands in the middle when player mode maximizes the
+    // window; at its own size the frame is exactly the machine.
+    auto* frame = new QWidget(this);
+    frame->setObjectName("SlotsFrame");
+    auto* centring = new QGridLayout(frame);
+    centring->setContentsMargins(0, 0, 0, 0);
+    centring->addWidget(client, 0, 0, Qt::AlignCenter);
+    setCentralWidget(frame);
 
     // Decoding the cabinet and the two picture sheets is most of the window's start-up; they
     // decode on their own threads while the widgets are built and the start-up goes on.
@@ -109,7 +118,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
 }
 
 void SlotsWindow::buildMachine(const Pictures& pictures) {
-    QWidget* client = centralWidget();
+    QWidget* client = m_client;
     m_cabinet = pictureLabel("Image1(0)", QImage(), L::kCabinet, client);  // picture set later
 
     for (int w = 0; w < 9; ++w) {
@@ -176,7 +185,7 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
 }
 
 void SlotsWindow::buildReadouts() {
-    QWidget* client = centralWidget();
+    QWidget* client = m_client;
     m_jackpot = readout("Label2", L::kJackpot, 12, client);
     m_message = readout("Label3d1", L::kMessage, 9.75, client);
     m_bank = readout("Label3d3", L::kBank, 9.75, client);
@@ -190,7 +199,7 @@ void SlotsWindow::buildBetButtons() {
     m_bets->setObjectName("BetButtons");
     m_bets->setExclusive(true);
     for (const L::BetButton& b : L::kBetButtons) {
-        auto* button = new QRadioButton(centralWidget());
+        auto* button = new QRadioButton(m_client);
         button->setObjectName(QStringLiteral("Option%1").arg(b.dollars));
         button->setGeometry(toPixels(TwipsRect{b.left, L::kBetTop, L::kBetSize, L::kBetSize}));
         button->setAutoFillBackground(true);

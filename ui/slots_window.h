@@ -86,6 +86,7 @@ private:
     const Clock& m_clock;
     std::shared_future<QImage> m_stripSheet;
     std::shared_future<QImage> m_payTableSheet;
+    QWidget* m_client = nullptr;  // the machine's own surface, at its layout size
     QLabel* m_cabinet = nullptr;
     std::array<PictureBox*, 9> m_strips{};
     std::array<QLabel*, 8> m_markers{};

@@ -66,6 +66,10 @@ private slots:
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
         QCOMPARE(w.objectName(), QString("Slots"));
         QCOMPARE(w.windowTitle(), QString("Zorbix Slots - PRO"));
+        QCOMPARE(widget(w, "SlotsClient")->size(), QSize(549, 400));
+        // Shown at its own size, the window is exactly the machine, with nothing round it.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.centralWidget()->size(), QSize(549, 400));
         QVERIFY(!w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

@@ -9,11 +9,19 @@
 
 namespace zorbix {
 
+namespace {
+
+QString soundPath(const QDir& dir, Sound s) {
+    const std::string_view name = soundFileName(s);
+    return dir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+
+}  // namespace
+
 QtSoundBank::QtSoundBank(const QString& folder, QObject* parent) : QObject(parent) {
     const QDir dir(folder);
     for (int i = 0; i < kSoundCount; ++i) {
-        const std::string_view name = soundFileName(Sound(i));
-        const QString path = dir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        const QString path = soundPath(dir, Sound(i));
         // A missing file stays unbound rather than becoming a player that fails at play time.
         if (!QFileInfo(path).isFile()) continue;
         auto* effect = new QSoundEffect(this);
@@ -43,8 +51,7 @@ std::unique_ptr<SoundBank> makeSoundBank(const QString& folder) {
     // The player hears nothing of a missing file; the log tells whoever installed the game.
     const QDir dir(folder);
     for (int i = 0; i < kSoundCount; ++i) {
-        const std::string_view name = soundFileName(Sound(i));
-        const QString path = dir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        const QString path = soundPath(dir, Sound(i));
         if (!QFileInfo(path).isFile())
             qWarning("zorbix-slots: sound not found: %s", qPrintable(path));
     }

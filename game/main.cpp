@@ -13,7 +13,7 @@
 #include "game/slots_game.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
-#include "ui/platform/clock.h"
+#include "ui/platform/clock_caption.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/sound_banks.h"
 #include "ui/slots_window.h"

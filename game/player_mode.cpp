@@ -1,8 +1,8 @@
 #include "game/player_mode.h"
 
-#include "players/admin_access.h"
-#include "players/cash_in.h"
-#include "players/player_info.h"
+#include "player_mode/admin_access.h"
+#include "player_mode/cash_in.h"
+#include "player_mode/player_info.h"
 #include "ui/admin_window.h"
 #include "ui/buy_panel.h"
 #include "ui/buy_window.h"

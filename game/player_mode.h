@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "game/player_mode_seams.h"
-#include "players/player_context.h"
-#include "settings/clock.h"
+#include "player_mode/player_context.h"
+#include "settings/wall_clock.h"
 #include "settings/game_config.h"
 #include "ui/platform/qt_printer.h"
 #include "ui/player_host.h"

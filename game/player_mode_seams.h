@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/machine.h"
-#include "players/bank.h"
-#include "players/notice.h"
+#include "player_mode/bank.h"
+#include "player_mode/notice.h"
 
 namespace zorbix {
 

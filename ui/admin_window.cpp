@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "players/admin_commands.h"
+#include "player_mode/admin_commands.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/new_user_window.h"

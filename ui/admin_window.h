@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "players/admin_grid.h"
+#include "player_mode/admin_grid.h"
 #include "ui/player_window.h"
 
 class QCheckBox;

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "players/buy_credit.h"
+#include "player_mode/buy_credit.h"
 #include "ui/platform/frames.h"
 #include "ui/player_host.h"
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "players/player_context.h"
+#include "player_mode/player_context.h"
 #include "ui/colors.h"
 #include "ui/platform/frames.h"
 #include "ui/player_host.h"

@@ -2,7 +2,7 @@
 // `Cash_In`: the active player's bank is settled against the debt, with a printed report
 // (Print Winnings) or wholly towards the debt (Apply Toward Dept).
 
-#include "players/cash_in.h"
+#include "player_mode/cash_in.h"
 #include "ui/player_window.h"
 
 namespace zorbix {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "players/new_user_form.h"
+#include "player_mode/new_user_form.h"
 #include "ui/colors.h"
 #include "ui/platform/frames.h"
 #include "ui/player_host.h"

@@ -1,7 +1,7 @@
 #pragma once
 // `PlayerInfo`: the active player's name, bank, debt and limit, read once when it opens.
 
-#include "players/cash_in.h"
+#include "player_mode/cash_in.h"
 #include "ui/player_window.h"
 
 namespace zorbix {

@@ -17,7 +17,7 @@
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
-#include "ui/platform/clock.h"
+#include "ui/platform/clock_caption.h"
 #include "ui/slots_layout.h"
 #include "ui/slots_menu.h"
 

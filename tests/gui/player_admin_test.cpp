@@ -5,9 +5,9 @@
 #include <QTableWidget>
 
 #include "player_rig.h"
-#include "players/admin_commands.h"
-#include "players/admin_grid.h"
-#include "players/new_user_form.h"
+#include "player_mode/admin_commands.h"
+#include "player_mode/admin_grid.h"
+#include "player_mode/new_user_form.h"
 #include "ui/admin_window.h"
 #include "ui/new_user_window.h"
 

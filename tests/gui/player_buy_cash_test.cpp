@@ -2,9 +2,9 @@
 // without a report, and the player info.
 
 #include "player_rig.h"
-#include "players/buy_credit.h"
-#include "players/cash_in.h"
-#include "players/player_info.h"
+#include "player_mode/buy_credit.h"
+#include "player_mode/cash_in.h"
+#include "player_mode/player_info.h"
 #include "ui/buy_window.h"
 #include "ui/cash_in_window.h"
 #include "ui/player_info_window.h"

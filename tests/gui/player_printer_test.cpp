@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "fake_clock.h"
-#include "players/reports.h"
+#include "player_mode/reports.h"
 #include "ui/platform/qt_printer.h"
 
 using namespace zorbix;

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "settings/clock.h"
+#include "settings/wall_clock.h"
 
 namespace zorbix {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "players/report.h"
+#include "player_mode/report.h"
 
 namespace zorbix {
 

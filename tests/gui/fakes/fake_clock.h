@@ -1,7 +1,7 @@
 #pragma once
 // A clock that shows whatever time the test sets.
 
-#include "ui/platform/clock.h"
+#include "ui/platform/clock_caption.h"
 
 namespace zorbix {
 

@@ -1,0 +1,37 @@
+#include "player_mode/access_code.h"
+
+namespace zorbix {
+
+namespace {
+
+QChar drawDigit(RandomSource& random) {
+    // 3..10 maps to the digits 2..9.
+    const int t = random.uniform(3, 10);
+    return QChar(u'0' + (t - 1));
+}
+
+QChar drawLetter(RandomSource& random, char16_t first, QStringView excluded) {
+    for (;;) {
+        const QChar c(char16_t(first + random.uniform(1, 26) - 1));
+        if (!excluded.contains(c)) return c;
+    }
+}
+
+}  // namespace
+
+QString GenerateAccessCode(RandomSource& random) {
+    QString code;
+    code.reserve(kAccessCodeLength);
+    for (int i = 0; i < kAccessCodeLength; ++i) {
+        const int r = random.uniform(1, 62);
+        if (r <= 10)
+            code += drawDigit(random);
+        else if (r <= 36)
+            code += drawLetter(random, u'a', u"ijl");
+        else
+            code += drawLetter(random, u'A', u"O");
+    }
+    return code;
+}
+
+}  // namespace zorbix

@@ -1,0 +1,65 @@
+#include "player_mode/buy_credit.h"
+
+namespace zorbix {
+
+namespace {
+
+const char* amountRefusal(MoneyError error) {
+    switch (error) {
+        case MoneyError::TooManyDecimals:
+            return kAmountTooPreciseText;
+        case MoneyError::OutOfRange:
+            return kAmountOutOfRangeText;
+        case MoneyError::Empty:
+        case MoneyError::NotANumber:
+            break;
+    }
+    return kAmountNotANumberText;
+}
+
+}  // namespace
+
+BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString& amountText,
+                    NoticeDialogs& dialogs) {
+    const std::optional<int> found = ctx.players().findByAccessCode(accessCode);
+    if (!found) {
+        dialogs.show(errorNotice(QString::fromLatin1(kInvalidAccessText)));
+        BuyResult closed;
+        closed.closeWindow = true;
+        return closed;
+    }
+    const int p = *found;
+
+    const MoneyParse parsed = parseMoney(amountText.toStdString());
+    if (!parsed) {
+        dialogs.show(errorNotice(QString::fromLatin1(amountRefusal(parsed.error))));
+        return {};
+    }
+    const Money amount = *parsed.value;
+    const PlayerEntry& entry = ctx.players().entry(p);
+    const std::optional<Money> debt = entry.debt.checkedAdd(amount);
+    const std::optional<Money> bank = ctx.bank().balance().checkedAdd(amount);
+    if (debt && *debt > entry.limit) {
+        dialogs.show({QString::fromLatin1(kOverLimitText), NoticeIcon::Information,
+                      QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+        return {};
+    }
+    if (!debt || !bank) {
+        // Only a sum beyond the whole money range gets here.
+        dialogs.show(errorNotice(QString::fromLatin1(kAmountOutOfRangeText)));
+        return {};
+    }
+
+    PlayerFile changed = ctx.file();
+    changed.players.entry(p).debt = *debt;
+    if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
+        dialogs.show(errorNotice(saved.error));
+        return {};
+    }
+    ctx.bank().setBalance(*bank);
+    ctx.state().activePlayer = std::int16_t(p);
+    return {true, true, bankDisplayText(*bank),
+            QStringLiteral("Bought $") + QString::fromStdString(formatPlain(amount))};
+}
+
+}  // namespace zorbix

@@ -1,0 +1,44 @@
+#pragma once
+// Buying credit: a player's access code and an amount raise the bank and the player's debt,
+// up to the credit limit. A purchase changes table, bank and file together or not at all.
+
+#include <QString>
+
+#include "player_mode/notice.h"
+#include "player_mode/player_context.h"
+
+namespace zorbix {
+
+// Both entry boxes of the Buy window take at most this many characters.
+inline constexpr int kBuyEntryMaxLength = 20;
+
+inline constexpr char kInvalidAccessText[] = "Invalid Access Number";
+inline constexpr char kOverLimitText[] = "Over credit limit....Lower amount";
+inline constexpr char kAmountNotANumberText[] =
+    "Please enter the amount as a number, for example 25 or 12.50.";
+inline constexpr char kAmountTooPreciseText[] = "The amount can have at most four decimal places.";
+inline constexpr char kAmountOutOfRangeText[] = "The amount is too large.";
+
+struct BuyResult {
+    bool closeWindow = false;
+    bool bought = false;
+    QString bankDisplay;  // set when bought: the new bank as the bank display shows it
+    QString messageLine;  // set when bought: "Bought $25"
+
+    bool operator==(const BuyResult&) const = default;
+};
+
+// OK of the Buy window with the two entries as typed.
+//  - no used position has this code (an empty entry included): message, window closes;
+//  - the amount is no number, has more than four decimals or is out of range: message, the
+//    window stays open for a correction;
+//  - amount + debt above the limit: message, window stays open;
+//  - otherwise debt and bank rise by the amount, the buyer becomes the active player and the
+//    file is written. If the write fails nothing of the purchase remains and the error is
+//    shown; the window stays open.
+// Only a successful purchase changes the active player, so a refused attempt with someone
+// else's code never redirects the next cash-in to that player.
+BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString& amountText,
+                    NoticeDialogs& dialogs);
+
+}  // namespace zorbix

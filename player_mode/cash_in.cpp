@@ -1,0 +1,96 @@
+#include "player_mode/cash_in.h"
+
+#include "player_mode/admin_grid.h"
+#include "player_mode/reports.h"
+
+namespace zorbix {
+
+namespace {
+
+QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
+
+// Common guards of both ways of cashing in. The window does not block the game, so the bank
+// may have changed since it opened.
+bool mayCashIn(const PlayerContext& ctx, NoticeDialogs& dialogs, CashInResult& refusal) {
+    if (ctx.bank().spinInProgress()) {
+        dialogs.show({QString::fromLatin1(kReelsTurningText), NoticeIcon::Exclamation,
+                      QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+        refusal = {CashInOutcome::Busy, {}, {}};
+        return false;
+    }
+    if (ctx.bank().balance() <= Money()) {
+        dialogs.show({QString::fromLatin1(kInsufficientFundsText), NoticeIcon::Exclamation,
+                      QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+        refusal = {CashInOutcome::Refused, {}, {}};
+        return false;
+    }
+    return true;
+}
+
+// Stores the new debt of the active entry and zeroes the bank, or changes nothing.
+bool storeSettlement(PlayerContext& ctx, int a, Money debt, NoticeDialogs& dialogs) {
+    PlayerFile changed = ctx.file();
+    changed.players.entry(a).debt = debt;
+    if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
+        dialogs.show(errorNotice(saved.error));
+        return false;
+    }
+    ctx.bank().setBalance(Money());
+    return true;
+}
+
+CashInResult done() {
+    return {CashInOutcome::Done, bankDisplayText(Money()), QString::fromLatin1(kCashedInText)};
+}
+
+}  // namespace
+
+PlayerSummary playerSummary(const PlayerContext& ctx, int position) {
+    const PlayerEntry& e = ctx.players().entry(position);
+    return {e.name, money(ctx.bank().balance()), money(e.debt), money(e.limit)};
+}
+
+bool cashInPressed(const PlayerContext& ctx, NoticeDialogs& dialogs) {
+    if (ctx.bank().balance() > Money()) return true;
+    dialogs.show({QString::fromLatin1(kInsufficientFundsText), NoticeIcon::Exclamation,
+                  QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+    return false;
+}
+
+Settlement settle(Money bank, Money debt) {
+    if (debt <= Money()) return {bank, debt};
+    if (debt >= bank) return {Money(), debt - bank};
+    return {bank - debt, Money()};
+}
+
+CashInResult printWinnings(PlayerContext& ctx, Printer& printer, NoticeDialogs& dialogs) {
+    CashInResult refusal;
+    if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
+    const int a = ctx.state().activePlayer;
+    const Settlement s = settle(ctx.bank().balance(), ctx.players().entry(a).debt);
+    if (!storeSettlement(ctx, a, s.debt, dialogs)) return refusal;
+
+    const CashInFigures figures{a, ctx.players().entry(a).name, s.funds, s.debt};
+    if (Status printed = printer.print(cashInReport(figures)); !printed.ok()) {
+        dialogs.show(errorNotice(
+            QStringLiteral("The cash-in report could not be printed: %1\n\rThe cash-in has been "
+                           "recorded. Funds: %2, Dept: %3")
+                .arg(printed.error, moneyCellText(s.funds), moneyCellText(s.debt))));
+    }
+    return done();
+}
+
+CashInResult applyTowardDebt(PlayerContext& ctx, NoticeDialogs& dialogs) {
+    CashInResult refusal;
+    if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
+    const int a = ctx.state().activePlayer;
+    const std::optional<Money> debt = ctx.players().entry(a).debt.checkedSub(ctx.bank().balance());
+    if (!debt) {
+        dialogs.show(errorNotice(QStringLiteral("The dept cannot be lowered that far.")));
+        return refusal;
+    }
+    if (!storeSettlement(ctx, a, *debt, dialogs)) return refusal;
+    return done();
+}
+
+}  // namespace zorbix

@@ -1,0 +1,107 @@
+#include "player_mode/new_user_form.h"
+
+#include <stdexcept>
+
+#include "player_mode/access_code.h"
+#include "players/storable_text.h"
+
+namespace zorbix {
+
+namespace {
+
+MoneyParse parse(const QString& text) { return parseMoney(text.toStdString()); }
+
+}  // namespace
+
+NewUserForm::NewUserForm(PlayerContext& ctx, RandomSource& random)
+    : m_ctx(ctx), m_position(ctx.state().currentPosition), m_modify(ctx.state().modifyMode == 1) {
+    if (m_position < PlayerTable::kFirstPosition || m_position > PlayerTable::kLastPosition)
+        throw std::out_of_range("the add/modify window needs a position 1..100");
+    if (m_modify) return;
+    // The code belongs to the position from this moment, before OK.
+    m_code = GenerateAccessCode(random);
+    m_ctx.players().entry(m_position).accessCode = m_code;
+}
+
+QString NewUserForm::caption() const {
+    return (m_modify ? QStringLiteral("Modify User Info - Position ")
+                     : QStringLiteral("Add New User - Position ")) +
+           QString::number(m_position);
+}
+
+QString NewUserForm::accessCode() const {
+    return m_modify ? m_ctx.players().entry(m_position).accessCode : m_code;
+}
+
+QString NewUserForm::initialName() const {
+    return m_modify ? m_ctx.players().entry(m_position).name : QString();
+}
+
+QString NewUserForm::initialLimit() const {
+    if (!m_modify) return {};
+    return QString::fromStdString(formatPlain(m_ctx.players().entry(m_position).limit));
+}
+
+std::optional<Money> NewUserForm::paymentOf(const QString& text) {
+    if (text.trimmed().isEmpty()) return Money();
+    MoneyParse p = parse(text);
+    // Rounded to cents, decimals beyond the fourth cannot change the payment (the third
+    // decides the half cent), so they are dropped rather than refused. Only blanks can
+    // surround the digits when this error comes back.
+    if (p.error == MoneyError::TooManyDecimals) {
+        const QString digits = text.trimmed();
+        p = parse(digits.left(digits.indexOf(u'.') + 5));
+    }
+    if (!p) return std::nullopt;
+    // Whole cents, as the box's "0.00" form shows it; empty only at the very edge of the
+    // range, where the rounded figure no longer fits.
+    return Money::fromUnits(roundToCents(*p.value)).checkedMul(Money::kScale / 100);
+}
+
+FormClose NewUserForm::ok(const QString& name, const QString& limitText, const QString& paymentText,
+                          NoticeDialogs& dialogs) {
+    if (m_done) return FormClose::Close;
+    if (name.isEmpty()) {
+        dialogs.show(errorNotice(QString::fromLatin1(kNameRequiredText)));
+        return FormClose::StayOpen;
+    }
+    // The player file cannot hold these; refusing here keeps its 402 lines in place.
+    if (!isStorableText(name)) {
+        dialogs.show(errorNotice(QString::fromLatin1(kNameNotStorableText)));
+        return FormClose::StayOpen;
+    }
+    const MoneyParse limit = parse(limitText);
+    if (limit && *limit.value < Money::dollars(1)) {
+        dialogs.show(errorNotice(QString::fromLatin1(kLimitTooLowText)));
+        return FormClose::StayOpen;
+    }
+    if (!limit) dialogs.show(errorNotice(QString::fromLatin1(kInvalidEntryText)));
+
+    PlayerEntry& e = m_ctx.players().entry(m_position);
+    if (m_modify) {
+        const std::optional<Money> payment = paymentOf(paymentText);
+        const std::optional<Money> debt = payment ? e.debt.checkedSub(*payment) : std::nullopt;
+        if (debt)
+            e.debt = *debt;
+        else
+            dialogs.show(errorNotice(QString::fromLatin1(kInvalidEntryText)));
+    }
+    m_ctx.state().modifyMode = 0;
+    // The code shown is the one stored, even if another add window took the position meanwhile.
+    if (!m_modify) e.accessCode = m_code;
+    e.name = name;
+    if (limit) e.limit = *limit.value;
+    m_done = true;
+    return FormClose::Close;
+}
+
+void NewUserForm::cancel() {
+    if (m_done) return;
+    // Only our own code is taken back: a second add window may have drawn a newer one.
+    QString& code = m_ctx.players().entry(m_position).accessCode;
+    if (!m_modify && code == m_code) code.clear();
+    m_ctx.state().modifyMode = 0;
+    m_done = true;
+}
+
+}  // namespace zorbix

@@ -1,0 +1,57 @@
+#pragma once
+// What every player-mode operation works on: the loaded player file, the per-run state, the
+// game's bank and where the file lives. `save` is the only way the operations write the file,
+// and it keeps memory and disk in step: a change is prepared on a copy and taken over only
+// once the copy has reached the disk.
+
+#include <QDir>
+
+#include "player_mode/bank.h"
+#include "player_mode/player_mode_state.h"
+#include "settings/atomic_file.h"
+#include "settings/password.h"
+#include "settings/player_file.h"
+#include "settings/status.h"
+
+namespace zorbix {
+
+class PlayerContext {
+public:
+    PlayerContext(PlayerFile& file, PlayerModeState& state, BankAccess& bank, QDir dataDir,
+                  PasswordCost cost = PasswordCost::interactive(),
+                  FileWriteOps& ops = defaultFileWriteOps())
+        : m_file(file),
+          m_state(state),
+          m_bank(bank),
+          m_dataDir(std::move(dataDir)),
+          m_cost(cost),
+          m_ops(ops) {}
+
+    PlayerFile& file() { return m_file; }
+    const PlayerFile& file() const { return m_file; }
+    PlayerTable& players() { return m_file.players; }
+    const PlayerTable& players() const { return m_file.players; }
+    PlayerModeState& state() { return m_state; }
+    const PlayerModeState& state() const { return m_state; }
+    BankAccess& bank() { return m_bank; }
+    const BankAccess& bank() const { return m_bank; }
+    PasswordCost cost() const { return m_cost; }
+
+    // Writes `changed` to settings.ini and, only when that succeeded, makes it the file in
+    // memory. On failure memory keeps the state the disk still has.
+    Status save(PlayerFile changed) {
+        Status written = WritePlayerFile(m_dataDir, changed, m_cost, m_ops);
+        if (written.ok()) m_file = std::move(changed);
+        return written;
+    }
+
+private:
+    PlayerFile& m_file;
+    PlayerModeState& m_state;
+    BankAccess& m_bank;
+    QDir m_dataDir;
+    PasswordCost m_cost;
+    FileWriteOps& m_ops;
+};
+
+}  // namespace zorbix

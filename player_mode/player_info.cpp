@@ -1,0 +1,15 @@
+#include "player_mode/player_info.h"
+
+namespace zorbix {
+
+std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, NoticeDialogs& dialogs) {
+    if (ctx.bank().balance() <= Money()) ctx.state().activePlayer = 0;
+    const int a = ctx.state().activePlayer;
+    if (a == 0) {
+        dialogs.show(errorNotice(QString::fromLatin1(kPlayerNotIdentifiedText)));
+        return std::nullopt;
+    }
+    return playerSummary(ctx, a);
+}
+
+}  // namespace zorbix

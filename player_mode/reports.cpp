@@ -1,0 +1,72 @@
+#include "player_mode/reports.h"
+
+#include <QLocale>
+
+#include "player_mode/admin_grid.h"
+
+namespace zorbix {
+
+namespace {
+
+double lineY(double top, int line) { return top + (line - 1) * kReportLineHeight; }
+
+}  // namespace
+
+QString reportNumber(int n) { return QLatin1Char(' ') + QString::number(n) + QLatin1Char(' '); }
+
+Report playerListReport(const PlayerTable& players, const QDateTime& now, double pageHeight) {
+    // The C locale keeps the AM/PM marker in English whatever the desktop's language.
+    const QLocale c = QLocale::c();
+    Report report;
+    report.pages.emplace_back();
+    std::vector<TextItem>* items = &report.pages.back().items;
+    int line = 1;
+    auto add = [&](double x, QString text) {
+        items->push_back({x, lineY(kPlayerListTop, line), std::move(text)});
+    };
+
+    add(0.3, c.toString(now.date(), QStringLiteral("MM-dd-yyyy")));
+    add(2, c.toString(now.time(), QStringLiteral("hh:mm:ss AP")));
+    line = 3;
+    add(0.5, QStringLiteral("Position"));
+    add(1.5, QStringLiteral("Name"));
+    add(3.5, QStringLiteral("Acess Code"));
+    add(5, QStringLiteral("Limit"));
+    add(6.5, QStringLiteral("DEPT"));
+
+    for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p) {
+        if (!players.isUsed(p)) continue;
+        ++line;
+        if (lineY(kPlayerListTop, line) + kReportLineHeight > pageHeight) {
+            report.pages.emplace_back();
+            items = &report.pages.back().items;
+            line = 1;
+        }
+        const PlayerEntry& e = players.entry(p);
+        add(0.6, reportNumber(p));
+        add(1.5, e.name);
+        add(3.6, e.accessCode);
+        add(5, moneyCellText(e.limit));
+        add(6.5, moneyCellText(e.debt));
+    }
+    return report;
+}
+
+Report cashInReport(const CashInFigures& f) {
+    Report report;
+    std::vector<TextItem>& items = report.pages.emplace_back().items;
+    auto at = [](int line) { return lineY(kCashInReportTop, line); };
+    items.push_back({3, at(1), QStringLiteral("Zorbix Slots - PRO")});
+    items.push_back({3.2, at(3), QStringLiteral("Cash-In Report")});
+    items.push_back({1, at(6), QStringLiteral("Position")});
+    items.push_back({2.5, at(6), QStringLiteral("Name")});
+    items.push_back({4.5, at(6), QStringLiteral("Funds")});
+    items.push_back({6, at(6), QStringLiteral("Dept")});
+    items.push_back({1.2, at(7), reportNumber(f.position)});
+    items.push_back({2.5, at(7), f.name});
+    items.push_back({4.5, at(7), moneyCellText(f.funds)});
+    items.push_back({6, at(7), moneyCellText(f.debt)});
+    return report;
+}
+
+}  // namespace zorbix

@@ -11,12 +11,12 @@ namespace zorbix {
 
 struct SpinCounters {
     std::int32_t spinCount = 0;
-    std::array<std::int32_t, 8> occurCount{};   // index k-1 for symbol position k
-    std::array<std::int32_t, 8> match3Count{};  // three-of-a-kind line wins per position
-    std::array<std::int16_t, 8> jackpotCount{}; // jackpots won per position
-    std::int32_t cherryOneCount = 0;            // cherry, other, other
-    std::int32_t cherryGapCount = 0;            // cherry, other, cherry
-    std::int32_t cherryPairCount = 0;           // cherry, cherry, other
+    std::array<std::int32_t, 8> occurCount{};    // index k-1 for symbol position k
+    std::array<std::int32_t, 8> match3Count{};   // three-of-a-kind line wins per position
+    std::array<std::int16_t, 8> jackpotCount{};  // jackpots won per position
+    std::int32_t cherryOneCount = 0;             // cherry, other, other
+    std::int32_t cherryGapCount = 0;             // cherry, other, cherry
+    std::int32_t cherryPairCount = 0;            // cherry, cherry, other
     Money totalWinnings;
     Money totalLosses;
 

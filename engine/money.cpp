@@ -146,7 +146,8 @@ MoneyParse parseMoney(std::string_view text) {
     // Accumulate as a negative number so that the most negative amount parses too.
     std::int64_t acc = 0;
     auto push = [&acc](char c) {
-        return !__builtin_mul_overflow(acc, 10, &acc) && !__builtin_sub_overflow(acc, c - '0', &acc);
+        return !__builtin_mul_overflow(acc, 10, &acc) &&
+               !__builtin_sub_overflow(acc, c - '0', &acc);
     };
     for (char c : whole)
         if (!push(c)) return {std::nullopt, MoneyError::OutOfRange};
@@ -162,10 +163,14 @@ MoneyParse parseMoney(std::string_view text) {
 
 const char* describe(MoneyError error) {
     switch (error) {
-        case MoneyError::Empty: return "no amount given";
-        case MoneyError::NotANumber: return "not a number";
-        case MoneyError::TooManyDecimals: return "more than four decimals";
-        case MoneyError::OutOfRange: return "amount out of range";
+        case MoneyError::Empty:
+            return "no amount given";
+        case MoneyError::NotANumber:
+            return "not a number";
+        case MoneyError::TooManyDecimals:
+            return "more than four decimals";
+        case MoneyError::OutOfRange:
+            return "amount out of range";
     }
     return "invalid amount";
 }

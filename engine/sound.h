@@ -9,10 +9,23 @@ namespace zorbix {
 
 enum class Sound {
     // Winning sounds, menu items 1..6
-    Coins, Alarm, AirRaid, Cannon, Laser, Pigs,
+    Coins,
+    Alarm,
+    AirRaid,
+    Cannon,
+    Laser,
+    Pigs,
     // Losing sounds, menu items 1..7
-    Loser, Bong, FogHorn, Buzzer, Cry, AudienceLaugh, MaleLaugh,
-    SlotLever, WheelStop, Jackpot,
+    Loser,
+    Bong,
+    FogHorn,
+    Buzzer,
+    Cry,
+    AudienceLaugh,
+    MaleLaugh,
+    SlotLever,
+    WheelStop,
+    Jackpot,
 };
 
 inline constexpr int kSoundCount = 16;
@@ -26,8 +39,8 @@ constexpr Sound losingSound(int i) { return Sound(int(Sound::Loser) + i - 1); }
 // The file each sound is played from, in the game's sound folder.
 constexpr std::string_view soundFileName(Sound s) {
     constexpr std::array<std::string_view, kSoundCount> names = {
-        "money5.wav", "2.wav",     "airraid.wav", "cannon.wav",  "laser.wav",    "pigs.wav",
-        "loser.wav",  "bong.wav",  "boat.wav",    "buzzer.wav",  "crying.wav",   "laugh.wav",
+        "money5.wav", "2.wav",        "airraid.wav",  "cannon.wav",  "laser.wav",  "pigs.wav",
+        "loser.wav",  "bong.wav",     "boat.wav",     "buzzer.wav",  "crying.wav", "laugh.wav",
         "mlaugh.wav", "slotspul.wav", "whl_stop.wav", "jackpot.wav",
     };
     return names[std::size_t(s)];

@@ -11,8 +11,8 @@
 
 #include "game/player_mode_seams.h"
 #include "player_mode/player_context.h"
-#include "settings/wall_clock.h"
 #include "settings/game_config.h"
+#include "settings/wall_clock.h"
 #include "ui/platform/qt_printer.h"
 #include "ui/player_host.h"
 

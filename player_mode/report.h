@@ -7,8 +7,8 @@
 #include <QString>
 #include <vector>
 
-#include "settings/wall_clock.h"
 #include "settings/status.h"
+#include "settings/wall_clock.h"
 
 namespace zorbix {
 

@@ -8,8 +8,8 @@
 #include <QDateTime>
 
 #include "engine/money.h"
-#include "players/player_table.h"
 #include "player_mode/report.h"
+#include "players/player_table.h"
 
 namespace zorbix {
 

@@ -3,7 +3,8 @@
 
 ZORBIX_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   qt6-qpa-plugins libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-color-emoji fonts-dejavu-core libgl-dev desktop-file-utils appstream dpkg-dev poppler-utils"
+  fonts-noto-color-emoji fonts-dejavu-core libgl-dev desktop-file-utils appstream dpkg-dev poppler-utils
+  libsqlite3-dev libebur128-dev clang-format"
 
 zorbix_missing_packages() {
     local missing="" p

@@ -1,9 +1,9 @@
 // Guards exact money arithmetic, parsing and every display form.
+#include "engine/money.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "engine/money.h"
 
 using zorbix::Money;
 
@@ -16,9 +16,16 @@ TEST(Money, ParsesThePlainDecimalForm) {
         const char* text;
         std::int64_t units;
     } cases[] = {
-        {"125.5", 1255000}, {"-12.5", -125000}, {"4000", 40000000}, {"  7.25 ", 72500},
-        {"0.0001", 1},      {"-0", 0},          {".5", 5000},       {"3.", 30000},
-        {"+2", 20000},      {"-922337203685477.5808", std::numeric_limits<std::int64_t>::min()},
+        {"125.5", 1255000},
+        {"-12.5", -125000},
+        {"4000", 40000000},
+        {"  7.25 ", 72500},
+        {"0.0001", 1},
+        {"-0", 0},
+        {".5", 5000},
+        {"3.", 30000},
+        {"+2", 20000},
+        {"-922337203685477.5808", std::numeric_limits<std::int64_t>::min()},
         {"922337203685477.5807", std::numeric_limits<std::int64_t>::max()},
     };
     for (const auto& c : cases) {
@@ -65,7 +72,8 @@ TEST(Money, ArithmeticIsExactAndOverflowIsReported) {
     EXPECT_FALSE(u(std::numeric_limits<std::int64_t>::min()).checkedSub(u(1)));
     EXPECT_FALSE(max.checkedMul(2));
     EXPECT_THROW(max + u(1), zorbix::MoneyOverflow);
-    EXPECT_THROW(Money::dollars(std::numeric_limits<std::int64_t>::max() / 1000), zorbix::MoneyOverflow);
+    EXPECT_THROW(Money::dollars(std::numeric_limits<std::int64_t>::max() / 1000),
+                 zorbix::MoneyOverflow);
     EXPECT_EQ(Money::dollars(80) * 3, Money::dollars(240));
 }
 
@@ -73,8 +81,16 @@ TEST(Money, DivisionRoundsHalfAwayFromZero) {
     struct Case {
         std::int64_t a, n, q;
     } cases[] = {
-        {10, 4, 3}, {-10, 4, -3}, {9, 4, 2}, {-9, 4, -2}, {11, 4, 3}, {10, -4, -3},
-        {-200000, 4, -50000}, {5, 10, 1}, {4, 10, 0}, {-5, 10, -1},
+        {10, 4, 3},
+        {-10, 4, -3},
+        {9, 4, 2},
+        {-9, 4, -2},
+        {11, 4, 3},
+        {10, -4, -3},
+        {-200000, 4, -50000},
+        {5, 10, 1},
+        {4, 10, 0},
+        {-5, 10, -1},
         {std::numeric_limits<std::int64_t>::min(), 2, std::numeric_limits<std::int64_t>::min() / 2},
     };
     for (const auto& c : cases) {
@@ -99,8 +115,8 @@ TEST(Money, DisplayForms) {
         {40001000, "$4,000.10", "$4000.10", "4000.1"},
         {-125000, "($12.50)", "-$12.50", "-12.5"},
         {12345678901234, "$1,234,567,890.12", "$1234567890.12", "1234567890.1234"},
-        {50, "$0.01", "$0.01", "0.005"},      // half a cent rounds up
-        {-50, "($0.01)", "-$0.01", "-0.005"}, // and away from zero when negative
+        {50, "$0.01", "$0.01", "0.005"},       // half a cent rounds up
+        {-50, "($0.01)", "-$0.01", "-0.005"},  // and away from zero when negative
         {49, "$0.00", "$0.00", "0.0049"},
         {1000000, "$100.00", "$100.00", "100"},
     };
@@ -123,9 +139,14 @@ TEST(Money, PayLabelForms) {
 }
 
 TEST(Money, FormatAndParseRoundTrip) {
-    const std::int64_t samples[] = {0, 1, -1, 1255000, -125000, 40001700,
-                                   std::numeric_limits<std::int64_t>::max(),
-                                   std::numeric_limits<std::int64_t>::min()};
+    const std::int64_t samples[] = {0,
+                                    1,
+                                    -1,
+                                    1255000,
+                                    -125000,
+                                    40001700,
+                                    std::numeric_limits<std::int64_t>::max(),
+                                    std::numeric_limits<std::int64_t>::min()};
     for (std::int64_t units : samples) {
         auto r = zorbix::parseMoney(zorbix::formatPlain(u(units)));
         ASSERT_TRUE(r) << units;

@@ -4,10 +4,10 @@
 #include <QCheckBox>
 #include <QTableWidget>
 
-#include "player_rig.h"
 #include "player_mode/admin_commands.h"
 #include "player_mode/admin_grid.h"
 #include "player_mode/new_user_form.h"
+#include "player_rig.h"
 #include "ui/admin_window.h"
 #include "ui/new_user_window.h"
 

@@ -1,10 +1,10 @@
 // Guards the player's own windows: the Buy / Cash-In panel, buying credit, cashing in with and
 // without a report, and the player info.
 
-#include "player_rig.h"
 #include "player_mode/buy_credit.h"
 #include "player_mode/cash_in.h"
 #include "player_mode/player_info.h"
+#include "player_rig.h"
 #include "ui/buy_window.h"
 #include "ui/cash_in_window.h"
 #include "ui/player_info_window.h"

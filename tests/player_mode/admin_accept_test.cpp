@@ -1,9 +1,9 @@
 // Guards Accept, Print and Exit Program: re-entry, bank question, nothing changed on refusal.
 #include <gtest/gtest.h>
 
-#include "player_mode_fixture.h"
 #include "player_mode/admin_commands.h"
 #include "player_mode/reports.h"
+#include "player_mode_fixture.h"
 
 namespace zorbix {
 namespace {

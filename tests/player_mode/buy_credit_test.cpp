@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "player_mode_fixture.h"
 #include "player_mode/admin_grid.h"
+#include "player_mode_fixture.h"
 
 namespace zorbix {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "player_mode_fixture.h"
 #include "player_mode/reports.h"
+#include "player_mode_fixture.h"
 
 namespace zorbix {
 namespace {

@@ -21,8 +21,8 @@ bool SoundMarks::chooseLosing(int item) {
 }
 
 void SoundMarks::allOn() {
-    chooseWinning(1);
-    chooseLosing(1);
+    chooseWinning(kDefaultWinningItem);
+    chooseLosing(kDefaultLosingItem);
     m_jackpot = m_slotLever = m_wheelStop = true;
 }
 

@@ -12,6 +12,9 @@ inline constexpr int kWinningItems = 7;  // six sounds and "Randomize"
 inline constexpr int kLosingItems = 8;   // seven sounds and "Randomize"
 inline constexpr int kWinningRandomize = 7;
 inline constexpr int kLosingRandomize = 8;
+// The items "All On" chooses; a new installation starts with them too.
+inline constexpr int kDefaultWinningItem = 1;  // Coins
+inline constexpr int kDefaultLosingItem = 1;   // Loser
 
 class SoundMarks {
 public:

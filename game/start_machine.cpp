@@ -60,7 +60,8 @@ void SlotsGame::readMachineFile(MachineSettings& stored) {
     const Status read = ReadMachineFile(m_dataDir, stored);
     if (read.ok()) return;
     // A folder that cannot take the file is found now rather than at Exit; the game goes on
-    // with what could be read (zeros: design 1, no sounds, $1, the jackpot floor).
+    // with the first-start choices when there was no file, or with zeros (design 1, no sounds,
+    // $1, the jackpot floor) when the one there could not be read.
     m_dialogs.beep();
     m_dialogs.message(
         kTitle,

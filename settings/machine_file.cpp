@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/sound_marks.h"
+
 namespace zorbix {
 
 namespace {
@@ -75,6 +77,14 @@ void walkLayout(Io& io, Settings& s) {
 
 }  // namespace
 
+MachineSettings firstStartMachineSettings() {
+    MachineSettings s;
+    s.winSoundChoice = kDefaultWinningItem;
+    s.loseSoundChoice = kDefaultLosingItem;
+    s.jackpotSoundOn = s.leverSoundOn = s.wheelStopSoundOn = 1;
+    return s;
+}
+
 QByteArray encodeMachineFile(const MachineSettings& settings) {
     Encoder e;
     walkLayout(e, settings);
@@ -94,7 +104,7 @@ Status ReadMachineFile(const QDir& dataDir, MachineSettings& out) {
     const QString path = dataDir.filePath(QString::fromLatin1(kMachineFileName));
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        out = MachineSettings{};
+        out = firstStartMachineSettings();
         return writeFileAtomically(path, encodeMachineFile(out));
     }
     QFile file(path);

@@ -109,7 +109,7 @@ private slots:
     void firstStartCreatesTheFilesAndPlaysOpen() {
         GameRig rig;
         QVERIFY(rig.start());
-        QCOMPARE(readAll(rig.file("Slots.ini")), QByteArray(134, '\0'));
+        QCOMPARE(readAll(rig.file("Slots.ini")), encodeMachineFile(firstStartMachineSettings()));
         PlayerFile players;
         QVERIFY(
             ReadPlayerFile(QDir(rig.dir.path()), "unused", players, PasswordCost::minimum()).ok());
@@ -118,11 +118,47 @@ private slots:
         QVERIFY(rig.dialogs.calls().isEmpty());
         QVERIFY(rig.sounds);  // the players are bound once
         QVERIFY(!rig.game.machine().restrictiveMode());
-        // Zeros: design 1, every sound off, the $1 bet and the jackpot floor.
+        // Design 1, the $1 bet and the jackpot floor, with the sounds "All On" gives.
         QCOMPARE(rig.widget<QLabel>("Label2")->text(), QString("$4,000.00"));
-        QVERIFY(!rig.checked("JackpotSoundMenu"));
+        QCOMPARE(checkedOf(rig, "WheelChangeMenu", 13), QList<int>{1});
         QCOMPARE(rig.window.selectedBet(), 1);
         QCOMPARE(rig.widget<QLabel>("Label3d1")->text(), QString("Jackpot Ineligible"));
+    }
+
+    // A new installation plays its sounds; a file that exists is read as it is, even when all
+    // its choices are zero.
+    void soundsOfAFirstStartAndOfAFileOfZeros_data() {
+        QTest::addColumn<bool>("fileOfZeros");
+        QTest::addColumn<QList<int>>("winMarks");
+        QTest::addColumn<QList<int>>("loseMarks");
+        QTest::addColumn<bool>("switches");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<RecordingSoundBank::Event>>("sounds");
+        using E = RecordingSoundBank::Event;
+        const E wheel{E::Play, Sound::WheelStop, 1};
+        QTest::newRow("no Slots.ini")
+            << false << QList<int>{1} << QList<int>{1} << true << "SORRY"
+            << QList<E>{
+                   {E::Play, Sound::SlotLever, 1}, wheel, wheel, wheel, {E::Play, Sound::Loser, 1}};
+        QTest::newRow("Slots.ini of zeros")
+            << true << QList<int>{} << QList<int>{} << false << "" << QList<E>{};
+    }
+    void soundsOfAFirstStartAndOfAFileOfZeros() {
+        QFETCH(bool, fileOfZeros);
+        QFETCH(bool, switches);
+        GameRig rig;
+        if (fileOfZeros) rig.putMachineFile(MachineSettings{});
+        QVERIFY(rig.start());
+        QTEST(checkedOf(rig, "WinningSounds", 7), "winMarks");
+        QTEST(checkedOf(rig, "LosingSounds", 8), "loseMarks");
+        for (const char* item : {"JackpotSoundMenu", "SlotLeverMenu", "WhlStopMenu"})
+            QVERIFY2(rig.checked(item) == switches, item);
+
+        rig.pull("125 416 782");  // nothing on the middle row at $1
+        rig.ticks(44);
+        QTEST(rig.widget<QLabel>("Label3d1")->text(), "message");
+        QTEST(rig.sounds->events(), "sounds");
+        QCOMPARE(rig.random.faults(), 0);
     }
 
     void unreadablePlayerFileEndsTheStartAndKeepsTheFile() {

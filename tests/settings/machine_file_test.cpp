@@ -134,11 +134,31 @@ TEST_F(MachineFile, RoundTripsEveryFieldIncludingExtremes) {
     EXPECT_EQ(back.betAmount, 16);
 }
 
-TEST_F(MachineFile, MissingFileReadsAsZerosAndIsCreated) {
+TEST_F(MachineFile, MissingFileReadsAsTheFirstStartAndIsCreatedHoldingIt) {
     MachineSettings m = fixtureValues();  // whatever was there before must be replaced
     ASSERT_TRUE(ReadMachineFile(dir(), m).ok());
-    EXPECT_EQ(m, MachineSettings{});
-    EXPECT_EQ(test::readBytes(path("Slots.ini")), QByteArray(kMachineFileSize, '\0'));
+    // Zeros but for the sounds: Coins and Loser chosen (offsets 122 and 124), the jackpot,
+    // lever and wheel-stop switches on (126, 128, 130).
+    QByteArray expected(kMachineFileSize, '\0');
+    for (int offset : {122, 124, 126, 128, 130}) expected[offset] = 1;
+    EXPECT_EQ(test::readBytes(path("Slots.ini")), expected);
+    EXPECT_EQ(m, decodeMachineFile(expected));
+    EXPECT_EQ(m, firstStartMachineSettings());
+
+    // From then on the file is what it holds: the next start reads it back unchanged.
+    MachineSettings again;
+    ASSERT_TRUE(ReadMachineFile(dir(), again).ok());
+    EXPECT_EQ(again, m);
+}
+
+TEST_F(MachineFile, ExistingFileOfZerosOrNothingStaysSilent) {
+    for (const QByteArray& bytes : {QByteArray(kMachineFileSize, '\0'), QByteArray()}) {
+        test::writeBytes(path("Slots.ini"), bytes);
+        MachineSettings m = fixtureValues();
+        ASSERT_TRUE(ReadMachineFile(dir(), m).ok()) << bytes.size();
+        EXPECT_EQ(m, MachineSettings{}) << bytes.size();
+        EXPECT_EQ(test::readBytes(path("Slots.ini")), bytes) << "the file was rewritten";
+    }
 }
 
 TEST_F(MachineFile, LongerFileReadsItsFirst134Bytes) {

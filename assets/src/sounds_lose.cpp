@@ -1,4 +1,5 @@
 // Losing sounds: sad trombone, bong, fog horn, buzzer, crying and two kinds of laughter.
+#include <algorithm>
 #include <cmath>
 
 #include "sounds.h"
@@ -58,32 +59,44 @@ Signal loserSound() {
 }
 
 Signal bongSound() {
+    // A large bell struck once: hum and prime under a ring of upper partials that carry it.
     Signal out = silence(2.0);
     addBell(out, 0, 196, 1.0,
             {{1, 1, 0.7},
-             {2.0, 0.5, 0.5},
-             {2.92, 0.35, 0.35},
-             {4.1, 0.2, 0.2},
-             {0.5, 0.6, 0.9},
-             {5.4, 0.1, 0.1}});
+             {0.5, 0.35, 0.9},
+             {1.19, 0.35, 0.55},
+             {2.0, 0.7, 0.6},
+             {2.92, 0.6, 0.45},
+             {4.1, 0.45, 0.3},
+             {5.4, 0.3, 0.2},
+             {6.8, 0.2, 0.12}});
     Signal thump;
     addNoise(thump, 0, 0.03, strike(0.001, 0.006), 77);
     mix(out, filtered(thump, Filter::LowPass, constant(800), 0.7), 0, 0.6);
+    mix(out, filtered(thump, Filter::BandPass, constant(1600), 1.5), 0, 0.5);
     fadeOut(out, 2.0, 0.6);
     finish(out);
     return out;
 }
 
 Signal fogHornSound() {
+    // A diaphone: a low reed-like buzz whose flared horn brings out its middle harmonics,
+    // with the grunt of the pitch dropping as the air runs out.
     const double dur = 2.0;
     Signal tone;
     const Curve amp = [=](double t) { return note(0.25, 0.4, dur)(t); };
-    const Curve pitch = [](double t) { return 88 * (0.96 + 0.04 * std::min(1.0, t / 0.2)); };
-    addHarmonics(tone, 0, dur, pitch, amp, [](int h) { return 1.0 / h; });
+    const Curve pitch = [=](double t) {
+        const double grunt = std::clamp((t - (dur - 0.4)) / 0.15, 0.0, 1.0);
+        return 88 * (0.96 + 0.04 * std::min(1.0, t / 0.2)) * (1 - 0.06 * grunt);
+    };
+    const auto reed = [](int h) { return 1.0 / std::pow(h, 0.6); };
+    addHarmonics(tone, 0, dur, pitch, amp, reed);
     addHarmonics(
         tone, 0, dur, [&](double t) { return pitch(t) * 1.007; }, amp,
-        [](int h) { return 0.8 / h; });
-    Signal out = filtered(tone, Filter::LowPass, constant(700), 1.2);
+        [&](int h) { return 0.8 * reed(h); });
+    Signal out = filtered(tone, Filter::LowPass, constant(300), 0.8);
+    mix(out, filtered(tone, Filter::BandPass, constant(560), 1.4), 0, 1.6);
+    mix(out, filtered(tone, Filter::BandPass, constant(1150), 2.5), 0, 0.5);
     finish(out);
     return out;
 }

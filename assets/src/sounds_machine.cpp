@@ -18,22 +18,35 @@ Signal leverSound() {
         addBell(clicks, t, 2600 + 90 * (i % 3), 0.25, {{1, 1, 0.006}, {1.7, 0.5, 0.004}});
         t += 0.045 - i * 0.0018;
     }
-    mix(out, filtered(clicks, Filter::HighPass, constant(900), 0.7), 0.0);
-    // Spring twang and the clunk of the arm at its end stop.
-    addSine(out, t, 0.25, glide(160, 70, 0.2), strike(0.002, 0.05));
-    addNoise(out, t, 0.08, strike(0.001, 0.015), 7);
+    // Above 7 kHz a click only sharpens its peaks, not what is heard.
+    mix(out,
+        filtered(filtered(clicks, Filter::HighPass, constant(900), 0.7), Filter::LowPass,
+                 constant(7000), 0.7),
+        0.0);
+    // Spring twang and the clunk of the arm at its end stop, the cabinet ringing with it.
+    addSine(out, t, 0.25, glide(160, 70, 0.2),
+            [](double u) { return 0.6 * strike(0.002, 0.05)(u); });
+    addBell(out, t, 340, 0.6, {{1, 1, 0.05}, {1.7, 0.7, 0.035}, {2.6, 0.4, 0.02}});
+    Signal clunk;
+    addNoise(clunk, 0, 0.08, strike(0.001, 0.015), 7);
+    mix(out, filtered(clunk, Filter::LowPass, constant(2500), 0.7), t, 0.6);
     addSine(out, 0.0, 0.5, constant(520), [](double tt) { return 0.08 * std::exp(-tt / 0.15); });
     finish(out);
     return out;
 }
 
 Signal wheelStopSound() {
+    // The detent's click, then the thunk of the reel's body against its stop: a few short,
+    // damped modes of a hollow drum over a falling low knock.
     Signal out = silence(0.3);
-    addSine(out, 0, 0.3, glide(150, 55, 0.09), strike(0.001, 0.045));
+    addSine(out, 0, 0.25, glide(150, 60, 0.08),
+            [](double t) { return 0.6 * strike(0.001, 0.035)(t); });
+    addBell(out, 0.001, 290, 1.2,
+            {{1, 1, 0.05}, {1.58, 0.8, 0.04}, {2.45, 0.55, 0.028}, {3.6, 0.35, 0.018}});
     Signal knock;
-    addNoise(knock, 0, 0.05, strike(0.0005, 0.008), 3);
-    mix(out, filtered(knock, Filter::BandPass, constant(1800), 1.5), 0, 1.2);
-    addBell(out, 0.002, 410, 0.15, {{1, 1, 0.03}, {2.3, 0.5, 0.02}});
+    addNoise(knock, 0, 0.05, strike(0.0005, 0.007), 3);
+    mix(out, filtered(knock, Filter::BandPass, constant(1400), 1.2), 0, 1.0);
+    mix(out, filtered(knock, Filter::BandPass, constant(3200), 2.0), 0, 0.5);
     finish(out);
     return out;
 }

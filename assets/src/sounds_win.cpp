@@ -60,16 +60,24 @@ Signal airRaidSound() {
 }
 
 Signal cannonSound() {
+    // The blast's crack, the boom of the charge with the overtones of its shock, and the
+    // report rolling away.
     Signal out = silence(1.8);
     Signal blast;
-    addNoise(blast, 0, 1.6, strike(0.002, 0.25), 9);
-    mix(out, filtered(blast, Filter::LowPass, glide(3000, 150, 0.4), 0.8), 0, 1.0);
-    addSine(out, 0, 1.5, glide(95, 38, 0.6), strike(0.003, 0.35));
-    // Rumble rolling away.
+    addNoise(blast, 0, 1.6, strike(0.004, 0.3), 9);
+    mix(out, filtered(blast, Filter::LowPass, glide(3000, 250, 0.5), 0.8), 0, 0.8);
+    mix(out, filtered(blast, Filter::BandPass, glide(1400, 450, 0.35), 0.9), 0, 2.2);
+    const Curve boom = glide(95, 38, 0.6);
+    addSine(out, 0, 1.5, boom, [](double t) { return 0.6 * strike(0.01, 0.4)(t); });
+    Signal shock;
+    addHarmonics(shock, 0, 1.2, boom, strike(0.01, 0.22),
+                 [](int h) { return h < 3 ? 0.0 : 0.9 / std::pow(h, 0.8); });
+    mix(out, filtered(shock, Filter::LowPass, constant(1500), 0.7), 0, 1.1);
     Signal rumble;
     addNoise(
         rumble, 0, 1.7, [](double t) { return 0.5 * std::exp(-t / 0.6); }, 21);
-    mix(out, filtered(rumble, Filter::LowPass, constant(120), 0.7), 0.05, 1.6);
+    mix(out, filtered(rumble, Filter::LowPass, constant(120), 0.7), 0.05, 1.0);
+    mix(out, filtered(rumble, Filter::BandPass, constant(500), 0.8), 0.08, 1.5);
     finish(out);
     return out;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "loudness.h"
+
 namespace zorbix::synth {
 
 namespace {
@@ -155,11 +157,13 @@ void fadeOut(Signal& s, double length, double fade) {
     for (size_t i = 0; i < n; ++i) s[s.size() - 1 - i] *= float(i) / float(n);
 }
 
-void finish(Signal& s, double peak) {
+void finish(Signal& s) {
     float top = 0;
     for (float v : s) top = std::max(top, std::abs(v));
     if (top <= 0) return;
-    const float gain = float(peak / top);
+    // At a known peak first, so that what counts as the inaudible end does not depend on the
+    // level the sound was built at.
+    const float gain = float(loudness::kPeakCeiling / top);
     for (float& v : s) v *= gain;
     // Cut the inaudible end of long decays, keeping a short fade.
     const float quiet = 0.004f;
@@ -170,6 +174,7 @@ void finish(Signal& s, double peak) {
     for (size_t i = 0; i < fade && i < s.size(); ++i) {
         s[s.size() - 1 - i] *= float(i) / float(fade);
     }
+    loudness::normalise(s, kRate);
 }
 
 }  // namespace zorbix::synth

@@ -53,7 +53,8 @@ Signal voice(double dur, const Curve& pitch, const Curve& amp,
 // Cuts the signal to `length` seconds, fading the last `fade` seconds out.
 void fadeOut(Signal& s, double length, double fade);
 
-// Scales to the given peak, removes a trailing fade below audibility and fades the end.
-void finish(Signal& s, double peak = 0.89);
+// Removes a trailing fade below audibility, fades the end and brings the sound to the loudness
+// every sound shares (loudness.h).
+void finish(Signal& s);
 
 }  // namespace zorbix::synth

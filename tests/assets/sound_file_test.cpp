@@ -1,11 +1,16 @@
-// Guards the sixteen sound files: valid 16-bit PCM, sensible length, unclipped, gapless, distinct.
+// Guards the sixteen sound files: valid 16-bit PCM, sensible length, one loudness, unclipped,
+// gapless, distinct, and the low ones audible on small speakers.
+#include <ebur128.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <map>
+#include <memory>
 #include <numbers>
 
 #include "asset_files.h"
+#include "loudness.h"
 #include "wav_reader.h"
 
 namespace zorbix::test {
@@ -55,8 +60,37 @@ TEST_P(SoundFile, IsMono16BitPcmOfPlayableLength) {
     EXPECT_LE(w.seconds(), 2.5);
 }
 
-TEST_P(SoundFile, IsLoudButNeverClipped) {
+// EBU R128 over the file as a player's mixer receives it: integrated loudness in LUFS and the
+// true (inter-sample) peak as a fraction of full scale.
+struct R128 {
+    double lufs = -HUGE_VAL, truePeak = 0;
+};
+
+R128 measure(const WavFile& w) {
+    std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> st(
+        ebur128_init(1, unsigned(w.sampleRate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK),
+        [](ebur128_state* p) { ebur128_destroy(&p); });
+    R128 r;
+    if (!st) return r;
+    std::vector<double> x;
+    for (int16_t v : w.samples) x.push_back(v / 32768.0);
+    // A sound shorter than one gating block is heard against the silence after it.
+    x.resize(std::max(x.size(), size_t(loudness::kBlockSeconds * w.sampleRate)), 0.0);
+    ebur128_add_frames_double(st.get(), x.data(), x.size());
+    ebur128_loudness_global(st.get(), &r.lufs);
+    ebur128_true_peak(st.get(), 0, &r.truePeak);
+    return r;
+}
+
+TEST_P(SoundFile, HasTheLoudnessEverySoundShares) {
     const WavFile& w = sound(GetParam());
+    ASSERT_TRUE(w.valid) << w.error.toStdString();
+    EXPECT_NEAR(measure(w).lufs, loudness::kTarget, 2.0) << "LUFS";
+}
+
+TEST_P(SoundFile, NeverClipsNorOvershootsBetweenSamples) {
+    const WavFile& w = sound(GetParam());
+    ASSERT_TRUE(w.valid) << w.error.toStdString();
     int peak = 0, atLimit = 0;
     for (int16_t s : w.samples) {
         peak = std::max(peak, std::abs(int(s)));
@@ -64,7 +98,7 @@ TEST_P(SoundFile, IsLoudButNeverClipped) {
     }
     EXPECT_EQ(atLimit, 0);
     EXPECT_LT(peak, 32500);
-    EXPECT_GT(peak, 16000);
+    EXPECT_LT(measure(w).truePeak, 1.0) << "true peak at or above 0 dBTP";
 }
 
 TEST_P(SoundFile, StartsAtOnceAndHasNoSilentGaps) {
@@ -123,6 +157,46 @@ double dot(const std::vector<double>& a, const std::vector<double>& b) {
     double s = 0;
     for (size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
     return s;
+}
+
+// Share of the sound's power between lo and hi Hz, from one FFT over the whole file.
+double powerShare(const WavFile& w, double lo, double hi) {
+    size_t n = 1;
+    while (n < w.samples.size()) n <<= 1;
+    std::vector<std::complex<double>> x(n);
+    for (size_t i = 0; i < w.samples.size(); ++i) x[i] = w.samples[i];
+    for (size_t i = 1, j = 0; i < n; ++i) {  // iterative radix-2, bit-reversed order first
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(x[i], x[j]);
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / double(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> t = 1;
+            for (size_t k = 0; k < len / 2; ++k, t *= step) {
+                const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * t;
+                x[i + k] = a + b, x[i + k + len / 2] = a - b;
+            }
+        }
+    }
+    double inside = 0, total = 0;
+    for (size_t k = 1; k < n / 2; ++k) {
+        const double f = double(k) * w.sampleRate / double(n), p = std::norm(x[k]);
+        total += p;
+        if (f >= lo && f <= hi) inside += p;
+    }
+    return total > 0 ? inside / total : 0;
+}
+
+// The deep sounds keep their boom, but laptop speakers give almost nothing below 200 Hz: their
+// overtones in the speech band are what is heard there.
+TEST(SoundFiles, LowSoundsCarryOvertonesSmallSpeakersPlay) {
+    for (const char* name : {"whl_stop", "cannon", "bong", "boat"}) {
+        ASSERT_TRUE(sound(name).valid) << name;
+        EXPECT_GE(powerShare(sound(name), 300, 2000), 0.2) << name;
+    }
 }
 
 TEST(SoundFiles, NoTwoSoundAlike) {

@@ -1,8 +1,8 @@
 // Guards the spin animation: lever and knob timing, reel stops, highlights and the idle ticks.
-#include "machine_fakes.h"
+#include "machine_fixture.h"
 
 using namespace zorbix;
-using zorbix::fakes::MachineTest;
+using zorbix::test::MachineTest;
 
 TEST_F(MachineTest, NothingMovesBeforeTheFirstPull) {
     start();

@@ -1,8 +1,8 @@
 // Guards the machine's start-up state, bet buttons, Sounds menu and Wheels menu.
-#include "machine_fakes.h"
+#include "machine_fixture.h"
 
 using namespace zorbix;
-using zorbix::fakes::MachineTest;
+using zorbix::test::MachineTest;
 
 namespace {
 std::vector<int> checkedWinning(const SoundMarks& m) {
@@ -31,7 +31,7 @@ TEST_F(MachineTest, StartPlacesWindowsWithoutCountingAndShowsTheStoredState) {
     stored.jackpot = Money::cents(512340);
     random.push({8, 1, 3, 2, 7, 4, 6, 5, 3});
     machine.Start(stored);
-    EXPECT_EQ(machine.positions(), fakes::outcome("813 274 653"));
+    EXPECT_EQ(machine.positions(), test::outcome("813 274 653"));
     EXPECT_EQ(view.stripTops,
               (std::array<int, 9>{-3780, 0, -1080, -540, -3240, -1620, -2700, -2160, -1080}));
     EXPECT_EQ(machine.counters().spinCount, 77);

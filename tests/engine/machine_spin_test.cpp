@@ -2,11 +2,11 @@
 #include <numeric>
 
 #include "engine/seeded_random.h"
-#include "machine_fakes.h"
+#include "machine_fixture.h"
 
 using namespace zorbix;
-using zorbix::fakes::MachineTest;
-using Event = zorbix::fakes::RecordingSounds::Event;
+using zorbix::test::MachineTest;
+using Event = zorbix::test::RecordingSoundBank::Event;
 
 TEST_F(MachineTest, LosingSpinFromAnEmptyBank) {
     start();
@@ -28,11 +28,11 @@ TEST_F(MachineTest, EndOfSpinMessageAndSounds) {
         const char* message;
         std::vector<Event> played;
     } cases[] = {
-        {"124 567 812", 0, 2, "SORRY", {{Sound::Bong, 1}}},
+        {"124 567 812", 0, 2, "SORRY", {{Event::Play, Sound::Bong, 1}}},
         {"124 567 812", 3, 0, "", {}},
         {"124 222 812", 0, 2, "WINNER! $10.00", {}},
-        {"124 222 812", 5, 1, "WINNER! $10.00", {{Sound::Laser, 1}}},
-        {"124 356 812", 1, 1, "WINNER! $0.30", {{Sound::Coins, 1}}},
+        {"124 222 812", 5, 1, "WINNER! $10.00", {{Event::Play, Sound::Laser, 1}}},
+        {"124 356 812", 1, 1, "WINNER! $0.30", {{Event::Play, Sound::Coins, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -86,7 +86,8 @@ TEST_F(MachineTest, FullScreenOfCherriesAtEightWinsTheJackpot) {
     EXPECT_EQ(view.message, "WINNER! $4640.00");
     EXPECT_EQ(machine.jackpot(), kJackpotFloor);
     EXPECT_EQ(view.jackpotText, "$4,000.00");
-    EXPECT_EQ(sounds.events, (std::vector<Event>{{Sound::Jackpot, 3}, {Sound::Jackpot, 0}}));
+    EXPECT_EQ(sounds.events, (std::vector<Event>{{Event::Play, Sound::Jackpot, 3},
+                                                 {Event::Stop, Sound::Jackpot, 0}}));
     EXPECT_EQ(machine.counters().jackpotCount[2], 1);
     EXPECT_EQ(machine.counters().totalWinnings, Money::dollars(4640));
 }
@@ -199,8 +200,8 @@ TEST_F(MachineTest, PullDuringASpinIsIgnoredSoTheSpinStillSettles) {
 }
 
 TEST(MachineCounters, NinePerSpinAndEveryStakeCounted) {
-    fakes::RecordingView view;
-    fakes::RecordingSounds sounds;
+    test::RecordingView view;
+    test::RecordingSoundBank sounds;
     SeededRandom random(314);
     SlotMachine machine(view, sounds, random);
     machine.Start({});
@@ -234,7 +235,7 @@ TEST_F(MachineTest, EndTickShowsBankThenMessageThenJackpot) {
     struct Case {
         int bet, loseItem, winItem;
         const char* windows;
-        fakes::Log expected;
+        test::Log expected;
     } cases[] = {
         {1,
          1,
@@ -259,7 +260,7 @@ TEST_F(MachineTest, EndTickShowsBankThenMessageThenJackpot) {
         machine.setBank(Money());
         ASSERT_EQ(pull(c.windows), PullResult::Accepted);
         ticks(43);
-        fakes::Log log;
+        test::Log log;
         view.log = sounds.log = &log;
         ticks(1);
         view.log = sounds.log = nullptr;

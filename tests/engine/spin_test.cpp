@@ -11,8 +11,8 @@
 #include "scripted_random.h"
 
 using namespace zorbix;
-using zorbix::fakes::outcome;
-using zorbix::fakes::ScriptedRandom;
+using zorbix::test::outcome;
+using zorbix::test::ScriptedRandom;
 
 namespace {
 

@@ -24,7 +24,7 @@ inline FolderBytes folderBytes(const QString& root) {
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        out.insert(QDir(root).relativeFilePath(path), fileBytes(path));
+        out.insert(QDir(root).relativeFilePath(path), readBytes(path));
     }
     return out;
 }
@@ -33,8 +33,7 @@ inline FolderBytes folderBytes(const QString& root) {
 // either shows in the folder's bytes.
 struct BadInputRig : PlayerRig {
     BadInputRig() {
-        QFile::copy(QStringLiteral(ZORBIX_TEST_DATA "/Slots.ini"),
-                    QDir(dir.path()).filePath("Slots.ini"));
+        QFile::copy(fixturePath("Slots.ini"), QDir(dir.path()).filePath("Slots.ini"));
         if (!saveGameConfig(QDir(dir.path()), config).ok()) qFatal("fixture: zorbix.conf");
         before = folderBytes(dir.path());
         if (before.size() != 3) qFatal("fixture: expected three data files");

@@ -131,7 +131,7 @@ private slots:
         SavedGameRig rig;
         const SavedGameRig::Shown was = rig.shownNow();
         const QString file = rig.games.filePath("odd.gam");
-        writeAll(file, bytes);
+        QVERIFY(writeBytes(file, bytes));
         rig.recall(file);
 
         if (!problem.isEmpty()) {
@@ -145,12 +145,12 @@ private slots:
             QCOMPARE(rig.kinds(), QStringList{"getSaveFileName"});
             rig.verifyShown(money(qPrintable(bank)), money(qPrintable(jackpot)));
         }
-        QCOMPARE(readAll(file), bytes);
+        QCOMPARE(readBytes(file), bytes);
         QCOMPARE(folderBytes(rig.dataPath), rig.data);
 
         // A good file is recalled after any of them.
         const QString good = rig.games.filePath("good.gam");
-        writeAll(good, "7.25\r\n4321\r\n");
+        QVERIFY(writeBytes(good, "7.25\r\n4321\r\n"));
         rig.recall(good);
         rig.verifyShown(Money::cents(725), Money::dollars(4321));
     }
@@ -167,7 +167,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         SavedGameRig rig;
         const QString file = rig.games.filePath("edge.gam");
-        writeAll(file, bytes);
+        QVERIFY(writeBytes(file, bytes));
         rig.recall(file);
         const SavedGame game = *decodeSavedGame(bytes).game;
         rig.verifyShown(game.bank, game.jackpot);
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(rig.game.machine().bank(), game.bank);
         QCOMPARE(rig.game.machine().jackpot(), game.jackpot);
 
-        writeAll(file, "7.25\r\n4000\r\n");
+        QVERIFY(writeBytes(file, "7.25\r\n4000\r\n"));
         rig.recall(file);
         rig.pull("125 416 782");  // a loss at $1
         rig.ticks(SlotMachine::kEndTick);
@@ -194,7 +194,7 @@ private slots:
         SavedGameRig rig;
         const SavedGameRig::Shown was = rig.shownNow();
         const QString file = rig.games.filePath("huge.gam");
-        writeAll(file, "25\r\n4000\r\n" + QByteArray(kSavedGameMaxBytes, ' '));
+        QVERIFY(writeBytes(file, "25\r\n4000\r\n" + QByteArray(kSavedGameMaxBytes, ' ')));
         rig.recall(file);
         QCOMPARE(rig.dialogs.calls().last().text,
                  QString("%1 is not a saved game: it is far too large.").arg(shown(file)));
@@ -235,7 +235,7 @@ private slots:
         if (works) {
             QCOMPARE(rig.kinds(), QStringList{"getSaveFileName"});
             QCOMPARE(QDir(rig.games.path()).entryList(QDir::Files), QStringList{name});
-            QCOMPARE(readAll(file), QByteArray("-12.5\r\n4000.1\r\n"));
+            QCOMPARE(readBytes(file), QByteArray("-12.5\r\n4000.1\r\n"));
             rig.game.machine().setBank(Money::dollars(9));
             rig.recall(file);
             QCOMPARE(rig.kinds().size(), 2);  // two dialogs, no message
@@ -257,7 +257,7 @@ private slots:
         // The next save under a plain name works.
         const QString good = rig.games.filePath("good.gam");
         rig.save(good);
-        QCOMPARE(readAll(good), QByteArray("-12.5\r\n4000.1\r\n"));
+        QCOMPARE(readBytes(good), QByteArray("-12.5\r\n4000.1\r\n"));
     }
 
     // A saved game never replaces one of the game's own files, however the name reaches it:

@@ -11,6 +11,7 @@
 #include "ui/slots_window.h"
 
 using namespace zorbix;
+using test::FakeClock;
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 using namespace zorbix;
 using test::CommandsRig;
+using test::FakeDialogs;
 
 namespace {
 

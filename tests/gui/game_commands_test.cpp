@@ -74,19 +74,19 @@ private slots:
         GameRig rig;
         rig.copyFixture("Slots.ini");
         QVERIFY(rig.start());
-        const QByteArray stored = readAll(rig.file("Slots.ini"));
+        const QByteArray stored = readBytes(rig.file("Slots.ini"));
         const Money jackpot = rig.game.machine().jackpot();
         QVERIFY(rig.game.machine().counters().spinCount > 0);
 
         rig.trigger("StatsMenu");
         rig.dialogs.queue(true);
         rig.game.mainCommands().statsWindow()->ResetStatistics();
-        QCOMPARE(readAll(rig.file("Slots.ini")), stored);  // nothing written before Exit
+        QCOMPARE(readBytes(rig.file("Slots.ini")), stored);  // nothing written before Exit
 
         QSignalSpy quit(&rig.game, &SlotsGame::quitRequested);
         rig.trigger("ExitMenu");
         QCOMPARE(quit.size(), 1);
-        const MachineSettings saved = decodeMachineFile(readAll(rig.file("Slots.ini")));
+        const MachineSettings saved = decodeMachineFile(readBytes(rig.file("Slots.ini")));
         QVERIFY(saved.counters == SpinCounters{});
         QCOMPARE(saved.jackpot, jackpot);
     }

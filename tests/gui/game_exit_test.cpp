@@ -2,9 +2,9 @@
 // first, a failed write offered again instead of losing the data, and the window-manager close.
 
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalSpy>
 
+#include "failing_ops.h"
 #include "game_rig.h"
 
 using namespace zorbix;
@@ -12,25 +12,8 @@ using namespace zorbix::test;
 
 namespace {
 
-// Fails the commit of the first `failures` writes.
-class FailingCommit : public FileWriteOps {
-public:
-    explicit FailingCommit(int failures) : m_failures(failures) {}
-    QString commit(QSaveFile& file) override {
-        if (m_failures > 0) {
-            --m_failures;
-            file.cancelWriting();
-            return QStringLiteral("No space left on device");
-        }
-        return FileWriteOps::commit(file);
-    }
-
-private:
-    int m_failures;
-};
-
 MachineSettings storedFile(const GameRig& rig) {
-    const QByteArray bytes = readAll(rig.file("Slots.ini"));
+    const QByteArray bytes = readBytes(rig.file("Slots.ini"));
     return decodeMachineFile(bytes);
 }
 
@@ -53,8 +36,8 @@ private slots:
         rig.trigger("ExitMenu");
         QCOMPARE(quit.size(), 1);
 
-        QCOMPARE(readAll(rig.file("Slots.ini")).size(), 134);
-        MachineSettings expected = decodeMachineFile(readAll(fixturePath("Slots.ini")));
+        QCOMPARE(readBytes(rig.file("Slots.ini")).size(), 134);
+        MachineSettings expected = decodeMachineFile(fixture("Slots.ini"));
         expected.jackpot += Money::cents(34);  // the $16 increment
         expected.counters.spinCount += 1;
         for (int p : {1, 2, 5, 4, 1, 6, 7, 8, 2})
@@ -106,7 +89,7 @@ private slots:
         rig.copyFixture("Slots.ini");
         QVERIFY(rig.start());
         rig.trigger("WheelChangeMenu(3)");
-        FailingCommit ops(failures);
+        FailingOps ops(Step::Commit, failures);
         rig.game.setFileWriteOps(ops);
         for (bool a : answers) rig.dialogs.queue(a);
         QSignalSpy quit(&rig.game, &SlotsGame::quitRequested);
@@ -120,13 +103,13 @@ private slots:
             if (c.kind != "askYesNo") continue;
             ++questions;
             QCOMPARE(c.title, QString("Zorbix Slots - PRO"));
-            QVERIFY(c.text.contains("No space left on device"));
+            QVERIFY(c.text.contains("injected commit failure"));
             QVERIFY(c.text.contains("Try again?"));
         }
         QCOMPARE(questions, int(answers.size()));
         // A failed write leaves the old file whole.
         QCOMPARE(storedFile(rig).wheelDesign, std::int16_t(saved ? 3 : 13));
-        QCOMPARE(readAll(rig.file("Slots.ini")).size(), 134);
+        QCOMPARE(readBytes(rig.file("Slots.ini")).size(), 134);
     }
 
     void windowManagerCloseExitsOnlyInOpenPlay_data() {

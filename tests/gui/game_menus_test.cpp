@@ -159,7 +159,7 @@ private slots:
             QCOMPARE(payTablePixel(rig), payColour(p.design).rgb());
             rig.sounds->clear();
             rig.ticks(44);
-            QCOMPARE(rig.sounds->events(), (QList<E>{{E::Play, losingSound(p.lose), 1}}));
+            QCOMPARE(rig.sounds->events, (std::vector<E>{{E::Play, losingSound(p.lose), 1}}));
         }
         QCOMPARE(rig.random.faults(), 0);
         QCOMPARE(rig.game.machineSettings().wheelDesign, 13);
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(stripPixel(rig), stripColour(5).rgb());
         QVERIFY(rig.checked("WheelChangeMenu(5)") && rig.checked("WheelChangeMenu(13)"));
         QVERIFY(rig.widget("Image33")->isEnabled());
-        QVERIFY(rig.sounds->events().isEmpty());
+        QVERIFY(rig.sounds->events.empty());
 
         // With the bet in the bank the same knob spins.
         rig.random = ScriptedRandom();

@@ -2,13 +2,14 @@
 // A game on the real main window with every side effect scripted: a temporary data folder,
 // block-colour picture sheets, a fake clock and dialogs, scripted draws and recorded sounds.
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "fake_clock.h"
 #include "fake_dialogs.h"
+#include "file_bytes.h"
 #include "game/slots_game.h"
+#include "outcome_text.h"
 #include "recording_sound_bank.h"
 #include "scripted_random.h"
 #include "test_assets.h"
@@ -19,23 +20,7 @@ namespace zorbix::test {
 
 // The nine windows row by row, "123 456 781".
 inline void pushWindows(ScriptedRandom& random, const char* windows) {
-    for (const char* c = windows; *c; ++c)
-        if (*c >= '1' && *c <= '8') random.push({*c - '0'});
-}
-
-inline QString fixturePath(const char* name) {
-    return QStringLiteral(ZORBIX_TEST_DATA "/") + QString::fromLatin1(name);
-}
-
-inline QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
+    random.pushAll(outcome(windows));
 }
 
 struct GameRig {
@@ -76,9 +61,9 @@ struct GameRig {
         return QDir(dataPath).filePath(QString::fromLatin1(name));
     }
     void putMachineFile(const MachineSettings& s) {
-        writeAll(file("Slots.ini"), encodeMachineFile(s));
+        QVERIFY(writeBytes(file("Slots.ini"), encodeMachineFile(s)));
     }
-    void copyFixture(const char* name) { writeAll(file(name), readAll(fixturePath(name))); }
+    void copyFixture(const char* name) { QVERIFY(writeBytes(file(name), fixture(name))); }
 
     // StartMachine with the nine windows of the random placement.
     bool start(const char* windows = "123 456 781") {

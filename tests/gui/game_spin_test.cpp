@@ -79,14 +79,14 @@ private slots:
     void lossEndsWithSorryOnlyWithALosingSound_data() {
         QTest::addColumn<int>("loseChoice");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QList<E>>("sounds");
-        QTest::newRow("Bong selected") << 2 << "SORRY" << QList<E>{{E::Play, Sound::Bong, 1}};
-        QTest::newRow("no losing sound") << 0 << "" << QList<E>{};
+        QTest::addColumn<std::vector<E>>("sounds");
+        QTest::newRow("Bong selected") << 2 << "SORRY" << std::vector<E>{{E::Play, Sound::Bong, 1}};
+        QTest::newRow("no losing sound") << 0 << "" << std::vector<E>{};
     }
     void lossEndsWithSorryOnlyWithALosingSound() {
         QFETCH(int, loseChoice);
         QFETCH(QString, message);
-        QFETCH(QList<E>, sounds);
+        QFETCH(std::vector<E>, sounds);
         GameRig rig;
         MachineSettings s = quiet();
         s.loseSoundChoice = std::int16_t(loseChoice);
@@ -97,7 +97,7 @@ private slots:
         rig.sounds->clear();
         rig.ticks(1);
         QCOMPARE(rig.widget<QLabel>("Label3d1")->text(), message);
-        QCOMPARE(rig.sounds->events(), sounds);
+        QCOMPARE(rig.sounds->events, sounds);
         QCOMPARE(rig.widget<QLabel>("Label3d3")->text(), QString("($1.00) "));
     }
 
@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(rig.widget<QLabel>("Label3d3")->text(), QString("$4,944.00 "));
         QCOMPARE(rig.widget<QLabel>("Label3d1")->text(), QString("WINNER! $4960.00"));
         QCOMPARE(rig.widget<QLabel>("Label2")->text(), QString("$4,000.00"));
-        const QList<E> expected = {
+        const std::vector<E> expected = {
             {E::Play, Sound::Coins, 1}, {E::Play, Sound::Jackpot, 3}, {E::Stop, Sound::Jackpot, 0}};
-        QCOMPARE(rig.sounds->events(), expected);
+        QCOMPARE(rig.sounds->events, expected);
     }
 
     void betChangedMidSpinDecidesInversionAndJackpotNotTheWin() {

@@ -109,7 +109,7 @@ private slots:
     void firstStartCreatesTheFilesAndPlaysOpen() {
         GameRig rig;
         QVERIFY(rig.start());
-        QCOMPARE(readAll(rig.file("Slots.ini")), encodeMachineFile(firstStartMachineSettings()));
+        QCOMPARE(readBytes(rig.file("Slots.ini")), encodeMachineFile(firstStartMachineSettings()));
         PlayerFile players;
         QVERIFY(
             ReadPlayerFile(QDir(rig.dir.path()), "unused", players, PasswordCost::minimum()).ok());
@@ -157,14 +157,15 @@ private slots:
         rig.pull("125 416 782");  // nothing on the middle row at $1
         rig.ticks(44);
         QTEST(rig.widget<QLabel>("Label3d1")->text(), "message");
-        QTEST(rig.sounds->events(), "sounds");
+        const std::vector<RecordingSoundBank::Event>& events = rig.sounds->events;
+        QTEST(QList<RecordingSoundBank::Event>(events.begin(), events.end()), "sounds");
         QCOMPARE(rig.random.faults(), 0);
     }
 
     void unreadablePlayerFileEndsTheStartAndKeepsTheFile() {
         GameRig rig;
-        const QByteArray bad = withLine(readAll(fixturePath("settings.ini")), 2, "one");
-        writeAll(rig.file("settings.ini"), bad);
+        const QByteArray bad = withLine(fixture("settings.ini"), 2, "one");
+        QVERIFY(writeBytes(rig.file("settings.ini"), bad));
         QVERIFY(!rig.start());
         const QList<FakeDialogs::Call>& calls = rig.dialogs.calls();
         QCOMPARE(calls.size(), 2);
@@ -173,7 +174,7 @@ private slots:
         QVERIFY2(calls[1].text.contains("settings.ini") && calls[1].text.contains("line 2"),
                  qPrintable(calls[1].text));
         QCOMPARE(calls[1].icon, MessageIcon::Stop);
-        QCOMPARE(readAll(rig.file("settings.ini")), bad);
+        QCOMPARE(readBytes(rig.file("settings.ini")), bad);
         QVERIFY(!rig.game.coverWindow());
     }
 
@@ -199,7 +200,7 @@ private slots:
         QFETCH(QByteArray, flag);
         QFETCH(bool, playerMode);
         GameRig rig;
-        writeAll(rig.file("settings.ini"), withLine(readAll(fixturePath("settings.ini")), 2, flag));
+        QVERIFY(writeBytes(rig.file("settings.ini"), withLine(fixture("settings.ini"), 2, flag)));
         QVERIFY(rig.start());
         rig.window.show();
         QCOMPARE(rig.game.playerFile().restrictiveMode, std::int16_t(playerMode ? 1 : 0));

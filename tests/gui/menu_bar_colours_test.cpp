@@ -10,6 +10,7 @@
 #include "ui/slots_window.h"
 
 using namespace zorbix;
+using test::FakeClock;
 
 class MenuBarColoursTest : public QObject {
     Q_OBJECT

@@ -341,9 +341,9 @@ private slots:
         PlayerRig rig;
         AdminWindow* admin = openAdmin(rig);
         child<QCheckBox>(admin, "Check1")->setChecked(false);
-        rig.ops.fail = true;
+        rig.ops.failAt(Step::Write);
         click(admin, "Command1");
-        QVERIFY(rig.messages().last().contains("disk full"));
+        QVERIFY(rig.messages().last().contains("injected write failure"));
         QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Stop);
         QVERIFY(isOpen(admin));
         QVERIFY(!child<QCheckBox>(admin, "Check1")->isChecked());

@@ -118,9 +118,9 @@ private slots:
         PlayerRig rig;
         const QByteArray before = rig.settingsBytes();
         const QString shownBank = rig.bankDisplay();
-        rig.ops.fail = true;
+        rig.ops.failAt(Step::Write);
         buy(rig, "AB3X9QZ", "10");
-        QVERIFY(rig.messages().last().contains("disk full"));
+        QVERIFY(rig.messages().last().contains("injected write failure"));
         QVERIFY(isOpen(rig.mode->buyWindow()));
         QCOMPARE(rig.machine.bank(), Money());
         QCOMPARE(rig.bankDisplay(), shownBank);

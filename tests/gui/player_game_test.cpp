@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalSpy>
 
+#include "failing_ops.h"
 #include "game/player_mode.h"
 #include "game_rig.h"
 #include "ui/admin_window.h"
@@ -25,21 +25,6 @@ QByteArray withFlag(QByteArray file, const char* flag) {
     lines[1] = QByteArray(flag) + '\r';
     return lines.join('\n');
 }
-
-class FailingCommit : public FileWriteOps {
-public:
-    explicit FailingCommit(int failures) : m_failures(failures) {}
-    QString commit(QSaveFile& file) override {
-        if (m_failures-- > 0) {
-            file.cancelWriting();
-            return QStringLiteral("No space left on device");
-        }
-        return FileWriteOps::commit(file);
-    }
-
-private:
-    int m_failures;
-};
 
 AdminWindow* openAdmin(GameRig& rig) {
     rig.dialogs.queue(std::optional<QString>(kPassword));
@@ -71,8 +56,8 @@ private slots:
         QFETCH(int, bank);
         QFETCH(bool, asks);
         GameRig rig;
-        writeAll(rig.file("settings.ini"),
-                 withFlag(readAll(fixturePath("settings.ini")), fromPlayerMode ? "1" : "0"));
+        QVERIFY(writeBytes(rig.file("settings.ini"),
+                           withFlag(fixture("settings.ini"), fromPlayerMode ? "1" : "0")));
         QVERIFY(rig.start());
         rig.window.show();
         rig.game.machine().setBank(Money::dollars(bank));
@@ -97,7 +82,8 @@ private slots:
         for (const char* item : {"NewMenu", "ExitMenu", "AutoSpinMenu", "OnTopMenu"})
             QCOMPARE(rig.window.menuItem(item)->isEnabled(), !on);
         QCOMPARE(rig.game.machine().bank(), asks ? Money() : Money::dollars(bank));
-        QCOMPARE(readAll(rig.file("settings.ini")).split('\n')[1], QByteArray(on ? "1\r" : "0\r"));
+        QCOMPARE(readBytes(rig.file("settings.ini")).split('\n')[1],
+                 QByteArray(on ? "1\r" : "0\r"));
     }
 
     void panelAndMenusReachThePlayerWindows() {
@@ -120,7 +106,7 @@ private slots:
         GameRig rig;
         rig.copyFixture("settings.ini");
         QVERIFY(rig.start());
-        FailingCommit failOnce(1);
+        FailingOps failOnce(Step::Commit, 1);
         rig.game.setFileWriteOps(failOnce);
         QSignalSpy quit(&rig.game, &SlotsGame::quitRequested);
         AdminWindow* admin = openAdmin(rig);
@@ -129,8 +115,8 @@ private slots:
         admin->findChild<QPushButton*>("Command6")->click();
         QCOMPARE(quit.size(), 1);
         QVERIFY(rig.dialogs.allAnswersUsed());
-        QVERIFY(rig.dialogs.calls().last().text.contains("No space left on device"));
-        QCOMPARE(readAll(rig.file("Slots.ini")).size(), 134);
+        QVERIFY(rig.dialogs.calls().last().text.contains("injected commit failure"));
+        QCOMPARE(readBytes(rig.file("Slots.ini")).size(), 134);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "game/player_mode_seams.h"
 
 using namespace zorbix;
+using test::FakeDialogs;
 
 class PlayerNoticesTest : public QObject {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "ui/platform/qt_printer.h"
 
 using namespace zorbix;
+using test::FakeClock;
 
 namespace {
 

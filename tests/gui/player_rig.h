@@ -11,9 +11,13 @@
 #include <memory>
 
 #include "engine/seeded_random.h"
+#include "failing_ops.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
+#include "fake_printer.h"
+#include "file_bytes.h"
 #include "game/player_mode.h"
+#include "recording_machine_view.h"
 #include "recording_sound_bank.h"
 #include "settings/admin_passwords.h"
 #include "ui/pictures.h"
@@ -25,52 +29,9 @@ namespace zorbix::test {
 // debt -12.5), 37, 64 and 100.
 inline const QString kFixturePassword = QStringLiteral("Till-Key 7");
 
-class QuietMachineView : public MachineView {
-public:
-    void setMessage(const std::string&) override {}
-    void setBankText(const std::string&) override {}
-    void setJackpotText(const std::string&) override {}
-    void setPayLabels(const std::array<std::string, 11>&) override {}
-    void setActiveLines(int) override {}
-    void setStripTop(int, int) override {}
-    void repaintStrips() override {}
-    void invertWindow(int) override {}
-    void repaintMachine() override {}
-    void applyDesignPictures(int) override {}
-    void setLeverDown(bool) override {}
-    void setKnobVisible(bool) override {}
-    void setKnobEnabled(bool) override {}
-    void setBusyCursor(bool) override {}
-    void marksChanged() override {}
-    void refuseInsufficientFunds() override {}
-    void refuseOutOfRange() override {}
-};
-
-class RecordingPrinter : public Printer {
-public:
-    Status print(const Report& report) override {
-        printed.push_back(report);
-        return Status::success();
-    }
-    std::vector<Report> printed;
-};
-
-class FailingWriteOps : public FileWriteOps {
-public:
-    QString write(QFileDevice& f, const QByteArray& d) override {
-        return fail ? QStringLiteral("disk full") : FileWriteOps::write(f, d);
-    }
-    bool fail = false;
-};
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 struct PlayerRig {
     PlayerRig() {
-        QFile::copy(QStringLiteral(ZORBIX_TEST_DATA "/settings.ini"), settingsPath());
+        QFile::copy(fixturePath("settings.ini"), settingsPath());
         QFile(settingsPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const Status read =
             ReadPlayerFile(QDir(dir.path()), QStringLiteral("brix"), file, PasswordCost::minimum());
@@ -90,7 +51,7 @@ struct PlayerRig {
     }
 
     QString settingsPath() const { return QDir(dir.path()).filePath("settings.ini"); }
-    QByteArray settingsBytes() const { return fileBytes(settingsPath()); }
+    QByteArray settingsBytes() const { return readBytes(settingsPath()); }
     QString messageLine() const { return window.findChild<QLabel*>("Label3d1")->text(); }
     QString bankDisplay() const { return window.findChild<QLabel*>("Label3d3")->text(); }
 
@@ -107,14 +68,14 @@ struct PlayerRig {
     FakeClock clock{QDateTime(QDate(2026, 12, 22), QTime(17, 5, 9))};
     SlotsWindow window{clock, Pictures(noPictures.path(), 1.0)};
     FakeDialogs dialogs;
-    QuietMachineView view;
+    RecordingView view;
     RecordingSoundBank sounds;
     SeededRandom random{20261222};
     SlotMachine machine{view, sounds, random};
     PlayerFile file;
     GameConfig config;
-    RecordingPrinter printer;
-    FailingWriteOps ops;
+    FakePrinter printer;
+    FailingOps ops;  // the real steps until a test makes one fail
     int modeApplied = 0;
     int exited = 0;
     std::unique_ptr<PlayerMode> mode;

@@ -1,38 +1,13 @@
 // Guards Save Game and Recall Game from the menu: the file's bytes, the dialogs and the name
 // they remember, and that a cancelled, unreadable or failed command changes nothing.
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "commands_rig.h"
+#include "failing_ops.h"
+#include "file_bytes.h"
 #include "settings/saved_game.h"
 
 using namespace zorbix;
-using test::CommandsRig;
-
-namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// The commit fails as on a full or vanished disk; the temporary file is dropped.
-class FailingCommit : public FileWriteOps {
-public:
-    QString commit(QSaveFile& file) override {
-        file.cancelWriting();
-        return QStringLiteral("injected commit failure");
-    }
-};
-
-}  // namespace
+using namespace zorbix::test;
 
 class SavedGameCommandsTest : public QObject {
     Q_OBJECT
@@ -97,7 +72,7 @@ private slots:
     void recallTakesLowJackpotAndWholeAmountsAsTheyAre() {
         CommandsRig rig;
         const QString file = path("low.gam");
-        writeBytes(file, "0,1000\r\n");
+        QVERIFY(writeBytes(file, "0,1000\r\n"));
         rig.dialogs.queue(std::optional<QString>(file));
         rig.trigger("LoadMenu");
         QCOMPARE(rig.text("Label3d3"), QString("$0.00"));
@@ -150,7 +125,7 @@ private slots:
         rig.machine.showBank();
         const Before b = before(rig);
         const QString file = path("bad.gam");
-        if (!bytes.isEmpty()) writeBytes(file, bytes);
+        if (!bytes.isEmpty()) QVERIFY(writeBytes(file, bytes));
         rig.dialogs.queue(std::optional<QString>(file));
         rig.trigger("LoadMenu");
         unchanged(rig, b);
@@ -160,10 +135,10 @@ private slots:
     }
 
     void failedSaveKeepsTheOldFileAndSaysSo() {
-        FailingCommit failing;
+        FailingOps failing(Step::Commit);
         CommandsRig rig({}, failing);
         const QString file = path("old.gam");
-        writeBytes(file, "1\r\n5000\r\n");
+        QVERIFY(writeBytes(file, "1\r\n5000\r\n"));
         rig.dialogs.queue(std::optional<QString>(file));
         rig.trigger("SaveMenu");
         QCOMPARE(readBytes(file), QByteArray("1\r\n5000\r\n"));

@@ -13,6 +13,7 @@
 #include "ui/slots_window.h"
 
 using namespace zorbix;
+using test::FakeClock;
 
 class SlotsInputTest : public QObject {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "ui/slots_window.h"
 
 using namespace zorbix;
+using test::FakeClock;
 
 class SlotsLayoutTest : public QObject {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include "ui/slots_window.h"
 
 using namespace zorbix;
+using test::FakeClock;
 using test::payColour;
 using test::stripColour;
 

@@ -10,6 +10,7 @@
 #include "ui/platform/sound_banks.h"
 
 using namespace zorbix;
+using test::RecordingSoundBank;
 
 namespace {
 
@@ -92,10 +93,10 @@ private slots:
         asBank.play(Sound::Jackpot, 3);
         asBank.stop(Sound::Jackpot);
         using E = RecordingSoundBank::Event;
-        const QList<E> expected = {{E::Play, Sound::SlotLever, 1},
-                                   {E::Play, Sound::Jackpot, 3},
-                                   {E::Stop, Sound::Jackpot, 0}};
-        QCOMPARE(bank.events(), expected);
+        const std::vector<E> expected = {{E::Play, Sound::SlotLever, 1},
+                                         {E::Play, Sound::Jackpot, 3},
+                                         {E::Stop, Sound::Jackpot, 0}};
+        QCOMPARE(bank.events, expected);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "game/single_instance.h"
 
 using namespace zorbix;
+using test::FakeDialogs;
 using Action = CommandLine::Action;
 
 class StartupTest : public QObject {

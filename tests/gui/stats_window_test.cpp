@@ -12,6 +12,7 @@
 
 using namespace zorbix;
 using test::CommandsRig;
+using test::FakeDialogs;
 
 namespace {
 

@@ -13,17 +13,6 @@
 namespace zorbix::test {
 namespace {
 
-// Puts the first half of the data into the temporary file, then fails as a cut-off disk
-// would: the half-written temporary must be discarded, never renamed into place.
-class HalfWrittenOps : public FileWriteOps {
-public:
-    QString write(QFileDevice& file, const QByteArray& data) override {
-        const QString e = FileWriteOps::write(file, data.left(data.size() / 2));
-        return e.isEmpty() ? reason() : e;
-    }
-    static QString reason() { return QStringLiteral("injected short write"); }
-};
-
 enum class Fault { Open, HalfWritten, SyncFile, SyncDirectory };
 
 struct Case {
@@ -38,7 +27,7 @@ std::unique_ptr<FileWriteOps> opsFor(Fault f) {
         case Fault::Open:
             return std::make_unique<FailingOps>(Step::Open);
         case Fault::HalfWritten:
-            return std::make_unique<HalfWrittenOps>();
+            return std::make_unique<FailingOps>(FailingOps::shortWrite());
         case Fault::SyncFile:
             return std::make_unique<FailingOps>(Step::SyncFile);
         case Fault::SyncDirectory:
@@ -52,7 +41,7 @@ QString reasonFor(Fault f) {
         case Fault::Open:
             return FailingOps(Step::Open).reason();
         case Fault::HalfWritten:
-            return HalfWrittenOps::reason();
+            return FailingOps::shortWrite().reason();
         case Fault::SyncFile:
             return FailingOps(Step::SyncFile).reason();
         case Fault::SyncDirectory:

@@ -14,7 +14,6 @@ namespace zorbix {
 namespace {
 
 using test::ScriptedRandom;
-using test::SeededRandom;
 using Draw = ScriptedRandom::Draw;
 
 struct CharCase {
@@ -33,7 +32,7 @@ TEST_P(AccessCodeCharacter, FollowsTheClassAndCharacterDraws) {
         script.insert(script.end(), c.draws.begin(), c.draws.end());
     ScriptedRandom random(script);
     EXPECT_EQ(GenerateAccessCode(random), QString(kAccessCodeLength, QLatin1Char(c.expected)));
-    EXPECT_TRUE(random.exhausted());
+    EXPECT_EQ(random.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -139,7 +139,7 @@ TEST_F(Accept, WaitsForRunningReelsBeforeResettingTheBank) {
 
 TEST_F(Accept, AFailedWriteAppliesNothingAndReportsTheError) {
     bank.setBalance(usd(25));
-    ops.failWrite = true;
+    ops.failAt(test::Step::Write);
     dialogs.texts = {QStringLiteral("N3w Pass")};
     const PlayerFile memBefore = file;
     EXPECT_EQ(acceptAdministration(ctx, "N3w Pass", true, dialogs), AcceptResult{});
@@ -181,7 +181,7 @@ TEST(ExitProgram, AsksWithTheExactTextAndFollowsTheAnswer) {
 
 TEST_F(Accept, PrintAsksFirstAndReportsAPrinterFailure) {
     test::FakePrinter printer;
-    const test::FixedClock clock(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)));
+    const test::FakeClock clock(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)));
     dialogs.answers = {false};
     EXPECT_FALSE(printPlayerList(ctx, clock, printer, dialogs));
     EXPECT_TRUE(printer.printed.empty());

@@ -132,7 +132,7 @@ TEST_F(Buy, EarlierTableEditsReachTheFileWithThePurchase) {
 }
 
 TEST_F(Buy, AFailedWriteUndoesThePurchaseAndReportsIt) {
-    ops.failWrite = true;
+    ops.failAt(test::Step::Write);
     const PlayerFile memBefore = file;
     EXPECT_EQ(buyCredit(ctx, "AB3X9QZ", "25", dialogs), BuyResult{});
     ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -104,7 +104,7 @@ TEST_F(CashIn, WithNoActivePlayerEntryZeroSettlesAndIsNeverStored) {
 }
 
 TEST_F(CashIn, AFailedWriteUndoesTheSettlementAndPrintsNothing) {
-    ops.failWrite = true;
+    ops.failAt(test::Step::Write);
     const PlayerFile memBefore = file;
     for (int way = 0; way < 2; ++way) {
         dialogs = {};

@@ -8,7 +8,6 @@
 namespace zorbix {
 namespace {
 
-using test::SeededRandom;
 using test::usd;
 
 class NewUser : public test::PlayerModeTest {

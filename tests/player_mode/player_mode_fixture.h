@@ -1,132 +1,23 @@
 #pragma once
-// Fakes for the player-mode tests: scripted and seeded random sources, dialogs that record
-// what was shown and answer from a script, a recording printer, a fixed clock, a write step
-// that can be made to fail, and a fixture with a private data folder.
+// The player-mode tests' fixture: a private data folder with a player table and its password,
+// the operations' context on the shared fakes (notice dialogs, a switchable write step).
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <deque>
-#include <random>
-#include <utility>
-#include <vector>
 
-#include "engine/random.h"
-#include "player_mode/notice.h"
+#include "engine/seeded_random.h"
+#include "failing_ops.h"
+#include "fake_clock.h"
+#include "fake_notice_dialogs.h"
+#include "fake_printer.h"
+#include "file_bytes.h"
 #include "player_mode/player_context.h"
-#include "player_mode/report.h"
+#include "scripted_random.h"
 #include "settings/admin_passwords.h"
 
 namespace zorbix::test {
-
-// Hands out the scripted values in order and checks each call asks for the expected range.
-class ScriptedRandom : public RandomSource {
-public:
-    struct Draw {
-        int lo, hi, value;
-    };
-    explicit ScriptedRandom(std::vector<Draw> draws) : m_draws(draws.begin(), draws.end()) {}
-    int uniform(int lo, int hi) override {
-        if (m_draws.empty()) {
-            ADD_FAILURE() << "unexpected draw " << lo << ".." << hi;
-            return lo;
-        }
-        const Draw d = m_draws.front();
-        m_draws.pop_front();
-        EXPECT_EQ(lo, d.lo);
-        EXPECT_EQ(hi, d.hi);
-        return d.value;
-    }
-    bool exhausted() const { return m_draws.empty(); }
-
-private:
-    std::deque<Draw> m_draws;
-};
-
-// A fixed-seed generator with exact rejection sampling, so results do not depend on how a
-// standard library implements its distributions.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : m_engine(seed) {}
-    int uniform(int lo, int hi) override {
-        const std::uint64_t span = std::uint64_t(std::int64_t(hi) - lo) + 1;
-        const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-        std::uint64_t x;
-        do x = m_engine();
-        while (x >= limit);
-        return int(lo + std::int64_t(x % span));
-    }
-
-private:
-    std::mt19937_64 m_engine;
-};
-
-class FakeNoticeDialogs : public NoticeDialogs {
-public:
-    bool show(const Notice& notice) override {
-        shown.push_back(notice);
-        if (answers.empty()) return true;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    QString getText(const TextPrompt& prompt) override {
-        prompts.push_back(prompt);
-        if (texts.empty()) return {};
-        QString t = texts.front();
-        texts.pop_front();
-        return t;
-    }
-    std::vector<QString> shownTexts() const {
-        std::vector<QString> out;
-        for (const Notice& n : shown) out.push_back(n.text);
-        return out;
-    }
-
-    std::vector<Notice> shown;
-    std::vector<TextPrompt> prompts;
-    std::deque<bool> answers;  // for show(); true (OK / Yes) once the script runs out
-    std::deque<QString> texts;
-};
-
-class FakePrinter : public Printer {
-public:
-    Status print(const Report& report) override {
-        printed.push_back(report);
-        return failWith.isEmpty() ? Status::success() : Status::failure(failWith);
-    }
-    double printableHeightInches() const override { return height; }
-    std::vector<Report> printed;
-    QString failWith;
-    double height = kReportPageHeight;
-};
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDateTime t) : m_t(std::move(t)) {}
-    QDateTime now() const override { return m_t; }
-
-private:
-    QDateTime m_t;
-};
-
-// The real write steps, except that the write itself can be made to fail.
-class SwitchableOps : public FileWriteOps {
-public:
-    QString write(QFileDevice& f, const QByteArray& d) override {
-        return failWrite ? QStringLiteral("injected write failure") : FileWriteOps::write(f, d);
-    }
-    bool failWrite = false;
-};
-
-inline QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 inline const PasswordCost kFastCost = PasswordCost::minimum();
 
@@ -159,7 +50,7 @@ protected:
     PlayerFile file;
     PlayerModeState state;
     PlainBank bank;
-    SwitchableOps ops;
+    FailingOps ops;
     FakeNoticeDialogs dialogs;
     PlayerContext ctx;
 };

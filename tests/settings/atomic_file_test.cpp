@@ -58,7 +58,7 @@ TEST_F(AtomicFile, FailedFirstWriteLeavesNoFileAtAll) {
 TEST_F(AtomicFile, DiskFullIsReportedAndTheOldFileSurvives) {
     const QString file = path("Slots.ini");
     test::writeBytes(file, QByteArray(134, '\x5a'));
-    test::DiskFullOps ops;
+    test::FailingOps ops = test::FailingOps::diskFull();
 
     const Status s = writeFileAtomically(file, QByteArray(134, '\0'), ops);
 

@@ -194,7 +194,7 @@ TEST_F(MachineFile, FailedWriteKeepsTheOldFile) {
         EXPECT_FALSE(WriteMachineFile(dir(), m, ops).ok()) << test::stepName(step);
         EXPECT_EQ(test::readBytes(path("Slots.ini")), test::fixture("Slots.ini"));
     }
-    test::DiskFullOps full;
+    test::FailingOps full = test::FailingOps::diskFull();
     EXPECT_FALSE(WriteMachineFile(dir(), m, full).ok());
     EXPECT_EQ(test::readBytes(path("Slots.ini")), test::fixture("Slots.ini"));
 }

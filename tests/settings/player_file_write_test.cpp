@@ -151,7 +151,7 @@ TEST_F(PlayerFileWrite, FailedWriteKeepsTheOldFileAndSaysSo) {
         EXPECT_TRUE(s.error.contains(ops.reason())) << s.error.toStdString();
         EXPECT_EQ(test::readBytes(file()), test::fixture("settings.ini"));
     }
-    test::DiskFullOps full;
+    test::FailingOps full = test::FailingOps::diskFull();
     EXPECT_FALSE(WritePlayerFile(dir(), f, kFast, full).ok());
     EXPECT_EQ(test::readBytes(file()), test::fixture("settings.ini"));
     EXPECT_EQ(test::folderEntries(dir()), QStringList{QStringLiteral("settings.ini")});

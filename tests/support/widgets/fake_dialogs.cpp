@@ -1,6 +1,6 @@
 #include "fake_dialogs.h"
 
-namespace zorbix {
+namespace zorbix::test {
 
 template <typename T>
 T FakeDialogs::next(T fallback) {
@@ -50,4 +50,4 @@ MessageAnswer FakeDialogs::message(const QString& title, const QString& text, Me
     return next<MessageAnswer>(fallback);
 }
 
-}  // namespace zorbix
+}  // namespace zorbix::test

@@ -6,7 +6,7 @@
 
 #include "engine/spin.h"
 
-namespace zorbix::fakes {
+namespace zorbix::test {
 
 inline Outcome outcome(std::string_view rows) {
     Outcome o{};
@@ -20,4 +20,4 @@ inline Outcome outcome(std::string_view rows) {
     return o;
 }
 
-}  // namespace zorbix::fakes
+}  // namespace zorbix::test

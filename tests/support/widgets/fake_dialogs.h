@@ -10,7 +10,7 @@
 
 #include "ui/platform/dialogs.h"
 
-namespace zorbix {
+namespace zorbix::test {
 
 class FakeDialogs : public Dialogs {
 public:
@@ -52,4 +52,4 @@ private:
     int m_unscripted = 0;
 };
 
-}  // namespace zorbix
+}  // namespace zorbix::test

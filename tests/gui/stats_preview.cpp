@@ -1,6 +1,7 @@
 // stats-preview: the main window with the statistics window open over it, filled with sample
 // counters, for looking at under a real display. Not a test.
 
+#include <QAction>
 #include <QApplication>
 
 #include "engine/machine.h"
@@ -31,8 +32,6 @@ int main(int argc, char** argv) {
     machine.Start({});
     MainCommands commands(machine, window, dialogs, random, pictures);
     commands.attach();
-    QObject::connect(&window, &SlotsWindow::menuTriggered, &commands,
-                     [&commands](const QString& name) { commands.handle(name); });
 
     // A session's worth of play.
     for (int spin = 0; spin < 250; ++spin) {
@@ -42,6 +41,6 @@ int main(int argc, char** argv) {
     window.adjustSize();
     CenterWindow(&window);
     window.show();
-    window.menuItem("StatsMenu")->trigger();
+    window.menu().statsMenu->trigger();
     return app.exec();
 }

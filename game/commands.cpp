@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "engine/machine.h"
-#include "ui/platform/dialogs.h"
+#include "player_mode/dialogs.h"
 #include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 #include "ui/stats_window.h"

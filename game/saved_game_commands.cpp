@@ -5,11 +5,11 @@
 #include "engine/machine.h"
 #include "game/settled_gate.h"
 #include "game/single_instance.h"
+#include "player_mode/dialogs.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
 #include "settings/saved_game.h"
-#include "ui/platform/dialogs.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {

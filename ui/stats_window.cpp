@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "player_mode/dialogs.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
-#include "ui/platform/dialogs.h"
 #include "ui/platform/frames.h"
 #include "ui/platform/window_routines.h"
 #include "ui/stats_layout.h"

@@ -30,9 +30,9 @@ CashInWindow::CashInWindow(PlayerHost& host, QWidget* parent)
                    layout::cash_in::kHeight, parent),
       m_host(host) {
     using namespace layout::cash_in;
-    addSummaryFields(kCaptionTop, kValueTop);
     PlayerContext& ctx = m_host.context();
-    showSummary(*this, playerSummary(ctx, ctx.state().activePlayer));
+    showSummary(addSummaryFields(kCaptionTop, kValueTop),
+                playerSummary(ctx, ctx.state().activePlayer));
 
     QLabel* explanation = addLabel(kExplanation, layout::summary::kPoints);
     explanation->setWordWrap(true);

@@ -14,7 +14,6 @@
 
 class QButtonGroup;
 class QLabel;
-class QRadioButton;
 class QTimer;
 class QToolButton;
 

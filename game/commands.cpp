@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "engine/machine.h"
-#include "ui/platform/dialogs.h"
+#include "player_mode/dialogs.h"
 #include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 #include "ui/stats_window.h"
@@ -42,6 +42,19 @@ MainCommands::MainCommands(SlotMachine& machine, SlotsWindow& window, Dialogs& d
       m_pull([&machine] { machine.PullLever(); }) {}
 
 void MainCommands::attach() {
+    const SlotsMenu& menu = m_window.menu();
+    const auto on = [this](QAction* item, void (MainCommands::*command)()) {
+        connect(item, &QAction::triggered, this, command);
+    };
+    on(menu.newMenu, &MainCommands::NewMenu);
+    on(menu.clearMenu, &MainCommands::ClearMenu);
+    on(menu.resetJackpotMenu, &MainCommands::ResetJackpotMenu);
+    on(menu.saveMenu, &MainCommands::SaveMenu);
+    on(menu.loadMenu, &MainCommands::LoadMenu);
+    on(menu.statsMenu, &MainCommands::StatsMenu);
+    on(menu.onTopMenu, &MainCommands::OnTopMenu);
+    on(menu.autoSpinMenu, &MainCommands::AutoSpinMenu);
+
     connect(&m_window, &SlotsWindow::jackpotRuleClicked, this, &MainCommands::JackpotRuleClick);
     connect(&m_window, &SlotsWindow::autoSpinTick, this, &MainCommands::AutoSpinTick);
     // Whether this runs before or after the machine's own tick handler, a command held back
@@ -53,34 +66,6 @@ void MainCommands::attach() {
             QMetaObject::invokeMethod(
                 this, [this] { m_gate.poll(); }, Qt::QueuedConnection);
     });
-}
-
-const MainCommands::Item MainCommands::kItems[] = {
-    {"NewMenu", &MainCommands::NewMenu},
-    {"ClearMenu", &MainCommands::ClearMenu},
-    {"ResetJackpotMenu", &MainCommands::ResetJackpotMenu},
-    {"SaveMenu", &MainCommands::SaveMenu},
-    {"LoadMenu", &MainCommands::LoadMenu},
-    {"StatsMenu", &MainCommands::StatsMenu},
-    {"OnTopMenu", &MainCommands::OnTopMenu},
-    {"AutoSpinMenu", &MainCommands::AutoSpinMenu},
-    {"SaveJackpotMenu", &MainCommands::SaveJackpotMenu},
-};
-
-bool MainCommands::handle(const QString& menuName) {
-    for (const Item& item : kItems) {
-        if (menuName == QLatin1String(item.name)) {
-            (this->*item.command)();
-            return true;
-        }
-    }
-    return false;
-}
-
-QStringList MainCommands::menuItems() {
-    QStringList names;
-    for (const Item& item : kItems) names << QLatin1String(item.name);
-    return names;
 }
 
 bool MainCommands::confirm(const QString& text) {
@@ -110,14 +95,12 @@ void MainCommands::ResetJackpotMenu() {
 }
 
 void MainCommands::OnTopMenu() {
-    const QAction* item = m_window.menuItem("OnTopMenu");
-    SetTopmost(&m_window, item && item->isChecked() ? kTopmost : kNotTopmost);
+    SetTopmost(&m_window, m_window.menu().onTopMenu->isChecked() ? kTopmost : kNotTopmost);
     m_window.RepaintMachine();
 }
 
 void MainCommands::AutoSpinMenu() {
-    const QAction* item = m_window.menuItem("AutoSpinMenu");
-    if (item && item->isChecked()) {
+    if (m_window.menu().autoSpinMenu->isChecked()) {
         m_window.setAutoSpinInterval(m_random.uniform(kAutoSpinMin, kAutoSpinMax));
         m_window.setMessage("Auto-Spin On");
     } else {
@@ -132,9 +115,6 @@ void MainCommands::AutoSpinTick() {
     if (m_window.autoSpinInterval() <= 0 || m_machine.spinning()) return;
     m_pull();
 }
-
-// The item is hidden and the jackpot is written at every Exit: the mark is all there is.
-void MainCommands::SaveJackpotMenu() {}
 
 void MainCommands::StatsMenu() {
     // Every opening reads the counters afresh, so a window still open gives way to a new one.

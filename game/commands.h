@@ -1,11 +1,10 @@
 #pragma once
 // The main window's own commands: the File and Options items that are neither sounds nor
 // wheel designs, auto-spin, the jackpot-rule hint and the statistics window. Saved games are
-// SavedGameCommands, reached through handle() like the rest.
+// SavedGameCommands, connected here like the rest.
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <functional>
 
 #include "game/saved_game_commands.h"
@@ -30,14 +29,10 @@ public:
                  const Pictures& pictures, FileWriteOps& writeOps = defaultFileWriteOps(),
                  QObject* parent = nullptr);
 
-    // Connects the jackpot-rule label, the auto-spin timer and the animation timer (after
-    // whose ticks held-back commands run). Menu items come in through handle().
+    // Connects its menu items (New Game, Refresh, Reset Jackpot, Save Game, Recall Game, View
+    // Statistics, Stay On Top, Auto-Spin), the jackpot-rule label, the auto-spin timer and the
+    // animation timer (after whose ticks held-back commands run).
     void attach();
-    // Runs the command of a menu item by its layout name; false for an item that is not one
-    // of these (sounds, designs, Exit, About, Help, player items).
-    bool handle(const QString& menuName);
-    // The layout names handle() answers.
-    static QStringList menuItems();
     // The knob's pull, which every auto-spin tick makes too; the machine's own by default.
     void setPullLever(std::function<void()> pull) { m_pull = std::move(pull); }
 
@@ -47,7 +42,6 @@ public:
     void ResetJackpotMenu();
     void OnTopMenu();
     void AutoSpinMenu();
-    void SaveJackpotMenu();
     void StatsMenu();
     void SaveMenu() { m_savedGames.SaveMenu(); }
     void LoadMenu() { m_savedGames.LoadMenu(); }
@@ -56,17 +50,10 @@ public:
     void JackpotRuleClick();
 
     SavedGameCommands& savedGames() { return m_savedGames; }
-    SettledGate& gate() { return m_gate; }
     // The open statistics window, if any.
     StatsWindow* statsWindow() const;
 
 private:
-    using Command = void (MainCommands::*)();
-    struct Item {
-        const char* name;
-        Command command;
-    };
-    static const Item kItems[];
     bool confirm(const QString& text);
 
     SlotMachine& m_machine;

@@ -1,8 +1,8 @@
 // The exit path: "Slots.ini" is stored, then the program ends.
 
 #include "game/slots_game.h"
+#include "player_mode/dialogs.h"
 #include "ui/blank_window.h"
-#include "ui/platform/dialogs.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {

@@ -29,7 +29,7 @@ PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialo
       m_random(random),
       m_setup(std::move(setup)),
       m_clock(m_setup.clock ? m_setup.clock : &m_systemClock),
-      m_notices(dialogs, [this] { RepaintMachine(); }),
+      m_dialogs(dialogs, [this] { RepaintMachine(); }),
       m_bank(machine),
       m_context(file, m_state, m_bank, m_setup.dataDir, m_setup.passwordCost,
                 m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()),
@@ -63,12 +63,12 @@ void PlayerMode::raiseOrOpen(QPointer<W>& slot, std::function<W*()> make) {
 }
 
 void PlayerMode::AdminMenu() {
-    if (!requestAdministration(m_context.file(), m_config, m_notices)) return;
+    if (!requestAdministration(m_context.file(), m_config, m_dialogs)) return;
     raiseOrOpen<AdminWindow>(m_admin, [this] { return new AdminWindow(*this, &m_window); });
 }
 
 void PlayerMode::PlayerInfoMenu() {
-    const std::optional<PlayerSummary> summary = requestPlayerInfo(m_context, m_notices);
+    const std::optional<PlayerSummary> summary = requestPlayerInfo(m_context, m_dialogs);
     if (!summary) return;
     // Reopened rather than raised: the values are read when the window opens.
     delete m_info;
@@ -83,7 +83,7 @@ void PlayerMode::panelReleased(int button) {
             setMessageLine(QString::fromLatin1(kBuyMessageLine));
             break;
         case PanelButton::CashIn:
-            if (!cashInPressed(m_context, m_notices)) break;
+            if (!cashInPressed(m_context, m_dialogs)) break;
             setMessageLine(QString::fromLatin1(kCashInMessageLine));
             // Reopened rather than raised: its figures are those of the moment it opens.
             delete m_cashIn;
@@ -106,8 +106,8 @@ Printer& PlayerMode::printer(ReportKind kind) {
 }
 
 void PlayerMode::tellPdfPath(const QString& path) {
-    m_notices.show({QString::fromLatin1(kPdfWrittenText).arg(QDir::toNativeSeparators(path)),
-                    NoticeIcon::Information});
+    showNotice(m_dialogs, {QString::fromLatin1(kPdfWrittenText).arg(QDir::toNativeSeparators(path)),
+                           MessageIcon::Information});
 }
 
 void PlayerMode::setMessageLine(const QString& text) { m_window.setMessage(text); }

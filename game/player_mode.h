@@ -21,7 +21,6 @@ namespace zorbix {
 class AdminWindow;
 class BuyWindow;
 class CashInWindow;
-class Dialogs;
 class PlayerInfoWindow;
 class SlotsWindow;
 
@@ -61,7 +60,7 @@ public:
 
     // PlayerHost
     PlayerContext& context() override { return m_context; }
-    NoticeDialogs& notices() override { return m_notices; }
+    Dialogs& dialogs() override { return m_dialogs; }
     RandomSource& random() override { return m_random; }
     Printer& printer(ReportKind kind) override;
     const Clock& clock() const override { return *m_clock; }
@@ -82,7 +81,7 @@ private:
     PlayerModeSetup m_setup;
     SystemClock m_systemClock;
     const Clock* m_clock;
-    WindowNotices m_notices;
+    RepaintingDialogs m_dialogs;
     MachineBank m_bank;
     PlayerModeState m_state;
     PlayerContext m_context;

@@ -6,23 +6,35 @@
 
 #include "engine/machine.h"
 #include "player_mode/bank.h"
-#include "player_mode/notice.h"
+#include "player_mode/dialogs.h"
 
 namespace zorbix {
 
-class Dialogs;
-
-// Beeps first when asked, shows the notice with its icon and buttons, then repaints the
-// machine, which a box over the main window may have covered.
-class WindowNotices : public NoticeDialogs {
+// The game's dialogs, with the machine repainted after every box and prompt closes: a box
+// over the main window may have covered it, and the operations never repaint it themselves.
+class RepaintingDialogs : public Dialogs {
 public:
-    WindowNotices(Dialogs& dialogs, std::function<void()> repaint)
+    RepaintingDialogs(Dialogs& dialogs, std::function<void()> repaint)
         : m_dialogs(dialogs), m_repaint(std::move(repaint)) {}
 
-    bool show(const Notice& notice) override;
-    QString getText(const TextPrompt& prompt) override;
+    bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
+    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    std::optional<QString> getText(const QString& title, const QString& prompt,
+                                   const QString& initial, bool password) override;
+    std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
+                                           const QString& filter, bool confirmOverwrite) override;
+    MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
+                          MessageButtons buttons) override;
+    void beep() override { m_dialogs.beep(); }
 
 private:
+    // Returns `answer` after the repaint.
+    template <typename T>
+    T repainted(T answer) {
+        if (m_repaint) m_repaint();
+        return answer;
+    }
+
     Dialogs& m_dialogs;
     std::function<void()> m_repaint;
 };

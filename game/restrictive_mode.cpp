@@ -15,10 +15,11 @@ void SlotsGame::ApplyRestrictiveMode() {
     m_machine.setRestrictiveMode(on);
 
     // The commands that would let a player leave, reset or reload the game.
-    for (const char* name : {"NewMenu", "LoadMenu", "SaveMenu", "ExitMenu", "ResetJackpotMenu",
-                             "AutoSpinMenu", "OnTopMenu"})
-        if (QAction* item = m_window.menuItem(QString::fromLatin1(name))) item->setEnabled(!on);
-    if (QAction* info = m_window.menuItem(QStringLiteral("PlayerInfoMenu"))) info->setEnabled(on);
+    const SlotsMenu& menu = m_window.menu();
+    for (QAction* item : {menu.newMenu, menu.loadMenu, menu.saveMenu, menu.exitMenu,
+                          menu.resetJackpotMenu, menu.autoSpinMenu, menu.onTopMenu})
+        item->setEnabled(!on);
+    menu.playerInfoMenu->setEnabled(on);
 
     // Open play keeps the machine at its own size (a larger window only adds black); player
     // mode lets it fill the screen.

@@ -5,12 +5,12 @@
 #include "engine/machine.h"
 #include "game/settled_gate.h"
 #include "game/single_instance.h"
+#include "player_mode/dialogs.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
 #include "settings/saved_game.h"
-#include "ui/platform/dialogs.h"
-#include "ui/slots_view.h"
+#include "ui/slots_window.h"
 
 namespace zorbix {
 
@@ -27,7 +27,7 @@ QString whereItLeads(const QString& path) {
 }
 }  // namespace
 
-SavedGameCommands::SavedGameCommands(SlotMachine& machine, SlotsView& view, Dialogs& dialogs,
+SavedGameCommands::SavedGameCommands(SlotMachine& machine, SlotsWindow& view, Dialogs& dialogs,
                                      SettledGate& gate, FileWriteOps& writeOps)
     : m_machine(machine), m_view(view), m_dialogs(dialogs), m_gate(gate), m_writeOps(writeOps) {}
 

@@ -13,11 +13,11 @@ namespace zorbix {
 class Dialogs;
 class SettledGate;
 class SlotMachine;
-class SlotsView;
+class SlotsWindow;
 
 class SavedGameCommands {
 public:
-    SavedGameCommands(SlotMachine& machine, SlotsView& view, Dialogs& dialogs, SettledGate& gate,
+    SavedGameCommands(SlotMachine& machine, SlotsWindow& view, Dialogs& dialogs, SettledGate& gate,
                       FileWriteOps& writeOps = defaultFileWriteOps());
 
     // Both wait for a running spin to settle, so the file holds (or replaces) a settled bank.
@@ -40,7 +40,7 @@ private:
     void report(const QString& error);
 
     SlotMachine& m_machine;
-    SlotsView& m_view;
+    SlotsWindow& m_view;
     Dialogs& m_dialogs;
     SettledGate& m_gate;
     FileWriteOps& m_writeOps;

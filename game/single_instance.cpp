@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "ui/platform/dialogs.h"
+#include "player_mode/dialogs.h"
 
 namespace zorbix {
 

@@ -1,9 +1,8 @@
-// SlotsGame's wiring: the window's signals to the machine and the menu commands by name.
+// SlotsGame's wiring: the window's signals and menu items to the machine and the commands.
 
 #include "game/slots_game.h"
 
 #include <QAction>
-#include <QEvent>
 
 #include "game/player_mode.h"
 #include "game/single_instance.h"
@@ -34,13 +33,10 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
     connect(&m_window, &SlotsWindow::animationTick, this, [this] { m_machine.AnimationTick(); });
     connect(&m_window, &SlotsWindow::betChosen, this,
             [this](int dollars) { m_machine.SelectBet(dollars); });
-    connect(&m_window, &SlotsWindow::menuTriggered, this, &SlotsGame::dispatch);
-    installCommands();
-    attachPlayerMode(random);
-
     // Besides activation, a click on the machine's own surface redraws it.
-    if (auto* client = m_window.findChild<QWidget*>(QStringLiteral("SlotsClient")))
-        client->installEventFilter(this);
+    connect(&m_window, &SlotsWindow::machinePressed, this, &SlotsGame::RepaintMachine);
+    connectMenu();
+    attachPlayerMode(random);
 }
 
 SlotsGame::~SlotsGame() {
@@ -49,28 +45,27 @@ SlotsGame::~SlotsGame() {
     delete m_help;
 }
 
-void SlotsGame::installCommands() {
+void SlotsGame::connectMenu() {
+    const SlotsMenu& menu = m_window.menu();
     SlotMachine& m = m_machine;
+    const auto on = [this](QAction* item, auto handler) {
+        connect(item, &QAction::triggered, this, handler);
+    };
     for (int i = 1; i <= kWinningItems; ++i)
-        m_commands.insert(QStringLiteral("WinningSounds(%1)").arg(i),
-                          [&m, i] { m.WinningSoundsChoice(i); });
+        on(menu.winningSounds[std::size_t(i - 1)], [&m, i] { m.WinningSoundsChoice(i); });
     for (int i = 1; i <= kLosingItems; ++i)
-        m_commands.insert(QStringLiteral("LosingSounds(%1)").arg(i),
-                          [&m, i] { m.LosingSoundsChoice(i); });
+        on(menu.losingSounds[std::size_t(i - 1)], [&m, i] { m.LosingSoundsChoice(i); });
     for (int i = 1; i <= kRandomizeDesign; ++i)
-        m_commands.insert(QStringLiteral("WheelChangeMenu(%1)").arg(i),
-                          [&m, i] { m.WheelChangeMenuChoice(i); });
-    m_commands.insert("SoundsOnMenu", [&m] { m.SoundsOnMenu(); });
-    m_commands.insert("SoundsOffMenu", [&m] { m.SoundsOffMenu(); });
-    m_commands.insert("JackpotSoundMenu", [&m] { m.JackpotSoundMenu(); });
-    m_commands.insert("SlotLeverMenu", [&m] { m.SlotLeverMenu(); });
-    m_commands.insert("WhlStopMenu", [&m] { m.WhlStopMenu(); });
-    m_commands.insert("AboutMenu", [this] { showAbout(); });
-    m_commands.insert("ContentsMenu", [this] { showHelp(); });
-    m_commands.insert("ExitMenu", [this] { ExitMenu(); });
+        on(menu.wheelChangeMenu[std::size_t(i - 1)], [&m, i] { m.WheelChangeMenuChoice(i); });
+    on(menu.soundsOnMenu, [&m] { m.SoundsOnMenu(); });
+    on(menu.soundsOffMenu, [&m] { m.SoundsOffMenu(); });
+    on(menu.jackpotSoundMenu, [&m] { m.JackpotSoundMenu(); });
+    on(menu.slotLeverMenu, [&m] { m.SlotLeverMenu(); });
+    on(menu.whlStopMenu, [&m] { m.WhlStopMenu(); });
+    on(menu.aboutMenu, [this] { showAbout(); });
+    on(menu.contentsMenu, [this] { showHelp(); });
+    on(menu.exitMenu, [this] { ExitMenu(); });
     // New Game, Refresh, Reset Jackpot, the saved games, statistics, Stay On Top, auto-spin.
-    for (const QString& name : MainCommands::menuItems())
-        m_commands.insert(name, [this, name] { m_mainCommands.handle(name); });
     m_mainCommands.setPullLever([this] { PullLever(); });
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
@@ -86,28 +81,15 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     m_playerMode = std::make_unique<PlayerMode>(m_window, m_machine, m_dialogs, m_playerFile,
                                                 m_config, random, std::move(setup));
     PlayerMode* mode = m_playerMode.get();
-    m_commands.insert("AdminMenu", [mode] { mode->AdminMenu(); });
-    m_commands.insert("PlayerInfoMenu", [mode] { mode->PlayerInfoMenu(); });
+    const SlotsMenu& menu = m_window.menu();
+    connect(menu.adminMenu, &QAction::triggered, mode, &PlayerMode::AdminMenu);
+    connect(menu.playerInfoMenu, &QAction::triggered, mode, &PlayerMode::PlayerInfoMenu);
     connect(&m_window, &SlotsWindow::panelReleased, mode, &PlayerMode::panelReleased);
-}
-
-void SlotsGame::setCommand(const QString& name, Command handler) {
-    m_commands.insert(name, std::move(handler));
-}
-
-void SlotsGame::dispatch(const QString& name) {
-    const auto it = m_commands.constFind(name);
-    if (it != m_commands.constEnd() && *it) (*it)();
 }
 
 void SlotsGame::PullLever() { m_machine.PullLever(); }
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }
-
-bool SlotsGame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) RepaintMachine();
-    return QObject::eventFilter(watched, event);
-}
 
 void SlotsGame::showAbout() {
     if (!m_about) m_about = new AboutBox(m_pictures, &m_window);

@@ -4,11 +4,11 @@
 // animation timer, the bet buttons and the menu, applies the player mode and leaves through
 // the exit path that stores "Slots.ini".
 //
-// Further commands attach in one place: setCommand(name, handler) with the menu item's layout
-// name ("NewMenu", "StatsMenu", ...); a handler set there replaces any built-in one.
+// Each menu item is connected to its handler by the part that owns the command: the sound,
+// wheel, Exit and Help items here, the File and Options commands in MainCommands, the
+// administration and player-info items in PlayerMode.
 
 #include <QDir>
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -46,8 +46,6 @@ struct GameSetup {
 class SlotsGame : public QObject {
     Q_OBJECT
 public:
-    using Command = std::function<void()>;
-
     SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dialogs, RandomSource& random,
               GameSetup setup, QObject* parent = nullptr);
     ~SlotsGame() override;
@@ -66,15 +64,9 @@ public:
     // first, so the stored jackpot and counters are those of a finished spin.
     void ExitMenu();
 
-    // Attaches the handler of a menu item by its layout name.
-    void setCommand(const QString& name, Command handler);
-
     SlotMachine& machine() { return m_machine; }
     SlotsWindow& window() { return m_window; }
-    Dialogs& dialogs() { return m_dialogs; }
-    const QDir& dataDir() const { return m_dataDir; }
     PlayerFile& playerFile() { return m_playerFile; }
-    const GameConfig& config() const { return m_config; }
     BlankWindow* coverWindow() const { return m_cover; }
     MainCommands& mainCommands() { return m_mainCommands; }
     // Administration, the player windows and the Buy / Cash-In panel.
@@ -90,15 +82,11 @@ signals:
     // The exit path is done: the program ends now.
     void quitRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void readMachineFile(MachineSettings& stored);
     bool readPlayerFile();
-    void installCommands();
+    void connectMenu();
     void attachPlayerMode(RandomSource& random);
-    void dispatch(const QString& name);
     bool saveMachineFile();
     void showAbout();
     void showHelp();
@@ -115,7 +103,6 @@ private:
     GameConfig m_config;
     PlayerFile m_playerFile;
     FileWriteOps* m_writeOps;
-    QHash<QString, Command> m_commands;
     std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;
     QPointer<AboutBox> m_about;

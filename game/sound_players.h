@@ -12,7 +12,6 @@ namespace zorbix {
 class ForwardingSoundBank : public SoundBank {
 public:
     void bind(std::unique_ptr<SoundBank> bank) { m_bank = std::move(bank); }
-    bool bound() const { return m_bank != nullptr; }
 
     void play(Sound s, int times = 1) override {
         if (m_bank) m_bank->play(s, times);

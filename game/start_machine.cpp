@@ -4,7 +4,7 @@
 
 #include "game/single_instance.h"
 #include "game/slots_game.h"
-#include "ui/platform/dialogs.h"
+#include "player_mode/dialogs.h"
 #include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 

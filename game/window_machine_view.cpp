@@ -3,8 +3,8 @@
 #include <QAction>
 
 #include "engine/machine.h"
-#include "ui/platform/dialogs.h"
-#include "ui/slots_view.h"
+#include "player_mode/dialogs.h"
+#include "ui/slots_window.h"
 
 namespace zorbix {
 
@@ -12,75 +12,72 @@ namespace {
 
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
 
-void setMark(const SlotsView& view, const QString& name, bool checked) {
-    if (QAction* item = view.menuItem(name)) item->setChecked(checked);
+// Items 1..N of a menu array from the machine's mark of each.
+template <std::size_t N, typename Mark>
+void setMarks(const std::array<QAction*, N>& items, Mark checked) {
+    for (std::size_t i = 0; i < N; ++i) items[i]->setChecked(checked(int(i) + 1));
 }
-
-QString indexed(const char* base, int i) { return QStringLiteral("%1(%2)").arg(base).arg(i); }
 
 }  // namespace
 
-WindowMachineView::WindowMachineView(SlotsView& view, Dialogs& dialogs)
-    : m_view(view), m_dialogs(dialogs) {}
+WindowMachineView::WindowMachineView(SlotsWindow& window, Dialogs& dialogs)
+    : m_window(window), m_dialogs(dialogs) {}
 
-void WindowMachineView::setMessage(const std::string& text) { m_view.setMessage(toQString(text)); }
+void WindowMachineView::setMessage(const std::string& text) {
+    m_window.setMessage(toQString(text));
+}
 
 void WindowMachineView::setBankText(const std::string& text) {
-    m_view.setBankText(toQString(text));
+    m_window.setBankText(toQString(text));
 }
 
 void WindowMachineView::setJackpotText(const std::string& text) {
-    m_view.setJackpotText(toQString(text));
+    m_window.setJackpotText(toQString(text));
 }
 
 void WindowMachineView::setPayLabels(const std::array<std::string, 11>& labels) {
     std::array<QString, 11> texts;
     for (std::size_t i = 0; i < labels.size(); ++i) texts[i] = toQString(labels[i]);
-    m_view.setPayLabels(texts);
+    m_window.setPayLabels(texts);
 }
 
-void WindowMachineView::setActiveLines(int count) { m_view.setActiveLines(count); }
+void WindowMachineView::setActiveLines(int count) { m_window.setActiveLines(count); }
 
 void WindowMachineView::setStripTop(int window, int twips) {
     // The animation places every strip on every tick; most of them have not moved.
-    if (m_view.stripTop(window) != twips) m_view.setStripTop(window, twips);
+    if (m_window.stripTop(window) != twips) m_window.setStripTop(window, twips);
 }
 
-void WindowMachineView::repaintStrips() { m_view.repaintStrips(); }
-void WindowMachineView::invertWindow(int window) { m_view.invertWindow(window); }
-void WindowMachineView::repaintMachine() { m_view.RepaintMachine(); }
-void WindowMachineView::applyDesignPictures(int design) { m_view.applyDesignPictures(design); }
-void WindowMachineView::setLeverDown(bool down) { m_view.setLeverDown(down); }
+void WindowMachineView::repaintStrips() { m_window.repaintStrips(); }
+void WindowMachineView::invertWindow(int window) { m_window.invertWindow(window); }
+void WindowMachineView::repaintMachine() { m_window.RepaintMachine(); }
+void WindowMachineView::applyDesignPictures(int design) { m_window.applyDesignPictures(design); }
+void WindowMachineView::setLeverDown(bool down) { m_window.setLeverDown(down); }
 
-// The window shows and hides the knob together with the lever pictures (setLeverDown), and the
-// machine always pairs the two calls.
-void WindowMachineView::setKnobVisible(bool) {}
-
-void WindowMachineView::setKnobEnabled(bool enabled) { m_view.setKnobEnabled(enabled); }
-void WindowMachineView::setBusyCursor(bool busy) { m_view.setBusyCursor(busy); }
+void WindowMachineView::setKnobVisible(bool visible) { m_window.setKnobVisible(visible); }
+void WindowMachineView::setKnobEnabled(bool enabled) { m_window.setKnobEnabled(enabled); }
+void WindowMachineView::setBusyCursor(bool busy) { m_window.setBusyCursor(busy); }
 
 void WindowMachineView::marksChanged() {
     if (!m_machine) return;
     // Every mark is written from the machine: Qt has already flipped a clicked checkable item,
     // and this puts it where the machine says instead of flipping it a second time.
     const SoundMarks& marks = m_machine->soundMarks();
-    for (int i = 1; i <= kWinningItems; ++i)
-        setMark(m_view, indexed("WinningSounds", i), marks.winning(i));
-    for (int i = 1; i <= kLosingItems; ++i)
-        setMark(m_view, indexed("LosingSounds", i), marks.losing(i));
-    setMark(m_view, QStringLiteral("JackpotSoundMenu"), marks.jackpot());
-    setMark(m_view, QStringLiteral("SlotLeverMenu"), marks.slotLever());
-    setMark(m_view, QStringLiteral("WhlStopMenu"), marks.wheelStop());
+    const SlotsMenu& menu = m_window.menu();
+    setMarks(menu.winningSounds, [&marks](int i) { return marks.winning(i); });
+    setMarks(menu.losingSounds, [&marks](int i) { return marks.losing(i); });
+    menu.jackpotSoundMenu->setChecked(marks.jackpot());
+    menu.slotLeverMenu->setChecked(marks.slotLever());
+    menu.whlStopMenu->setChecked(marks.wheelStop());
     const DesignChoice& designs = m_machine->designs();
-    for (int i = 1; i <= kRandomizeDesign; ++i)
-        setMark(m_view, indexed("WheelChangeMenu", i), designs.checked(i));
+    setMarks(menu.wheelChangeMenu, [&designs](int i) { return designs.checked(i); });
 }
 
 void WindowMachineView::refuse(const QString& text) {
     m_dialogs.beep();
     m_dialogs.message(QStringLiteral("Zorbix Slots - PRO"), text, MessageIcon::Stop,
                       MessageButtons::Ok);
-    m_view.RepaintMachine();
+    m_window.RepaintMachine();
 }
 
 void WindowMachineView::refuseInsufficientFunds() {

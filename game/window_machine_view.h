@@ -1,7 +1,7 @@
 #pragma once
-// The machine model's view of the main window: forwards each MachineView call to SlotsView,
-// turning the engine's std::string texts into QString, and keeps the menu check marks in step
-// with the machine's sound and design state.
+// The machine model's view of the main window: forwards each MachineView call to SlotsWindow,
+// turning the engine's std::string texts into QString, keeps the menu check marks in step with
+// the machine's sound and design state, and shows the machine's refusals.
 
 #include <QString>
 
@@ -11,11 +11,11 @@ namespace zorbix {
 
 class Dialogs;
 class SlotMachine;
-class SlotsView;
+class SlotsWindow;
 
 class WindowMachineView : public MachineView {
 public:
-    WindowMachineView(SlotsView& view, Dialogs& dialogs);
+    WindowMachineView(SlotsWindow& window, Dialogs& dialogs);
     // The machine whose marks marksChanged() copies; set once the machine exists.
     void setMachine(const SlotMachine& machine) { m_machine = &machine; }
 
@@ -40,7 +40,7 @@ public:
 private:
     void refuse(const QString& text);
 
-    SlotsView& m_view;
+    SlotsWindow& m_window;
     Dialogs& m_dialogs;
     const SlotMachine* m_machine = nullptr;
 };

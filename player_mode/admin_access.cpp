@@ -9,18 +9,17 @@ TextPrompt adminPasswordPrompt() {
 }
 
 AdminEntry checkAdminEntry(const QString& entry, const PlayerFile& file, const GameConfig& config,
-                           NoticeDialogs& dialogs) {
+                           Dialogs& dialogs) {
     if (entry.isEmpty()) return AdminEntry::Ignored;
     if (verifyMasterPassword(config, entry) || verifyAdminPassword(file, entry))
         return AdminEntry::Opened;
-    dialogs.show({QString::fromLatin1(kIncorrectPasswordText), NoticeIcon::Error,
-                  QString::fromLatin1(kAdminTitle), NoticeButtons::Ok, true});
+    showNotice(dialogs, {QString::fromLatin1(kIncorrectPasswordText), MessageIcon::Stop,
+                         QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
     return AdminEntry::Refused;
 }
 
-bool requestAdministration(const PlayerFile& file, const GameConfig& config,
-                           NoticeDialogs& dialogs) {
-    const QString entry = dialogs.getText(adminPasswordPrompt());
+bool requestAdministration(const PlayerFile& file, const GameConfig& config, Dialogs& dialogs) {
+    const QString entry = askText(dialogs, adminPasswordPrompt());
     return checkAdminEntry(entry, file, config, dialogs) == AdminEntry::Opened;
 }
 

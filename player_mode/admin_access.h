@@ -25,11 +25,10 @@ enum class AdminEntry { Ignored, Opened, Refused };
 // the stored password opens, anything else shows the incorrect-password message. Both
 // comparisons are exact.
 AdminEntry checkAdminEntry(const QString& entry, const PlayerFile& file, const GameConfig& config,
-                           NoticeDialogs& dialogs);
+                           Dialogs& dialogs);
 
 // The whole menu command: asks for the password and checks it. True when the administration
 // window is to open.
-bool requestAdministration(const PlayerFile& file, const GameConfig& config,
-                           NoticeDialogs& dialogs);
+bool requestAdministration(const PlayerFile& file, const GameConfig& config, Dialogs& dialogs);
 
 }  // namespace zorbix

@@ -8,25 +8,25 @@ namespace zorbix {
 
 namespace {
 
-Notice question(const char* text, NoticeIcon icon) {
+Notice question(const char* text, MessageIcon icon) {
     return {QString::fromLatin1(text), icon, QString::fromLatin1(kGameTitle),
-            NoticeButtons::OkCancel, true};
+            MessageButtons::OkCancel, true};
 }
 
 }  // namespace
 
 AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword,
-                                  bool restrictiveChecked, NoticeDialogs& dialogs) {
+                                  bool restrictiveChecked, Dialogs& dialogs) {
     if (!newPassword.isEmpty()) {
         // Refused before the re-entry: such a password could never be stored.
         if (!isStorableText(newPassword)) {
-            dialogs.show(errorNotice(QString::fromLatin1(kPasswordNotStorableText)));
+            showNotice(dialogs, errorNotice(QString::fromLatin1(kPasswordNotStorableText)));
             return {};
         }
-        const QString again = dialogs.getText(
-            {QString::fromLatin1(kPasswordReentryText), QString::fromLatin1(kGameTitle), true});
+        const QString again = askText(dialogs, {QString::fromLatin1(kPasswordReentryText),
+                                                QString::fromLatin1(kGameTitle), true});
         if (again != newPassword) {
-            dialogs.show(errorNotice(QString::fromLatin1(kPasswordMismatchText)));
+            showNotice(dialogs, errorNotice(QString::fromLatin1(kPasswordMismatchText)));
             return {};
         }
     }
@@ -36,23 +36,23 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
                             (!inMode && restrictiveChecked);
     if (bankResets) {
         if (ctx.bank().spinInProgress()) {
-            dialogs.show({QString::fromLatin1(kReelsTurningText), NoticeIcon::Exclamation,
-                          QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+            showNotice(dialogs, {QString::fromLatin1(kReelsTurningText), MessageIcon::Exclamation,
+                                 QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
             return {};
         }
-        if (!dialogs.show(question(kModeChangeText, NoticeIcon::Exclamation))) return {};
+        if (!showNotice(dialogs, question(kModeChangeText, MessageIcon::Exclamation))) return {};
     }
 
     PlayerFile changed = ctx.file();
     changed.restrictiveMode = restrictiveChecked ? 1 : 0;
     if (!newPassword.isEmpty()) {
         if (Status set = setAdminPassword(changed, newPassword, ctx.cost()); !set.ok()) {
-            dialogs.show(errorNotice(set.error));
+            showNotice(dialogs, errorNotice(set.error));
             return {};
         }
     }
     if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
-        dialogs.show(errorNotice(saved.error));
+        showNotice(dialogs, errorNotice(saved.error));
         return {};
     }
 
@@ -65,20 +65,22 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
 }
 
 bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& printer,
-                     NoticeDialogs& dialogs) {
-    if (!dialogs.show(question(kPrintReadyText, NoticeIcon::Information))) return false;
+                     Dialogs& dialogs) {
+    if (!showNotice(dialogs, question(kPrintReadyText, MessageIcon::Information))) return false;
     if (Status printed = printer.print(
             playerListReport(ctx.players(), clock.now(), printer.printableHeightInches()));
         !printed.ok()) {
-        dialogs.show(errorNotice(
-            QStringLiteral("The player list could not be printed: %1").arg(printed.error)));
+        showNotice(
+            dialogs,
+            errorNotice(
+                QStringLiteral("The player list could not be printed: %1").arg(printed.error)));
         return false;
     }
     return true;
 }
 
-bool confirmExitProgram(NoticeDialogs& dialogs) {
-    return dialogs.show(question(kExitProgramText, NoticeIcon::Exclamation));
+bool confirmExitProgram(Dialogs& dialogs) {
+    return showNotice(dialogs, question(kExitProgramText, MessageIcon::Exclamation));
 }
 
 }  // namespace zorbix

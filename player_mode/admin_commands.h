@@ -42,15 +42,15 @@ struct AcceptResult {
 // so a refused re-entry, a Cancel at the bank question or a failed write leaves all of it as
 // it was. The bank is only reset between spins.
 AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword,
-                                  bool restrictiveChecked, NoticeDialogs& dialogs);
+                                  bool restrictiveChecked, Dialogs& dialogs);
 
 // Print: asks first, then prints the player list at the clock's time. False when nothing was
 // printed (cancelled, or the printer failed and the error was shown).
 bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& printer,
-                     NoticeDialogs& dialogs);
+                     Dialogs& dialogs);
 
 // Exit Program: true when the user confirmed. The caller then stores the machine settings and
 // ends the program; the player file is not written.
-bool confirmExitProgram(NoticeDialogs& dialogs);
+bool confirmExitProgram(Dialogs& dialogs);
 
 }  // namespace zorbix

@@ -8,12 +8,12 @@ bool isPositionRow(int row) {
     return row >= PlayerTable::kFirstPosition && row <= PlayerTable::kLastPosition;
 }
 
-GridCommand refuse(NoticeDialogs& dialogs, const char* text, int position, int selectColumn = -1) {
-    dialogs.show(errorNotice(QString::fromLatin1(text)));
+GridCommand refuse(Dialogs& dialogs, const char* text, int position, int selectColumn = -1) {
+    showNotice(dialogs, errorNotice(QString::fromLatin1(text)));
     return {GridAction::Refused, position, selectColumn};
 }
 
-GridCommand openAddIfFree(PlayerContext& ctx, int row, int column, NoticeDialogs& dialogs,
+GridCommand openAddIfFree(PlayerContext& ctx, int row, int column, Dialogs& dialogs,
                           const char* usedText) {
     ctx.state().currentPosition = std::int16_t(row);
     if (!gridCellText(ctx.players(), row, column).isEmpty()) return refuse(dialogs, usedText, row);
@@ -52,7 +52,7 @@ QString deleteQuestionText(int position) {
            QString::number(position) + QStringLiteral(" ?");
 }
 
-GridCommand addAtCell(PlayerContext& ctx, int row, int column, NoticeDialogs& dialogs) {
+GridCommand addAtCell(PlayerContext& ctx, int row, int column, Dialogs& dialogs) {
     if (row == 0) {
         ctx.state().currentPosition = 0;
         return {};
@@ -61,19 +61,19 @@ GridCommand addAtCell(PlayerContext& ctx, int row, int column, NoticeDialogs& di
     return openAddIfFree(ctx, row, column, dialogs, kSpaceUsedAddText);
 }
 
-GridCommand doubleClickCell(PlayerContext& ctx, int row, int column, NoticeDialogs& dialogs) {
+GridCommand doubleClickCell(PlayerContext& ctx, int row, int column, Dialogs& dialogs) {
     if (row != 0 && !isPositionRow(row)) return {};
     return openAddIfFree(ctx, row, column, dialogs, kSpaceUsedDoubleClickText);
 }
 
-GridCommand deleteAtRow(PlayerContext& ctx, int row, NoticeDialogs& dialogs) {
+GridCommand deleteAtRow(PlayerContext& ctx, int row, Dialogs& dialogs) {
     // The header row is no position: its "Name" heading must not read as a used name.
     if (!isPositionRow(row)) return {};
     ctx.state().currentPosition = std::int16_t(row);
     if (!ctx.players().isUsed(row)) return refuse(dialogs, kCannotDeleteText, row, 1);
-    const Notice question{deleteQuestionText(row), NoticeIcon::Question,
-                          QString::fromLatin1(kGameTitle), NoticeButtons::YesNo, true};
-    if (!dialogs.show(question)) return {GridAction::Nothing, row, 1};
+    const Notice question{deleteQuestionText(row), MessageIcon::Question,
+                          QString::fromLatin1(kGameTitle), MessageButtons::YesNo, true};
+    if (!showNotice(dialogs, question)) return {GridAction::Nothing, row, 1};
     ctx.players().clear(row);
     // A cash-in for a deleted player would otherwise settle against an unused position and
     // leave its debt there for whoever is added next.
@@ -81,7 +81,7 @@ GridCommand deleteAtRow(PlayerContext& ctx, int row, NoticeDialogs& dialogs) {
     return {GridAction::Deleted, row, 1};
 }
 
-GridCommand modifyAtRow(PlayerContext& ctx, int row, NoticeDialogs& dialogs) {
+GridCommand modifyAtRow(PlayerContext& ctx, int row, Dialogs& dialogs) {
     if (!isPositionRow(row)) return {};
     ctx.state().currentPosition = std::int16_t(row);
     if (!ctx.players().isUsed(row)) return refuse(dialogs, kCannotModifyText, row, 1);

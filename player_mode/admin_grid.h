@@ -55,10 +55,10 @@ struct GridCommand {
 
 // Add tests the selected cell itself, whatever its column; the Limit and Dept cells of an
 // unused row show "$0", so Add refuses there.
-GridCommand addAtCell(PlayerContext& ctx, int row, int column, NoticeDialogs& dialogs);
-GridCommand doubleClickCell(PlayerContext& ctx, int row, int column, NoticeDialogs& dialogs);
+GridCommand addAtCell(PlayerContext& ctx, int row, int column, Dialogs& dialogs);
+GridCommand doubleClickCell(PlayerContext& ctx, int row, int column, Dialogs& dialogs);
 // Delete and Modify test the name of the selected row. Delete asks first.
-GridCommand deleteAtRow(PlayerContext& ctx, int row, NoticeDialogs& dialogs);
-GridCommand modifyAtRow(PlayerContext& ctx, int row, NoticeDialogs& dialogs);
+GridCommand deleteAtRow(PlayerContext& ctx, int row, Dialogs& dialogs);
+GridCommand modifyAtRow(PlayerContext& ctx, int row, Dialogs& dialogs);
 
 }  // namespace zorbix

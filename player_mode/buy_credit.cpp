@@ -20,10 +20,10 @@ const char* amountRefusal(MoneyError error) {
 }  // namespace
 
 BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString& amountText,
-                    NoticeDialogs& dialogs) {
+                    Dialogs& dialogs) {
     const std::optional<int> found = ctx.players().findByAccessCode(accessCode);
     if (!found) {
-        dialogs.show(errorNotice(QString::fromLatin1(kInvalidAccessText)));
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidAccessText)));
         BuyResult closed;
         closed.closeWindow = true;
         return closed;
@@ -32,7 +32,7 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
 
     const MoneyParse parsed = parseMoney(amountText.toStdString());
     if (!parsed) {
-        dialogs.show(errorNotice(QString::fromLatin1(amountRefusal(parsed.error))));
+        showNotice(dialogs, errorNotice(QString::fromLatin1(amountRefusal(parsed.error))));
         return {};
     }
     const Money amount = *parsed.value;
@@ -40,20 +40,20 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
     const std::optional<Money> debt = entry.debt.checkedAdd(amount);
     const std::optional<Money> bank = ctx.bank().balance().checkedAdd(amount);
     if (debt && *debt > entry.limit) {
-        dialogs.show({QString::fromLatin1(kOverLimitText), NoticeIcon::Information,
-                      QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+        showNotice(dialogs, {QString::fromLatin1(kOverLimitText), MessageIcon::Information,
+                             QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
         return {};
     }
     if (!debt || !bank) {
         // Only a sum beyond the whole money range gets here.
-        dialogs.show(errorNotice(QString::fromLatin1(kAmountOutOfRangeText)));
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kAmountOutOfRangeText)));
         return {};
     }
 
     PlayerFile changed = ctx.file();
     changed.players.entry(p).debt = *debt;
     if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
-        dialogs.show(errorNotice(saved.error));
+        showNotice(dialogs, errorNotice(saved.error));
         return {};
     }
     ctx.bank().setBalance(*bank);

@@ -39,6 +39,6 @@ struct BuyResult {
 // Only a successful purchase changes the active player, so a refused attempt with someone
 // else's code never redirects the next cash-in to that player.
 BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString& amountText,
-                    NoticeDialogs& dialogs);
+                    Dialogs& dialogs);
 
 }  // namespace zorbix

@@ -11,16 +11,16 @@ QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 
 // Common guards of both ways of cashing in. The window does not block the game, so the bank
 // may have changed since it opened.
-bool mayCashIn(const PlayerContext& ctx, NoticeDialogs& dialogs, CashInResult& refusal) {
+bool mayCashIn(const PlayerContext& ctx, Dialogs& dialogs, CashInResult& refusal) {
     if (ctx.bank().spinInProgress()) {
-        dialogs.show({QString::fromLatin1(kReelsTurningText), NoticeIcon::Exclamation,
-                      QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+        showNotice(dialogs, {QString::fromLatin1(kReelsTurningText), MessageIcon::Exclamation,
+                             QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
         refusal = {CashInOutcome::Busy, {}, {}};
         return false;
     }
     if (ctx.bank().balance() <= Money()) {
-        dialogs.show({QString::fromLatin1(kInsufficientFundsText), NoticeIcon::Exclamation,
-                      QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+        showNotice(dialogs, {QString::fromLatin1(kInsufficientFundsText), MessageIcon::Exclamation,
+                             QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
         refusal = {CashInOutcome::Refused, {}, {}};
         return false;
     }
@@ -28,11 +28,11 @@ bool mayCashIn(const PlayerContext& ctx, NoticeDialogs& dialogs, CashInResult& r
 }
 
 // Stores the new debt of the active entry and zeroes the bank, or changes nothing.
-bool storeSettlement(PlayerContext& ctx, int a, Money debt, NoticeDialogs& dialogs) {
+bool storeSettlement(PlayerContext& ctx, int a, Money debt, Dialogs& dialogs) {
     PlayerFile changed = ctx.file();
     changed.players.entry(a).debt = debt;
     if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
-        dialogs.show(errorNotice(saved.error));
+        showNotice(dialogs, errorNotice(saved.error));
         return false;
     }
     ctx.bank().setBalance(Money());
@@ -50,10 +50,10 @@ PlayerSummary playerSummary(const PlayerContext& ctx, int position) {
     return {e.name, money(ctx.bank().balance()), money(e.debt), money(e.limit)};
 }
 
-bool cashInPressed(const PlayerContext& ctx, NoticeDialogs& dialogs) {
+bool cashInPressed(const PlayerContext& ctx, Dialogs& dialogs) {
     if (ctx.bank().balance() > Money()) return true;
-    dialogs.show({QString::fromLatin1(kInsufficientFundsText), NoticeIcon::Exclamation,
-                  QString::fromLatin1(kGameTitle), NoticeButtons::Ok, true});
+    showNotice(dialogs, {QString::fromLatin1(kInsufficientFundsText), MessageIcon::Exclamation,
+                         QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
     return false;
 }
 
@@ -63,7 +63,7 @@ Settlement settle(Money bank, Money debt) {
     return {bank - debt, Money()};
 }
 
-CashInResult printWinnings(PlayerContext& ctx, Printer& printer, NoticeDialogs& dialogs) {
+CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialogs) {
     CashInResult refusal;
     if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
     const int a = ctx.state().activePlayer;
@@ -72,21 +72,23 @@ CashInResult printWinnings(PlayerContext& ctx, Printer& printer, NoticeDialogs& 
 
     const CashInFigures figures{a, ctx.players().entry(a).name, s.funds, s.debt};
     if (Status printed = printer.print(cashInReport(figures)); !printed.ok()) {
-        dialogs.show(errorNotice(
-            QStringLiteral("The cash-in report could not be printed: %1\n\rThe cash-in has been "
-                           "recorded. Funds: %2, Dept: %3")
-                .arg(printed.error, moneyCellText(s.funds), moneyCellText(s.debt))));
+        showNotice(
+            dialogs,
+            errorNotice(QStringLiteral(
+                            "The cash-in report could not be printed: %1\n\rThe cash-in has been "
+                            "recorded. Funds: %2, Dept: %3")
+                            .arg(printed.error, moneyCellText(s.funds), moneyCellText(s.debt))));
     }
     return done();
 }
 
-CashInResult applyTowardDebt(PlayerContext& ctx, NoticeDialogs& dialogs) {
+CashInResult applyTowardDebt(PlayerContext& ctx, Dialogs& dialogs) {
     CashInResult refusal;
     if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
     const int a = ctx.state().activePlayer;
     const std::optional<Money> debt = ctx.players().entry(a).debt.checkedSub(ctx.bank().balance());
     if (!debt) {
-        dialogs.show(errorNotice(QStringLiteral("The dept cannot be lowered that far.")));
+        showNotice(dialogs, errorNotice(QStringLiteral("The dept cannot be lowered that far.")));
         return refusal;
     }
     if (!storeSettlement(ctx, a, *debt, dialogs)) return refusal;

@@ -27,7 +27,7 @@ PlayerSummary playerSummary(const PlayerContext& ctx, int position);
 
 // The Cash-In button: true when the Cash-In window is to open (and the message line is to
 // read "Cash-In"); with an empty or negative bank it only shows the insufficient-funds message.
-bool cashInPressed(const PlayerContext& ctx, NoticeDialogs& dialogs);
+bool cashInPressed(const PlayerContext& ctx, Dialogs& dialogs);
 
 // How a bank settles against a debt. A positive debt takes as much of the bank as it can:
 // when it is at least the bank it swallows the bank (a debt equal to the bank ends at 0),
@@ -58,8 +58,8 @@ struct CashInResult {
 // Print Winnings: settles, zeroes the bank and writes the file; only then prints the report of
 // the settled figures. A failed print is shown, but the settlement stands: the file already
 // holds it, and the figures stay visible in the message.
-CashInResult printWinnings(PlayerContext& ctx, Printer& printer, NoticeDialogs& dialogs);
+CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialogs);
 // Apply Toward Dept: the whole bank lowers the debt, which may turn into a credit.
-CashInResult applyTowardDebt(PlayerContext& ctx, NoticeDialogs& dialogs);
+CashInResult applyTowardDebt(PlayerContext& ctx, Dialogs& dialogs);
 
 }  // namespace zorbix

@@ -59,23 +59,23 @@ std::optional<Money> NewUserForm::paymentOf(const QString& text) {
 }
 
 FormClose NewUserForm::ok(const QString& name, const QString& limitText, const QString& paymentText,
-                          NoticeDialogs& dialogs) {
+                          Dialogs& dialogs) {
     if (m_done) return FormClose::Close;
     if (name.isEmpty()) {
-        dialogs.show(errorNotice(QString::fromLatin1(kNameRequiredText)));
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kNameRequiredText)));
         return FormClose::StayOpen;
     }
     // The player file cannot hold these; refusing here keeps its 402 lines in place.
     if (!isStorableText(name)) {
-        dialogs.show(errorNotice(QString::fromLatin1(kNameNotStorableText)));
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kNameNotStorableText)));
         return FormClose::StayOpen;
     }
     const MoneyParse limit = parse(limitText);
     if (limit && *limit.value < Money::dollars(1)) {
-        dialogs.show(errorNotice(QString::fromLatin1(kLimitTooLowText)));
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kLimitTooLowText)));
         return FormClose::StayOpen;
     }
-    if (!limit) dialogs.show(errorNotice(QString::fromLatin1(kInvalidEntryText)));
+    if (!limit) showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidEntryText)));
 
     PlayerEntry& e = m_ctx.players().entry(m_position);
     if (m_modify) {
@@ -84,7 +84,7 @@ FormClose NewUserForm::ok(const QString& name, const QString& limitText, const Q
         if (debt)
             e.debt = *debt;
         else
-            dialogs.show(errorNotice(QString::fromLatin1(kInvalidEntryText)));
+            showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidEntryText)));
     }
     m_ctx.state().modifyMode = 0;
     // The code shown is the one stored, even if another add window took the position meanwhile.

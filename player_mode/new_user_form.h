@@ -50,7 +50,7 @@ public:
     // keep the window open with nothing changed. An unreadable limit or payment shows the
     // invalid-entry message and the rest is still stored (the limit then stays as it was).
     FormClose ok(const QString& name, const QString& limitText, const QString& paymentText,
-                 NoticeDialogs& dialogs);
+                 Dialogs& dialogs);
     // Cancel, and also the window's own close command.
     void cancel();
 

@@ -1,10 +1,12 @@
 #pragma once
 // Messages and prompts of the player mode as plain data. The operations decide what to say and
-// which buttons to offer; the windows only show it through a NoticeDialogs implementation, so every
-// text can be checked without a display.
+// which buttons to offer, then show it through the game's Dialogs, so every text can be checked
+// without a display.
 
 #include <QString>
 #include <utility>
+
+#include "player_mode/dialogs.h"
 
 namespace zorbix {
 
@@ -13,14 +15,11 @@ inline constexpr char kAdminTitle[] = "System Administration";
 // Every multi-line text of the player mode breaks its lines with LF followed by CR.
 inline constexpr char kLineBreak[] = "\n\r";
 
-enum class NoticeIcon { Information, Exclamation, Error, Question };
-enum class NoticeButtons { Ok, OkCancel, YesNo };
-
 struct Notice {
     QString text;
-    NoticeIcon icon = NoticeIcon::Information;
+    MessageIcon icon = MessageIcon::Information;
     QString title = QString::fromLatin1(kGameTitle);
-    NoticeButtons buttons = NoticeButtons::Ok;
+    MessageButtons buttons = MessageButtons::Ok;
     bool beep = false;  // sound the system beep before showing it
 
     bool operator==(const Notice&) const = default;
@@ -36,18 +35,14 @@ struct TextPrompt {
 };
 
 inline Notice errorNotice(QString text, bool beep = true) {
-    return {std::move(text), NoticeIcon::Error, QString::fromLatin1(kGameTitle), NoticeButtons::Ok,
+    return {std::move(text), MessageIcon::Stop, QString::fromLatin1(kGameTitle), MessageButtons::Ok,
             beep};
 }
 
-// The windows implement this once over QMessageBox and QInputDialog; tests script it.
-class NoticeDialogs {
-public:
-    virtual ~NoticeDialogs() = default;
-    // True when the user chose OK or Yes; a plain OK message returns true when closed.
-    virtual bool show(const Notice& notice) = 0;
-    // The entered text; Cancel yields an empty text.
-    virtual QString getText(const TextPrompt& prompt) = 0;
-};
+// Beeps first when asked, then shows the box with the notice's icon and buttons. True when the
+// user chose OK or Yes; a plain OK message returns true when closed.
+bool showNotice(Dialogs& dialogs, const Notice& notice);
+// Beeps first when asked, then prompts; the entered text, empty when cancelled.
+QString askText(Dialogs& dialogs, const TextPrompt& prompt);
 
 }  // namespace zorbix

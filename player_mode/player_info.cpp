@@ -2,11 +2,11 @@
 
 namespace zorbix {
 
-std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, NoticeDialogs& dialogs) {
+std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, Dialogs& dialogs) {
     if (ctx.bank().balance() <= Money()) ctx.state().activePlayer = 0;
     const int a = ctx.state().activePlayer;
     if (a == 0) {
-        dialogs.show(errorNotice(QString::fromLatin1(kPlayerNotIdentifiedText)));
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kPlayerNotIdentifiedText)));
         return std::nullopt;
     }
     return playerSummary(ctx, a);

@@ -14,6 +14,6 @@ inline constexpr char kPlayerNotIdentifiedText[] =
     "Active player not identified...Must have accumulated a bank sum";
 
 // The four values for the Player-Info window, or empty after the message was shown.
-std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, NoticeDialogs& dialogs);
+std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, Dialogs& dialogs);
 
 }  // namespace zorbix

@@ -30,12 +30,12 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     hint->setPalette(pal);
 
     connect(addButton(kAdd), &QPushButton::clicked, this, [this] {
-        follow(addAtCell(m_host.context(), selectedRow(), selectedColumn(), m_host.notices()));
+        follow(addAtCell(m_host.context(), selectedRow(), selectedColumn(), m_host.dialogs()));
     });
     connect(addButton(kDelete), &QPushButton::clicked, this,
-            [this] { follow(deleteAtRow(m_host.context(), selectedRow(), m_host.notices())); });
+            [this] { follow(deleteAtRow(m_host.context(), selectedRow(), m_host.dialogs())); });
     connect(addButton(kModify), &QPushButton::clicked, this,
-            [this] { follow(modifyAtRow(m_host.context(), selectedRow(), m_host.notices())); });
+            [this] { follow(modifyAtRow(m_host.context(), selectedRow(), m_host.dialogs())); });
     connect(addButton(kPrint), &QPushButton::clicked, this, &AdminWindow::print);
 
     m_restrictive = new QCheckBox(QString::fromLatin1(kRestrictive.text), this);
@@ -97,10 +97,10 @@ void AdminWindow::buildGrid() {
     DrawSunkenFrame(m_grid);
 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-        follow(doubleClickCell(m_host.context(), r + 1, c, m_host.notices()));
+        follow(doubleClickCell(m_host.context(), r + 1, c, m_host.dialogs()));
     });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            [this](int c) { follow(doubleClickCell(m_host.context(), 0, c, m_host.notices())); });
+            [this](int c) { follow(doubleClickCell(m_host.context(), 0, c, m_host.dialogs())); });
 }
 
 int AdminWindow::selectedRow() const { return m_grid->currentRow() + 1; }
@@ -152,7 +152,7 @@ void AdminWindow::openNewUser() {
 
 void AdminWindow::accept() {
     const AcceptResult result = acceptAdministration(m_host.context(), m_password->text(),
-                                                     m_restrictive->isChecked(), m_host.notices());
+                                                     m_restrictive->isChecked(), m_host.dialogs());
     if (!result.accepted) return;
     if (!result.bankDisplay.isEmpty()) m_host.setBankDisplay(result.bankDisplay);
     m_host.ApplyRestrictiveMode();
@@ -162,11 +162,11 @@ void AdminWindow::accept() {
 
 void AdminWindow::print() {
     printPlayerList(m_host.context(), m_host.clock(), m_host.printer(ReportKind::PlayerList),
-                    m_host.notices());
+                    m_host.dialogs());
 }
 
 void AdminWindow::exitProgram() {
-    if (!confirmExitProgram(m_host.notices())) return;
+    if (!confirmExitProgram(m_host.dialogs())) return;
     finish();
     m_host.ExitProgram();
 }

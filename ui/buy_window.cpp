@@ -33,7 +33,7 @@ BuyWindow::BuyWindow(PlayerHost& host, QWidget* parent)
 
 void BuyWindow::ok() {
     const BuyResult result =
-        buyCredit(m_host.context(), m_code->text(), m_amount->text(), m_host.notices());
+        buyCredit(m_host.context(), m_code->text(), m_amount->text(), m_host.dialogs());
     if (result.bought) {
         m_host.setBankDisplay(result.bankDisplay);
         m_host.setMessageLine(result.messageLine);

@@ -30,9 +30,9 @@ CashInWindow::CashInWindow(PlayerHost& host, QWidget* parent)
                    layout::cash_in::kHeight, parent),
       m_host(host) {
     using namespace layout::cash_in;
-    addSummaryFields(kCaptionTop, kValueTop);
     PlayerContext& ctx = m_host.context();
-    showSummary(*this, playerSummary(ctx, ctx.state().activePlayer));
+    showSummary(addSummaryFields(kCaptionTop, kValueTop),
+                playerSummary(ctx, ctx.state().activePlayer));
 
     QLabel* explanation = addLabel(kExplanation, layout::summary::kPoints);
     explanation->setWordWrap(true);
@@ -54,11 +54,11 @@ CashInWindow::CashInWindow(PlayerHost& host, QWidget* parent)
 
 void CashInWindow::printWinnings() {
     finishWith(zorbix::printWinnings(m_host.context(), m_host.printer(ReportKind::CashIn),
-                                     m_host.notices()));
+                                     m_host.dialogs()));
 }
 
 void CashInWindow::applyTowardDebt() {
-    finishWith(zorbix::applyTowardDebt(m_host.context(), m_host.notices()));
+    finishWith(zorbix::applyTowardDebt(m_host.context(), m_host.dialogs()));
 }
 
 // Busy (reels still turning) and Refused (nothing settled) keep the window open, so the player

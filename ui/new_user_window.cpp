@@ -66,7 +66,7 @@ NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
 NewUserWindow::~NewUserWindow() = default;
 
 void NewUserWindow::ok() {
-    if (m_form->ok(m_name->text(), m_limit->text(), m_payment->text(), m_host.notices()) !=
+    if (m_form->ok(m_name->text(), m_limit->text(), m_payment->text(), m_host.dialogs()) !=
         FormClose::Close)
         return;
     emit positionChanged(m_form->position());

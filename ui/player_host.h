@@ -10,7 +10,7 @@ class QWidget;
 namespace zorbix {
 
 class Clock;
-class NoticeDialogs;
+class Dialogs;
 class PlayerContext;
 class Printer;
 class RandomSource;
@@ -24,7 +24,7 @@ public:
 
     virtual PlayerContext& context() = 0;
     // Messages and prompts; the machine is repainted after each one closes.
-    virtual NoticeDialogs& notices() = 0;
+    virtual Dialogs& dialogs() = 0;
     virtual RandomSource& random() = 0;
     virtual Printer& printer(ReportKind kind) = 0;
     virtual const Clock& clock() const = 0;

@@ -7,12 +7,9 @@
 
 namespace zorbix {
 
-void showSummary(QWidget& window, const PlayerSummary& summary) {
-    const QString values[] = {summary.name, summary.bank, summary.debt, summary.limit};
-    for (int i = 0; i < 4; ++i)
-        if (auto* label =
-                window.findChild<QLabel*>(QString::fromLatin1(layout::summary::kValueNames[i])))
-            label->setText(values[i]);
+void showSummary(const std::array<QLabel*, 4>& values, const PlayerSummary& summary) {
+    const QString texts[] = {summary.name, summary.bank, summary.debt, summary.limit};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i]->setText(texts[i]);
 }
 
 PlayerInfoWindow::PlayerInfoWindow(PlayerHost& host, const PlayerSummary& summary, QWidget* parent)
@@ -20,8 +17,7 @@ PlayerInfoWindow::PlayerInfoWindow(PlayerHost& host, const PlayerSummary& summar
                    layout::player_info::kHeight, parent),
       m_host(host) {
     using namespace layout::player_info;
-    addSummaryFields(kCaptionTop, kValueTop);
-    showSummary(*this, summary);
+    showSummary(addSummaryFields(kCaptionTop, kValueTop), summary);
     for (const layout::Line& line : kLines) addLine(line);
     QPushButton* ok = addButton(kOk);
     ok->setDefault(true);

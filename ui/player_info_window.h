@@ -19,7 +19,8 @@ private:
     PlayerHost& m_host;
 };
 
-// Fills the four value fields Label2, Label4, Label6 and Label8 of a summary window.
-void showSummary(QWidget& window, const PlayerSummary& summary);
+// Fills the four value fields Label2, Label4, Label6 and Label8 of a summary window, as
+// addSummaryFields returned them.
+void showSummary(const std::array<QLabel*, 4>& values, const PlayerSummary& summary);
 
 }  // namespace zorbix

@@ -94,9 +94,10 @@ void PlayerWindow::addLine(const layout::Line& line) {
     divider->setAutoFillBackground(true);
 }
 
-void PlayerWindow::addSummaryFields(int captionTop, int valueTop) {
+std::array<QLabel*, 4> PlayerWindow::addSummaryFields(int captionTop, int valueTop) {
     using namespace layout::summary;
-    for (int i = 0; i < 4; ++i) {
+    std::array<QLabel*, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
         QLabel* caption = addLabel(
             {kCaptionNames[i], {kLefts[i], captionTop, kFieldWidth, kFieldHeight}, kCaptions[i]},
             kPoints);
@@ -109,7 +110,9 @@ void PlayerWindow::addSummaryFields(int captionTop, int valueTop) {
         setColours(value, QPalette::WindowText, kValueBgr, QPalette::Window, bgr::kBlack);
         value->setAutoFillBackground(true);
         DrawSunkenFrame(value);
+        values[i] = value;
     }
+    return values;
 }
 
 void PlayerWindow::place() {

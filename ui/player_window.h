@@ -4,6 +4,7 @@
 // other windows. Closing it from the window manager counts as its Cancel button.
 
 #include <QWidget>
+#include <array>
 
 #include "ui/player_layouts.h"
 
@@ -27,8 +28,9 @@ protected:
     QLineEdit* addTextBox(const layout::Widget& w, bool masked = false, int maxLength = 0);
     QPushButton* addButton(const layout::Widget& w);
     void addLine(const layout::Line& line);
-    // The four captioned value fields of the cash-in and player-info windows, with their frames.
-    void addSummaryFields(int captionTop, int valueTop);
+    // The four captioned value fields of the cash-in and player-info windows, with their frames;
+    // returns the value labels (name, bank, debt, limit) for showSummary.
+    std::array<QLabel*, 4> addSummaryFields(int captionTop, int valueTop);
 
     // Centres the window and makes it topmost: the last step of every window's load.
     void place();

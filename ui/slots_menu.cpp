@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStringList>
 
 namespace zorbix {
 
@@ -13,6 +12,12 @@ QAction* item(QMenu* menu, const QString& name, const QString& caption, bool che
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     a->setCheckable(checkable);
+    return a;
+}
+
+QAction* checkedItem(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* a = item(menu, name, caption, true);
+    a->setChecked(true);
     return a;
 }
 
@@ -28,84 +33,95 @@ QMenu* submenu(QWidget* parent, const QString& name, const QString& caption) {
     return m;
 }
 
-// An array of checkable items named "Base(1)".."Base(n)".
-void itemArray(QMenu* menu, const QString& base, const QStringList& captions) {
-    for (int i = 0; i < captions.size(); ++i)
-        item(menu, QStringLiteral("%1(%2)").arg(base).arg(i + 1), captions[i], true);
+// An array of checkable items named "Base(1)".."Base(n)", one per caption.
+template <std::size_t N>
+std::array<QAction*, N> itemArray(QMenu* menu, const QString& base,
+                                  const char* const (&captions)[N]) {
+    std::array<QAction*, N> items{};
+    for (std::size_t i = 0; i < N; ++i)
+        items[i] = item(menu, QStringLiteral("%1(%2)").arg(base).arg(i + 1),
+                        QString::fromLatin1(captions[i]), true);
+    return items;
 }
 
-void buildFileMenu(QMenuBar* bar) {
+void buildFileMenu(QMenuBar* bar, SlotsMenu& m) {
     QMenu* file = submenu(bar, "FileMenu", "File");
-    item(file, "NewMenu", "New Game");
+    m.newMenu = item(file, "NewMenu", "New Game");
     file->addSeparator();
-    item(file, "ClearMenu", "Refresh");
+    m.clearMenu = item(file, "ClearMenu", "Refresh");
     file->addSeparator();
-    item(file, "ResetJackpotMenu", "Reset Jackpot");
+    m.resetJackpotMenu = item(file, "ResetJackpotMenu", "Reset Jackpot");
     file->addSeparator();
-    item(file, "SaveMenu", "Save Game");
+    m.saveMenu = item(file, "SaveMenu", "Save Game");
     file->addSeparator();
-    item(file, "LoadMenu", "Recall Game");
+    m.loadMenu = item(file, "LoadMenu", "Recall Game");
     file->addSeparator();
-    item(file, "ExitMenu", "Exit");
+    m.exitMenu = item(file, "ExitMenu", "Exit");
 }
 
-void buildSoundMenu(QMenu* options) {
+void buildSoundMenu(QMenu* options, SlotsMenu& m) {
     QMenu* sounds = submenu(options, "SoundMenu", "Sounds");
-    item(sounds, "SoundsOnMenu", "All On  (Default)");
-    item(sounds, "SoundsOffMenu", "All Off  (Mute)");
+    m.soundsOnMenu = item(sounds, "SoundsOnMenu", "All On  (Default)");
+    m.soundsOffMenu = item(sounds, "SoundsOffMenu", "All Off  (Mute)");
     sounds->addSeparator();
-    item(sounds, "JackpotSoundMenu", "Jackpot", true)->setChecked(true);
+    m.jackpotSoundMenu = checkedItem(sounds, "JackpotSoundMenu", "Jackpot");
     sounds->addSeparator();
-    item(sounds, "SlotLeverMenu", "Slot Lever", true)->setChecked(true);
+    m.slotLeverMenu = checkedItem(sounds, "SlotLeverMenu", "Slot Lever");
     sounds->addSeparator();
-    item(sounds, "WhlStopMenu", "Wheel Stop", true)->setChecked(true);
+    m.whlStopMenu = checkedItem(sounds, "WhlStopMenu", "Wheel Stop");
     sounds->addSeparator();
-    itemArray(submenu(sounds, "WinSoundMenu", "Winning Sounds"), "WinningSounds",
-              {"Coins", "Alarm", "Air Raid", "Cannon", "Laser", "Pigs", "Randomize"});
+    m.winningSounds =
+        itemArray(submenu(sounds, "WinSoundMenu", "Winning Sounds"), "WinningSounds",
+                  {"Coins", "Alarm", "Air Raid", "Cannon", "Laser", "Pigs", "Randomize"});
     sounds->addSeparator();
-    itemArray(submenu(sounds, "LSoundsMenu", "Losing Sounds"), "LosingSounds",
-              {"Loser", "Bong", "Fog Horn", "Buzzer", "Cry", "Audience Laugh", "Male Laugh",
-               "Randomize"});
+    m.losingSounds = itemArray(submenu(sounds, "LSoundsMenu", "Losing Sounds"), "LosingSounds",
+                               {"Loser", "Bong", "Fog Horn", "Buzzer", "Cry", "Audience Laugh",
+                                "Male Laugh", "Randomize"});
 }
 
-void buildOptionsMenu(QMenuBar* bar) {
+void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     QMenu* options = submenu(bar, "OptionsMenu", "Options");
-    item(options, "AdminMenu", "Administration");
+    m.adminMenu = item(options, "AdminMenu", "Administration");
     options->addSeparator();
     options->addSeparator()->setVisible(false);
-    buildSoundMenu(options);
-    itemArray(submenu(options, "WheelsMenu", "Wheels"), "WheelChangeMenu",
-              {"Zorbix", "Country Images", "Traffic Signs", "Cards", "Computer Parts", "Critters",
-               "Money Wheels", "Goodtimes", "Danger Zone", "Facials", "Tool Time", "Country Flags",
-               "Randomize"});
+    buildSoundMenu(options, m);
+    m.wheelChangeMenu =
+        itemArray(submenu(options, "WheelsMenu", "Wheels"), "WheelChangeMenu",
+                  {"Zorbix", "Country Images", "Traffic Signs", "Cards", "Computer Parts",
+                   "Critters", "Money Wheels", "Goodtimes", "Danger Zone", "Facials", "Tool Time",
+                   "Country Flags", "Randomize"});
     options->addSeparator();
-    item(options, "StatsMenu", "View Statistics");
-    item(options, "PlayerInfoMenu", "View Player Info")->setEnabled(false);
+    m.statsMenu = item(options, "StatsMenu", "View Statistics");
+    m.playerInfoMenu = item(options, "PlayerInfoMenu", "View Player Info");
+    m.playerInfoMenu->setEnabled(false);
     options->addSeparator();
-    item(options, "OnTopMenu", "Stay On Top", true);
+    m.onTopMenu = item(options, "OnTopMenu", "Stay On Top", true);
     options->addSeparator();
-    item(options, "AutoSpinMenu", "Auto-Spin", true);
+    m.autoSpinMenu = item(options, "AutoSpinMenu", "Auto-Spin", true);
     options->addSeparator()->setVisible(false);
-    QAction* saveJackpot = item(options, "SaveJackpotMenu", "Save Jackpot Upon Exiting", true);
-    saveJackpot->setChecked(true);
-    saveJackpot->setVisible(false);
+    m.saveJackpotMenu = checkedItem(options, "SaveJackpotMenu", "Save Jackpot Upon Exiting");
+    m.saveJackpotMenu->setVisible(false);
+}
+
+void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
+    QMenu* help = submenu(bar, "HelpMenu", "&Help");
+    m.aboutMenu = item(help, "AboutMenu", "&About");
+    help->addSeparator();
+    m.contentsMenu = item(help, "ContentsMenu", "&Help");
 }
 
 }  // namespace
 
-SlotsMenuClock buildSlotsMenu(QMenuBar* bar) {
-    buildFileMenu(bar);
-    buildOptionsMenu(bar);
-    QMenu* help = submenu(bar, "HelpMenu", "&Help");
-    item(help, "AboutMenu", "&About");
-    help->addSeparator();
-    item(help, "ContentsMenu", "&Help");
-
-    QAction* spacer = bar->addAction(QString(13, QChar(' ')));
-    spacer->setObjectName("A");
-    auto* clock = new QAction(QStringLiteral("LocalTime"), bar);
-    clock->setObjectName("LocalTime");
-    return {spacer, clock};
+SlotsMenu buildSlotsMenu(QMenuBar* bar) {
+    SlotsMenu m;
+    buildFileMenu(bar, m);
+    buildOptionsMenu(bar, m);
+    buildHelpMenu(bar, m);
+    m.spacer = bar->addAction(QString(13, QChar(' ')));
+    m.spacer->setObjectName("A");
+    m.localTime = new QAction(QStringLiteral("LocalTime"), bar);
+    m.localTime->setObjectName("LocalTime");
+    return m;
 }
 
 }  // namespace zorbix

@@ -1,19 +1,59 @@
 #pragma once
-// The main window's menu bar: every item carries its layout name as objectName, arrays as
+// The main window's menu bar. The builder hands back every item it made, so the game connects
+// each one straight to its handler; an item carries its layout name as objectName, arrays as
 // "WinningSounds(3)". No item has a keyboard shortcut; "&" marks the access letters.
+//
+// A new item is one line in the builder and one member here, placed after the existing items
+// of its menu, plus the connect of its handler.
+
+#include <array>
+
+#include "engine/design_choice.h"
+#include "engine/sound_marks.h"
 
 class QAction;
 class QMenuBar;
 
 namespace zorbix {
 
-struct SlotsMenuClock {
-    QAction* spacer;     // `A`, thirteen blanks
-    QAction* localTime;  // `LocalTime`, shown at the right end of the bar
+struct SlotsMenu {
+    // File
+    QAction* newMenu = nullptr;           // New Game
+    QAction* clearMenu = nullptr;         // Refresh
+    QAction* resetJackpotMenu = nullptr;  // Reset Jackpot
+    QAction* saveMenu = nullptr;          // Save Game
+    QAction* loadMenu = nullptr;          // Recall Game
+    QAction* exitMenu = nullptr;          // Exit
+
+    // Options
+    QAction* adminMenu = nullptr;  // Administration
+    // Options > Sounds; the three switches and the array items are checkable.
+    QAction* soundsOnMenu = nullptr;
+    QAction* soundsOffMenu = nullptr;
+    QAction* jackpotSoundMenu = nullptr;
+    QAction* slotLeverMenu = nullptr;
+    QAction* whlStopMenu = nullptr;
+    std::array<QAction*, kWinningItems> winningSounds{};  // WinningSounds(1..7)
+    std::array<QAction*, kLosingItems> losingSounds{};    // LosingSounds(1..8)
+    // Options > Wheels: designs 1..12, then Randomize.
+    std::array<QAction*, kRandomizeDesign> wheelChangeMenu{};
+    QAction* statsMenu = nullptr;       // View Statistics
+    QAction* playerInfoMenu = nullptr;  // View Player Info, enabled in player mode only
+    QAction* onTopMenu = nullptr;       // Stay On Top, checkable
+    QAction* autoSpinMenu = nullptr;    // Auto-Spin, checkable
+    // Hidden and checked: the jackpot is stored at every Exit, so the mark is all there is.
+    QAction* saveJackpotMenu = nullptr;
+
+    // Help
+    QAction* aboutMenu = nullptr;
+    QAction* contentsMenu = nullptr;
+
+    // Not commands: `A`, thirteen blanks in the bar, and the clock `LocalTime`, which is
+    // returned unplaced for the window to stand at the right-hand end of the bar.
+    QAction* spacer = nullptr;
+    QAction* localTime = nullptr;
 };
 
-// Fills `bar`. The clock action is returned rather than added, for the caller to place at
-// the right-hand end of the bar.
-SlotsMenuClock buildSlotsMenu(QMenuBar* bar);
+SlotsMenu buildSlotsMenu(QMenuBar* bar);
 
 }  // namespace zorbix

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QShortcut>
@@ -74,6 +73,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     pal.setColor(QPalette::Window, fromBgr(bgr::kBlack));
     client->setPalette(pal);
     client->setFixedSize(toPixels(L::kWindowWidth, L::kWindowHeight));
+    client->installEventFilter(this);
     m_client = client;
     // The machine keeps its size and stands in the middle when player mode maximizes the
     // window; at its own size the frame is exactly the machine.
@@ -236,27 +236,18 @@ void SlotsWindow::buildTimers() {
 }
 
 void SlotsWindow::buildMenus() {
-    const SlotsMenuClock items = buildSlotsMenu(menuBar());
-    m_localTime = items.localTime;
+    m_menu = buildSlotsMenu(menuBar());
     // Qt has no right-aligned menu item; the clock stands in the bar's right-hand corner.
     m_clockButton = new QToolButton(menuBar());
     m_clockButton->setObjectName("LocalTimeButton");
     m_clockButton->setAutoRaise(true);
     m_clockButton->setFocusPolicy(Qt::NoFocus);
-    m_clockButton->setDefaultAction(m_localTime);
+    m_clockButton->setDefaultAction(m_menu.localTime);
     menuBar()->setCornerWidget(m_clockButton, Qt::TopRightCorner);
-
-    for (QAction* action : menuBar()->findChildren<QAction*>()) {
-        if (action->isSeparator() || action->menu() || action == items.spacer ||
-            action == m_localTime)
-            continue;
-        connect(action, &QAction::triggered, this,
-                [this, action] { emit menuTriggered(action->objectName()); });
-    }
 }
 
 void SlotsWindow::updateClock() {
-    m_localTime->setText(clockCaption(m_clock.now().time()));
+    m_menu.localTime->setText(clockCaption(m_clock.now().time()));
     m_clockButton->adjustSize();
 }
 
@@ -273,8 +264,12 @@ void SlotsWindow::closeEvent(QCloseEvent* event) {
     // The design gives the window no close box: a window-manager close counts as the Exit
     // command when that is allowed (the logic saves and quits), and is refused in player mode.
     event->ignore();
-    QAction* exit = menuItem("ExitMenu");
-    if (exit && exit->isEnabled()) exit->trigger();
+    if (m_menu.exitMenu->isEnabled()) m_menu.exitMenu->trigger();
+}
+
+bool SlotsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::MouseButtonPress) emit machinePressed();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace zorbix

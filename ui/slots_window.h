@@ -1,18 +1,19 @@
 #pragma once
 // The main window `Slots`: the cabinet with its nine symbol windows, pay table, read-outs,
-// bet buttons, lever and menu bar. It draws and reports; the game logic drives it through
-// SlotsView and reacts to the signals below.
+// bet buttons, lever and menu bar. It draws and reports: the game logic drives it through the
+// operations below, connects to the menu items it hands out and reacts to its signals; it never
+// touches a widget directly.
 
 #include <QImage>
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <future>
 
-#include "ui/slots_view.h"
+#include "ui/slots_menu.h"
 
 class QButtonGroup;
 class QLabel;
-class QRadioButton;
 class QTimer;
 class QToolButton;
 
@@ -23,31 +24,54 @@ class ClickLabel;
 class PictureBox;
 class Pictures;
 
-class SlotsWindow : public QMainWindow, public SlotsView {
+class SlotsWindow : public QMainWindow {
     Q_OBJECT
 public:
     SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* parent = nullptr);
 
-    void setMessage(const QString& text) override;
-    void setBankText(const QString& text) override;
-    void setJackpotText(const QString& text) override;
-    void setPayLabels(const std::array<QString, 11>& texts) override;
-    void setActiveLines(int n) override;
-    void setStripTop(int window, int twips) override;
-    int stripTop(int window) const override;
-    void repaintStrips() override;
-    void invertWindow(int window) override;
-    void applyDesignPictures(int design) override;
-    void RepaintMachine() override;
-    void setLeverDown(bool down) override;
-    void setKnobEnabled(bool enabled) override;
-    void setBusyCursor(bool busy) override;
-    int selectedBet() const override;
-    void selectBet(int dollars) override;
-    void setBuyPanelVisible(bool visible) override;
-    void setAutoSpinInterval(int ms) override;
-    int autoSpinInterval() const override;
-    QAction* menuItem(const QString& name) const override;
+    // Label3d1, repainted at once (the logic shows it in the middle of a handler).
+    void setMessage(const QString& text);
+    void setBankText(const QString& text);                    // Label3d3
+    void setJackpotText(const QString& text);                 // Label2
+    void setPayLabels(const std::array<QString, 11>& texts);  // Label3(1..11)
+    // Markers of lines 1..n visible, the others hidden (n in 0..8).
+    void setActiveLines(int n);
+
+    // Strip of window 1..9: its top inside the frame, in twips (0, -540, ... -3780).
+    void setStripTop(int window, int twips);
+    int stripTop(int window) const;
+    // Repaints the nine strips from their pictures, which removes every inversion.
+    void repaintStrips();
+    // Inverts the whole strip of window 1..9 (a winning window); undone by repaintStrips().
+    void invertWindow(int window);
+    // Copies design 1..12's strip block to the nine strips and its pay-table block to the
+    // pay-table panel, then repaints them.
+    void applyDesignPictures(int design);
+    // The machine picture, then the nine strips.
+    void RepaintMachine();
+
+    // Down: the pulled lever shows and the resting lever is hidden; up: the reverse.
+    void setLeverDown(bool down);
+    // The knob Image33: the space bar pulls only while it is visible and enabled.
+    void setKnobVisible(bool visible);
+    void setKnobEnabled(bool enabled);
+    // Hourglass over the window and the knob during a spin; default / four-headed arrow after.
+    void setBusyCursor(bool busy);
+
+    // The bet buttons: the selected amount (1..8, 16, 24) and selecting one by its amount,
+    // which emits betChosen like a click. An unknown amount changes nothing.
+    int selectedBet() const;
+    void selectBet(int dollars);
+
+    // The Buy / Cash-In panel Picture2 (player mode).
+    void setBuyPanelVisible(bool visible);
+    // Timer2: the auto-spin period in ms; 0 stops it.
+    void setAutoSpinInterval(int ms);
+    int autoSpinInterval() const;
+
+    // The menu items. Check marks, enabled and visible states are the game's switches; Qt
+    // toggles a checkable item itself before `triggered`.
+    const SlotsMenu& menu() const { return m_menu; }
 
     // The hidden picture sheets Picture3 (strips) and Picture4 (pay tables). They decode in
     // the background from construction on; the first use waits for them.
@@ -59,10 +83,10 @@ public slots:
     void updateClock();
 
 signals:
-    void knobClicked();                       // Image33, or the space bar while the knob is usable
-    void betChosen(int dollars);              // a bet button became selected
-    void menuTriggered(const QString& name);  // any command item, by its layout name
-    void jackpotRuleClicked();                // Label1
+    void knobClicked();           // Image33, or the space bar while the knob is usable
+    void betChosen(int dollars);  // a bet button became selected
+    void jackpotRuleClicked();    // Label1
+    void machinePressed();        // a mouse press on the machine's own surface
     // Picture2: 0 none, 1 Buy, 2 Cash-In. The press lights the button up, the release
     // repaints the panel and reports the button of the press.
     void panelPressed(int button);
@@ -73,6 +97,7 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMachine(const Pictures& pictures);
@@ -101,8 +126,8 @@ private:
     QLabel* m_leverDown = nullptr;
     QButtonGroup* m_bets = nullptr;
     QTimer* m_autoSpin = nullptr;
+    SlotsMenu m_menu;
     QToolButton* m_clockButton = nullptr;
-    QAction* m_localTime = nullptr;
     int m_pressedButton = 0;
 };
 

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "player_mode/dialogs.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
-#include "ui/platform/dialogs.h"
 #include "ui/platform/frames.h"
 #include "ui/platform/window_routines.h"
 #include "ui/stats_layout.h"
@@ -22,8 +22,8 @@ namespace {
 constexpr qreal kPoints = 13.5;
 constexpr qreal kAveragePoints = 12;
 
-// The design's value labels are centred with a one-pixel border; its captions are plain, text
-// at the left.
+// The design's value labels are centred with a one-pixel border and sit in a sunken frame; its
+// captions are plain, text at the left, in a raised frame.
 enum class Kind { Value, Caption };
 
 QLabel* statLabel(QWidget* parent, const QString& name, const TwipsRect& place, QColor text,
@@ -43,8 +43,10 @@ QLabel* statLabel(QWidget* parent, const QString& name, const TwipsRect& place, 
         // inside the same grey engraving as the frame round them.
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
+        DrawSunkenFrame(label);
     } else {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        DrawRaisedFrame(label);
     }
     return label;
 }
@@ -107,7 +109,6 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
     cancel->setGeometry(toPixels(L::kCancel));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    drawFrames();
     CenterWindow(this);
     SetTopmost(this, kTopmost);
 }
@@ -178,18 +179,6 @@ void StatsWindow::buildTotals() {
                   r.valueColour, systemBack(), Kind::Value)
             ->setText(r.valueText);
     }
-}
-
-void StatsWindow::drawFrames() {
-    auto label = [this](const QString& name) { return findChild<QLabel*>(name); };
-    for (int i = 0; i < 8; ++i) {
-        for (const char* column : {"Label1", "Label3", "Label2"})
-            DrawSunkenFrame(label(QStringLiteral("%1(%2)").arg(column).arg(i)));
-    }
-    for (int i = 0; i < 3; ++i) DrawSunkenFrame(label(QStringLiteral("Label14(%1)").arg(i)));
-    for (const char* name : {"Label5", "Label8", "Label9", "Label11"}) DrawSunkenFrame(label(name));
-    for (const char* name : {"Label22", "Label4", "Label6", "Label7", "Label10"})
-        DrawRaisedFrame(label(name));
 }
 
 Money StatsWindow::averagePerSpin(const SpinCounters& counters) {

@@ -29,7 +29,6 @@ public:
 private:
     void buildCounts();
     void buildTotals();
-    void drawFrames();
 
     SpinCounters& m_counters;
     Dialogs& m_dialogs;

@@ -71,8 +71,6 @@ struct CommandsRig {
         quiet.jackpotSoundOn = quiet.leverSoundOn = quiet.wheelStopSoundOn = false;
         view.setMachine(machine);
         machine.Start(quiet);
-        QObject::connect(&window, &SlotsWindow::menuTriggered, &commands,
-                         [this](const QString& name) { commands.handle(name); });
         QObject::connect(&window, &SlotsWindow::knobClicked, &window,
                          [this] { machine.PullLever(); });
         QObject::connect(&window, &SlotsWindow::animationTick, &window,
@@ -81,7 +79,7 @@ struct CommandsRig {
     }
 
     void trigger(const char* item) {
-        QAction* a = window.menuItem(item);
+        QAction* a = window.findChild<QAction*>(item);
         QVERIFY2(a, item);
         a->trigger();
     }

@@ -2,6 +2,7 @@
 // Top, auto-spin and its ticks, the jackpot-rule hint, and commands held back during a spin.
 
 #include <QAction>
+#include <QApplication>
 
 #include "commands_rig.h"
 
@@ -87,7 +88,7 @@ private slots:
 
     void stayOnTopFollowsItsMark() {
         CommandsRig rig;
-        QAction* item = rig.window.menuItem("OnTopMenu");
+        QAction* item = rig.window.findChild<QAction*>("OnTopMenu");
         QVERIFY(!item->isChecked());
         rig.trigger("OnTopMenu");
         QVERIFY(item->isChecked());
@@ -102,7 +103,7 @@ private slots:
         CommandsRig rig;
         rig.random.periods = {8800, 9200};
         rig.trigger("AutoSpinMenu");
-        QVERIFY(rig.window.menuItem("AutoSpinMenu")->isChecked());
+        QVERIFY(rig.window.findChild<QAction*>("AutoSpinMenu")->isChecked());
         QCOMPARE(rig.window.autoSpinInterval(), 8800);
         QCOMPARE(rig.text("Label3d1"), QString("Auto-Spin On"));
         rig.trigger("AutoSpinMenu");
@@ -173,7 +174,7 @@ private slots:
 
     void saveJackpotItemOnlyToggles() {
         CommandsRig rig;
-        QAction* item = rig.window.menuItem("SaveJackpotMenu");
+        QAction* item = rig.window.findChild<QAction*>("SaveJackpotMenu");
         QVERIFY(item->isChecked());
         QVERIFY(!item->isVisible());
         rig.trigger("SaveJackpotMenu");
@@ -201,12 +202,20 @@ private slots:
         QVERIFY(rig.dialogs.allAnswersUsed());
     }
 
-    void answersItsOwnMenuItemsOnly() {
+    // The items of the sounds, the wheels, Exit, Help and the player mode are the game's, not
+    // these commands': triggered here, none of them asks, shows or changes anything.
+    void leavesOtherItemsAlone() {
         CommandsRig rig;
-        const QStringList mine = MainCommands::menuItems();
-        for (const QString& name : mine) QVERIFY2(rig.window.menuItem(name), qPrintable(name));
-        for (const char* item : {"ExitMenu", "AboutMenu", "AdminMenu", "WinningSounds(1)"})
-            QVERIFY2(!rig.commands.handle(item), item);
+        const Money bank = rig.machine.bank();
+        const int windows = QApplication::topLevelWidgets().size();
+        for (const char* item : {"ExitMenu", "AboutMenu", "ContentsMenu", "AdminMenu",
+                                 "SoundsOnMenu", "WheelChangeMenu(4)"})
+            rig.trigger(item);
+        QVERIFY(rig.dialogs.calls().isEmpty());
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(rig.machine.bank(), bank);
+        QCOMPARE(rig.machine.wheelDesign(), 1);
+        QVERIFY(!rig.machine.soundMarks().jackpot());  // the rig starts with every sound off
     }
 };
 

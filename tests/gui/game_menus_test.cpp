@@ -268,7 +268,7 @@ private slots:
         QVERIFY(rig.start());
         rig.clock.set(QTime(15, 7, 9));
         QMetaObject::invokeMethod(rig.window.findChild<QTimer*>("Timer3"), "timeout");
-        QVERIFY(rig.window.menuItem("LocalTime")->text().endsWith("3:07:09 PM"));
+        QVERIFY(rig.window.findChild<QAction*>("LocalTime")->text().endsWith("3:07:09 PM"));
     }
 };
 

@@ -77,8 +77,10 @@ struct GameRig {
     void ticks(int n) {
         for (int i = 0; i < n; ++i) emit window.animationTick();
     }
-    void trigger(const QString& item) { window.menuItem(item)->trigger(); }
-    bool checked(const QString& item) const { return window.menuItem(item)->isChecked(); }
+    void trigger(const QString& item) { window.findChild<QAction*>(item)->trigger(); }
+    bool checked(const QString& item) const {
+        return window.findChild<QAction*>(item)->isChecked();
+    }
     template <typename T = QWidget>
     T* widget(const QString& name) const {
         return window.findChild<T*>(name);

@@ -156,6 +156,8 @@ private slots:
         QVERIFY(rig.game.machine().spinning());
         QCOMPARE(rig.window.selectedBet(), 1);  // the space bar is the lever, not the button
         QCOMPARE(rig.random.pending(), std::size_t(0));
+        QVERIFY(rig.widget("Image33")->isHidden());  // gone with the lever down
+        QVERIFY(rig.widget("Image4(0)")->isVisible());
 
         // While the knob is out of reach neither a click nor the space bar pulls again.
         QTest::mouseClick(rig.widget("Image33"), Qt::LeftButton);
@@ -163,6 +165,7 @@ private slots:
         QCOMPARE(rig.random.faults(), 0);
         rig.ticks(44);
         QVERIFY(!rig.game.machine().spinning());
+        QVERIFY(rig.widget("Image33")->isVisible());
 
         pushWindows(rig.random, "125 416 782");
         QTest::mouseClick(rig.widget("Image33"), Qt::LeftButton);

@@ -206,8 +206,9 @@ private slots:
         QCOMPARE(rig.game.playerFile().restrictiveMode, std::int16_t(playerMode ? 1 : 0));
         QCOMPARE(rig.game.machine().restrictiveMode(), playerMode);
         for (const QString& item : kPlayerModeOff)
-            QVERIFY2(rig.window.menuItem(item)->isEnabled() == !playerMode, qPrintable(item));
-        QCOMPARE(rig.window.menuItem("PlayerInfoMenu")->isEnabled(), playerMode);
+            QVERIFY2(rig.window.findChild<QAction*>(item)->isEnabled() == !playerMode,
+                     qPrintable(item));
+        QCOMPARE(rig.window.findChild<QAction*>("PlayerInfoMenu")->isEnabled(), playerMode);
         QCOMPARE(rig.window.windowState().testFlag(Qt::WindowMaximized), playerMode);
         QCOMPARE(rig.window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), playerMode);
         QCOMPARE(rig.widget("Picture2")->isVisible(), playerMode);
@@ -245,8 +246,9 @@ private slots:
         QVERIFY(!rig.window.windowState().testFlag(Qt::WindowMaximized));
         QVERIFY(!rig.widget("Picture2")->isVisible());
         QVERIFY(rig.window.isVisible());
-        for (const QString& item : kPlayerModeOff) QVERIFY(rig.window.menuItem(item)->isEnabled());
-        QVERIFY(!rig.window.menuItem("PlayerInfoMenu")->isEnabled());
+        for (const QString& item : kPlayerModeOff)
+            QVERIFY(rig.window.findChild<QAction*>(item)->isEnabled());
+        QVERIFY(!rig.window.findChild<QAction*>("PlayerInfoMenu")->isEnabled());
         QVERIFY(!rig.game.machine().restrictiveMode());
     }
 };

@@ -78,9 +78,9 @@ private slots:
         QCOMPARE(rig.game.machine().restrictiveMode(), on);
         QCOMPARE(rig.widget("Picture2")->isVisible(), on);
         QTRY_COMPARE(coverShown(rig), on);
-        QCOMPARE(rig.window.menuItem("PlayerInfoMenu")->isEnabled(), on);
+        QCOMPARE(rig.window.findChild<QAction*>("PlayerInfoMenu")->isEnabled(), on);
         for (const char* item : {"NewMenu", "ExitMenu", "AutoSpinMenu", "OnTopMenu"})
-            QCOMPARE(rig.window.menuItem(item)->isEnabled(), !on);
+            QCOMPARE(rig.window.findChild<QAction*>(item)->isEnabled(), !on);
         QCOMPARE(rig.game.machine().bank(), asks ? Money() : Money::dollars(bank));
         QCOMPARE(readBytes(rig.file("settings.ini")).split('\n')[1],
                  QByteArray(on ? "1\r" : "0\r"));

@@ -1,6 +1,7 @@
 // Guards what the player does on the main window: bet buttons, knob and space bar, the
 // jackpot-rule label, the Buy / Cash-In panel and the window-manager close.
 
+#include <QAction>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -54,21 +55,21 @@ private slots:
 
     void knobAndSpaceBarPullWhileTheKnobIsUsable_data() {
         QTest::addColumn<bool>("enabled");
-        QTest::addColumn<bool>("leverDown");
+        QTest::addColumn<bool>("visible");
         QTest::addColumn<int>("pulls");
-        QTest::newRow("idle") << true << false << 1;
-        QTest::newRow("knob disabled") << false << false << 0;
-        QTest::newRow("lever down, knob hidden") << true << true << 0;
+        QTest::newRow("idle") << true << true << 1;
+        QTest::newRow("knob disabled") << false << true << 0;
+        QTest::newRow("knob hidden, as while the lever is down") << true << false << 0;
     }
     void knobAndSpaceBarPullWhileTheKnobIsUsable() {
         QFETCH(bool, enabled);
-        QFETCH(bool, leverDown);
+        QFETCH(bool, visible);
         QFETCH(int, pulls);
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.setKnobEnabled(enabled);
-        w.setLeverDown(leverDown);
+        w.setKnobVisible(visible);
         QSignalSpy spy(&w, &SlotsWindow::knobClicked);
 
         QTest::mouseClick(w.findChild<QWidget*>("Image33"), Qt::LeftButton);
@@ -142,12 +143,11 @@ private slots:
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QSignalSpy spy(&w, &SlotsWindow::menuTriggered);
+        QSignalSpy spy(w.menu().exitMenu, &QAction::triggered);
         QVERIFY(!w.close());  // the logic decides whether to end
         QCOMPARE(spy.size(), 1);
-        QCOMPARE(spy.at(0).at(0).toString(), QString("ExitMenu"));
 
-        w.menuItem("ExitMenu")->setEnabled(false);  // player mode
+        w.menu().exitMenu->setEnabled(false);  // player mode
         QVERIFY(!w.close());
         QCOMPARE(spy.size(), 1);
         QVERIFY(w.isVisible());

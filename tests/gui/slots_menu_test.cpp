@@ -1,12 +1,13 @@
 // Guards the main window's menu tree: captions, separators, hidden, checked and disabled
-// items, the clock items, and that every command reaches the logic by its layout name.
+// items, the clock items, and that every command is handed back to the game by its name.
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalSpy>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 #include "fake_clock.h"
 #include "ui/pictures.h"
@@ -137,7 +138,7 @@ private slots:
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QAction* clock = w.menuItem("LocalTime");
+        QAction* clock = w.findChild<QAction*>("LocalTime");
         QVERIFY(clock);
         QCOMPARE(clock->text(), QString("LocalTime"));
         auto* corner = qobject_cast<QToolButton*>(w.menuBar()->cornerWidget(Qt::TopRightCorner));
@@ -164,43 +165,75 @@ private slots:
         clock.set(time);
         SlotsWindow w(clock, Pictures(m_noPictures.path(), 1.0));
         w.updateClock();
-        QCOMPARE(w.menuItem("LocalTime")->text(), caption);
+        QCOMPARE(w.findChild<QAction*>("LocalTime")->text(), caption);
     }
 
     void clockTimerRewritesTheCaption() {
         FakeClock clock;
         clock.set(QTime(15, 7, 9));
         SlotsWindow w(clock, Pictures(m_noPictures.path(), 1.0));
-        QTRY_COMPARE_WITH_TIMEOUT(w.menuItem("LocalTime")->text(), QString("3:07:09 PM"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QAction*>("LocalTime")->text(), QString("3:07:09 PM"),
+                                  3000);
         clock.set(QTime(15, 7, 10));
-        QTRY_COMPARE_WITH_TIMEOUT(w.menuItem("LocalTime")->text(), QString("3:07:10 PM"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QAction*>("LocalTime")->text(), QString("3:07:10 PM"),
+                                  3000);
     }
 
-    void commandsReachTheLogicByName_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("new game") << "NewMenu";
-        QTest::newRow("randomize winning sound") << "WinningSounds(7)";
-        QTest::newRow("randomize wheels") << "WheelChangeMenu(13)";
-        QTest::newRow("help contents") << "ContentsMenu";
-        QTest::newRow("hidden save-jackpot item") << "SaveJackpotMenu";
-    }
-    void commandsReachTheLogicByName() {
-        QFETCH(QString, name);
+    // The game connects each handler to the item the builder hands back: every command in the
+    // bar must be handed back, under the member that names it.
+    void everyCommandIsHandedBackByName() {
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
-        QSignalSpy spy(&w, &SlotsWindow::menuTriggered);
-        QAction* a = w.menuItem(name);
-        QVERIFY(a);
-        a->trigger();
-        QCOMPARE(spy.size(), 1);
-        QCOMPARE(spy.at(0).at(0).toString(), name);
-    }
+        const SlotsMenu& m = w.menu();
+        QList<QPair<QAction*, QString>> items = {
+            {m.newMenu, "NewMenu"},
+            {m.clearMenu, "ClearMenu"},
+            {m.resetJackpotMenu, "ResetJackpotMenu"},
+            {m.saveMenu, "SaveMenu"},
+            {m.loadMenu, "LoadMenu"},
+            {m.exitMenu, "ExitMenu"},
+            {m.adminMenu, "AdminMenu"},
+            {m.soundsOnMenu, "SoundsOnMenu"},
+            {m.soundsOffMenu, "SoundsOffMenu"},
+            {m.jackpotSoundMenu, "JackpotSoundMenu"},
+            {m.slotLeverMenu, "SlotLeverMenu"},
+            {m.whlStopMenu, "WhlStopMenu"},
+            {m.statsMenu, "StatsMenu"},
+            {m.playerInfoMenu, "PlayerInfoMenu"},
+            {m.onTopMenu, "OnTopMenu"},
+            {m.autoSpinMenu, "AutoSpinMenu"},
+            {m.saveJackpotMenu, "SaveJackpotMenu"},
+            {m.aboutMenu, "AboutMenu"},
+            {m.contentsMenu, "ContentsMenu"},
+        };
+        const auto addArray = [&items](const auto& array, const char* base) {
+            for (std::size_t i = 0; i < array.size(); ++i)
+                items.append({array[i], QString("%1(%2)").arg(base).arg(i + 1)});
+        };
+        addArray(m.winningSounds, "WinningSounds");
+        addArray(m.losingSounds, "LosingSounds");
+        addArray(m.wheelChangeMenu, "WheelChangeMenu");
 
-    void spacerAndClockAreNotCommands() {
-        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
-        QSignalSpy spy(&w, &SlotsWindow::menuTriggered);
-        w.menuItem("A")->trigger();
-        w.menuItem("LocalTime")->trigger();
-        QCOMPARE(spy.size(), 0);
+        QSet<QAction*> handedBack;
+        for (const auto& [action, name] : items) {
+            QVERIFY2(action, qPrintable(name));
+            QCOMPARE(action->objectName(), name);
+            handedBack.insert(action);
+        }
+        // Every item of the tree that is neither a submenu nor a separator nor the spacer.
+        QSet<QAction*> inTheBar;
+        std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+            for (QAction* a : actions) {
+                if (a->menu()) {
+                    collect(a->menu()->actions());
+                } else if (!a->isSeparator() && a != m.spacer) {
+                    inTheBar.insert(a);
+                }
+            }
+        };
+        collect(w.menuBar()->actions());
+        QCOMPARE(handedBack, inTheBar);
+        QCOMPARE(m.spacer->objectName(), QString("A"));
+        QCOMPARE(m.localTime->objectName(), QString("LocalTime"));
     }
 };
 

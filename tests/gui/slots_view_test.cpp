@@ -1,5 +1,6 @@
-// Guards what the game logic does through SlotsView: design pictures, inversion and repaint,
-// line markers, lever and cursors, read-outs and the auto-spin timer.
+// Guards what the game logic does through the main window's operations: design pictures,
+// inversion and repaint, line markers, lever, knob and cursors, read-outs and the auto-spin
+// timer.
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -102,11 +103,10 @@ private slots:
         w.setLeverDown(true);
         QVERIFY(!hidden("Image4(0)"));
         QVERIFY(hidden("Image5(0)"));
-        QVERIFY(hidden("Image33"));
+        QVERIFY(!hidden("Image33"));  // the knob is the machine's own call
         w.setLeverDown(false);
         QVERIFY(hidden("Image4(0)"));
         QVERIFY(!hidden("Image5(0)"));
-        QVERIFY(!hidden("Image33"));
     }
 
     void busyCursorDuringASpin() {

@@ -54,7 +54,7 @@ TEST_F(Accept, MismatchingReentryChangesNothingEvenWithTheModeBoxChanged) {
         EXPECT_EQ(dialogs.shownTexts(),
                   std::vector<QString>{"Password does not match previously entered password. "
                                        "Neither has been accepted."});
-        EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Error);
+        EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Stop);
         EXPECT_EQ(file, memBefore);
         EXPECT_EQ(bank.balance(), usd(40));
         EXPECT_TRUE(fileUntouched());
@@ -89,8 +89,8 @@ TEST_P(AcceptMode, AsksBeforeResettingTheBankAndWritesTheFlag) {
     if (c.asks) {
         EXPECT_EQ(dialogs.shown[0].text,
                   "Changing to/from restrictive mode will cause the bank to reset to '0'");
-        EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Exclamation);
-        EXPECT_EQ(dialogs.shown[0].buttons, NoticeButtons::OkCancel);
+        EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::OkCancel);
         EXPECT_EQ(bank.balance(), Money());
         EXPECT_EQ(r.bankDisplay, "$0.00 ");
     } else {
@@ -145,7 +145,7 @@ TEST_F(Accept, AFailedWriteAppliesNothingAndReportsTheError) {
     EXPECT_EQ(acceptAdministration(ctx, "N3w Pass", true, dialogs), AcceptResult{});
     ASSERT_EQ(dialogs.shown.size(), 2u);  // the bank question, then the error
     EXPECT_TRUE(dialogs.shown[1].text.contains("injected write failure"));
-    EXPECT_EQ(dialogs.shown[1].icon, NoticeIcon::Error);
+    EXPECT_EQ(dialogs.shown[1].icon, MessageIcon::Stop);
     EXPECT_EQ(file, memBefore);
     EXPECT_TRUE(verifyAdminPassword(file, "Till-Key 7"));
     EXPECT_EQ(bank.balance(), usd(25));
@@ -175,8 +175,8 @@ TEST(ExitProgram, AsksWithTheExactTextAndFollowsTheAnswer) {
     const QString last = text.section("\n\r", -1);
     EXPECT_EQ(last, QString(35, ' ') + "Do you really want to exit?  ");
     EXPECT_TRUE(text.contains("player.\n\r\n\r "));
-    EXPECT_EQ(dialogs.shown[0].buttons, NoticeButtons::OkCancel);
-    EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Exclamation);
+    EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Exclamation);
 }
 
 TEST_F(Accept, PrintAsksFirstAndReportsAPrinterFailure) {
@@ -186,8 +186,8 @@ TEST_F(Accept, PrintAsksFirstAndReportsAPrinterFailure) {
     EXPECT_FALSE(printPlayerList(ctx, clock, printer, dialogs));
     EXPECT_TRUE(printer.printed.empty());
     EXPECT_EQ(dialogs.shown[0].text, "\n\rWhen ready to print press 'OK'\n\r");
-    EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Information);
-    EXPECT_EQ(dialogs.shown[0].buttons, NoticeButtons::OkCancel);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::OkCancel);
 
     EXPECT_TRUE(printPlayerList(ctx, clock, printer, dialogs));
     ASSERT_EQ(printer.printed.size(), 1u);

@@ -42,8 +42,8 @@ TEST_P(AdminEntryCheck, OpensOnlyOnAnExactPassword) {
                   "Incorrect Password\n\r\n\rIf this is your first attempt, the initial password "
                   "is set to 'brix' You should change it once you have gained access.");
         EXPECT_EQ(n.title, "System Administration");
-        EXPECT_EQ(n.icon, NoticeIcon::Error);
-        EXPECT_EQ(n.buttons, NoticeButtons::Ok);
+        EXPECT_EQ(n.icon, MessageIcon::Stop);
+        EXPECT_EQ(n.buttons, MessageButtons::Ok);
         EXPECT_TRUE(n.beep);
     } else {
         EXPECT_TRUE(dialogs.shown.empty());

@@ -63,7 +63,7 @@ TEST_P(AdminGridAdd, TestsTheSelectedCellWhateverItsColumn) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text,
                   "Space used....You cannot add. You may delete or modify this position only.");
-        EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Error);
+        EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Stop);
         EXPECT_TRUE(dialogs.shown[0].beep);
     } else {
         EXPECT_TRUE(dialogs.shown.empty());
@@ -113,8 +113,8 @@ TEST_F(AdminGrid, DeleteAsksWithThePositionAndClearsOnlyOnYes) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     const Notice& q = dialogs.shown[0];
     EXPECT_EQ(q.text, "\n\rDelete position 3 ?");
-    EXPECT_EQ(q.icon, NoticeIcon::Question);
-    EXPECT_EQ(q.buttons, NoticeButtons::YesNo);
+    EXPECT_EQ(q.icon, MessageIcon::Question);
+    EXPECT_EQ(q.buttons, MessageButtons::YesNo);
     EXPECT_EQ(q.title, "Zorbix Slots - PRO");
     EXPECT_TRUE(q.beep);
 }

@@ -48,7 +48,7 @@ TEST_F(Buy, OneCentOverTheLimitIsRefusedAndTheWindowStaysOpen) {
     EXPECT_EQ(buyCredit(ctx, "AB3X9QZ", "60.01", dialogs), BuyResult{});
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Over credit limit....Lower amount");
-    EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Information);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(dialogs.shown[0].title, "Zorbix Slots - PRO");
     expectNothingChanged(memBefore, 0);
 }
@@ -77,7 +77,7 @@ TEST_F(Buy, UnknownCodesCloseTheWindowWithTheMessageAndChangeNothing) {
         closed.closeWindow = true;
         EXPECT_EQ(buyCredit(ctx, code, "5", dialogs), closed) << code;
         EXPECT_EQ(dialogs.shownTexts(), std::vector<QString>{"Invalid Access Number"});
-        EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Error);
+        EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Stop);
     }
     expectNothingChanged(memBefore, 5);
 }
@@ -137,7 +137,7 @@ TEST_F(Buy, AFailedWriteUndoesThePurchaseAndReportsIt) {
     EXPECT_EQ(buyCredit(ctx, "AB3X9QZ", "25", dialogs), BuyResult{});
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.contains("injected write failure"));
-    EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Error);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Stop);
     expectNothingChanged(memBefore, 0);
 }
 

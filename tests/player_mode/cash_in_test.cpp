@@ -157,7 +157,7 @@ TEST_F(CashIn, TheButtonOpensTheWindowOnlyWithMoneyInTheBank) {
         EXPECT_FALSE(cashInPressed(ctx, dialogs));
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, "Insufficient funds to cash-in.");
-        EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Exclamation);
+        EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Exclamation);
     }
 }
 

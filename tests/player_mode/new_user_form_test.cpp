@@ -103,7 +103,7 @@ TEST_F(NewUser, RefusalsKeepTheWindowOpenAndChangeNothing) {
         EXPECT_EQ(file.players, before) << c.name;
         ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
         EXPECT_EQ(dialogs.shown[0].text, c.message);
-        EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Error);
+        EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Stop);
         EXPECT_EQ(state.modifyMode, 0);
         form.cancel();
     }

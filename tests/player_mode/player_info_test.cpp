@@ -37,7 +37,7 @@ TEST_F(PlayerInfo, AnEmptyBankForgetsThePlayer) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text,
                   "Active player not identified...Must have accumulated a bank sum");
-        EXPECT_EQ(dialogs.shown[0].icon, NoticeIcon::Error);
+        EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Stop);
     }
     // Money in the bank does not bring the player back: only a purchase does.
     dialogs = {};

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/platform/dialogs.h"
+#include "player_mode/dialogs.h"
 
 namespace zorbix {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <variant>
 
-#include "ui/platform/dialogs.h"
+#include "player_mode/dialogs.h"
 
 namespace zorbix::test {
 

@@ -1,6 +1,8 @@
 #pragma once
 // Every message box, prompt, file dialog and beep of the game goes through this interface, so
-// tests can answer modal dialogs from a script instead of a person.
+// tests can answer modal dialogs from a script instead of a person. It is headless (QString
+// only) and lives with the player-mode operations, the lowest layer that asks the user
+// anything; the windows implement it over QMessageBox, QInputDialog and QFileDialog.
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,6 @@
-// SlotsWindow's side of SlotsView: what the game logic changes on the machine.
+// SlotsWindow's operations: what the game logic changes on the machine.
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QTimer>
@@ -81,8 +80,9 @@ void SlotsWindow::RepaintMachine() {
 void SlotsWindow::setLeverDown(bool down) {
     m_leverDown->setVisible(down);
     m_leverRest->setVisible(!down);
-    m_knob->setVisible(!down);
 }
+
+void SlotsWindow::setKnobVisible(bool visible) { m_knob->setVisible(visible); }
 
 void SlotsWindow::setKnobEnabled(bool enabled) { m_knob->setEnabled(enabled); }
 
@@ -116,7 +116,5 @@ void SlotsWindow::setAutoSpinInterval(int ms) {
 int SlotsWindow::autoSpinInterval() const {
     return m_autoSpin->isActive() ? m_autoSpin->interval() : 0;
 }
-
-QAction* SlotsWindow::menuItem(const QString& name) const { return findChild<QAction*>(name); }
 
 }  // namespace zorbix

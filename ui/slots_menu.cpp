@@ -45,7 +45,8 @@ std::array<QAction*, N> itemArray(QMenu* menu, const QString& base,
 }
 
 void buildFileMenu(QMenuBar* bar, SlotsMenu& m) {
-    QMenu* file = submenu(bar, "FileMenu", "File");
+    // The top-level menus open with Alt and their first letter; "&" only underlines it.
+    QMenu* file = submenu(bar, "FileMenu", "&File");
     m.newMenu = item(file, "NewMenu", "New Game");
     file->addSeparator();
     m.clearMenu = item(file, "ClearMenu", "Refresh");
@@ -80,7 +81,7 @@ void buildSoundMenu(QMenu* options, SlotsMenu& m) {
 }
 
 void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
-    QMenu* options = submenu(bar, "OptionsMenu", "Options");
+    QMenu* options = submenu(bar, "OptionsMenu", "&Options");
     m.adminMenu = item(options, "AdminMenu", "Administration");
     options->addSeparator();
     options->addSeparator()->setVisible(false);

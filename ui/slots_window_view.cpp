@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "ui/accessible_names.h"
 #include "ui/click_label.h"
 #include "ui/picture_box.h"
 #include "ui/slots_layout.h"
@@ -19,13 +20,25 @@ static bool validWindow(int window) { return window >= 1 && window <= 9; }
 void SlotsWindow::setMessage(const QString& text) {
     m_message->setText(text);
     m_message->repaint();
+    // The new name is announced: a screen reader hears "WINNER! ..." or "SORRY" as it shows.
+    nameReadout(m_message, QStringLiteral("Message"), text);
 }
 
-void SlotsWindow::setBankText(const QString& text) { m_bank->setText(text); }
-void SlotsWindow::setJackpotText(const QString& text) { m_jackpot->setText(text); }
+void SlotsWindow::setBankText(const QString& text) {
+    m_bank->setText(text);
+    nameReadout(m_bank, QStringLiteral("Bank"), text);
+}
+
+void SlotsWindow::setJackpotText(const QString& text) {
+    m_jackpot->setText(text);
+    nameReadout(m_jackpot, QStringLiteral("Jackpot"), text);
+}
 
 void SlotsWindow::setPayLabels(const std::array<QString, 11>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) m_payLabels[i]->setText(texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        m_payLabels[i]->setText(texts[i]);
+        m_payLabels[i]->setAccessibleDescription(texts[i].trimmed());
+    }
 }
 
 void SlotsWindow::setActiveLines(int n) {
@@ -87,12 +100,15 @@ void SlotsWindow::setKnobVisible(bool visible) { m_knob->setVisible(visible); }
 void SlotsWindow::setKnobEnabled(bool enabled) { m_knob->setEnabled(enabled); }
 
 void SlotsWindow::setBusyCursor(bool busy) {
+    // The hourglass says a spin is running; idle, the lever shows the pointing hand of a thing
+    // to click (a four-headed arrow would offer to move it).
+    const Qt::CursorShape lever = busy ? Qt::WaitCursor : Qt::PointingHandCursor;
+    m_knob->setCursor(lever);
+    m_leverRest->setCursor(lever);
     if (busy) {
         setCursor(Qt::WaitCursor);
-        m_knob->setCursor(Qt::WaitCursor);
     } else {
         unsetCursor();
-        m_knob->setCursor(Qt::SizeAllCursor);
     }
 }
 

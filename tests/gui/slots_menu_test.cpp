@@ -49,7 +49,7 @@ private slots:
     void menuTreeMatchesTheLayout() {
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
         const QStringList expected = {
-            "FileMenu|File",
+            "FileMenu|&File",
             ">NewMenu|New Game",
             ">-",
             ">ClearMenu|Refresh",
@@ -61,7 +61,7 @@ private slots:
             ">LoadMenu|Recall Game",
             ">-",
             ">ExitMenu|Exit",
-            "OptionsMenu|Options",
+            "OptionsMenu|&Options",
             ">AdminMenu|Administration",
             ">-",
             ">-h",

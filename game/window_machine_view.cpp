@@ -86,9 +86,17 @@ void WindowMachineView::refuseInsufficientFunds() {
 }
 
 void WindowMachineView::refuseOutOfRange() {
+    // Open play has no Cash-In: it names the two commands that bring the bank and the jackpot
+    // back into range there.
+    if (m_machine && m_machine->restrictiveMode()) {
+        refuse(QStringLiteral(
+            "This spin could win more than the machine can hold. Cash in or start a new game "
+            "to continue."));
+        return;
+    }
     refuse(QStringLiteral(
-        "This spin could win more than the machine can hold. Cash in or start a new game to "
-        "continue."));
+        "This spin could win more than the machine can hold. Start a new game or reset the "
+        "jackpot to continue."));
 }
 
 }  // namespace zorbix

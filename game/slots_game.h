@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/machine.h"
 #include "game/commands.h"
@@ -105,6 +107,7 @@ private:
     FileWriteOps* m_writeOps;
     std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;
+    std::optional<QPoint> m_openPlayPosition;  // the window's inner top-left before player mode
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     MainCommands m_mainCommands;

@@ -6,6 +6,7 @@
 
 #include "game/player_mode.h"
 #include "game/single_instance.h"
+#include "player_mode/dialogs.h"
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
@@ -62,6 +63,8 @@ void SlotsGame::connectMenu() {
     on(menu.jackpotSoundMenu, [&m] { m.JackpotSoundMenu(); });
     on(menu.slotLeverMenu, [&m] { m.SlotLeverMenu(); });
     on(menu.whlStopMenu, [&m] { m.WhlStopMenu(); });
+    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i)
+        on(menu.volumeSteps[i], [this, percent = kVolumeSteps[i]] { VolumeMenu(percent); });
     on(menu.aboutMenu, [this] { showAbout(); });
     on(menu.contentsMenu, [this] { showHelp(); });
     on(menu.exitMenu, [this] { ExitMenu(); });
@@ -88,6 +91,27 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
 }
 
 void SlotsGame::PullLever() { m_machine.PullLever(); }
+
+void SlotsGame::VolumeMenu(int percent) {
+    m_config.masterVolume = percent;
+    showMasterVolume();
+    const Status stored = storeMasterVolume(m_dataDir, percent);
+    if (!stored.ok()) {
+        m_dialogs.beep();
+        m_dialogs.message(
+            QStringLiteral("Zorbix Slots - PRO"),
+            stored.error + QStringLiteral("\n\r\n\rThe volume holds until the game ends."),
+            MessageIcon::Exclamation, MessageButtons::Ok);
+    }
+    RepaintMachine();
+}
+
+void SlotsGame::showMasterVolume() {
+    m_sounds.setVolume(m_config.masterVolume);
+    const SlotsMenu& menu = m_window.menu();
+    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i)
+        if (kVolumeSteps[i] == m_config.masterVolume) menu.volumeSteps[i]->setChecked(true);
+}
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }
 

@@ -65,6 +65,8 @@ public:
     // Stores "Slots.ini" and ends the program (quitRequested). A spin still running is settled
     // first, so the stored jackpot and counters are those of a finished spin.
     void ExitMenu();
+    // Options > Volume: the master volume for every sound, remembered in zorbix.conf.
+    void VolumeMenu(int percent);
 
     SlotMachine& machine() { return m_machine; }
     SlotsWindow& window() { return m_window; }
@@ -92,6 +94,8 @@ private:
     bool saveMachineFile();
     void showAbout();
     void showHelp();
+    // The configured master volume on the sound players and its check mark in the menu.
+    void showMasterVolume();
 
     SlotsWindow& m_window;
     const Pictures& m_pictures;

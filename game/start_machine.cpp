@@ -51,6 +51,8 @@ bool SlotsGame::StartMachine() {
     m_window.selectBet(m_machine.selectedBet().dollars);
 
     if (!readPlayerFile()) return false;
+    // zorbix.conf has been read with the player file.
+    showMasterVolume();
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     ApplyRestrictiveMode();
     return true;

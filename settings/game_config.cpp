@@ -10,6 +10,7 @@ namespace {
 
 const QString kInitialKey = QStringLiteral("Administration/InitialAdminPassword");
 const QString kMasterKey = QStringLiteral("Administration/MasterPasswordHash");
+const QString kVolumeKey = QStringLiteral("Sound/MasterVolume");
 
 // Quoted so commas, semicolons and blanks in a hash or password survive QSettings' parser;
 // a leading '@' is doubled because QSettings reads "@..." as a typed value.
@@ -53,6 +54,9 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     if (QString v = textValue(s, kInitialKey); !v.isEmpty()) config.initialAdminPassword = v;
     if (s.contains(kMasterKey))
         config.masterPassword = StoredPassword::fromStoredText(textValue(s, kMasterKey).trimmed());
+    bool whole = false;
+    const int volume = textValue(s, kVolumeKey).trimmed().toInt(&whole);
+    if (whole && isVolume(volume)) config.masterVolume = volume;
     out = config;
     return Status::success();
 }
@@ -66,7 +70,17 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += "[Administration]\n";
     text += "InitialAdminPassword=" + iniValue(config.initialAdminPassword) + '\n';
     text += "MasterPasswordHash=" + iniValue(config.masterPassword.storedText()) + '\n';
+    text += "; MasterVolume is the Options > Volume choice: 0 to 100 percent.\n";
+    text += "[Sound]\n";
+    text += "MasterVolume=" + QByteArray::number(config.masterVolume) + '\n';
     return writeFileAtomically(dataDir.filePath(QString::fromLatin1(kConfigFileName)), text, ops);
+}
+
+Status storeMasterVolume(const QDir& dataDir, int percent, FileWriteOps& ops) {
+    GameConfig current;
+    if (Status read = loadGameConfig(dataDir, current); !read.ok()) return read;
+    current.masterVolume = percent;
+    return saveGameConfig(dataDir, current, ops);
 }
 
 }  // namespace zorbix

@@ -5,6 +5,8 @@
 //   [Administration]
 //   InitialAdminPassword   the password a newly created settings.ini starts with
 //   MasterPasswordHash     hash of the password that always opens administration; empty = off
+//   [Sound]
+//   MasterVolume           percent 0..100 of every sound's level; anything else reads as 100
 //
 // A missing file is created with the defaults, so the administrator finds the switches there.
 // A missing key takes its default; an empty InitialAdminPassword does too, since an empty
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QString>
 
+#include "engine/sound.h"
 #include "settings/atomic_file.h"
 #include "settings/password.h"
 #include "settings/status.h"
@@ -32,6 +35,8 @@ struct GameConfig {
     // Empty: no master password. A clear-text value typed in by hand is accepted as well.
     StoredPassword masterPassword =
         StoredPassword::fromStoredText(QString::fromLatin1(kDefaultMasterPasswordHash));
+    // Options > Volume; the players' own choice, remembered between runs.
+    int masterVolume = kFullVolume;
 
     bool operator==(const GameConfig&) const = default;
 };
@@ -42,5 +47,9 @@ struct GameConfig {
 Status loadGameConfig(const QDir& dataDir, GameConfig& out);
 Status saveGameConfig(const QDir& dataDir, const GameConfig& config,
                       FileWriteOps& ops = defaultFileWriteOps());
+// Stores a new master volume and leaves every other setting of the file as it is there now.
+// A file that cannot be read is not written (it would lose the administrator's settings).
+Status storeMasterVolume(const QDir& dataDir, int percent,
+                         FileWriteOps& ops = defaultFileWriteOps());
 
 }  // namespace zorbix

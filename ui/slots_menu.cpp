@@ -1,6 +1,7 @@
 #include "ui/slots_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -102,6 +103,14 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     options->addSeparator()->setVisible(false);
     m.saveJackpotMenu = checkedItem(options, "SaveJackpotMenu", "Save Jackpot Upon Exiting");
     m.saveJackpotMenu->setVisible(false);
+    options->addSeparator();
+    QMenu* volume = submenu(options, "VolumeMenu", "Volume");
+    auto* steps = new QActionGroup(volume);
+    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i) {
+        m.volumeSteps[i] = item(volume, QStringLiteral("VolumeSteps(%1)").arg(i + 1),
+                                QStringLiteral("%1%").arg(kVolumeSteps[i]), true);
+        steps->addAction(m.volumeSteps[i]);
+    }
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {

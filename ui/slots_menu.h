@@ -9,6 +9,7 @@
 #include <array>
 
 #include "engine/design_choice.h"
+#include "engine/sound.h"
 #include "engine/sound_marks.h"
 
 class QAction;
@@ -43,6 +44,8 @@ struct SlotsMenu {
     QAction* autoSpinMenu = nullptr;    // Auto-Spin, checkable
     // Hidden and checked: the jackpot is stored at every Exit, so the mark is all there is.
     QAction* saveJackpotMenu = nullptr;
+    // Options > Volume: the master volume steps of kVolumeSteps, one checked at a time.
+    std::array<QAction*, kVolumeSteps.size()> volumeSteps{};
 
     // Help
     QAction* aboutMenu = nullptr;

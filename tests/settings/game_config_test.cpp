@@ -96,5 +96,59 @@ TEST_F(GameConfigFile, UnreadableFileIsReportedAndChangesNothing) {
     EXPECT_EQ(c, before);
 }
 
+TEST_F(GameConfigFile, MasterVolumeRoundTripsAndBadValuesReadAsFull) {
+    // A folder per case: QSettings keeps a parsed file while its size and time look the same.
+    int folder = 0;
+    auto fresh = [this, &folder] {
+        const QString name = QString::number(++folder);
+        EXPECT_TRUE(dir().mkdir(name));
+        return QDir(dir().filePath(name));
+    };
+    for (int percent : {0, 25, 50, 75, 100}) {
+        const QDir at = fresh();
+        GameConfig c;
+        c.masterVolume = percent;
+        ASSERT_TRUE(saveGameConfig(at, c).ok());
+        GameConfig back;
+        ASSERT_TRUE(loadGameConfig(at, back).ok());
+        EXPECT_EQ(back.masterVolume, percent);
+    }
+    const struct {
+        const char* line;
+        int volume;
+    } cases[] = {
+        {"MasterVolume=60", 60},    {"MasterVolume= 25 ", 25}, {"MasterVolume=loud", 100},
+        {"MasterVolume=150", 100},  {"MasterVolume=-5", 100},  {"MasterVolume=", 100},
+        {"MasterVolume=75.5", 100}, {"MasterVolume=1,2", 100},
+    };
+    for (const auto& c : cases) {
+        const QDir at = fresh();
+        test::writeBytes(at.filePath(QStringLiteral("zorbix.conf")),
+                         QByteArray("[Sound]\n") + c.line + '\n');
+        GameConfig got;
+        ASSERT_TRUE(loadGameConfig(at, got).ok()) << c.line;
+        EXPECT_EQ(got.masterVolume, c.volume) << c.line;
+    }
+}
+
+TEST_F(GameConfigFile, StoringTheVolumeKeepsTheAdministratorsSettings) {
+    GameConfig c;
+    c.initialAdminPassword = QStringLiteral("Start 1");
+    ASSERT_TRUE(setMasterPassword(c, QString()).ok());  // master password off
+    ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+    ASSERT_TRUE(storeMasterVolume(dir(), 50).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    c.masterVolume = 50;
+    EXPECT_EQ(back, c);
+}
+
+TEST_F(GameConfigFile, StoringTheVolumeIntoAnUnreadableFileWritesNothing) {
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("zorbix.conf")));
+    const Status s = storeMasterVolume(dir(), 25);
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(QFileInfo(file()).isDir());
+}
+
 }  // namespace
 }  // namespace zorbix

@@ -218,6 +218,7 @@ private slots:
         addArray(m.winningSounds, "WinningSounds");
         addArray(m.losingSounds, "LosingSounds");
         addArray(m.wheelChangeMenu, "WheelChangeMenu");
+        addArray(m.volumeSteps, "VolumeSteps");
 
         QSet<QAction*> handedBack;
         for (const auto& [action, name] : items) {

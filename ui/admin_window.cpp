@@ -47,6 +47,7 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     DrawRaisedFrame(caption);
     m_password = new QLineEdit(this);
     m_password->setObjectName(QString::fromLatin1(kPassword.name));
+    m_password->setAccessibleName(QString::fromLatin1(kPasswordCaption.text));
     m_password->setGeometry(toPixels(kPassword.rect));
     showAsterisks(m_password);
     DrawSunkenFrame(m_password);
@@ -62,6 +63,7 @@ void AdminWindow::buildGrid() {
     using namespace layout::admin;
     m_grid = new QTableWidget(kGridRows - 1, kGridColumns, this);
     m_grid->setObjectName(QString::fromLatin1(kGrid.name));
+    m_grid->setAccessibleName(QStringLiteral("Players"));
     m_grid->setGeometry(toPixels(kGrid.rect));
     m_grid->setFont(monoFont(kGridPoints));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -76,6 +76,8 @@ inline constexpr int kLefts[] = {180, 2220, 4260, 6300};
 inline constexpr int kFieldWidth = 1815, kFieldHeight = 315;
 inline constexpr const char* kCaptionNames[] = {"Label3", "Label5", "Label7", "Label9"};
 inline constexpr const char* kCaptions[] = {"Name", "Bank", "Dept", "Limit"};
+// What a screen reader calls the four values: the captions, with the debt spelt out.
+inline constexpr const char* kSpokenCaptions[] = {"Name", "Bank", "Debt", "Limit"};
 inline constexpr const char* kValueNames[] = {"Label2", "Label4", "Label6", "Label8"};
 inline constexpr double kPoints = 9.75;
 inline constexpr unsigned kValueBgr = 0x00FF00;  // green on black

@@ -1,8 +1,9 @@
 // The help window's text. Paragraphs end in CR LF; sections are set apart by blank lines.
-// The keyboard section follows the design's text.
+// The volume and keyboard sections follow the design's text.
 
 #include <QString>
 
+#include "engine/sound.h"
 #include "ui/help_window.h"
 #include "ui/slots_keys.h"
 
@@ -12,7 +13,18 @@ namespace {
 
 namespace K = slots_keys;
 
-// Names the keys the main window answers, from the one table of them.
+// The sections after the design's text: the volume steps and the keys the main window
+// answers, each named from its one table.
+QString volumeHelp() {
+    return QStringLiteral(
+               "\r\n"
+               "OPTION MENU - VOLUME\r\n"
+               "Sets how loud every sound plays, from %1% down to %2%. The game remembers the "
+               "choice for the next time.\r\n")
+        .arg(kVolumeSteps.front())
+        .arg(kVolumeSteps.back());
+}
+
 QString keyboardHelp() {
     const auto& bets = K::kBets;
     return QStringLiteral(
@@ -124,7 +136,7 @@ const QString& helpText() {
             "The program pulls the lever by itself about every nine seconds until you choose "
             "Auto-Spin again. The bank, the jackpot and all the statistics keep updating as if you "
             "had pulled the lever yourself.\r\n") +
-        keyboardHelp();
+        volumeHelp() + keyboardHelp();
     return text;
 }
 

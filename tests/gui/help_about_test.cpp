@@ -39,6 +39,7 @@ class HelpAboutTest : public QObject {
                 "OPTION MENU - VIEW PLAYER INFO",
                 "OPTION MENU - STAY ON TOP",
                 "OPTION MENU - AUTO-SPIN",
+                "OPTION MENU - VOLUME",
                 "KEYBOARD"};
     }
 
@@ -88,6 +89,7 @@ private slots:
         QTest::newRow("$16") << "key 9 chooses $16";
         QTest::newRow("$24") << "key 0 chooses $24";
         QTest::newRow("Buy and Cash-In") << "key B is the Buy button and key C the Cash-In";
+        QTest::newRow("volume steps") << "from 100% down to 25%";
     }
     void helpTextNamesTheKeys() {
         QFETCH(QString, fact);

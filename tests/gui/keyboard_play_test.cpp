@@ -3,7 +3,9 @@
 // the panel is shown.
 
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include "game/player_mode.h"
 #include "game_rig.h"
@@ -112,6 +114,28 @@ private slots:
         QCOMPARE(rig.game.playerMode().buyWindow() != nullptr, playerMode);
         QCOMPARE(rig.widget<QLabel>("Label3d1")->text(),
                  playerMode ? QString::fromLatin1(kBuyMessageLine) : before);
+    }
+
+    // Alt+F opens the File menu by its underlined letter; in player mode Return there reaches
+    // the first command still enabled (Refresh), never the disabled New Game.
+    void menuKeysSkipDisabledCommands_data() {
+        QTest::addColumn<bool>("playerMode");
+        QTest::newRow("open play: New Game") << false;
+        QTest::newRow("player mode: Refresh") << true;
+    }
+    void menuKeysSkipDisabledCommands() {
+        QFETCH(bool, playerMode);
+        GameRig rig;
+        startInMode(rig, playerMode);
+        QSignalSpy newGame(rig.window.menu().newMenu, &QAction::triggered);
+        QSignalSpy refresh(rig.window.menu().clearMenu, &QAction::triggered);
+        rig.dialogs.queue(false);  // New Game's question, answered No
+        QTest::keyClick(&rig.window, Qt::Key_F, Qt::AltModifier);
+        auto* file = rig.window.findChild<QMenu*>("FileMenu");
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_Return);
+        QCOMPARE(newGame.size(), playerMode ? 0 : 1);
+        QCOMPARE(refresh.size(), playerMode ? 1 : 0);
     }
 };
 

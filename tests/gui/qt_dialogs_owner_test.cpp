@@ -3,6 +3,7 @@
 // window system has not handed activation back then) and when that window stays on top.
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,16 +42,19 @@ void answerNext(Seen* seen) {
         } else if (auto* prompt = qobject_cast<QInputDialog*>(open)) {
             prompt->setTextValue(QStringLiteral("typed"));
             prompt->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(open)) {
+            files->reject();
         }
     });
 }
 
 // The box belongs to `window`: parented to it, transient for it, above it when it stays on top,
-// and centred on it.
-void verifyOwnedBy(const Seen& seen, QWidget* window) {
+// and centred on it (unless, like the file dialog, it is too large to be centred on screen).
+void verifyOwnedBy(const Seen& seen, QWidget* window, bool centred = true) {
     QCOMPARE(seen.owner.data(), window);
     QCOMPARE(seen.transientParent, window->windowHandle());
     QCOMPARE(seen.staysOnTop, window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    if (!centred) return;
     const QPoint offset = seen.frame.center() - window->frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QStringLiteral("box centred %1,%2 off").arg(offset.x()).arg(offset.y())));
@@ -100,6 +104,11 @@ private slots:
         answerNext(&seen);
         QVERIFY(!dialogs.askYesNo("Zorbix Slots - PRO", "Sure?", MessageIcon::Stop));
         verifyOwnedBy(seen, active);
+        // The file dialog of Save Game and Recall Game too.
+        Seen file;
+        answerNext(&file);
+        QCOMPARE(dialogs.getSaveFileName("Save Game", {}, "Text File (*.gam)", true), std::nullopt);
+        verifyOwnedBy(file, active, false);
     }
 
     // The second of two boxes asked one after the other by a window that stays on top (a

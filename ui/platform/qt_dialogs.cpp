@@ -129,10 +129,13 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
 
 std::optional<QString> QtDialogs::getSaveFileName(const QString& title, const QString& folder,
                                                   const QString& filter, bool confirmOverwrite) {
-    const QFileDialog::Options options =
-        confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    const QString name =
-        QFileDialog::getSaveFileName(owner(), title, folder, filter, nullptr, options);
+    // What QFileDialog::getSaveFileName does, on a dialog owned like the boxes.
+    OwnedDialog<QFileDialog> dialog(owner(), nullptr, title, folder, filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString name = dialog.selectedFiles().constFirst();
     if (name.isEmpty()) return std::nullopt;
     return name;
 }

@@ -29,15 +29,7 @@ namespace K = slots_keys;
 
 namespace {
 
-const QString kLeverTip = QStringLiteral("Pull the lever (%1)").arg(K::keyName(K::kPull));
-
-// Rows 9..11 of the pay table are the cherry patterns; the first eight depend on the design.
-QString payRowName(int row) {
-    static const char* const cherries[] = {"Cherry, cherry, any", "Cherry, any, cherry",
-                                           "Cherry, any, any"};
-    if (row > 8) return QStringLiteral("Pays for %1").arg(QLatin1String(cherries[row - 9]));
-    return QStringLiteral("Pays for row %1 of the pay table").arg(row);
-}
+QString leverTip() { return QStringLiteral("Pull the lever (%1)").arg(K::keyName(K::kPull)); }
 
 QLabel* pictureLabel(const QString& name, const QImage& picture, const TwipsRect& place,
                      QWidget* parent) {
@@ -173,7 +165,7 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         pal.setColor(QPalette::WindowText, fromBgr(bgr::kRed));
         label->setPalette(pal);
         label->raise();
-        label->setAccessibleName(payRowName(i + 1));
+        nameReadout(label, payRowName(i + 1), QString());
         m_payLabels[std::size_t(i)] = label;
     }
 
@@ -199,9 +191,9 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
     m_knob->setGeometry(toPixels(L::kKnob));
     connect(m_knob, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
     for (QWidget* lever : {static_cast<QWidget*>(m_leverRest), static_cast<QWidget*>(m_knob)}) {
-        lever->setToolTip(kLeverTip);
+        lever->setToolTip(leverTip());
         lever->setAccessibleName(QStringLiteral("Lever"));
-        lever->setAccessibleDescription(kLeverTip);
+        lever->setAccessibleDescription(leverTip());
     }
 
     m_buyPanel = new PictureBox("Picture2", client);
@@ -223,6 +215,14 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         m_buyPanel->repaintBox();
         emit panelReleased(button);
     });
+}
+
+QString SlotsWindow::payRowName(int row) {
+    // Rows 9..11 are the cherry patterns; the symbols of the first eight depend on the design.
+    static const char* const cherries[] = {"Cherry, cherry, any", "Cherry, any, cherry",
+                                           "Cherry, any, any"};
+    if (row > 8) return QStringLiteral("Pays for %1").arg(QLatin1String(cherries[row - 9]));
+    return QStringLiteral("Pays for row %1 of the pay table").arg(row);
 }
 
 void SlotsWindow::buildReadouts() {

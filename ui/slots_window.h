@@ -113,6 +113,8 @@ private:
     // B and C: the panel's buttons as a click on them would press and release them.
     void pressPanelFromKeyboard(PanelButton button);
     QImage designBlock(const QImage& sheet, int width, int height, int design) const;
+    // What a screen reader calls pay-table row 1..11 (Label3(row)).
+    static QString payRowName(int row);
 
     const Clock& m_clock;
     std::shared_future<QImage> m_stripSheet;

@@ -37,7 +37,7 @@ void SlotsWindow::setJackpotText(const QString& text) {
 void SlotsWindow::setPayLabels(const std::array<QString, 11>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         m_payLabels[i]->setText(texts[i]);
-        m_payLabels[i]->setAccessibleDescription(texts[i].trimmed());
+        nameReadout(m_payLabels[i], payRowName(int(i) + 1), texts[i]);
     }
 }
 

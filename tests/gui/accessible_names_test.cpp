@@ -88,6 +88,8 @@ private slots:
         // The read-outs say what they are and what they show.
         QCOMPARE(spokenName(rig.widget("Label2")), QString("Jackpot: $4,000.00"));
         QCOMPARE(spokenName(rig.widget("Label3d3")), QString("Bank: $0.00"));
+        QCOMPARE(spokenName(rig.widget("Label3(11)")),
+                 QString("Pays for Cherry, any, any: $ 0.30"));
     }
 
     void statisticsWindow() {

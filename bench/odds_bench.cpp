@@ -2,7 +2,7 @@
 // cores.
 #include <benchmark/benchmark.h>
 
-#include "exact_odds.h"
+#include "odds/exact_odds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "exact_odds.h"
+#include "odds/exact_odds.h"
 
 using namespace zorbix;
 

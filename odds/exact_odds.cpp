@@ -1,4 +1,4 @@
-#include "exact_odds.h"
+#include "odds/exact_odds.h"
 
 #include <algorithm>
 #include <bit>

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "odds/exact_odds.h"
+#include "odds/shared_table.h"
 
 using namespace zorbix;
 
@@ -151,5 +152,20 @@ TEST(LevelOdds, JackpotAtItsCurrentValue) {
                                 2 * j * (lineOnJackpot - o.lineReturn() * p);
         EXPECT_NEAR(o.returnVariance(current), expected, 1e-9 * expected);
         EXPECT_GT(o.returnVariance(current), o.returnVariance(kJackpotFloor));
+    }
+}
+
+TEST(SharedExactTable, ComputedOnceAndHandedOutWithoutWaiting) {
+    startExactTable();
+    const std::vector<LevelOdds>& shared = sharedExactTable();
+    EXPECT_EQ(exactTableIfReady(), &shared);
+    EXPECT_EQ(&sharedExactTable(), &shared);
+    const auto own = exactTable(1);
+    ASSERT_EQ(shared.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        EXPECT_EQ(shared[i].level, own[i].level);
+        EXPECT_EQ(shared[i].payingOutcomes, own[i].payingOutcomes);
+        EXPECT_EQ(shared[i].underStakeOutcomes, own[i].underStakeOutcomes);
+        EXPECT_EQ(shared[i].pays.size(), own[i].pays.size());
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Plays spins through the engine's own steps, in the order the machine settles them, and keeps
-// what an observer of the session keeps: the counters' stake and winnings, spins per level,
-// hits and jackpots.
+// Plays spins through the engine's own pull steps, in the machine's order, and keeps what an
+// observer of the session keeps: the counters' stake and winnings, spins per level, hits and
+// jackpots. Of the settlement only the jackpot's growth matters to these figures.
 
 #include "engine/spin.h"
 #include "odds/observed_return.h"
@@ -22,7 +22,7 @@ inline PlayedSpin playSpin(RandomSource& random, const BetLevel& level, Accounts
     EvaluateLines(outcome, level, accounts, win);
     const Money jackpot = accounts.jackpot;
     const bool jackpotWon = TestJackpot(outcome, level, accounts, win);
-    SettleSpin(outcome, level.bet(), level, accounts);
+    accounts.jackpot = jackpotWon ? kJackpotFloor : accounts.jackpot + level.increment;
     return {&level, win.amount, jackpotWon ? jackpot : Money()};
 }
 

@@ -12,6 +12,7 @@ namespace zorbix {
 void startExactTable();
 
 // The table once computed, else nullptr (starting the computation if need be). Never waits.
+// Rethrows what the computation threw.
 const std::vector<LevelOdds>* exactTableIfReady();
 
 // The table, waiting for the computation if it still runs: for reports and tests.

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "cli.h"
-#include "exact_odds.h"
+#include "odds/exact_odds.h"
 #include "simulation.h"
 
 using namespace zorbix;

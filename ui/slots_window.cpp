@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "layout/slots_layout.h"
 #include "ui/buy_panel.h"
 #include "ui/click_label.h"
 #include "ui/colors.h"
@@ -18,8 +19,8 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
-#include "ui/slots_layout.h"
 #include "ui/slots_menu.h"
+#include "ui/twips.h"
 
 namespace zorbix {
 

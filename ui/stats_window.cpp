@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "layout/pictures.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
@@ -58,9 +59,9 @@ QColor grey() { return fromBgr(bgr::kLightGrey); }
 
 QImage strip(const QImage& sheet, int design) {
     const qreal ratio = sheet.devicePixelRatio();
-    QImage block = sheet.copy(QRect(0, qRound((design - 1) * L::kStripBlockHeight * ratio),
-                                    qRound(L::kStripBlockWidth * ratio),
-                                    qRound(L::kStripBlockHeight * ratio)));
+    QImage block = sheet.copy(QRect(0, qRound((design - 1) * art::kStripBlockHeight * ratio),
+                                    qRound(art::kStripBlockWidth * ratio),
+                                    qRound(art::kStripBlockHeight * ratio)));
     block.setDevicePixelRatio(ratio);
     return block;
 }

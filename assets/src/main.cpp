@@ -18,23 +18,23 @@ namespace {
 bool writePictures(const QString& dir) {
     struct Job {
         const char* name;
-        QSize size;
         void (*paint)(QPainter&);
     };
     const Job jobs[] = {
-        {"lever_rest", kLeverRestSize, paintLeverRest},
-        {"lever_pulled", kLeverPulledSize, paintLeverPulled},
-        {"knob", kKnobSize, paintKnob},
-        {"marker_right", kMarkerRightSize, paintMarkerRight},
-        {"marker_down", kMarkerDownSize, paintMarkerDown},
-        {"buy_cashin", kBuyCashInSize, paintBuyCashIn},
-        {"about", kAboutSize, paintAbout},
-        {"crosses", kCrossesSize, paintCrosses},
+        {"lever_rest", paintLeverRest},
+        {"lever_pulled", paintLeverPulled},
+        {"knob", paintKnob},
+        {"marker_right", paintMarkerRight},
+        {"marker_down", paintMarkerDown},
+        {"buy_cashin", paintBuyCashIn},
+        {"about", paintAbout},
+        {"crosses", paintCrosses},
     };
     bool ok = true;
-    for (const Job& job : jobs) ok &= savePicturePair(dir, job.name, job.size, job.paint);
+    for (const Job& job : jobs)
+        ok &= savePicturePair(dir, job.name, designSize(job.name), job.paint);
     // The cabinet lies on the window's black background; its rounded corners show it.
-    ok &= savePicturePair(dir, "cabinet", kCabinetSize, paintCabinet, Qt::black);
+    ok &= savePicturePair(dir, "cabinet", designSize("cabinet"), paintCabinet, Qt::black);
     for (int scale : {1, 2}) {
         const QString suffix = scale == 2 ? "@2x.png" : ".png";
         ok &= symbolSheet(scale).save(dir + "/strips" + suffix);

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "engine/machine.h"
+#include "product/product.h"
 #include "ui/platform/dialogs.h"
 #include "ui/slots_view.h"
 
@@ -78,7 +79,7 @@ void WindowMachineView::marksChanged() {
 
 void WindowMachineView::refuse(const QString& text) {
     m_dialogs.beep();
-    m_dialogs.message(QStringLiteral("Zorbix Slots - PRO"), text, MessageIcon::Stop,
+    m_dialogs.message(QString::fromLatin1(product::kTitle), text, MessageIcon::Stop,
                       MessageButtons::Ok);
     m_view.RepaintMachine();
 }

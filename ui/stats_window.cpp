@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "layout/pictures.h"
+#include "product/product.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
@@ -201,7 +202,7 @@ Money StatsWindow::averagePerSpin(const SpinCounters& counters) {
 
 void StatsWindow::ResetStatistics() {
     m_dialogs.beep();
-    if (!m_dialogs.askYesNo("Zorbix Slots - PRO",
+    if (!m_dialogs.askYesNo(QString::fromLatin1(product::kTitle),
                             "       Reset all counters?\r\n\r\n          Are You Sure?",
                             MessageIcon::Stop))
         return;

@@ -8,6 +8,7 @@
 #include "contact_sheet.h"
 #include "designs.h"
 #include "pictures.h"
+#include "product/product.h"
 #include "sheets.h"
 #include "sounds.h"
 
@@ -54,7 +55,7 @@ bool writeIcons(const QString& dir) {
     svg.setFileName(dir + "/zorbix-slots.svg");
     svg.setSize(QSize(256, 256));
     svg.setViewBox(QRect(0, 0, 256, 256));
-    svg.setTitle("Zorbix Slots - PRO");
+    svg.setTitle(QString::fromLatin1(product::kTitle));
     QPainter p;
     ok &= p.begin(&svg);
     if (ok) {

@@ -11,6 +11,7 @@
 #include "game/data_dir.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
+#include "product/product.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
@@ -33,7 +34,7 @@ QIcon gameIcon(const QString& assets) {
 
 void nameTheApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("zorbix-slots"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(product::kVersion));
 }
 
 // Reads the command line before any window system is touched, so --help, --version and a bad

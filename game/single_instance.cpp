@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 
 namespace zorbix {
 
@@ -18,8 +19,8 @@ bool SingleInstance::acquire() { return m_lock->isLocked() || m_lock->tryLock(0)
 bool claimSingleInstance(SingleInstance& instance, Dialogs& dialogs) {
     if (instance.acquire()) return true;
     dialogs.beep();
-    dialogs.message(QStringLiteral("Zorbix Slots - PRO"),
-                    QStringLiteral("Zorbix Slots - PRO already running "), MessageIcon::Exclamation,
+    const QString title = QString::fromLatin1(product::kTitle);
+    dialogs.message(title, title + QStringLiteral(" already running "), MessageIcon::Exclamation,
                     MessageButtons::Ok);
     return false;
 }

@@ -5,6 +5,7 @@
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 
@@ -12,7 +13,7 @@ namespace zorbix {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+const QString kTitle = QString::fromLatin1(product::kTitle);
 // The game's own line break in message texts.
 const QString kBreak = QStringLiteral("\n\r");
 

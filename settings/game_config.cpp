@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "product/product.h"
+
 namespace zorbix {
 
 namespace {
@@ -59,7 +61,7 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
 
 Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
     QByteArray text;
-    text += "; Zorbix Slots - PRO: administration access.\n";
+    text += QByteArray("; ") + product::kTitle + ": administration access.\n";
     text += "; InitialAdminPassword is the password a newly created settings.ini starts with.\n";
     text += "; MasterPasswordHash opens administration whatever the administration password is;\n";
     text += "; leave it empty (MasterPasswordHash=) to turn the master password off.\n";

@@ -43,8 +43,4 @@ inline constexpr int kAverageTop = 6420;
 inline constexpr TwipsRect kReset{7440, 6360, 915, 435};   // Command2
 inline constexpr TwipsRect kCancel{8520, 6360, 915, 435};  // Command1
 
-// The strip sheet holds one 66 x 287 pixel block per design, stacked.
-inline constexpr int kStripBlockWidth = 66;
-inline constexpr int kStripBlockHeight = 287;
-
 }  // namespace zorbix::stats_layout

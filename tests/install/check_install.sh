@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1
 mode=${2:-prefix}
+version=${ZORBIX_VERSION:?set ZORBIX_VERSION to the version the programs must report}
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 game=
@@ -43,7 +44,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.zorbix.Slo
 
 # Both programs answer the usual options; a bad one is a one-line error with exit code 2.
 for p in zorbix-slots zorbix-odds; do
-    "$prefix/bin/$p" --version | grep -q "3.0" || fail "$p --version"
+    "$prefix/bin/$p" --version | grep -qF "$version" || fail "$p --version"
     "$prefix/bin/$p" --help | grep -qi "usage" || fail "$p --help"
     set +e
     err=$("$prefix/bin/$p" --no-such-option 2>&1 >/dev/null)

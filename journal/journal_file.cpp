@@ -146,6 +146,15 @@ Status checkFile(const QString& path, const sql::Connection& db) {
         return journalDamaged(path, "it is not a Zorbix Slots journal");
     if (std::string problem = checkColumns(db); !problem.empty())
         return journalDamaged(path, problem);
+    // The newest row is where the next one is chained on and what recovery reads first; a
+    // damaged table usually shows here already.
+    sql::Statement tail(db, "SELECT id, hash FROM events ORDER BY id DESC LIMIT 1");
+    if (const int rc = tail.step(); rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+            return journalDamaged(path, db.cause(rc));
+        return journalReadFailure(path, db.cause(rc));
+    }
     return Status::success();
 }
 

@@ -16,6 +16,13 @@
 #include "journal/records.h"
 #include "machine_fakes.h"
 
+// Messages print as text when a comparison fails.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace zorbix {
+inline void PrintTo(const Money& m, std::ostream* os) { *os << formatPlain(m); }
+}  // namespace zorbix
+
 namespace zorbix::test {
 
 // 2024-03-01 12:00:00 UTC, then one second later at every reading.

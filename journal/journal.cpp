@@ -44,8 +44,8 @@ Journal::Opened Journal::open(const QString& dataDir, Clock& clock, const char* 
     auto file = openJournalFile(path, {JournalAccess::ReadWrite, vfs});
     if (!file.ok()) return {nullptr, file.status};
     std::unique_ptr<Journal> journal(new Journal(std::move(file.value), path, clock));
-    if (!journal->m_insert->prepared())
-        return {nullptr, journal->m_rows.prepareFailure(*journal->m_insert)};
+    for (const auto* st : {journal->m_insert.get(), journal->m_openPull.get()})
+        if (!st->prepared()) return {nullptr, journal->m_rows.prepareFailure(*st)};
     return {std::move(journal), Status::success()};
 }
 
@@ -54,24 +54,30 @@ Journal::Journal(sql::Connection db, QString path, Clock& clock)
       m_path(path),
       m_clock(clock),
       m_rows(m_db, std::move(path)),
-      m_insert(std::make_unique<sql::Statement>(m_db, insertSql())) {}
+      m_insert(std::make_unique<sql::Statement>(m_db, insertSql())),
+      // The pull a settlement settles: the newest, provided nothing has settled it yet. The
+      // kinds are written out so that SQLite can use the settlement index (kind 3 only).
+      m_openPull(std::make_unique<sql::Statement>(
+          m_db,
+          "SELECT p.id, EXISTS (SELECT 1 FROM events s WHERE s.kind = 3 AND s.pull_id = p.id) "
+          "FROM events p WHERE p.kind = 2 ORDER BY p.id DESC LIMIT 1")) {
+    static_assert(int(EventKind::Pull) == 2 && int(EventKind::Settle) == 3);
+}
 
 Journal::~Journal() = default;
 
 Status Journal::appendLocked(Event& e, std::int64_t& lastId, RowHash& lastHash) {
     if (e.kind == EventKind::Settle && e.pullId == 0) {
-        // It settles the newest pull, which nothing may have settled yet.
-        sql::Statement open(m_db,
-                            "SELECT p.id, EXISTS (SELECT 1 FROM events s WHERE s.kind = 3 AND "
-                            "s.pull_id = p.id) FROM events p WHERE p.kind = 2 "
-                            "ORDER BY p.id DESC LIMIT 1");
-        static_assert(int(EventKind::Pull) == 2 && int(EventKind::Settle) == 3);
+        sql::Statement& open = *m_openPull;
+        open.reset();
         const int rc = open.step();
+        const std::int64_t pull = rc == SQLITE_ROW ? open.integer(0) : 0;
+        const bool settled = rc == SQLITE_ROW && open.integer(1) != 0;
+        open.reset();
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
             return journalWriteFailure(m_path, m_db.cause(rc));
-        if (rc == SQLITE_DONE || open.integer(1) != 0)
-            return journalWriteFailure(m_path, "there is no spin to settle");
-        e.pullId = open.integer(0);
+        if (pull == 0 || settled) return journalWriteFailure(m_path, "there is no spin to settle");
+        e.pullId = pull;
     }
     if (e.timeMs == 0) e.timeMs = m_clock.now().toMSecsSinceEpoch();
     e.id = lastId + 1;
@@ -89,8 +95,7 @@ Status Journal::appendLocked(Event& e, std::int64_t& lastId, RowHash& lastHash) 
     return Status::success();
 }
 
-Status Journal::appendAll(std::span<Event> events) {
-    std::vector<Event> pending(events.begin(), events.end());
+Status Journal::appendStream(const std::function<bool(Event&)>& next) {
     sql::Transaction t(m_db);
     if (const int rc = t.begin(); rc != SQLITE_OK)
         return journalWriteFailure(m_path, m_db.cause(rc));
@@ -98,11 +103,27 @@ Status Journal::appendAll(std::span<Event> events) {
     auto tail = m_rows.tail();
     if (!tail.ok()) return tail.status;
     auto [lastId, lastHash] = tail.value;
-    for (Event& e : pending)
+    Event e;
+    while (next(e))
         if (Status s = appendLocked(e, lastId, lastHash); !s.ok()) return s;
     if (const int rc = t.commit(); rc != SQLITE_OK)
         return journalWriteFailure(m_path, m_db.cause(rc));
-    std::copy(pending.begin(), pending.end(), events.begin());
+    return Status::success();
+}
+
+Status Journal::appendAll(std::span<Event> events) {
+    // The stored forms are handed back only once all of them are committed.
+    std::vector<Event> stored;
+    stored.reserve(events.size());
+    std::size_t i = 0;
+    Status s = appendStream([&](Event& e) {
+        if (i > 0) stored.push_back(e);
+        if (i == events.size()) return false;
+        e = events[i++];
+        return true;
+    });
+    if (!s.ok()) return s;
+    std::copy(stored.begin(), stored.end(), events.begin());
     return Status::success();
 }
 

@@ -13,6 +13,7 @@
 //   at Exit: write Slots.ini, then journal.append(exitEvent(state)).
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -53,6 +54,9 @@ public:
     Result<Event> append(Event event);
     // Commits all of them in one transaction, or none.
     Status appendAll(std::span<Event> events);
+    // Commits every event `next` hands out (until it returns false) in one transaction, or
+    // none: for imports and test journals too large to hold in memory at once.
+    Status appendStream(const std::function<bool(Event& next)>& next);
 
     // When the last session ended without Exit: the state to restore. An interrupted spin is
     // settled exactly as tick 44 would have settled it, and that settlement is written first.
@@ -68,6 +72,7 @@ private:
     Clock& m_clock;
     JournalRows m_rows;
     std::unique_ptr<sql::Statement> m_insert;
+    std::unique_ptr<sql::Statement> m_openPull;
 };
 
 struct Journal::Opened {

@@ -208,7 +208,9 @@ TEST(Csv, QuotesWhatItMustAndReadsWhatSpreadsheetsSave) {
     for (const ParseCase& c : cases) {
         const CsvParse p = parseCsv(c.text);
         EXPECT_EQ(p.problem, c.problem) << c.name;
-        if (p.problem.empty()) EXPECT_EQ(p.records, c.records) << c.name;
+        if (p.problem.empty()) {
+            EXPECT_EQ(p.records, c.records) << c.name;
+        }
     }
     EXPECT_EQ(unguardFormula(guardFormula("-5 dollars")), "-5 dollars");
     EXPECT_EQ(guardFormula("@SUM(A1)"), "'@SUM(A1)");

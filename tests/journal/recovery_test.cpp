@@ -1,6 +1,8 @@
 // Guards recovery after an unclean stop: the state restored after each kind of last event,
 // the interrupted spin settled as tick 44 would have, and what the history then shows.
 
+#include "journal/recovery.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -205,6 +207,23 @@ TEST_F(Recovery, MoneyBalancesOverAScriptedSession) {
     EXPECT_EQ(a.debts.at(5), Money());
     EXPECT_EQ(a.bet, game.machine.counters().totalLosses);
     EXPECT_EQ(a.won, game.machine.counters().totalWinnings);
+
+    auto debts = lastDebts(journal().rows());
+    ASSERT_TRUE(debts.ok());
+    EXPECT_EQ(debts.value, (std::map<int, Money>{{2, game.debts[2]}, {5, Money()}}));
+}
+
+TEST_F(Recovery, ASettlementWithoutASpinIsRefused) {
+    open();
+    JournaledGame game(*this);
+    game.sessionStart();
+    auto none = journal().append(settleEvent(game.before(), game.state(), firstBetLevel()));
+    EXPECT_FALSE(none.ok());
+    game.spin("123 456 781");
+    auto twice = journal().append(settleEvent(game.before(), game.state(), firstBetLevel()));
+    EXPECT_FALSE(twice.ok());
+    EXPECT_TRUE(twice.status.error.contains(QLatin1String("there is no spin to settle")))
+        << twice.status.error.toStdString();
 }
 
 TEST_F(Recovery, TheAuditFindsTheRowThatBreaksARule) {

@@ -79,7 +79,7 @@ Status Journal::appendLocked(Event& e, std::int64_t& lastId, RowHash& lastHash) 
         if (pull == 0 || settled) return journalWriteFailure(m_path, "there is no spin to settle");
         e.pullId = pull;
     }
-    if (e.timeMs == 0) e.timeMs = m_clock.now().toMSecsSinceEpoch();
+    if (e.timeMs == 0) e.timeMs = now();
     e.id = lastId + 1;
     const Row row = toRow(e);
     e.hash = chainHash(row, lastHash);

@@ -48,6 +48,8 @@ public:
 
     const QString& path() const { return m_path; }
     const JournalRows& rows() const { return m_rows; }
+    // The journal's clock, in the rows' milliseconds since 1970 UTC.
+    std::int64_t now() const { return m_clock.now().toMSecsSinceEpoch(); }
 
     // Commits one event in its own transaction and returns it as stored (id, time, hash,
     // and for a settlement the pull it settles). On failure nothing of it is stored.

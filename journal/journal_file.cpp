@@ -124,6 +124,14 @@ std::string checkColumns(const sql::Connection& db) {
     return {};
 }
 
+// A write cut off by a crash left a hot rollback journal (or a log that needs recovery), which
+// only a writing connection may undo. Undoing it restores the last committed state, as any
+// SQLite program does on opening the file; it changes nothing that was committed.
+bool needsUndo(const sql::Connection& db) {
+    const int rc = sqlite3_extended_errcode(db.get());
+    return rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY;
+}
+
 Status checkFile(const QString& path, const sql::Connection& db) {
     auto p = probe(db);
     if (!p.ok()) {
@@ -232,11 +240,24 @@ Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOp
     }
 
     // Every check runs on a read-only connection: a refused file is never written.
-    {
+    for (bool undone = false;; undone = true) {
         sql::Connection check;
         if (int rc = check.open(native, SQLITE_OPEN_READONLY, options.vfs); rc != SQLITE_OK)
             return cannotOpen(check.cause(rc));
-        if (Status s = checkFile(path, check); !s.ok()) return R::failure(s);
+        Status s = checkFile(path, check);
+        if (s.ok()) break;
+        if (!needsUndo(check) || undone) return R::failure(s);
+        if (readOnly)
+            return R::failure(journalReadFailure(
+                path,
+                "a write cut off by a crash is waiting to be undone; starting the game "
+                "undoes it"));
+        sql::Connection undo;
+        if (int rc = undo.open(native, SQLITE_OPEN_READWRITE, options.vfs); rc != SQLITE_OK)
+            return cannotOpen(undo.cause(rc));
+        sql::Statement read(undo, "SELECT count(*) FROM sqlite_schema");
+        if (const int rc = read.step(); rc != SQLITE_ROW)
+            return R::failure(journalReadFailure(path, undo.cause(rc)));
     }
 
     sql::Connection db;

@@ -20,6 +20,8 @@ JournalWriter::~JournalWriter() {
 }
 
 JournalWriter::Ticket JournalWriter::post(Event event) {
+    // The time of the event, not of its commit a moment later.
+    if (event.timeMs == 0) event.timeMs = m_journal.now();
     Ticket t;
     {
         std::lock_guard lock(m_mutex);

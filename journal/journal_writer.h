@@ -30,7 +30,7 @@ public:
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
-    // Queues the event and returns at once.
+    // Stamps the event with the time, queues it and returns at once.
     Ticket post(Event event);
     // Blocks until the event is committed or has failed; its outcome.
     Status wait(Ticket ticket);

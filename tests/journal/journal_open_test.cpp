@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <functional>
@@ -137,6 +139,41 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
         EXPECT_FALSE(reader.second.ok());
         EXPECT_EQ(fileBytes(h.path()), before) << "the refused file was changed";
     }
+}
+
+// A crash in the middle of a write in rollback-journal mode (the file's first moments, before
+// it turns to WAL) leaves a hot journal that a read-only check cannot undo.
+TEST_F(JournalOpen, AWriteCutOffByACrashIsUndoneAtTheNextOpen) {
+    writeSmallJournal(*this);
+    rawSql(path(), "PRAGMA journal_mode = DELETE");
+    const QByteArray committed = fileBytes(path());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        sql::Connection db;
+        db.open(QFile::encodeName(path()).toStdString(), SQLITE_OPEN_READWRITE);
+        // A tiny cache makes SQLite write changed pages into the file before the commit.
+        db.exec("PRAGMA cache_size = 2; BEGIN; UPDATE events SET name = hex(randomblob(3000))");
+        ::_exit(0);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(QFileInfo::exists(path() + QStringLiteral("-journal")));
+    ASSERT_NE(fileBytes(path()), committed) << "the cut-off write reached the file";
+
+    auto reader = JournalReader::open(dir());
+    EXPECT_FALSE(reader.first);
+    EXPECT_TRUE(reader.second.error.contains(QLatin1String("waiting to be undone")))
+        << reader.second.error.toStdString();
+
+    open();
+    auto rows = journal().rows().range(1, 100);
+    ASSERT_TRUE(rows.ok()) << rows.status.error.toStdString();
+    ASSERT_EQ(rows.value.size(), 7u);
+    for (const Event& e : rows.value) EXPECT_EQ(e.name.size(), 0u) << "row " << e.id;
+    auto check = verifyChain(journal().rows(), 1, 7);
+    ASSERT_TRUE(check.ok());
+    EXPECT_TRUE(check.value.intact()) << check.value.detail;
 }
 
 TEST_F(JournalOpen, AFolderThatCannotHoldTheFileIsNamedWithTheCause) {

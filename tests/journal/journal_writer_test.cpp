@@ -64,9 +64,9 @@ TEST_F(Writer, NothingPostedIsLostWhenTheWriterGoes) {
 }
 
 TEST_F(Writer, AFailureReachesTheWaiterAndTheGameOnce) {
-    auto opened = Journal::open(dir(), clock, kFailingVfs);
-    ASSERT_TRUE(opened.status.ok());
     setDiskFault(DiskFault::None);
+    auto opened = Journal::open(dir(), clock, kFailingVfs);
+    ASSERT_TRUE(opened.status.ok()) << opened.status.error.toStdString();
     JournalWriter writer(*opened.journal);
     EXPECT_TRUE(writer.wait(writer.post(sessionStartEvent({}))).ok());
 

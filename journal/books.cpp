@@ -1,24 +1,15 @@
 #include "journal/books.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "journal/journal_file.h"
 
 namespace zorbix {
 
 namespace {
 
-constexpr EventKind kDebtKinds[] = {EventKind::Buy, EventKind::CashInPrinted,
-                                    EventKind::CashInApplied, EventKind::Payment,
-                                    EventKind::PlayerDeleted};
-
-std::string kindList(std::initializer_list<EventKind> kinds) {
-    std::string s;
-    for (EventKind k : kinds) s += (s.empty() ? "" : ", ") + std::to_string(int(k));
-    return "(" + s + ")";
-}
-
-std::string debtKinds() {
-    return kindList({kDebtKinds[0], kDebtKinds[1], kDebtKinds[2], kDebtKinds[3], kDebtKinds[4]});
-}
+std::string debtKinds() { return JournalRows::kindList(kDebtKinds); }
 
 Status tooLarge(const JournalRows& rows) {
     return journalReadFailure(rows.path(), "a total is beyond the range of amounts");
@@ -202,12 +193,11 @@ Result<PlayerStatement> playerStatement(const JournalRows& rows, int position,
 }
 
 Result<std::vector<Event>> cashIns(const JournalRows& rows, const Period& period, int position) {
-    sql::Statement st(
-        rows.db(),
-        JournalRows::selectEvents(
-            "WHERE kind IN " + kindList({EventKind::CashInPrinted, EventKind::CashInApplied}) +
-            " AND time_ms >= ? AND time_ms < ?" +
-            (position == kAnyPlayer ? "" : " AND position = ?") + " ORDER BY id"));
+    sql::Statement st(rows.db(),
+                      JournalRows::selectEvents(
+                          "WHERE kind IN " + JournalRows::kindList(kCashInKinds) +
+                          " AND time_ms >= ? AND time_ms < ?" +
+                          (position == kAnyPlayer ? "" : " AND position = ?") + " ORDER BY id"));
     st.bind(1, period.fromMs);
     st.bind(2, period.toMs);
     if (position != kAnyPlayer) st.bind(3, std::int64_t(position));

@@ -38,6 +38,13 @@ enum class EventKind : int {
 inline constexpr int kFirstEventKind = 1;
 inline constexpr int kLastEventKind = 14;
 
+// The rows that move a player's debt; each carries the debt before and after it.
+inline constexpr std::array<EventKind, 5> kDebtKinds{EventKind::Buy, EventKind::CashInPrinted,
+                                                     EventKind::CashInApplied, EventKind::Payment,
+                                                     EventKind::PlayerDeleted};
+inline constexpr std::array<EventKind, 2> kCashInKinds{EventKind::CashInPrinted,
+                                                       EventKind::CashInApplied};
+
 // A short English name for messages and the CSV files ("pull", "buy", ...).
 std::string_view eventKindName(EventKind kind);
 

@@ -1,5 +1,8 @@
 #include "journal/history.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zorbix {
 
 namespace {

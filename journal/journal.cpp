@@ -150,8 +150,7 @@ Result<std::optional<Recovered>> Journal::recover() {
     return {std::move(r), Status::success()};
 }
 
-std::pair<std::unique_ptr<JournalReader>, Status> JournalReader::open(const QString& dataDir,
-                                                                      const char* vfs) {
+JournalReader::Opened JournalReader::open(const QString& dataDir, const char* vfs) {
     const QString path = journalPath(dataDir);
     auto file = openJournalFile(path, {JournalAccess::ReadOnly, vfs});
     if (!file.ok()) return {nullptr, file.status};

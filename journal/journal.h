@@ -84,8 +84,8 @@ struct Journal::Opened {
 
 class JournalReader {
 public:
-    static std::pair<std::unique_ptr<JournalReader>, Status> open(const QString& dataDir,
-                                                                  const char* vfs = nullptr);
+    struct Opened;
+    static Opened open(const QString& dataDir, const char* vfs = nullptr);
     const JournalRows& rows() const { return m_rows; }
 
 private:
@@ -93,6 +93,11 @@ private:
         : m_db(std::move(db)), m_rows(m_db, std::move(path)) {}
     sql::Connection m_db;
     JournalRows m_rows;
+};
+
+struct JournalReader::Opened {
+    std::unique_ptr<JournalReader> reader;
+    Status status;
 };
 
 // The file's place in the data folder.

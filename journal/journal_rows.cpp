@@ -11,6 +11,12 @@ std::string JournalRows::selectEvents(std::string_view rest) {
     return "SELECT " + eventColumnList() + " FROM events " + std::string(rest);
 }
 
+std::string JournalRows::kindList(std::span<const EventKind> kinds) {
+    std::string s;
+    for (EventKind k : kinds) s += (s.empty() ? "" : ", ") + std::to_string(int(k));
+    return "(" + s + ")";
+}
+
 Status JournalRows::prepareFailure(const sql::Statement& st) const {
     return readFailure(st.prepareResult());
 }

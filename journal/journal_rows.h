@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "journal/event.h"
@@ -26,6 +27,8 @@ public:
 
     // "SELECT <every column> FROM events " followed by `rest`.
     static std::string selectEvents(std::string_view rest);
+    // "(7, 8, 9)": the kinds for an SQL IN list.
+    static std::string kindList(std::span<const EventKind> kinds);
 
     // Steps `st` (a selectEvents statement) and hands each row to `take`, raw and as an event,
     // until `take` returns false or the rows end. A row that cannot be an event ends the walk

@@ -71,15 +71,11 @@ std::optional<Event> settleInterrupted(const Event& pull, const Event& last,
 
 Result<std::map<int, Money>> lastDebts(const JournalRows& rows) {
     using R = Result<std::map<int, Money>>;
-    std::string kinds;
-    for (EventKind k : {EventKind::Buy, EventKind::CashInPrinted, EventKind::CashInApplied,
-                        EventKind::Payment, EventKind::PlayerDeleted})
-        kinds += (kinds.empty() ? "" : ", ") + std::to_string(int(k));
     // Money rows are few beside the spins; the kind index finds them.
     sql::Statement st(rows.db(),
                       "SELECT position, debt_after FROM events WHERE id IN (SELECT "
-                      "max(id) FROM events WHERE kind IN (" +
-                          kinds + ") GROUP BY position)");
+                      "max(id) FROM events WHERE kind IN " +
+                          JournalRows::kindList(kDebtKinds) + " GROUP BY position)");
     if (!st.prepared()) return R::failure(rows.prepareFailure(st));
     std::map<int, Money> debts;
     int rc;

@@ -1,5 +1,6 @@
 #include "journal/verify.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 

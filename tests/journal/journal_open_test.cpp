@@ -135,8 +135,8 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
         for (const char* words : c.says)
             EXPECT_TRUE(message.contains(QLatin1String(words))) << message.toStdString();
         auto reader = JournalReader::open(h.dir());
-        EXPECT_FALSE(reader.first);
-        EXPECT_FALSE(reader.second.ok());
+        EXPECT_FALSE(reader.reader);
+        EXPECT_FALSE(reader.status.ok());
         EXPECT_EQ(fileBytes(h.path()), before) << "the refused file was changed";
     }
 }
@@ -162,9 +162,9 @@ TEST_F(JournalOpen, AWriteCutOffByACrashIsUndoneAtTheNextOpen) {
     ASSERT_NE(fileBytes(path()), committed) << "the cut-off write reached the file";
 
     auto reader = JournalReader::open(dir());
-    EXPECT_FALSE(reader.first);
-    EXPECT_TRUE(reader.second.error.contains(QLatin1String("waiting to be undone")))
-        << reader.second.error.toStdString();
+    EXPECT_FALSE(reader.reader);
+    EXPECT_TRUE(reader.status.error.contains(QLatin1String("waiting to be undone")))
+        << reader.status.error.toStdString();
 
     open();
     auto rows = journal().rows().range(1, 100);
@@ -192,7 +192,7 @@ TEST_F(JournalOpen, AFolderThatCannotHoldTheFileIsNamedWithTheCause) {
     EXPECT_EQ(fileBytes(notAFolder), QByteArray("not a folder"));
 
     auto reader = JournalReader::open(dir());
-    EXPECT_EQ(reader.second.error,
+    EXPECT_EQ(reader.status.error,
               QStringLiteral("The game journal %1 cannot be opened: No such file or directory.")
                   .arg(QDir::toNativeSeparators(path())));
     EXPECT_FALSE(QFileInfo::exists(path())) << "a reader never creates the journal";

@@ -8,20 +8,31 @@ TextPrompt adminPasswordPrompt() {
     return {QString::fromLatin1(kAdminPromptText), QString::fromLatin1(kAdminTitle), false};
 }
 
-AdminEntry checkAdminEntry(const QString& entry, const PlayerFile& file, const GameConfig& config,
-                           NoticeDialogs& dialogs) {
+AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& config,
+                           NoticeDialogs& dialogs, const std::optional<PasswordRefresh>& refresh) {
     if (entry.isEmpty()) return AdminEntry::Ignored;
-    if (verifyMasterPassword(config, entry) || verifyAdminPassword(file, entry))
+    if (verifyMasterPassword(config, entry)) {
+        if (refresh && strengthenMasterPassword(config, entry, refresh->cost) &&
+            refresh->storeMaster) {
+            if (const Status stored = refresh->storeMaster(config); !stored.ok())
+                dialogs.show({stored.error, NoticeIcon::Exclamation,
+                              QString::fromLatin1(kAdminTitle), NoticeButtons::Ok, true});
+        }
         return AdminEntry::Opened;
+    }
+    if (verifyAdminPassword(file, entry)) {
+        if (refresh) strengthenAdminPassword(file, entry, refresh->cost);
+        return AdminEntry::Opened;
+    }
     dialogs.show({QString::fromLatin1(kIncorrectPasswordText), NoticeIcon::Error,
                   QString::fromLatin1(kAdminTitle), NoticeButtons::Ok, true});
     return AdminEntry::Refused;
 }
 
-bool requestAdministration(const PlayerFile& file, const GameConfig& config,
-                           NoticeDialogs& dialogs) {
+bool requestAdministration(PlayerFile& file, GameConfig& config, NoticeDialogs& dialogs,
+                           const std::optional<PasswordRefresh>& refresh) {
     const QString entry = dialogs.getText(adminPasswordPrompt());
-    return checkAdminEntry(entry, file, config, dialogs) == AdminEntry::Opened;
+    return checkAdminEntry(entry, file, config, dialogs, refresh) == AdminEntry::Opened;
 }
 
 }  // namespace zorbix

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "settings/file_guards.h"
+
 namespace zorbix {
 
 namespace {
@@ -31,7 +33,9 @@ class Decoder {
 public:
     explicit Decoder(QByteArrayView bytes) {
         const auto n = std::size_t(qMin<qsizetype>(bytes.size(), kMachineFileSize));
-        std::memcpy(m_bytes, bytes.data(), n);
+        // An empty view may have no data pointer at all, and memcpy from null is undefined
+        // even for no bytes.
+        if (n > 0) std::memcpy(m_bytes, bytes.data(), n);
     }
     template <typename T>
     void field(T& value) {
@@ -97,10 +101,10 @@ Status ReadMachineFile(const QDir& dataDir, MachineSettings& out) {
         out = MachineSettings{};
         return writeFileAtomically(path, encodeMachineFile(out));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Could not open %1: %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return Status::failure(
+            QStringLiteral("Could not open %1: %2").arg(QDir::toNativeSeparators(path), why));
     const QByteArray bytes = file.read(kMachineFileSize);
     if (file.error() != QFileDevice::NoError)
         return Status::failure(QStringLiteral("Could not read %1: %2")

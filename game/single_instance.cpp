@@ -49,8 +49,8 @@ QString SingleInstance::findCause() const {
     struct stat st {};
     if (::lstat(lockName.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode)
-                   ? QStringLiteral("%1 there is a folder, not a lock file").arg(lockFileName())
-                   : QStringLiteral("%1 there is not a regular file").arg(lockFileName());
+                   ? QStringLiteral("%1 in it is a folder, not a lock file").arg(lockFileName())
+                   : QStringLiteral("%1 in it is not a regular file").arg(lockFileName());
     // QLockFile does not say why it failed; writing a file of our own in the folder does.
     QTemporaryFile probe(QDir(m_dataDir).filePath(QStringLiteral(".zorbix-probe-XXXXXX")));
     if (!probe.open()) return probe.errorString();
@@ -59,7 +59,7 @@ QString SingleInstance::findCause() const {
         case QLockFile::PermissionError:
             return QStringLiteral("permission to create %1 was denied").arg(lockFileName());
         case QLockFile::LockFailedError:
-            return QStringLiteral("%1 there could not be read or taken over").arg(lockFileName());
+            return QStringLiteral("%1 in it could not be read or taken over").arg(lockFileName());
         case QLockFile::NoError:
         case QLockFile::UnknownError:
             break;

@@ -115,9 +115,8 @@ bool isTemporaryFileOf(const QString& candidate, const QString& fileName) {
 int removeStaleTemporaryFiles(const QDir& dir, const QStringList& fileNames,
                               const QDateTime& before) {
     int removed = 0;
-    // Links and folders are never ours, whatever their names.
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    // Links, folders, pipes and devices are never ours, whatever their names.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
         const bool ours = std::any_of(fileNames.begin(), fileNames.end(), [&](const QString& n) {
             return isTemporaryFileOf(entry.fileName(), n);

@@ -7,11 +7,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/tools/bootstrap.sh"
 zorbix_install_deps
 build="$top/build-asan"
-werror=OFF
-[ "${CI:-}" = true ] && werror=ON
+# Warnings are the normal build's job (./test, -Werror in CI): instrumented code makes GCC
+# report uninitialised values that are not, so this build does not stop on warnings.
 if [ ! -f "$build/build.ninja" ] || [ "${ZORBIX_RECONFIGURE:-}" = 1 ]; then
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZORBIX_ASAN=ON -DZORBIX_WERROR=$werror
+        -DZORBIX_ASAN=ON -DZORBIX_WERROR=OFF
 fi
 cmake --build "$build" --parallel "$(nproc)"
 

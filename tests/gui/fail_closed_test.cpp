@@ -4,8 +4,6 @@
 // the umask, stale temporary files go at start-up, and text from files and entries shows as
 // typed, never as markup.
 
-#include <sys/stat.h>
-
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,6 +15,7 @@
 #include "game_rig.h"
 #include "player_mode/admin_access.h"
 #include "player_mode/cash_in.h"
+#include "tests/settings/file_mode_support.h"
 #include "ui/admin_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/qt_printer.h"
@@ -26,21 +25,6 @@ using namespace zorbix;
 using namespace zorbix::test;
 
 namespace {
-
-unsigned modeOf(const QString& path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return 0;
-    return unsigned(st.st_mode & 07777);
-}
-
-class ScopedUmask {
-public:
-    explicit ScopedUmask(mode_t mask) : m_before(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(m_before); }
-
-private:
-    mode_t m_before;
-};
 
 const QString kMarkup = QStringLiteral("<h1><font color=red>PAID</font></h1>");
 
@@ -114,13 +98,13 @@ private slots:
     }
 
     void newInstallationIsPrivateWhateverTheUmask_data() {
-        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("mask");
         QTest::newRow("umask 000") << 0;
         QTest::newRow("umask 022") << 022;
     }
     void newInstallationIsPrivateWhateverTheUmask() {
-        QFETCH(int, umask);
-        ScopedUmask scoped{mode_t(umask)};
+        QFETCH(int, mask);
+        ScopedUmask scoped(static_cast<mode_t>(mask));
         QTemporaryDir home;
         const QString data = QDir(home.path()).filePath("share/zorbix-slots");
         QCOMPARE(resolveDataDir(data), data);

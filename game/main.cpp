@@ -68,9 +68,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("zorbix-slots"));
 
     QtDialogs dialogs;
-    const QString dataDir = resolveDataDir(command.dataDir);
+    QString why;
+    const QString dataDir = resolveDataDir(command.dataDir, &why);
     if (dataDir.isEmpty()) {
-        std::fprintf(stderr, "zorbix-slots: cannot create the data folder\n");
+        std::fprintf(stderr, "zorbix-slots: %s\n", qPrintable(why));
+        dialogs.beep();
+        dialogs.message(QStringLiteral("Zorbix Slots - PRO"), why, MessageIcon::Stop,
+                        MessageButtons::Ok);
         return 1;
     }
     const QString assets = assetDir();

@@ -36,6 +36,13 @@ StartupChoices choicesFrom(const MachineSettings& stored) {
 bool SlotsGame::StartMachine() {
     m_instance = std::make_unique<SingleInstance>(m_setup.dataDir);
     if (!claimSingleInstance(*m_instance, m_dialogs)) return false;
+    // Holding the lock, no other copy can be writing here: a temporary file older than the
+    // lock was left by a copy killed in the middle of a save.
+    removeStaleTemporaryFiles(
+        m_dataDir,
+        {QString::fromLatin1(kMachineFileName), QString::fromLatin1(kPlayerFileName),
+         QString::fromLatin1(kConfigFileName)},
+        m_instance->lockedAt());
 
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.
     m_window.adjustSize();
@@ -73,9 +80,13 @@ void SlotsGame::readMachineFile(MachineSettings& stored) {
 bool SlotsGame::readPlayerFile() {
     const bool existed =
         QFileInfo::exists(m_dataDir.filePath(QString::fromLatin1(kPlayerFileName)));
-    // The initial password of a new settings.ini comes from the installation's choices; a
-    // configuration that cannot be read keeps the defaults, which only matter for a new file.
-    (void)loadGameConfig(m_dataDir, m_config);
+    // The initial password of a new settings.ini comes from the installation's choices. A
+    // configuration that cannot be taken as it stands turns the master password off (never
+    // back on) and the administrator is told which file is wrong and why.
+    if (const Status config = loadGameConfig(m_dataDir, m_config); !config.ok()) {
+        m_dialogs.beep();
+        m_dialogs.message(kTitle, config.error, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
     const Status read = ReadPlayerFile(m_dataDir, m_config.initialAdminPassword, m_playerFile,
                                        m_setup.passwordCost);
     if (read.ok()) return true;

@@ -40,7 +40,7 @@ bench_start_xvfb() {
     bench_wm_pid=$!
     # openbox announces itself on the root window once it manages the screen.
     local _
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done

@@ -31,14 +31,16 @@ work=$(mktemp -d)
 trap 'bench_stop_xvfb; rm -rf "$work"' EXIT
 bench_start_xvfb
 echo "== spin ticks, Xvfb + openbox, $ticks ticks 60 ms apart, each with its repaint"
-QT_QPA_PLATFORM=xcb "${pin[@]}" "$bench_ticks" "$work/data" "$ticks" 2>>"$bench_log" | awk '
-    {v[$1] = $2}
+# A message box (say, a data folder that cannot be used) would wait for ever: bounded.
+QT_QPA_PLATFORM=xcb "${pin[@]}" timeout 600 "$bench_ticks" "$work/data" "$ticks" 2>>"$bench_log" | awk '
+    {v[$1] = $2; if ($1 == "slowest_ticks_of_spin") {$1 = ""; slowest = $0}}
     END {
         printf "%-44s %.2f / %.2f / %.2f ms (median / p99 / worst)\n", "spin tick", \
             v["tick_median_us"] / 1000, v["tick_p99_us"] / 1000, v["tick_worst_us"] / 1000
         printf "%-44s %d of %d (%d ticks had nothing to redraw)\n", "frames late for their 60 ms slot", \
             v["late_frames"], v["ticks"], v["unpainted_ticks"]
-        printf "%-44s %.2f ms\n", "first spin: pull at the first frame to its first tick drawn", \
+        printf "%-44s%s\n", "slowest ticks (their number in the spin)", slowest
+        printf "%-44s %.2f ms (pull at the first frame to its first tick drawn)\n", "first spin", \
             v["first_spin_us"] / 1000
     }'
 bench_stop_xvfb

@@ -6,7 +6,8 @@
 //
 //   zorbix_tick_bench DATA_DIR TICKS
 //   -> "key value" lines: first_spin_us, tick_median_us, tick_p99_us, tick_worst_us, ticks,
-//      late_frames (a tick whose drawing ended after the next tick was due), unpainted_ticks.
+//      late_frames (a tick whose drawing ended after the next tick was due), unpainted_ticks,
+//      slowest_ticks_of_spin (the spin tick numbers of the ten slowest ticks).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/seeded_random.h"
+#include "game/data_dir.h"
 #include "game/slots_game.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
@@ -41,7 +43,7 @@ struct Game {
 
     explicit Game(const QString& dataDir) {
         GameSetup setup;
-        setup.dataDir = dataDir;
+        setup.dataDir = resolveDataDir(dataDir);
         setup.soundsDir = soundsDir(assetDir());
         game = std::make_unique<SlotsGame>(window, pictures, dialogs, random, setup);
         if (!game->StartMachine()) std::exit(1);
@@ -87,6 +89,7 @@ public:
         m_g.game->PullLever();
         QCoreApplication::processEvents();
         emit m_g.window.animationTick();
+        m_tickOfSpin = 1;
         QCoreApplication::processEvents();
         m_firstSpinUs = double(first.nsecsElapsed()) / 1000.0;
         m_clock.start();
@@ -107,12 +110,14 @@ private:
         QCoreApplication::processEvents();  // the repaint the tick asked for
         const qint64 end = m_clock.nsecsElapsed();
         m_costs.push_back(double(end - begin) / 1000.0);
+        m_tickNumbers.push_back(++m_tickOfSpin);
         if (end > due + kSlotNs) ++m_late;
         if (m_paints.count == paintsBefore) ++m_unpainted;
         // A settled machine pulls again at once, outside the measured tick, like auto-spin.
         if (!m_g.game->machine().spinning()) {
             m_g.game->PullLever();
             QCoreApplication::processEvents();
+            m_tickOfSpin = 0;
         }
         if (int(m_costs.size()) < m_ticks) {
             scheduleNext();
@@ -129,6 +134,15 @@ private:
         std::printf("tick_worst_us %.1f\n", percentile(m_costs, 1.0));
         std::printf("ticks %zu\nlate_frames %d\nunpainted_ticks %d\n", m_costs.size(), m_late,
                     m_unpainted);
+        // Which ticks of a spin (1 to 44) are the slow ones, slowest first.
+        std::vector<std::size_t> order(m_costs.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [this](std::size_t a, std::size_t b) { return m_costs[a] > m_costs[b]; });
+        std::printf("slowest_ticks_of_spin");
+        for (std::size_t i = 0; i < std::min<std::size_t>(10, order.size()); ++i)
+            std::printf(" %d", m_tickNumbers[order[i]]);
+        std::printf("\n");
         std::fflush(stdout);
     }
 
@@ -137,6 +151,8 @@ private:
     PaintCounter m_paints;
     QElapsedTimer m_clock;
     std::vector<double> m_costs;
+    std::vector<int> m_tickNumbers;  // each measured tick's number within its spin
+    int m_tickOfSpin = 0;
     double m_firstSpinUs = 0;
     int m_late = 0;
     int m_unpainted = 0;

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the start-up, tick and idle benchmarks: the programs measured, a private X server
 # with a window manager, and the statistics every benchmark reports.
 

@@ -9,6 +9,7 @@
 #include "engine/sodium_random.h"
 #include "game/command_line.h"
 #include "game/data_dir.h"
+#include "game/first_frame_exit.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "product/product.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     SodiumRandom random;
 
     SlotsWindow window(clock, pictures);
+    exitAtFirstFrameIfAsked(window);
     dialogs.setParent(&window);
     GameSetup setup;
     setup.dataDir = dataDir;

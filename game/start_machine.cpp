@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "game/fair_play.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
@@ -53,6 +54,7 @@ bool SlotsGame::StartMachine() {
     if (!readPlayerFile()) return false;
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     ApplyRestrictiveMode();
+    m_fairPlay->start(m_dataDir, m_config, m_configWritable);
     return true;
 }
 
@@ -73,8 +75,11 @@ bool SlotsGame::readPlayerFile() {
     const bool existed =
         QFileInfo::exists(m_dataDir.filePath(QString::fromLatin1(kPlayerFileName)));
     // The initial password of a new settings.ini comes from the installation's choices; a
-    // configuration that cannot be read keeps the defaults, which only matter for a new file.
-    (void)loadGameConfig(m_dataDir, m_config);
+    // configuration that cannot be read keeps the defaults, which only matter for a new file,
+    // and is never replaced by them.
+    const bool configExisted =
+        QFileInfo::exists(m_dataDir.filePath(QString::fromLatin1(kConfigFileName)));
+    m_configWritable = loadGameConfig(m_dataDir, m_config).ok() || !configExisted;
     const Status read = ReadPlayerFile(m_dataDir, m_config.initialAdminPassword, m_playerFile,
                                        m_setup.passwordCost);
     if (read.ok()) return true;

@@ -4,12 +4,21 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "session/limit_entry.h"
+
 namespace zorbix {
 
 namespace {
 
 const QString kInitialKey = QStringLiteral("Administration/InitialAdminPassword");
 const QString kMasterKey = QStringLiteral("Administration/MasterPasswordHash");
+const QString kSessionPanelKey = QStringLiteral("FairPlay/SessionPanel");
+const QString kRealityCheckKey = QStringLiteral("FairPlay/RealityCheckMinutes");
+const QString kSpinLimitKey = QStringLiteral("FairPlay/AutoSpinStopAfterSpins");
+const QString kLossLimitKey = QStringLiteral("FairPlay/AutoSpinSessionLossLimit");
+const QString kWinLimitKey = QStringLiteral("FairPlay/AutoSpinSingleWinLimit");
+const QString kJackpotStopKey = QStringLiteral("FairPlay/AutoSpinStopOnJackpot");
+const QString kRealWinsKey = QStringLiteral("FairPlay/CelebrateOnlyRealWins");
 
 // Quoted so commas, semicolons and blanks in a hash or password survive QSettings' parser;
 // a leading '@' is doubled because QSettings reads "@..." as a typed value.
@@ -28,6 +37,58 @@ QString textValue(const QSettings& s, const QString& key) {
     const QVariant v = s.value(key);
     if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
     return v.toString();
+}
+
+bool flag(const QSettings& s, const QString& key, bool fallback) {
+    const QString v = s.value(key).toString().trimmed().toLower();
+    if (v == QLatin1String("true") || v == QLatin1String("1")) return true;
+    if (v == QLatin1String("false") || v == QLatin1String("0")) return false;
+    return fallback;
+}
+
+// A limit is read with the rules of its Options field; one the field would refuse is no limit.
+template <typename T>
+std::optional<T> limit(const QSettings& s, const QString& key,
+                       LimitEntry<T> (*parse)(std::string_view)) {
+    return parse(textValue(s, key).toStdString()).limit;
+}
+
+FairPlayOptions readFairPlay(const QSettings& s) {
+    FairPlayOptions o;
+    o.showSessionPanel = flag(s, kSessionPanelKey, o.showSessionPanel);
+    bool isNumber = false;
+    const int minutes = s.value(kRealityCheckKey).toString().trimmed().toInt(&isNumber);
+    if (isNumber) o.realityCheck = realityCheckFromMinutes(minutes).value_or(o.realityCheck);
+    o.autoSpinLimits.spins = limit(s, kSpinLimitKey, parseSpinLimit);
+    o.autoSpinLimits.sessionLoss = limit(s, kLossLimitKey, parseLossLimit);
+    o.autoSpinLimits.singleWinAbove = limit(s, kWinLimitKey, parseWinLimit);
+    o.autoSpinLimits.stopOnJackpot = flag(s, kJackpotStopKey, o.autoSpinLimits.stopOnJackpot);
+    o.celebrateOnlyRealWins = flag(s, kRealWinsKey, o.celebrateOnlyRealWins);
+    return o;
+}
+
+QByteArray boolText(bool on) { return on ? "true" : "false"; }
+
+template <typename T, typename Format>
+QByteArray limitText(const std::optional<T>& limit, Format format) {
+    return limit ? QByteArray::fromStdString(format(*limit)) : QByteArray();
+}
+
+QByteArray writeFairPlay(const FairPlayOptions& o) {
+    const AutoSpinLimits& l = o.autoSpinLimits;
+    QByteArray text;
+    text += "; The player's choices in the Options menu. An empty limit is no limit; amounts are\n";
+    text += "; in dollars (12.50), reality checks every 0 (off), 15, 30 or 60 minutes.\n";
+    text += "[FairPlay]\n";
+    text += "SessionPanel=" + boolText(o.showSessionPanel) + '\n';
+    text += "RealityCheckMinutes=" + QByteArray::number(minutes(o.realityCheck)) + '\n';
+    text += "AutoSpinStopAfterSpins=" +
+            limitText(l.spins, [](std::uint32_t n) { return std::to_string(n); }) + '\n';
+    text += "AutoSpinSessionLossLimit=" + limitText(l.sessionLoss, formatPlain) + '\n';
+    text += "AutoSpinSingleWinLimit=" + limitText(l.singleWinAbove, formatPlain) + '\n';
+    text += "AutoSpinStopOnJackpot=" + boolText(l.stopOnJackpot) + '\n';
+    text += "CelebrateOnlyRealWins=" + boolText(o.celebrateOnlyRealWins) + '\n';
+    return text;
 }
 
 }  // namespace
@@ -53,6 +114,7 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     if (QString v = textValue(s, kInitialKey); !v.isEmpty()) config.initialAdminPassword = v;
     if (s.contains(kMasterKey))
         config.masterPassword = StoredPassword::fromStoredText(textValue(s, kMasterKey).trimmed());
+    config.fairPlay = readFairPlay(s);
     out = config;
     return Status::success();
 }
@@ -66,6 +128,7 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += "[Administration]\n";
     text += "InitialAdminPassword=" + iniValue(config.initialAdminPassword) + '\n';
     text += "MasterPasswordHash=" + iniValue(config.masterPassword.storedText()) + '\n';
+    text += writeFairPlay(config.fairPlay);
     return writeFileAtomically(dataDir.filePath(QString::fromLatin1(kConfigFileName)), text, ops);
 }
 

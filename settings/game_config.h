@@ -5,6 +5,7 @@
 //   [Administration]
 //   InitialAdminPassword   the password a newly created settings.ini starts with
 //   MasterPasswordHash     hash of the password that always opens administration; empty = off
+//   [FairPlay]             the player's choices in the Options menu, see writeFairPlay()
 //
 // A missing file is created with the defaults, so the administrator finds the switches there.
 // A missing key takes its default; an empty InitialAdminPassword does too, since an empty
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QString>
 
+#include "session/fair_play_options.h"
 #include "settings/atomic_file.h"
 #include "settings/password.h"
 #include "settings/status.h"
@@ -32,6 +34,8 @@ struct GameConfig {
     // Empty: no master password. A clear-text value typed in by hand is accepted as well.
     StoredPassword masterPassword =
         StoredPassword::fromStoredText(QString::fromLatin1(kDefaultMasterPasswordHash));
+    // A value that is not one of the choices reads as its default.
+    FairPlayOptions fairPlay;
 
     bool operator==(const GameConfig&) const = default;
 };

@@ -181,6 +181,17 @@ void StatsWindow::buildTotals() {
     }
 }
 
+void StatsWindow::addPanel(QWidget* panel) {
+    panel->setParent(this);
+    const QRect under = toPixels(TwipsRect{L::kPanelLeft, 0, L::kPanelWidth, 0});
+    const int top = height();
+    const int tall = panel->sizeHint().height();
+    panel->setGeometry(under.left(), top, under.width(), tall);
+    panel->show();
+    setFixedSize(width(), top + tall + twipsToPixels(L::kPanelGap));
+    CenterWindow(this);
+}
+
 Money StatsWindow::averagePerSpin(const SpinCounters& counters) {
     if (counters.spinCount == 0) return Money();
     const std::optional<Money> net = counters.totalWinnings.checkedSub(counters.totalLosses);

@@ -19,7 +19,7 @@ namespace {
 // none) and why.
 std::pair<int, AutoSpinStop> runUntilStopped(const AutoSpinLimits& limits,
                                              const std::vector<SettledSpin>& spins) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     SessionRecord session(clock);
     AutoSpinRun run(limits);
     for (std::size_t i = 0; i < spins.size(); ++i) {
@@ -111,7 +111,7 @@ TEST(AutoSpinLimits, OneSpinReachingSeveralLimitsNamesTheMostNotable) {
 }
 
 TEST(AutoSpinLimits, StartRefusedOnceTheLossLimitIsReached) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     SessionRecord session(clock);
     AutoSpinLimits limits;
     limits.sessionLoss = Money::dollars(16);

@@ -18,7 +18,7 @@ namespace {
 // pull steps at the lever and handed to the session when it settles.
 class GameLoop {
 public:
-    GameLoop(PlaySession& session, fakes::FakeMonotonicClock& clock, int dollars)
+    GameLoop(PlaySession& session, test::FakeMonotonicClock& clock, int dollars)
         : m_session(session), m_clock(clock), m_level(*findBetLevel(dollars)) {}
 
     AutoSpinStop switchAutoSpinOn() {
@@ -78,7 +78,7 @@ public:
 
 private:
     PlaySession& m_session;
-    fakes::FakeMonotonicClock& m_clock;
+    test::FakeMonotonicClock& m_clock;
     const BetLevel& m_level;
     SeededRandom m_random{42};
     Accounts m_accounts;
@@ -90,7 +90,7 @@ private:
 }  // namespace
 
 TEST(PlaySession, RealityCheckWaitsForTheRunningSpinAndHoldsAutoSpin) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     FairPlayOptions options;
     options.realityCheck = RealityCheckInterval::Minutes15;
     PlaySession session(clock, options);
@@ -134,7 +134,7 @@ TEST(PlaySession, RealityCheckWaitsForTheRunningSpinAndHoldsAutoSpin) {
 }
 
 TEST(PlaySession, ACheckDueWhileIdleShowsOnTheNextTick) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     FairPlayOptions options;
     options.realityCheck = RealityCheckInterval::Minutes30;
     PlaySession session(clock, options);
@@ -166,7 +166,7 @@ TEST(PlaySession, LimitsStopAutoSpinAtTheSettlementThatReachesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fakes::FakeMonotonicClock clock;
+        test::FakeMonotonicClock clock;
         FairPlayOptions options;
         c.set(options.autoSpinLimits);
         PlaySession session(clock, options);
@@ -195,7 +195,7 @@ TEST(PlaySession, LimitsStopAutoSpinAtTheSettlementThatReachesThem) {
 }
 
 TEST(PlaySession, OptionsOffChangeNothing) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     PlaySession session(clock);
     EXPECT_EQ(session.options(), FairPlayOptions{});
     GameLoop game(session, clock, 8);
@@ -211,7 +211,7 @@ TEST(PlaySession, OptionsOffChangeNothing) {
 }
 
 TEST(PlaySession, NewOptionsTakeEffectWhilePlaying) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     PlaySession session(clock);
     GameLoop game(session, clock, 2);
     ASSERT_EQ(game.switchAutoSpinOn(), AutoSpinStop::None);

@@ -24,7 +24,7 @@ TEST(RealityCheck, DueExactlyAtEachInterval) {
          {RealityCheckInterval::Minutes15, RealityCheckInterval::Minutes30,
           RealityCheckInterval::Minutes60}) {
         SCOPED_TRACE(minutes(interval));
-        fakes::FakeMonotonicClock clock;
+        test::FakeMonotonicClock clock;
         RealityCheck check(clock, interval);
         const auto period = std::chrono::minutes(minutes(interval));
         clock.advance(period - 1ms);
@@ -47,7 +47,7 @@ TEST(RealityCheck, DueExactlyAtEachInterval) {
 }
 
 TEST(RealityCheck, NeverShownWhileASpinRuns) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     RealityCheck check(clock, RealityCheckInterval::Minutes15);
     clock.advance(15min);
     // Due in the middle of a spin: auto-spin stops at once, the check waits for the settlement.
@@ -61,7 +61,7 @@ TEST(RealityCheck, NeverShownWhileASpinRuns) {
 }
 
 TEST(RealityCheck, OffNeverComesAndANewIntervalCountsFromNow) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     RealityCheck off(clock);
     EXPECT_EQ(off.interval(), RealityCheckInterval::Off);
     clock.advance(1000h);
@@ -97,7 +97,7 @@ TEST(RealityCheck, StoredMinutes) {
 }
 
 TEST(RealityCheck, TextGivesTimeAndNetResult) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     SessionRecord s(clock);
     EXPECT_EQ(realityCheckText(s), "You have played for 0:00:00.\nNet result this session: $0.00.");
     s.add(fakes::lostAt(8));

@@ -15,7 +15,7 @@ using fakes::lostAt;
 using fakes::spinAt;
 
 TEST(SessionRecord, TotalsNetAndBiggestWin) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     SessionRecord s(clock);
     EXPECT_EQ(s.spins(), 0u);
     EXPECT_EQ(s.net(), Money());
@@ -46,7 +46,7 @@ TEST(SessionRecord, TotalsNetAndBiggestWin) {
 }
 
 TEST(SessionRecord, ALosingSession) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     SessionRecord s(clock);
     for (int i = 0; i < 3; ++i) s.add(lostAt(5));
     s.add(spinAt(5, Money::cents(280)));
@@ -56,7 +56,7 @@ TEST(SessionRecord, ALosingSession) {
 }
 
 TEST(SessionRecord, TimePlayedAndRestart) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     SessionRecord s(clock);
     clock.advance(59min + 59s + 999ms);
     EXPECT_EQ(s.timePlayed(), 3599s) << "whole seconds, never rounded up";
@@ -83,7 +83,7 @@ TEST(SessionRecord, PlayTimeText) {
 }
 
 TEST(SessionRecord, TotalsStopAtTheMoneyLimits) {
-    fakes::FakeMonotonicClock clock;
+    test::FakeMonotonicClock clock;
     SessionRecord s(clock);
     const Money most = Money::fromUnits(std::numeric_limits<std::int64_t>::max());
     s.add(spinAt(24, most));

@@ -3,7 +3,7 @@
 
 #include "session/monotonic_clock.h"
 
-namespace zorbix::fakes {
+namespace zorbix::test {
 
 class FakeMonotonicClock : public MonotonicClock {
 public:
@@ -14,4 +14,4 @@ private:
     TimePoint m_now{std::chrono::hours(1000)};
 };
 
-}  // namespace zorbix::fakes
+}  // namespace zorbix::test

@@ -238,7 +238,7 @@ void FairPlay::setPanelShown(bool shown) {
             choose(o);
         });
     }
-    refreshPanel();
+    m_panel->showRecord(m_session.record());
     if (!m_panel->isVisible()) {
         m_panel->placeBeside(m_window);
         m_panel->show();

@@ -129,16 +129,19 @@ void ObservedPanel::showComparison(const std::optional<ObservedAgainstExact>& co
         setVerdict(QStringLiteral("No spins %1 yet").arg(when), bgr::kBlack);
         return;
     }
-    const auto fill = [this](Row row, const Comparison& c) {
+    const DesignVerdict verdict = judgeReturn(comparison);
+    // Too few spins: the figures, but no word on them yet.
+    const bool judged = verdict == DesignVerdict::Within || verdict == DesignVerdict::Outside;
+    const auto fill = [this, judged](Row row, const Comparison& c) {
         m_figures[row][Observed]->setText(percentText(c.observed));
         m_figures[row][Designed]->setText(percentText(c.exact));
         m_figures[row][Range]->setText(rangeText(c.interval));
-        m_figures[row][Mark]->setText(markText(c));
+        if (judged) m_figures[row][Mark]->setText(markText(c));
     };
     fill(ReturnRow, comparison->lineReturn);
     if (comparison->hitFrequency) fill(HitRow, *comparison->hitFrequency);
 
-    switch (judgeReturn(comparison)) {
+    switch (verdict) {
         case DesignVerdict::NoSpins:
             setVerdict(QStringLiteral("No spins %1 yet").arg(when), bgr::kBlack);
             break;

@@ -1,5 +1,6 @@
 #include "ui/odds_window.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -118,38 +119,43 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     m_waiting->setWordWrap(true);
     m_pages->addWidget(m_waiting);
 
+    // The bets on the left, the patterns of the selected bet beside them: the window stays
+    // within a small screen's height.
     auto* figures = new QWidget;
-    auto* column = new QVBoxLayout(figures);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(figures);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
     auto* intro = new QLabel(QStringLiteral(
         "What each bet pays back on average, counted exactly over every way the nine windows "
         "can stop. The return is the share of the stakes paid back; the hit frequency is the "
         "share of spins that pay anything. The selected bet is highlighted."));
     intro->setWordWrap(true);
-    column->addWidget(intro);
+    grid->addWidget(intro, 0, 0);
     m_levels = figureTable("OddsLevels",
                            {"Bet", "Lines", "Return", "With jackpot", "Hit frequency",
                             "Pays less than the bet", "Jackpot odds"},
                            int(kBetLevelCount));
     m_levels->setAccessibleName("Odds and return of every bet");
-    column->addWidget(m_levels, 0, Qt::AlignHCenter);
+    grid->addWidget(m_levels, 1, 0, Qt::AlignTop | Qt::AlignLeft);
     m_jackpotNote = new QLabel;
     m_jackpotNote->setObjectName("OddsJackpotNote");
     m_jackpotNote->setWordWrap(true);
-    column->addWidget(m_jackpotNote);
-    column->addSpacing(8);
+    grid->addWidget(m_jackpotNote, 2, 0, Qt::AlignTop);
+    grid->setRowStretch(3, 1);
+
     m_patternHeading = new QLabel;
     m_patternHeading->setObjectName("OddsPatternHeading");
-    column->addWidget(m_patternHeading);
-    m_patterns =
-        figureTable("OddsPatterns", {"Line shows", "Chance per line", "Pays"}, kPatternCount);
+    m_patternHeading->setWordWrap(true);
+    grid->addWidget(m_patternHeading, 0, 1, Qt::AlignBottom);
+    m_patterns = figureTable("OddsPatterns", {"Line shows", "Chance per line", "Pays"},
+                             kPatternCount);
     m_patterns->setAccessibleName("Chance and pay of each pattern on one line");
-    column->addWidget(m_patterns, 0, Qt::AlignHCenter);
+    grid->addWidget(m_patterns, 1, 1, 3, 1, Qt::AlignTop | Qt::AlignLeft);
     auto* any = new QLabel(QStringLiteral(
         "ANY: any symbol but the cherry. Each active line pays the one pattern it shows; a "
         "spin pays the sum of its lines."));
     any->setWordWrap(true);
-    column->addWidget(any);
+    grid->addWidget(any, 4, 0, 1, 2);
     m_pages->addWidget(figures);
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -178,7 +184,10 @@ void OddsWindow::showFigures(const std::vector<LevelOdds>* table, const BetLevel
     fillLevels(*table, selected, jackpot);
     fillPatterns((*table)[levelIndex(selected)], strip);
     m_pages->setCurrentIndex(1);
-    if (first) CenterWindow(this);
+    if (first) {
+        adjustSize();
+        CenterWindow(this);
+    }
 }
 
 void OddsWindow::fillLevels(const std::vector<LevelOdds>& table, const BetLevel& selected,

@@ -193,12 +193,14 @@ void FairPlay::clockTick() {
     // own, long before anyone opens a window that needs it.
     startExactTable();
     refreshPanel();
-    if (m_odds && m_odds->computing()) refreshOdds();
+    // Redrawn only when the table arrived or the bet, jackpot or design changed.
+    refreshOdds();
     if (m_observed && !m_observedFilled) refreshObserved();
 }
 
 void FairPlay::showOdds() {
-    if (!m_odds) {
+    // A window closed a moment ago is still on its way out.
+    if (!m_odds || !m_odds->isVisible()) {
         m_odds = new OddsWindow(&m_window);
         m_oddsShown.reset();
     }
@@ -289,7 +291,7 @@ AutoSpinLimitsDialog* FairPlay::limitsDialog() const { return m_limits; }
 ObservedPanel* FairPlay::observedPanel() const { return m_observed; }
 
 void FairPlay::openLimits() {
-    if (m_limits) {
+    if (m_limits && m_limits->isVisible()) {
         m_limits->raise();
         m_limits->activateWindow();
         return;

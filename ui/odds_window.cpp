@@ -147,8 +147,8 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     m_patternHeading->setObjectName("OddsPatternHeading");
     m_patternHeading->setWordWrap(true);
     grid->addWidget(m_patternHeading, 0, 1, Qt::AlignBottom);
-    m_patterns = figureTable("OddsPatterns", {"Line shows", "Chance per line", "Pays"},
-                             kPatternCount);
+    m_patterns =
+        figureTable("OddsPatterns", {"Line shows", "Chance per line", "Pays"}, kPatternCount);
     m_patterns->setAccessibleName("Chance and pay of each pattern on one line");
     grid->addWidget(m_patterns, 1, 1, 3, 1, Qt::AlignTop | Qt::AlignLeft);
     auto* any = new QLabel(QStringLiteral(

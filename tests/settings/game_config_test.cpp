@@ -1,5 +1,5 @@
-// Guards zorbix.conf: defaults, creation, values that QSettings would otherwise mangle, and
-// that a master password turned off stays off.
+// Guards zorbix.conf: defaults, creation, values that QSettings would otherwise mangle, that a
+// master password turned off stays off, and the player's fair-play choices beside them.
 #include "settings/game_config.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +94,65 @@ TEST_F(GameConfigFile, UnreadableFileIsReportedAndChangesNothing) {
     ASSERT_FALSE(s.ok());
     EXPECT_TRUE(s.error.contains(file())) << s.error.toStdString();
     EXPECT_EQ(c, before);
+}
+
+TEST_F(GameConfigFile, FairPlayChoicesRoundTrip) {
+    GameConfig c;
+    c.fairPlay.showSessionPanel = true;
+    c.fairPlay.realityCheck = RealityCheckInterval::Minutes30;
+    c.fairPlay.autoSpinLimits.spins = 1000000;
+    c.fairPlay.autoSpinLimits.sessionLoss = Money::cents(1250);
+    c.fairPlay.autoSpinLimits.singleWinAbove = Money();  // $0.00: any win stops
+    c.fairPlay.autoSpinLimits.stopOnJackpot = true;
+    c.fairPlay.celebrateOnlyRealWins = true;
+    ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+
+    // A new file holds the Parts' behaviour: nothing on, no limits.
+    ASSERT_TRUE(QFile::remove(file()));
+    GameConfig fresh;
+    ASSERT_TRUE(loadGameConfig(dir(), fresh).ok());
+    EXPECT_EQ(fresh.fairPlay, FairPlayOptions{});
+    EXPECT_TRUE(test::readBytes(file()).contains("[FairPlay]"));
+}
+
+// A value edited by hand that the Options would not offer reads as its default; the others
+// keep their values.
+TEST_F(GameConfigFile, HandEditedFairPlayValues) {
+    const struct Case {
+        const char* line;
+        FairPlayOptions expected;
+    } cases[] = {
+        {"RealityCheckMinutes=20", {}},
+        {"RealityCheckMinutes=60", {false, RealityCheckInterval::Minutes60, {}, false}},
+        {"RealityCheckMinutes=soon", {}},
+        {"SessionPanel=yes", {}},
+        {"SessionPanel=1", {true, RealityCheckInterval::Off, {}, false}},
+        {"CelebrateOnlyRealWins=TRUE", {false, RealityCheckInterval::Off, {}, true}},
+        {"AutoSpinStopAfterSpins=0", {}},
+        {"AutoSpinStopAfterSpins=abc", {}},
+        {"AutoSpinStopAfterSpins= 40 ",
+         {false, RealityCheckInterval::Off, {40, {}, {}, false}, false}},
+        {"AutoSpinSessionLossLimit=0", {}},
+        {"AutoSpinSessionLossLimit=$5", {}},
+        {"AutoSpinSessionLossLimit=7.5",
+         {false, RealityCheckInterval::Off, {{}, Money::cents(750), {}, false}, false}},
+        {"AutoSpinSingleWinLimit=-1", {}},
+        {"AutoSpinStopOnJackpot=true",
+         {false, RealityCheckInterval::Off, {{}, {}, {}, true}, false}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        // A longer comment each time: QSettings rereads a file only when its size or time
+        // changed, and these are written within the same second.
+        test::writeBytes(file(),
+                         QByteArray(64 * ++n, ';') + QByteArray("\n[FairPlay]\n") + c.line + "\n");
+        GameConfig got;
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.fairPlay, c.expected) << c.line;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Guards the statistics window's comparison with the design: a long fair session lands in its
 // range and says so, a rigged one is called outside, a short one is not judged, the figures
-// are those of the bets actually played, and the Parts' widgets stay where they were.
+// are those of the bets actually played, and the window's own widgets stay where they were.
 
 #include "ui/observed_panel.h"
 

@@ -110,7 +110,7 @@ TEST_F(GameConfigFile, FairPlayChoicesRoundTrip) {
     ASSERT_TRUE(loadGameConfig(dir(), back).ok());
     EXPECT_EQ(back, c);
 
-    // A new file holds the Parts' behaviour: nothing on, no limits.
+    // A new file holds the machine's own behaviour: nothing on, no limits.
     ASSERT_TRUE(QFile::remove(file()));
     GameConfig fresh;
     ASSERT_TRUE(loadGameConfig(dir(), fresh).ok());

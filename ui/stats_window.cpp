@@ -185,7 +185,9 @@ void StatsWindow::addPanel(QWidget* panel) {
     panel->setParent(this);
     const QRect under = toPixels(TwipsRect{L::kPanelLeft, 0, L::kPanelWidth, 0});
     const int top = height();
-    const int tall = panel->sizeHint().height();
+    // A panel of wrapped lines is as tall as the width it gets makes it.
+    const int tall = panel->hasHeightForWidth() ? panel->heightForWidth(under.width())
+                                                : panel->sizeHint().height();
     panel->setGeometry(under.left(), top, under.width(), tall);
     panel->show();
     setFixedSize(width(), top + tall + twipsToPixels(L::kPanelGap));

@@ -4,6 +4,7 @@
 
 #include "engine/machine.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 #include "ui/stats_window.h"
@@ -12,7 +13,7 @@ namespace zorbix {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+const QString kTitle = QString::fromLatin1(product::kTitle);
 
 // The game's line break in message texts is LF then CR.
 const QString kNewGameText = QStringLiteral(

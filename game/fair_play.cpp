@@ -8,6 +8,7 @@
 #include "game/window_machine_view.h"
 #include "odds/shared_table.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "settings/game_config.h"
 #include "ui/auto_spin_limits_dialog.h"
 #include "ui/observed_panel.h"
@@ -21,7 +22,7 @@ namespace zorbix {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+const QString kTitle = QString::fromLatin1(product::kTitle);
 const QString kBreak = QStringLiteral("\n\r");
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
@@ -75,10 +76,9 @@ void FairPlay::connectMenu() {
     connect(menu.autoSpinMenu, &QAction::triggered, this, &FairPlay::autoSpinSwitched);
 }
 
-void FairPlay::start(const QDir& dataDir, GameConfig& config, bool writable) {
+void FairPlay::start(const QDir& dataDir, GameConfig& config) {
     m_dataDir = dataDir;
     m_config = &config;
-    m_writable = writable;
     m_session.setOptions(config.fairPlay);
     showMarks();
     setPanelShown(options().showSessionPanel);
@@ -90,13 +90,8 @@ void FairPlay::choose(const FairPlayOptions& chosen) {
     setPanelShown(chosen.showSessionPanel);
     if (!m_config) return;
     m_config->fairPlay = chosen;
-    Status saved = Status::success();
-    if (m_writable)
-        saved = saveGameConfig(m_dataDir, *m_config, *m_writeOps);
-    else
-        saved = Status::failure(
-            QStringLiteral("%1 could not be read when the game started, so it is not replaced.")
-                .arg(QString::fromLatin1(kConfigFileName)));
+    // Only the [FairPlay] lines change; a file that could not be read is left as it is.
+    const Status saved = saveFairPlay(m_dataDir, *m_config, *m_writeOps);
     if (saved.ok()) return;
     notice(
         saved.error + kBreak + kBreak + QStringLiteral("The game keeps your choice until it ends."),

@@ -48,9 +48,8 @@ public:
     ~FairPlay() override;
 
     // Start-up, once zorbix.conf has been read into `config`: its choices go on the menu and
-    // into force. `writable` is false when a file there could not be read; it is then never
-    // replaced, and a changed choice holds for this run only.
-    void start(const QDir& dataDir, GameConfig& config, bool writable);
+    // into force. A choice that cannot be stored there is reported and holds for this run.
+    void start(const QDir& dataDir, GameConfig& config);
 
     // The machine accepted a pull at `level`; the jackpot stood at `jackpotBefore`.
     void pulled(const BetLevel& level, Money jackpotBefore);
@@ -105,7 +104,6 @@ private:
 
     QDir m_dataDir;
     GameConfig* m_config = nullptr;
-    bool m_writable = false;
     FileWriteOps* m_writeOps;
 
     QPointer<OddsWindow> m_odds;

@@ -49,6 +49,7 @@ public:
     Money balance() const override { return m_machine.bank(); }
     void setBalance(Money amount) override { m_machine.setBank(amount); }
     bool spinInProgress() const override { return m_machine.spinning(); }
+    Money owedBySpin() const override { return m_machine.owedBet(); }
 
 private:
     SlotMachine& m_machine;

@@ -121,8 +121,6 @@ private:
     MainCommands m_mainCommands;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
-    // Whether zorbix.conf may be written: false when one there could not be read.
-    bool m_configWritable = true;
 };
 
 }  // namespace zorbix

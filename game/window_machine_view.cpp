@@ -4,6 +4,7 @@
 
 #include "engine/machine.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {
@@ -75,7 +76,7 @@ void WindowMachineView::marksChanged() {
 
 void WindowMachineView::refuse(const QString& text) {
     m_dialogs.beep();
-    m_dialogs.message(QStringLiteral("Zorbix Slots - PRO"), text, MessageIcon::Stop,
+    m_dialogs.message(QString::fromLatin1(product::kTitle), text, MessageIcon::Stop,
                       MessageButtons::Ok);
     m_window.RepaintMachine();
 }

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "engine/pay_lines.h"
+#include "layout/pictures.h"
 #include "ui/colors.h"
 #include "ui/fair_play_text.h"
 #include "ui/platform/window_routines.h"
-#include "ui/slots_layout.h"
 #include "ui/symbol_cells.h"
 
 namespace zorbix {
@@ -50,8 +50,7 @@ QTableWidgetItem* cell(const QString& text, const QVariant& exact = {}) {
 QPixmap patternPicture(const Pattern& p, const QImage& strip) {
     const QImage sample = symbolCell(strip, 1);
     const qreal ratio = strip.devicePixelRatio();
-    const QSize cellSize(slots_layout::kStripBlockWidth,
-                         sample.deviceIndependentSize().toSize().height());
+    const QSize cellSize(art::kStripBlockWidth, sample.deviceIndependentSize().toSize().height());
     QPixmap picture(QSize(3 * cellSize.width() + 2 * kCellGap, cellSize.height()) * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);

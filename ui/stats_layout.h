@@ -49,8 +49,4 @@ inline constexpr int kPanelLeft = 60;
 inline constexpr int kPanelWidth = 9450;
 inline constexpr int kPanelGap = 120;
 
-// The strip sheet holds one 66 x 287 pixel block per design, stacked.
-inline constexpr int kStripBlockWidth = 66;
-inline constexpr int kStripBlockHeight = 287;
-
 }  // namespace zorbix::stats_layout

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/reel_strips.h"
-#include "ui/slots_layout.h"
-#include "ui/twips.h"
+#include "layout/pictures.h"
 
 namespace zorbix {
 
@@ -21,16 +19,14 @@ QImage cut(const QImage& from, int top, int width, int height) {
 }  // namespace
 
 QImage designStrip(const QImage& sheet, int design) {
-    namespace L = slots_layout;
-    return cut(sheet, (design - 1) * L::kStripBlockHeight, L::kStripBlockWidth,
-               L::kStripBlockHeight);
+    return cut(sheet, (design - 1) * art::kStripBlockHeight, art::kStripBlockWidth,
+               art::kStripBlockHeight);
 }
 
 QImage symbolCell(const QImage& strip, int position) {
-    namespace L = slots_layout;
-    constexpr int cell = twipsToPixels(ReelStrips::kCell);
-    const int top = (position - 1) * cell;
-    return cut(strip, top, L::kStripBlockWidth, std::min(cell, L::kStripBlockHeight - top));
+    const int top = (position - 1) * art::kCellPitch;
+    return cut(strip, top, art::kStripBlockWidth,
+               std::min(art::kCellPitch, art::kStripBlockHeight - top));
 }
 
 }  // namespace zorbix

@@ -387,7 +387,9 @@ private slots:
         const int shown = callsOf(rig.dialogs, "message");
         rig.trigger("RealityCheckMenu(2)");
         QCOMPARE(callsOf(rig.dialogs, "message"), shown + 1);
-        QVERIFY(lastText(rig.dialogs, "message").contains("could not be read"));
+        QVERIFY(lastText(rig.dialogs, "message")
+                    .startsWith("Could not read " + rig.file("zorbix.conf")));
+        QVERIFY(lastText(rig.dialogs, "message").contains("until it ends"));
         QVERIFY(QFileInfo(rig.file("zorbix.conf")).isDir());
         QCOMPARE(rig.game.fairPlay().options().realityCheck, RealityCheckInterval::Minutes15);
     }

@@ -39,7 +39,7 @@ void play(SessionRecord& record, RandomSource& random, std::initializer_list<int
     Accounts accounts;
     for (int i = 0; i < spins; ++i)
         for (int d : dollars) {
-            const fakes::PlayedSpin s = fakes::playSpin(random, *findBetLevel(d), accounts);
+            const test::PlayedSpin s = test::playSpin(random, *findBetLevel(d), accounts);
             record.add({s.level, s.won, s.jackpot});
         }
 }

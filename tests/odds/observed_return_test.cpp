@@ -12,7 +12,7 @@
 #include "spin_steps.h"
 
 using namespace zorbix;
-using fakes::playSession;
+using test::playSession;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/spin.h"
 #include "odds/observed_return.h"
 
-namespace zorbix::fakes {
+namespace zorbix::test {
 
 struct PlayedSpin {
     const BetLevel* level;
@@ -45,4 +45,4 @@ inline ObservedPlay playSession(RandomSource& random, std::initializer_list<int>
     return play;
 }
 
-}  // namespace zorbix::fakes
+}  // namespace zorbix::test

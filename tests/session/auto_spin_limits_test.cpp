@@ -10,8 +10,8 @@
 #include "session_fixtures.h"
 
 using namespace zorbix;
-using fakes::lostAt;
-using fakes::spinAt;
+using test::lostAt;
+using test::spinAt;
 
 namespace {
 

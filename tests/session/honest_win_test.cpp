@@ -7,7 +7,7 @@
 #include "session_fixtures.h"
 
 using namespace zorbix;
-using fakes::spinAt;
+using test::spinAt;
 
 TEST(HonestWin, PresentationOverOutcomes) {
     const Money jackpot = Money::dollars(4000);

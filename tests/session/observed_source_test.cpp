@@ -43,8 +43,8 @@ TEST(ObservedSource, TheSessionSourceIsTheRecordsPlay) {
     SessionRecord record(clock);
     const SessionPlaySource source(record);
     EXPECT_EQ(source.period(), "this session");
-    record.add(fakes::spinAt(8, Money::cents(400)));
-    record.add(fakes::lostAt(1));
+    record.add(test::spinAt(8, Money::cents(400)));
+    record.add(test::lostAt(1));
     const ObservedPlay play = source.observedPlay();
     EXPECT_EQ(play.spinCount(), 2u);
     EXPECT_EQ(play.spins[levelIndex(*findBetLevel(8))], 1u);

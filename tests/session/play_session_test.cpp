@@ -28,7 +28,7 @@ public:
     }
     void pull() {
         ASSERT_FALSE(m_spinning);
-        const fakes::PlayedSpin s = fakes::playSpin(m_random, m_level, m_accounts);
+        const test::PlayedSpin s = test::playSpin(m_random, m_level, m_accounts);
         m_current = {s.level, s.won, s.jackpot};
         m_spinning = true;
         m_ticks = 0;

@@ -100,13 +100,13 @@ TEST(RealityCheck, TextGivesTimeAndNetResult) {
     test::FakeMonotonicClock clock;
     SessionRecord s(clock);
     EXPECT_EQ(realityCheckText(s), "You have played for 0:00:00.\nNet result this session: $0.00.");
-    s.add(fakes::lostAt(8));
-    s.add(fakes::spinAt(8, Money::cents(100)));
-    s.add(fakes::lostAt(8));
+    s.add(test::lostAt(8));
+    s.add(test::spinAt(8, Money::cents(100)));
+    s.add(test::lostAt(8));
     clock.advance(15min + 7s);
     EXPECT_EQ(realityCheckText(s),
               "You have played for 0:15:07.\nNet result this session: ($23.00).");
-    s.add(fakes::spinAt(24, Money::dollars(2000)));
+    s.add(test::spinAt(24, Money::dollars(2000)));
     EXPECT_EQ(realityCheckText(s),
               "You have played for 0:15:07.\nNet result this session: $1,953.00.");
 }

@@ -3,11 +3,11 @@
 
 #include "session/settled_spin.h"
 
-namespace zorbix::fakes {
+namespace zorbix::test {
 
 inline SettledSpin spinAt(int dollars, Money won, Money jackpot = Money()) {
     return {findBetLevel(dollars), won, jackpot};
 }
 inline SettledSpin lostAt(int dollars) { return spinAt(dollars, Money()); }
 
-}  // namespace zorbix::fakes
+}  // namespace zorbix::test

@@ -11,8 +11,8 @@
 
 using namespace zorbix;
 using namespace std::chrono_literals;
-using fakes::lostAt;
-using fakes::spinAt;
+using test::lostAt;
+using test::spinAt;
 
 TEST(SessionRecord, TotalsNetAndBiggestWin) {
     test::FakeMonotonicClock clock;

@@ -73,6 +73,8 @@ QString toDisplayLineBreaks(const QString& text) {
 MessageAnswer QtDialogs::message(const QString& title, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
     QMessageBox box(toQt(icon), title, toDisplayLineBreaks(text), toQt(buttons), ownerOf(m_parent));
+    // Messages quote names and file contents; markup in them must show as typed, not render.
+    box.setTextFormat(Qt::PlainText);
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
     if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
     return fromQt(box.exec());

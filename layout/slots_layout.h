@@ -1,10 +1,11 @@
 #pragma once
-// The main window's layout as data, in twips of its client area. Everything here is placed by
-// SlotsWindow through toPixels(); nothing else in the code knows a coordinate of this window.
+// The main window's layout as data, in twips of its client area. SlotsWindow places its widgets
+// by it, the picture generator draws the cabinet round it and the tests check both against it;
+// nothing else in the code knows a coordinate of this window.
 
 #include <array>
 
-#include "ui/twips.h"
+#include "layout/twips.h"
 
 namespace zorbix::slots_layout {
 
@@ -98,13 +99,6 @@ inline constexpr TwipsRect kBuyPanel{180, 4340, 770, 1010};    // Picture2
 // Where the hidden picture sheets would stand; they are held as images only.
 inline constexpr TwipsRect kStripSheet{180, 5700, 990, 51645};       // Picture3
 inline constexpr TwipsRect kPayTableSheet{1260, 5700, 2100, 30675};  // Picture4
-
-// Sheet geometry in pixels: one block per design.
-inline constexpr int kStripBlockWidth = 66;
-inline constexpr int kStripBlockHeight = 287;
-inline constexpr int kPayBlockWidth = 140;
-inline constexpr int kPayBlockHeight = 170;
-inline constexpr int kDesignCount = 12;
 
 // The invert rectangle of a winning window: at the strip's top-left, larger than any strip.
 inline constexpr int kInvertWidth = 100;

@@ -110,6 +110,11 @@ void MainCommands::AutoSpinMenu() {
     }
 }
 
+void MainCommands::stopAutoSpin() {
+    m_window.menu().autoSpinMenu->setChecked(false);
+    m_window.setAutoSpinInterval(0);
+}
+
 void MainCommands::AutoSpinTick() {
     // A tick that comes while a spin still runs is skipped rather than kept for later: the next
     // tick comes one period on, as it would have anyway.
@@ -122,6 +127,7 @@ void MainCommands::StatsMenu() {
     if (m_stats) m_stats->close();
     m_stats = new StatsWindow(m_machine.counters(), m_machine.drawnDesign(), m_window.stripSheet(),
                               m_pictures, m_dialogs, &m_window);
+    if (m_addStatsPanel) m_addStatsPanel(*m_stats);
     m_stats->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "game/fair_play.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
@@ -61,6 +62,7 @@ bool SlotsGame::StartMachine() {
     if (!readPlayerFile()) return false;
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     ApplyRestrictiveMode();
+    m_fairPlay->start(m_dataDir, m_config);
     return true;
 }
 

@@ -25,7 +25,7 @@ WindowMachineView::WindowMachineView(SlotsWindow& window, Dialogs& dialogs)
     : m_window(window), m_dialogs(dialogs) {}
 
 void WindowMachineView::setMessage(const std::string& text) {
-    m_window.setMessage(toQString(text));
+    m_window.setMessage(toQString(m_settleMessage.value_or(text)));
 }
 
 void WindowMachineView::setBankText(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include "product/product.h"
+#include "session/limit_entry.h"
 #include "settings/file_guards.h"
 
 namespace zorbix {
@@ -15,6 +16,7 @@ namespace {
 constexpr char kSectionName[] = "Administration";
 constexpr char kInitialName[] = "InitialAdminPassword";
 constexpr char kMasterName[] = "MasterPasswordHash";
+constexpr char kFairPlaySection[] = "FairPlay";
 
 QString configPath(const QDir& dataDir) {
     return dataDir.filePath(QString::fromLatin1(kConfigFileName));
@@ -75,13 +77,15 @@ std::optional<QByteArrayView> sectionOf(QByteArrayView line) {
     return line.sliced(1, line.size() - 2).trimmed();
 }
 
-// The value of `name` in [Administration]; the last line wins, as a later edit would.
-std::optional<QString> valueIn(QByteArrayView bytes, QByteArrayView name) {
+// The value of `name` in [Administration], or in `section`; the last line wins, as a later
+// edit would.
+std::optional<QString> valueIn(QByteArrayView bytes, QByteArrayView name,
+                               QByteArrayView section = kSectionName) {
     std::optional<QString> found;
     bool inSection = false;
     for (QByteArrayView line : linesOf(bytes)) {
-        if (const auto section = sectionOf(line)) {
-            inSection = *section == QByteArrayView(kSectionName);
+        if (const auto opened = sectionOf(line)) {
+            inSection = *opened == section;
             continue;
         }
         const qsizetype eq = line.indexOf('=');
@@ -109,6 +113,66 @@ QString formFault(QByteArrayView bytes) {
                          .arg(n + 1);
     }
     return {};
+}
+
+// The player's choices. A value the Options would not offer reads as its default; a limit is
+// read with the rules of its field, so one the field would refuse is no limit.
+std::optional<QString> fairPlayValue(QByteArrayView bytes, const char* name) {
+    return valueIn(bytes, name, kFairPlaySection);
+}
+
+bool flag(QByteArrayView bytes, const char* name, bool fallback) {
+    const QString v = fairPlayValue(bytes, name).value_or(QString()).trimmed().toLower();
+    if (v == QLatin1String("true") || v == QLatin1String("1")) return true;
+    if (v == QLatin1String("false") || v == QLatin1String("0")) return false;
+    return fallback;
+}
+
+template <typename T>
+std::optional<T> limit(QByteArrayView bytes, const char* name,
+                       LimitEntry<T> (*parse)(std::string_view)) {
+    return parse(fairPlayValue(bytes, name).value_or(QString()).toStdString()).limit;
+}
+
+FairPlayOptions readFairPlay(QByteArrayView bytes) {
+    FairPlayOptions o;
+    o.showSessionPanel = flag(bytes, "SessionPanel", o.showSessionPanel);
+    bool isNumber = false;
+    const int every =
+        fairPlayValue(bytes, "RealityCheckMinutes").value_or(QString()).trimmed().toInt(&isNumber);
+    if (isNumber) o.realityCheck = realityCheckFromMinutes(every).value_or(o.realityCheck);
+    AutoSpinLimits& l = o.autoSpinLimits;
+    l.spins = limit(bytes, "AutoSpinStopAfterSpins", parseSpinLimit);
+    l.sessionLoss = limit(bytes, "AutoSpinSessionLossLimit", parseLossLimit);
+    l.singleWinAbove = limit(bytes, "AutoSpinSingleWinLimit", parseWinLimit);
+    l.stopOnJackpot = flag(bytes, "AutoSpinStopOnJackpot", l.stopOnJackpot);
+    o.celebrateOnlyRealWins = flag(bytes, "CelebrateOnlyRealWins", o.celebrateOnlyRealWins);
+    return o;
+}
+
+QByteArray boolText(bool on) { return on ? "true" : "false"; }
+
+template <typename T, typename Format>
+QByteArray limitText(const std::optional<T>& limit, Format format) {
+    return limit ? QByteArray::fromStdString(format(*limit)) : QByteArray();
+}
+
+// The [FairPlay] section, its comments inside it so that rewriting the section replaces them.
+QByteArray fairPlaySection(const FairPlayOptions& o) {
+    const AutoSpinLimits& l = o.autoSpinLimits;
+    QByteArray text;
+    text += QByteArray("[") + kFairPlaySection + "]\n";
+    text += "; The player's choices in the Options menu. An empty limit is no limit; amounts are\n";
+    text += "; in dollars (12.50), reality checks every 0 (off), 15, 30 or 60 minutes.\n";
+    text += "SessionPanel=" + boolText(o.showSessionPanel) + '\n';
+    text += "RealityCheckMinutes=" + QByteArray::number(minutes(o.realityCheck)) + '\n';
+    text += "AutoSpinStopAfterSpins=" +
+            limitText(l.spins, [](std::uint32_t n) { return std::to_string(n); }) + '\n';
+    text += "AutoSpinSessionLossLimit=" + limitText(l.sessionLoss, formatPlain) + '\n';
+    text += "AutoSpinSingleWinLimit=" + limitText(l.singleWinAbove, formatPlain) + '\n';
+    text += "AutoSpinStopOnJackpot=" + boolText(l.stopOnJackpot) + '\n';
+    text += "CelebrateOnlyRealWins=" + boolText(o.celebrateOnlyRealWins) + '\n';
+    return text;
 }
 
 }  // namespace
@@ -148,6 +212,7 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     GameConfig config;
     if (auto v = valueIn(bytes, kInitialName); v && !v->isEmpty()) config.initialAdminPassword = *v;
     config.masterPassword = StoredPassword::fromStoredText(master->trimmed());
+    config.fairPlay = readFairPlay(bytes);
     if (const QString fault = config.masterPassword.fault(); !fault.isEmpty())
         return damaged(QStringLiteral("the master password hash ") + fault);
     out = config;
@@ -163,6 +228,7 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += "[Administration]\n";
     text += "InitialAdminPassword=" + iniValue(config.initialAdminPassword) + '\n';
     text += "MasterPasswordHash=" + iniValue(config.masterPassword.storedText()) + '\n';
+    text += fairPlaySection(config.fairPlay);
     return writeFileAtomically(configPath(dataDir), text, ops);
 }
 
@@ -198,6 +264,34 @@ Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, Fil
         return Status::failure(
             QStringLiteral("Could not save %1: its [%2] section has no %3 line")
                 .arg(shown, QLatin1String(kSectionName), QLatin1String(kMasterName)));
+    return writeFileAtomically(path, text, ops);
+}
+
+Status saveFairPlay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    const QString path = configPath(dataDir);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return saveGameConfig(dataDir, config, ops);
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
+    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
+    if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
+        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+
+    // Every line outside [FairPlay] as it was; the section itself, wherever it stood, at the end.
+    QByteArray text;
+    bool inFairPlay = false;
+    const QList<QByteArrayView> lines = linesOf(bytes);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QByteArrayView line = lines[n];
+        if (const auto section = sectionOf(line))
+            inFairPlay = *section == QByteArrayView(kFairPlaySection);
+        if (inFairPlay || (n + 1 == lines.size() && line.isEmpty())) continue;
+        text += line;
+        text += '\n';
+    }
+    text += fairPlaySection(config.fairPlay);
     return writeFileAtomically(path, text, ops);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// "zorbix.conf": the installation's choices about administration access, in INI form (as
+// "zorbix.conf": the installation's choices about administration access and the player's
+// fair-play choices, in INI form (as
 // QSettings writes it) so an administrator can edit it with any text editor. It is read here
 // line by line rather than through QSettings, which skips lines it cannot parse and keeps
 // what it read of a file in a cache that a rewrite of the same size can slip past.
@@ -7,6 +8,9 @@
 //   [Administration]
 //   InitialAdminPassword   the password a newly created settings.ini starts with
 //   MasterPasswordHash     hash of the password that always opens administration; empty = off
+//   [FairPlay]             the player's choices in the Options menu: SessionPanel,
+//                          RealityCheckMinutes, the four AutoSpin... limits and
+//                          CelebrateOnlyRealWins
 //
 // A missing file is created with the defaults, so the administrator finds the switches there.
 // A missing or empty InitialAdminPassword takes its default, since an empty password could
@@ -17,6 +21,7 @@
 #include <QDir>
 #include <QString>
 
+#include "session/fair_play_options.h"
 #include "settings/atomic_file.h"
 #include "settings/password.h"
 #include "settings/status.h"
@@ -38,6 +43,8 @@ struct GameConfig {
     // Empty: no master password. A clear-text value typed in by hand is accepted as well.
     StoredPassword masterPassword =
         StoredPassword::fromStoredText(QString::fromLatin1(kDefaultMasterPasswordHash));
+    // A value that is not one of the choices reads as its default.
+    FairPlayOptions fairPlay;
 
     bool operator==(const GameConfig&) const = default;
 };
@@ -53,5 +60,10 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config,
 // hand-edited file (comments, other keys) stays as the administrator wrote it.
 Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config,
                               FileWriteOps& ops = defaultFileWriteOps());
+// Writes config's [FairPlay] section in place of the one there (at the end of the file) and
+// leaves every other line as it is; a missing file is created whole. A file that exists but
+// cannot be read is never replaced.
+Status saveFairPlay(const QDir& dataDir, const GameConfig& config,
+                    FileWriteOps& ops = defaultFileWriteOps());
 
 }  // namespace zorbix

@@ -234,6 +234,7 @@ void SlotsWindow::buildTimers() {
     clock->setObjectName("Timer3");
     clock->setInterval(1000);
     connect(clock, &QTimer::timeout, this, &SlotsWindow::updateClock);
+    connect(clock, &QTimer::timeout, this, &SlotsWindow::clockTick);
     clock->start();
 }
 

@@ -183,6 +183,19 @@ void StatsWindow::buildTotals() {
     }
 }
 
+void StatsWindow::addPanel(QWidget* panel) {
+    panel->setParent(this);
+    const QRect under = toPixels(TwipsRect{L::kPanelLeft, 0, L::kPanelWidth, 0});
+    const int top = height();
+    // A panel of wrapped lines is as tall as the width it gets makes it.
+    const int tall = panel->hasHeightForWidth() ? panel->heightForWidth(under.width())
+                                                : panel->sizeHint().height();
+    panel->setGeometry(under.left(), top, under.width(), tall);
+    panel->show();
+    setFixedSize(width(), top + tall + twipsToPixels(L::kPanelGap));
+    CenterWindow(this);
+}
+
 Money StatsWindow::averagePerSpin(const SpinCounters& counters) {
     if (counters.spinCount == 0) return Money();
     const std::optional<Money> net = counters.totalWinnings.checkedSub(counters.totalLosses);

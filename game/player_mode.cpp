@@ -21,7 +21,7 @@ inline constexpr char kPdfWrittenText[] =
 }  // namespace
 
 PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs,
-                       PlayerFile& file, const GameConfig& config, RandomSource& random,
+                       PlayerFile& file, GameConfig& config, RandomSource& random,
                        PlayerModeSetup setup, QObject* parent)
     : QObject(parent),
       m_window(window),
@@ -63,7 +63,10 @@ void PlayerMode::raiseOrOpen(QPointer<W>& slot, std::function<W*()> make) {
 }
 
 void PlayerMode::AdminMenu() {
-    if (!requestAdministration(m_context.file(), m_config, m_dialogs)) return;
+    const PasswordRefresh refresh{m_setup.passwordCost, [this](const GameConfig& config) {
+                                      return saveMasterPasswordHash(m_setup.dataDir, config);
+                                  }};
+    if (!requestAdministration(m_context.file(), m_config, m_dialogs, refresh)) return;
     raiseOrOpen<AdminWindow>(m_admin, [this] { return new AdminWindow(*this, &m_window); });
 }
 

@@ -37,7 +37,7 @@ class PlayerMode : public QObject, public PlayerHost {
     Q_OBJECT
 public:
     PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs, PlayerFile& file,
-               const GameConfig& config, RandomSource& random, PlayerModeSetup setup,
+               GameConfig& config, RandomSource& random, PlayerModeSetup setup,
                QObject* parent = nullptr);
     ~PlayerMode() override;
 
@@ -76,7 +76,7 @@ private:
     void tellPdfPath(const QString& path);
 
     SlotsWindow& m_window;
-    const GameConfig& m_config;
+    GameConfig& m_config;
     RandomSource& m_random;
     PlayerModeSetup m_setup;
     SystemClock m_systemClock;

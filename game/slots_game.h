@@ -18,8 +18,10 @@
 
 #include "engine/machine.h"
 #include "game/commands.h"
+#include "game/quiet_sounds.h"
 #include "game/sound_players.h"
 #include "game/window_machine_view.h"
+#include "session/monotonic_clock.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
@@ -30,6 +32,7 @@
 namespace zorbix {
 
 class Dialogs;
+class FairPlay;
 class Pictures;
 class PlayerMode;
 class SingleInstance;
@@ -43,6 +46,8 @@ struct GameSetup {
     // the machine has no audio output.
     std::function<std::unique_ptr<SoundBank>(const QString& folder)> makeSounds;
     PasswordCost passwordCost = PasswordCost::interactive();
+    // The clock of the time played this session; the steady clock when none is given.
+    const MonotonicClock* sessionClock = nullptr;
 };
 
 class SlotsGame : public QObject {
@@ -62,6 +67,8 @@ public:
     void RepaintMachine();
     // The knob, the space bar and an auto-spin tick.
     void PullLever();
+    // Timer1's tick: the machine's animation, with the fair-play rules at the settling tick.
+    void animationTick();
     // Stores "Slots.ini" and ends the program (quitRequested). A spin still running is settled
     // first, so the stored jackpot and counters are those of a finished spin.
     void ExitMenu();
@@ -75,6 +82,9 @@ public:
     MainCommands& mainCommands() { return m_mainCommands; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
+    // The odds window, the session, reality checks, auto-spin limits and the switches of the
+    // fair-play options.
+    FairPlay& fairPlay() { return *m_fairPlay; }
 
     // What the exit path stores: the jackpot, the counters, the choices, the three switch marks
     // and the selected bet.
@@ -104,6 +114,7 @@ private:
     QDir m_dataDir;
     std::unique_ptr<SingleInstance> m_instance;
     ForwardingSoundBank m_sounds;
+    QuietSounds m_machineSounds;
     WindowMachineView m_view;
     SlotMachine m_machine;
     GameConfig m_config;
@@ -115,6 +126,8 @@ private:
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     MainCommands m_mainCommands;
+    SteadyClock m_steadyClock;
+    std::unique_ptr<FairPlay> m_fairPlay;
 };
 
 }  // namespace zorbix

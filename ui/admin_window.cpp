@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "player_mode/admin_commands.h"
+#include "players/storable_text.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/new_user_window.h"
@@ -50,6 +51,7 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     m_password->setAccessibleName(QString::fromLatin1(kPasswordCaption.text));
     m_password->setGeometry(toPixels(kPassword.rect));
     showAsterisks(m_password);
+    m_password->setMaxLength(kStorableTextMaxLength);
     DrawSunkenFrame(m_password);
 
     for (const layout::Line& line : kLines) addLine(line);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "engine/sound.h"
+#include "product/product.h"
 #include "ui/help_window.h"
 #include "ui/slots_keys.h"
 
@@ -50,20 +51,20 @@ QString keyboardHelp() {
 }  // namespace
 
 const QString& helpText() {
+    // %1 title, %2 version, %3 maker, %4 address, %5 e-mail.
     static const QString text =
         QStringLiteral(
-            "Welcome to Zorbix Slots - PRO  V3.0\r\n"
+            "Welcome to %1  V%2\r\n"
             "\r\n"
             "\r\n"
             "DISCRIPTION: \r\n"
-            "Zorbix Slots - PRO is a slot machine program; this help describes the normal mode of "
+            "%1 is a slot machine program; this help describes the normal mode of "
             "play only.\r\n"
             "\r\n"
             "\r\n"
             "COMMENTS AND SUGGESTIONS: \r\n"
             "We would like to hear what you think of the game. Please write with your comments and "
-            "suggestions to Zorbix Games, 7 Lucky Street, Reno, Nevada, or by e-mail to "
-            "support@zorbix-games.example.\r\n"
+            "suggestions to %3, %4, or by e-mail to %5.\r\n"
             "\r\n"
             "\r\n"
             "INSTRUCTIONS: \r\n"
@@ -135,7 +136,10 @@ const QString& helpText() {
             "OPTION MENU - AUTO-SPIN\r\n"
             "The program pulls the lever by itself about every nine seconds until you choose "
             "Auto-Spin again. The bank, the jackpot and all the statistics keep updating as if you "
-            "had pulled the lever yourself.\r\n") +
+            "had pulled the lever yourself.\r\n")
+            .arg(QString::fromLatin1(product::kTitle), QString::fromLatin1(product::kShortVersion),
+                 QString::fromLatin1(product::kMaker), QString::fromLatin1(product::kMakerAddress),
+                 QString::fromLatin1(product::kMakerEmail)) +
         volumeHelp() + keyboardHelp();
     return text;
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "player_mode/new_user_form.h"
+#include "players/storable_text.h"
 #include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/platform/frames.h"
@@ -35,7 +36,9 @@ NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
     code->setAutoFillBackground(true);
     DrawSunkenFrame(code);
 
-    m_name = addTextBox(kName, QString::fromLatin1(kNameCaption.text));
+    // The longest name the player file takes.
+    m_name =
+        addTextBox(kName, QString::fromLatin1(kNameCaption.text), false, kStorableTextMaxLength);
     m_name->setText(m_form->initialName());
     m_limit = addTextBox(kLimit, QString::fromLatin1(kLimitCaption.text));
     m_limit->setText(m_form->initialLimit());

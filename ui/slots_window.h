@@ -96,6 +96,7 @@ signals:
     void panelReleased(int button);
     void animationTick();  // Timer1
     void autoSpinTick();   // Timer2
+    void clockTick();      // Timer3, once a second, after the clock caption is updated
 
 protected:
     void changeEvent(QEvent* event) override;

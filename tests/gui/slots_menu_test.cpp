@@ -122,10 +122,21 @@ private slots:
             ">>VolumeSteps(2)|75%|c",
             ">>VolumeSteps(3)|50%|c",
             ">>VolumeSteps(4)|25%|c",
+            ">-",
+            ">SessionPanelMenu|Session Panel|c",
+            ">RealityCheckMenu|Reality Check",
+            ">>RealityCheckMenu(1)|Off|cx",
+            ">>RealityCheckMenu(2)|Every 15 Minutes|c",
+            ">>RealityCheckMenu(3)|Every 30 Minutes|c",
+            ">>RealityCheckMenu(4)|Every 60 Minutes|c",
+            ">AutoSpinLimitsMenu|Auto-Spin Limits...",
+            ">RealWinsMenu|Celebrate only real wins|c",
             "HelpMenu|&Help",
             ">AboutMenu|&About",
             ">-",
             ">ContentsMenu|&Help",
+            ">-",
+            ">OddsMenu|Odds and Return...",
             "A|             ",
         };
         const QStringList actual = describe(w.menuBar()->actions());
@@ -210,6 +221,10 @@ private slots:
             {m.saveJackpotMenu, "SaveJackpotMenu"},
             {m.aboutMenu, "AboutMenu"},
             {m.contentsMenu, "ContentsMenu"},
+            {m.sessionPanelMenu, "SessionPanelMenu"},
+            {m.autoSpinLimitsMenu, "AutoSpinLimitsMenu"},
+            {m.realWinsMenu, "RealWinsMenu"},
+            {m.oddsMenu, "OddsMenu"},
         };
         const auto addArray = [&items](const auto& array, const char* base) {
             for (std::size_t i = 0; i < array.size(); ++i)
@@ -219,6 +234,7 @@ private slots:
         addArray(m.losingSounds, "LosingSounds");
         addArray(m.wheelChangeMenu, "WheelChangeMenu");
         addArray(m.volumeSteps, "VolumeSteps");
+        addArray(m.realityCheckMenu, "RealityCheckMenu");
 
         QSet<QAction*> handedBack;
         for (const auto& [action, name] : items) {

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 #include "ui/platform/window_routines.h"
@@ -102,6 +103,8 @@ MessageAnswer QtDialogs::message(const QString& title, const QString& text, Mess
                                  MessageButtons buttons) {
     OwnedDialog<QMessageBox> box(owner(), toQt(icon), title, toDisplayLineBreaks(text),
                                  toQt(buttons));
+    // Messages quote names and file contents; markup in them must show as typed, not render.
+    box.setTextFormat(Qt::PlainText);
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
     if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
     return fromQt(box.exec());
@@ -113,6 +116,19 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text, MessageIcon 
 
 bool QtDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon icon) {
     return message(title, text, icon, MessageButtons::OkCancel) == MessageAnswer::Ok;
+}
+
+bool QtDialogs::askChoice(const QString& title, const QString& text, MessageIcon icon,
+                          const QString& first, const QString& second) {
+    OwnedDialog<QMessageBox> box(owner(), toQt(icon), title, toDisplayLineBreaks(text),
+                                 QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<QString> QtDialogs::getText(const QString& title, const QString& prompt,

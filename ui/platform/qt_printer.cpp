@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "settings/file_guards.h"
 #include "settings/wall_clock.h"
 
 namespace zorbix {
@@ -66,20 +67,25 @@ Status QtPrinter::print(const Report& report) {
         return paint(printer, report);
     }
 
-    if (!m_reportsDir.mkpath(QStringLiteral(".")))
+    if (!createPrivateFolder(m_reportsDir.path()).ok())
         return Status::failure(
             QStringLiteral("No printer is available, and the folder %1 for the report could not "
                            "be created.")
                 .arg(QDir::toNativeSeparators(m_reportsDir.path())));
     const QString path = pdfPathFor(m_clock.now());
+    // Reports name players and their debts: the file is made 0600 before the printer fills it
+    // (it keeps the mode of the file it opens).
+    const bool created = createPrivateFile(path).ok();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setDocName(m_name);
-    if (!paint(printer, report).ok() || QFileInfo(path).size() <= 0)
+    if (!created || !paint(printer, report).ok() || QFileInfo(path).size() <= 0) {
+        if (created && QFileInfo(path).size() <= 0) QFile::remove(path);
         return Status::failure(QStringLiteral("No printer is available, and the report could not "
                                               "be saved as %1.")
                                    .arg(QDir::toNativeSeparators(path)));
+    }
     m_lastPdf = path;
     if (m_onPdf) m_onPdf(path);
     return Status::success();

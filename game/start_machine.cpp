@@ -1,7 +1,9 @@
 // StartMachine: the main window's load step, from the running-copy check to the play mode.
 
 #include <QFileInfo>
+#include <QTimer>
 
+#include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
@@ -54,6 +56,8 @@ bool SlotsGame::StartMachine() {
     if (!readPlayerFile()) return false;
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     ApplyRestrictiveMode();
+    // The check of the journal's newest rows waits for the first frame, which does not need it.
+    QTimer::singleShot(0, m_playerMode.get(), &PlayerMode::checkBooks);
     return true;
 }
 

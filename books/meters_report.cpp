@@ -13,7 +13,7 @@ namespace {
 constexpr double kBetX = 0.5, kGamesX = 1.4, kStakeX = 2.4, kWonX = 3.7, kReturnX = 5.0,
                  kExactX = 6.3;
 // The comparison's columns.
-constexpr double kActualX = 2.4, kModelX = 3.7, kIntervalX = 5.0;
+constexpr double kActualX = kValueX, kModelX = 3.5, kIntervalX = 4.8;
 
 std::optional<std::size_t> levelOf(Money bet) {
     const auto levels = BetLevels();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -93,8 +94,10 @@ ReportsWindow::ReportsWindow(PlayerHost& host, QWidget* parent)
 ReportsWindow::~ReportsWindow() = default;
 
 void ReportsWindow::buildPeriodRow() {
-    addLabel(kPeriodCaption);
+    // The window's default font: these captions sit beside boxes in it.
+    QLabel* periodCaption = addLabel(kPeriodCaption, 0);
     m_period = new QComboBox(this);
+    periodCaption->setBuddy(m_period);
     m_period->setObjectName(QString::fromLatin1(kPeriod.name));
     m_period->setGeometry(toPixels(kPeriod.rect));
     m_period->setAccessibleName(QStringLiteral("Period"));
@@ -111,10 +114,12 @@ void ReportsWindow::buildPeriodRow() {
         connect(box, &QDateEdit::dateChanged, this, &ReportsWindow::periodChanged);
         return box;
     };
-    addLabel(kFromCaption);
+    QLabel* fromCaption = addLabel(kFromCaption, 0);
     m_from = dateBox(kFrom, "First day");
-    addLabel(kToCaption);
+    fromCaption->setBuddy(m_from);
+    QLabel* toCaption = addLabel(kToCaption, 0);
     m_to = dateBox(kTo, "Last day");
+    toCaption->setBuddy(m_to);
     connect(m_period, &QComboBox::currentIndexChanged, this, &ReportsWindow::periodChanged);
 }
 
@@ -148,6 +153,8 @@ QWidget* ReportsWindow::buildStatementPage() {
 QWidget* ReportsWindow::buildReprintPage() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
+    auto* hint = new QLabel(QString::fromLatin1(kReprintHint));
+    column->addWidget(hint);
     m_cashIns = new QTableWidget(0, int(std::size(kCashInsHeaders)));
     m_cashIns->setObjectName(QString::fromLatin1(kCashInsName));
     m_cashIns->setAccessibleName(QStringLiteral("Cash-ins of the period"));
@@ -155,11 +162,13 @@ QWidget* ReportsWindow::buildReprintPage() {
     for (const char* h : kCashInsHeaders) headers << QString::fromLatin1(h);
     m_cashIns->setHorizontalHeaderLabels(headers);
     m_cashIns->verticalHeader()->hide();
+    m_cashIns->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_cashIns->font()).height() +
+                                                       6);
     m_cashIns->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cashIns->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cashIns->setSelectionMode(QAbstractItemView::SingleSelection);
     m_cashIns->horizontalHeader()->setStretchLastSection(true);
-    m_cashIns->setMaximumHeight(toPixels(0, 1800).height());
+    m_cashIns->setMaximumHeight(toPixels(0, 1650).height());
     column->addWidget(m_cashIns);
     m_previews[ReprintTab] = new ReportView;
     column->addWidget(m_previews[ReprintTab], 1);

@@ -18,15 +18,19 @@
 
 namespace zorbix::test {
 
-// 2024-03-01 12:00:00 UTC, then one second later at every reading.
+// 2024-03-01 12:00:00 UTC unless told otherwise, then one second later at every reading.
 class TickingClock : public Clock {
 public:
     static constexpr std::int64_t kStart = 1709294400000;
-    QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(kStart + 1000 * m_n++); }
-    std::int64_t next() const { return kStart + 1000 * m_n; }  // what the next reading gives
+    explicit TickingClock(std::int64_t start = kStart) : m_start(start) {}
+    QDateTime now() const override {
+        return QDateTime::fromMSecsSinceEpoch(m_start + 1000 * m_n++);
+    }
+    std::int64_t next() const { return m_start + 1000 * m_n; }  // what the next reading gives
     void skip(std::int64_t seconds) { m_n += seconds; }
 
 private:
+    std::int64_t m_start;
     mutable std::int64_t m_n = 0;
 };
 

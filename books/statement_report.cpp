@@ -86,12 +86,10 @@ BookReport statementReport(const PlayerStatement& s, const QString& tableName,
         }
         pages.line({{kTimeX, QStringLiteral("(a cash-in's amount is what was paid out)")}});
         pages.blank();
-        pages.line({{kCaptionX, QStringLiteral("Games played")},
-                    {kValueX, QString::number(s.games)},
-                    {kSumX + 0.8, QStringLiteral("Total bet")},
-                    {kSumX + 1.8, reportMoney(s.totalBet)}});
         pages.line(
-            {{kSumX + 0.8, QStringLiteral("Total won")}, {kSumX + 1.8, reportMoney(s.totalWon)}});
+            {{kCaptionX, QStringLiteral("Games played")}, {kSumX, QString::number(s.games)}});
+        pages.line({{kCaptionX, QStringLiteral("Total bet")}, {kSumX, reportMoney(s.totalBet)}});
+        pages.line({{kCaptionX, QStringLiteral("Total won")}, {kSumX, reportMoney(s.totalWon)}});
         pages.blank();
     }
 

@@ -212,7 +212,8 @@ TEST_F(Books, TheStatementOfTheKnownSession) {
             shown << line.section(QStringLiteral(" | "), 2);
     EXPECT_EQ(shown, movements);
 
-    EXPECT_EQ(lineOf(p, "Games played"), "Games played | 3 | Total bet | $10");
+    EXPECT_EQ(lineOf(p, "Games played"), "Games played | 3");
+    EXPECT_EQ(lineOf(p, "Total bet"), "Total bet | $10");
     EXPECT_EQ(lineOf(p, "Total won"), "Total won | $5320.3");
     EXPECT_EQ(lineOf(p, "Dept at start of period"), "Dept at start of period | $0");
     EXPECT_EQ(lineOf(p, "+ Purchases"), "+ Purchases | $150");
@@ -261,7 +262,8 @@ TEST_F(Books, AStatementFromTheMiddleStartsFromTheDeptLeftBeforeIt) {
     EXPECT_EQ(lineOf(r.pages, "- Cash-in applied to the dept"),
               "- Cash-in applied to the dept | $48");
     EXPECT_EQ(lineOf(r.pages, "Dept at end of period"), "Dept at end of period | $2");
-    EXPECT_EQ(lineOf(r.pages, "Games played"), "Games played | 1 | Total bet | $1");
+    EXPECT_EQ(lineOf(r.pages, "Games played"), "Games played | 1");
+    EXPECT_EQ(lineOf(r.pages, "Total bet"), "Total bet | $1");
     EXPECT_EQ(lineOf(r.pages, "The statement balances."), "The statement balances.");
 }
 

@@ -19,7 +19,7 @@ struct GameConfig;
 
 // Each printed report has its own print job and PDF file name (qt_printer.h).
 enum class ReportKind { PlayerList, CashIn, Meters, Statement, CashIns, Reprint };
-inline constexpr std::size_t kReportKinds = 6;
+inline constexpr std::size_t kReportKinds = std::size_t(ReportKind::Reprint) + 1;
 
 class PlayerHost {
 public:

@@ -6,7 +6,7 @@
 
 namespace zorbix::layout::reports {
 
-inline constexpr char kName[] = "Reports";
+inline constexpr char kName[] = "OperatorReports";
 inline constexpr char kTitle[] = "Reports";
 inline constexpr int kWidth = 11400, kHeight = 8520;
 

@@ -211,6 +211,13 @@ void ReportsWindow::periodChanged() {
     }
     m_refusal.clear();
     m_bookPeriod = period.value;
+    if (!chosen) {
+        // The boxes show the days that today or this week cover.
+        const QSignalBlocker quietFrom(m_from), quietTo(m_to);
+        const Period& p = m_bookPeriod->period;
+        m_from->setDate(QDateTime::fromMSecsSinceEpoch(p.fromMs).date());
+        m_to->setDate(QDateTime::fromMSecsSinceEpoch(p.toMs - 1).date());
+    }
     build(Tab(m_tabs->currentIndex()));
 }
 

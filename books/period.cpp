@@ -20,12 +20,13 @@ BookPeriod days(const QDate& first, const QDate& last) {
 }  // namespace
 
 QString reportDate(const QDate& date) {
-    return QLocale::c().toString(date, QStringLiteral("MM-dd-yyyy"));
+    return QLocale::c().toString(date, QString::fromLatin1(kReportDateFormat));
 }
 
 QString reportDateTime(const QDateTime& time) {
     // The C locale keeps the AM/PM marker in English, as on the player list.
-    return QLocale::c().toString(time.toLocalTime(), QStringLiteral("MM-dd-yyyy hh:mm:ss AP"));
+    return QLocale::c().toString(time.toLocalTime(), QString::fromLatin1(kReportDateFormat) +
+                                                         QStringLiteral(" hh:mm:ss AP"));
 }
 
 Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now) {

@@ -29,6 +29,8 @@ struct PeriodRequest {
 // Refused, with a message saying why, when the last day lies before the first.
 Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now);
 
+inline constexpr char kReportDateFormat[] = "MM-dd-yyyy";
+
 // Dates and times as the reports print them: "12-22-2026", "12-22-2026 05:05:09 PM".
 QString reportDate(const QDate& date);
 QString reportDateTime(const QDateTime& time);

@@ -17,12 +17,10 @@
 #include <QThreadPool>
 
 #include "books/cash_in_reprint.h"
-#include "player_mode/admin_grid.h"
 #include "player_mode/notice.h"
 #include "player_mode/player_context.h"
 #include "players/player_table.h"
 #include "settings/atomic_file.h"
-#include "ui/platform/frames.h"
 #include "ui/player_host.h"
 #include "ui/report_view.h"
 #include "ui/reports_layout.h"
@@ -32,8 +30,6 @@ namespace zorbix {
 namespace {
 
 using namespace layout::reports;
-
-constexpr char kDateFormat[] = "MM-dd-yyyy";
 
 ReportKind kindOf(ReportsWindow::Tab tab, bool reprintShown) {
     switch (tab) {
@@ -79,7 +75,8 @@ ReportsWindow::ReportsWindow(PlayerHost& host, QWidget* parent)
                                                       QStringLiteral(" preview"));
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (!m_shown[std::size_t(tab)] && m_problems[std::size_t(tab)].isEmpty()) build(Tab(tab));
+        const std::size_t t = std::size_t(tab);
+        if (!m_shown[t] && m_problems[t].isEmpty() && !m_building[t]) build(Tab(tab));
     });
 
     connect(addButton(kPrint), &QPushButton::clicked, this, &ReportsWindow::print);
@@ -108,7 +105,7 @@ void ReportsWindow::buildPeriodRow() {
         auto* box = new QDateEdit(today, this);
         box->setObjectName(QString::fromLatin1(w.name));
         box->setGeometry(toPixels(w.rect));
-        box->setDisplayFormat(QString::fromLatin1(kDateFormat));
+        box->setDisplayFormat(QString::fromLatin1(kReportDateFormat));
         box->setCalendarPopup(true);
         box->setAccessibleName(QString::fromLatin1(accessible));
         connect(box, &QDateEdit::dateChanged, this, &ReportsWindow::periodChanged);
@@ -201,6 +198,7 @@ void ReportsWindow::periodChanged() {
     for (std::size_t t = 0; t < m_shown.size(); ++t) {
         m_shown[t].reset();
         m_problems[t].clear();
+        m_building[t] = false;
         ++m_generation[t];
     }
     if (!period.ok()) {
@@ -225,9 +223,8 @@ void ReportsWindow::build(Tab tab) {
     if (!m_bookPeriod) return;
     BookJob job;
     job.dataDir = m_host.context().dataDir().path();
-    const bool reprint = tab == ReprintTab;
     job.request = {*m_bookPeriod, m_host.clock().now(),
-                   m_host.printer(kindOf(tab, reprint)).printableHeightInches()};
+                   m_host.printer(kindOf(tab, false)).printableHeightInches()};
     job.check = m_check;
     switch (tab) {
         case MetersTab:
@@ -250,6 +247,7 @@ void ReportsWindow::start(Tab tab, BookJob job) {
     m_shown[t].reset();
     m_problems[t].clear();
     m_previews[t]->setMessage(QString::fromLatin1(kBuildingText));
+    m_building[t] = true;
     const int generation = ++m_generation[t];
     const int periodGeneration = m_periodGeneration;
 
@@ -276,6 +274,7 @@ void ReportsWindow::finished(Tab tab, int generation, int periodGeneration,
     if (result.check) m_check = result.check;
     const std::size_t t = std::size_t(tab);
     if (generation != m_generation[t]) return;
+    m_building[t] = false;
     if (!result.ok()) {
         m_problems[t] = result.status.error;
         m_previews[t]->setMessage(result.status.error);

@@ -74,7 +74,8 @@ private:
     std::array<QString, 3> m_problems;  // a view that could not be built, and why
     std::optional<BookReport> m_cashInList;
     std::vector<Event> m_cashInRows;
-    std::array<int, 3> m_generation{};
+    std::array<int, 3> m_generation{};  // of the newest request per tab
+    std::array<bool, 3> m_building{};   // the newest request per tab is still out
     int m_periodGeneration = 0;
     int m_running = 0;
 };

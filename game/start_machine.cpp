@@ -1,8 +1,10 @@
 // StartMachine: the main window's load step, from the running-copy check to the play mode.
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include "game/fair_play.h"
+#include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
@@ -65,6 +67,8 @@ bool SlotsGame::StartMachine() {
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     ApplyRestrictiveMode();
     m_fairPlay->start(m_dataDir, m_config);
+    // The check of the journal's newest rows waits for the first frame, which does not need it.
+    QTimer::singleShot(0, m_playerMode.get(), &PlayerMode::checkBooks);
     return true;
 }
 

@@ -9,11 +9,14 @@
 #include <QVBoxLayout>
 
 #include "session/limit_entry.h"
+#include "ui/accessible_names.h"
 #include "ui/colors.h"
 
 namespace zorbix {
 
 namespace {
+
+constexpr char kRefusalCaption[] = "Why the limits were not accepted";
 
 QLineEdit* field(const QString& name, const QString& accessible, const QString& text) {
     auto* edit = new QLineEdit(text);
@@ -65,7 +68,7 @@ AutoSpinLimitsDialog::AutoSpinLimitsDialog(const AutoSpinLimits& limits, QWidget
     m_refusal = new QLabel;
     m_refusal->setObjectName("LimitRefusal");
     m_refusal->setWordWrap(true);
-    m_refusal->setAccessibleName("Why the limits were not accepted");
+    nameReadout(m_refusal, kRefusalCaption, QString());
     QPalette red = m_refusal->palette();
     red.setColor(QPalette::WindowText, fromBgr(0x0000C0));
     m_refusal->setPalette(red);
@@ -97,6 +100,7 @@ void AutoSpinLimitsDialog::accept() {
         if (c.refused.empty()) continue;
         // Refused in place: the reason under the fields, the field ready to be typed over.
         m_refusal->setText(QString::fromStdString(c.refused));
+        nameReadout(m_refusal, kRefusalCaption, m_refusal->text());
         m_refusal->show();
         c.edit->setFocus();
         c.edit->selectAll();
@@ -104,6 +108,7 @@ void AutoSpinLimitsDialog::accept() {
     }
     next.stopOnJackpot = m_jackpot->isChecked();
     m_refusal->clear();
+    nameReadout(m_refusal, kRefusalCaption, QString());
     m_refusal->hide();
     m_limits = next;
     QDialog::accept();

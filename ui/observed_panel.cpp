@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLocale>
 
+#include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/fair_play_text.h"
 #include "ui/fonts.h"
@@ -25,6 +26,19 @@ QLabel* label(const QString& text, QWidget* parent, Qt::Alignment align = Qt::Al
 
 QString rangeText(const ConfidenceInterval& i) {
     return percentText(std::max(0.0, i.low)) + QStringLiteral(" to ") + percentText(i.high);
+}
+
+constexpr const char* kHeadings[ObservedPanel::kColumns] = {"Observed", "As designed",
+                                                            "Expected range (95%)", ""};
+constexpr const char* kRowCaptions[ObservedPanel::kRows] = {"Return from the lines:",
+                                                            "Hit frequency:"};
+// What a screen reader calls a figure: its row and its column ("Hit frequency as designed").
+constexpr const char* kSpokenColumns[ObservedPanel::kColumns] = {
+    "observed", "as designed", "expected range (95%)", "against the range"};
+
+QString spokenFigure(int row, int column) {
+    return QString::fromLatin1(kRowCaptions[row]).chopped(1) + QLatin1Char(' ') +
+           QString::fromLatin1(kSpokenColumns[column]);
 }
 
 QString markText(const Comparison& c) {
@@ -54,18 +68,14 @@ ObservedPanel::ObservedPanel(QWidget* parent) : QFrame(parent) {
     m_heading->setFont(bold);
     grid->addWidget(m_heading, 0, 0, 1, kColumns + 1);
 
-    const char* headings[kColumns] = {"Observed", "As designed", "Expected range (95%)", ""};
-    for (int c = 0; c < kColumns; ++c) grid->addWidget(label(headings[c], this), 1, c + 1);
-    const char* rows[kRows] = {"Return from the lines:", "Hit frequency:"};
+    for (int c = 0; c < kColumns; ++c) grid->addWidget(label(kHeadings[c], this), 1, c + 1);
     const char* names[kRows] = {"ObservedReturn", "ObservedHits"};
     const char* columns[kColumns] = {"Observed", "Designed", "Range", "Mark"};
     for (int r = 0; r < kRows; ++r) {
-        grid->addWidget(label(rows[r], this, Qt::AlignLeft), r + 2, 0);
+        grid->addWidget(label(kRowCaptions[r], this, Qt::AlignLeft), r + 2, 0);
         for (int c = 0; c < kColumns; ++c) {
             QLabel* value = label(QString(), this);
             value->setObjectName(QStringLiteral("%1%2").arg(names[r], columns[c]));
-            value->setAccessibleName(QString::fromLatin1(rows[r]).chopped(1) + QLatin1Char(' ') +
-                                     QString::fromLatin1(headings[c]).toLower());
             if (c != Mark) {
                 value->setAutoFillBackground(true);
                 QPalette white = value->palette();
@@ -101,9 +111,15 @@ void ObservedPanel::setVerdict(const QString& text, std::uint32_t bgr) {
     m_verdict->setPalette(pal);
 }
 
+void ObservedPanel::setFigure(Row row, Column column, const QString& text) {
+    QLabel* figure = m_figures[row][column];
+    figure->setText(text);
+    nameReadout(figure, spokenFigure(row, column), text);
+}
+
 void ObservedPanel::clearFigures() {
-    for (auto& row : m_figures)
-        for (QLabel* l : row) l->clear();
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) setFigure(Row(r), Column(c), QString());
 }
 
 void ObservedPanel::showComputing() {
@@ -133,10 +149,10 @@ void ObservedPanel::showComparison(const std::optional<ObservedAgainstExact>& co
     // Too few spins: the figures, but no word on them yet.
     const bool judged = verdict == DesignVerdict::Within || verdict == DesignVerdict::Outside;
     const auto fill = [this, judged](Row row, const Comparison& c) {
-        m_figures[row][Observed]->setText(percentText(c.observed));
-        m_figures[row][Designed]->setText(percentText(c.exact));
-        m_figures[row][Range]->setText(rangeText(c.interval));
-        if (judged) m_figures[row][Mark]->setText(markText(c));
+        setFigure(row, Observed, percentText(c.observed));
+        setFigure(row, Designed, percentText(c.exact));
+        setFigure(row, Range, rangeText(c.interval));
+        if (judged) setFigure(row, Mark, markText(c));
     };
     fill(ReturnRow, comparison->lineReturn);
     if (comparison->hitFrequency) fill(HitRow, *comparison->hitFrequency);

@@ -37,6 +37,7 @@ public:
 
 private:
     void setVerdict(const QString& text, std::uint32_t bgr);
+    void setFigure(Row row, Column column, const QString& text);
     void clearFigures();
 
     QLabel* m_heading = nullptr;

@@ -30,6 +30,8 @@ QTableWidget* figureTable(const QString& name, const QStringList& headings, int 
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->setFocusPolicy(Qt::TabFocus);
+    // Tab moves on to the next table and the arrows go from cell to cell.
+    t->setTabKeyNavigation(false);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

@@ -21,6 +21,7 @@
 #include "player_mode/player_context.h"
 #include "players/player_table.h"
 #include "settings/atomic_file.h"
+#include "ui/accessible_names.h"
 #include "ui/player_host.h"
 #include "ui/report_view.h"
 #include "ui/reports_layout.h"
@@ -140,10 +141,10 @@ QWidget* ReportsWindow::buildStatementPage() {
     m_previews[StatementTab] = new ReportView;
     column->addWidget(m_previews[StatementTab], 1);
     connect(m_position, &QSpinBox::valueChanged, this, [this](int p) {
-        m_positionName->setText(m_host.context().players().entry(p).name);
+        showPositionName(p);
         build(StatementTab);
     });
-    m_positionName->setText(m_host.context().players().entry(m_position->value()).name);
+    showPositionName(m_position->value());
     return page;
 }
 
@@ -164,6 +165,7 @@ QWidget* ReportsWindow::buildReprintPage() {
     m_cashIns->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cashIns->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cashIns->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cashIns->setTabKeyNavigation(false);  // the arrows choose, Tab moves on to the preview
     m_cashIns->horizontalHeader()->setStretchLastSection(true);
     m_cashIns->setMaximumHeight(toPixels(0, 1650).height());
     column->addWidget(m_cashIns);
@@ -171,6 +173,12 @@ QWidget* ReportsWindow::buildReprintPage() {
     column->addWidget(m_previews[ReprintTab], 1);
     connect(m_cashIns, &QTableWidget::itemSelectionChanged, this, &ReportsWindow::cashInChosen);
     return page;
+}
+
+void ReportsWindow::showPositionName(int position) {
+    const QString name = m_host.context().players().entry(position).name;
+    m_positionName->setText(name);
+    nameReadout(m_positionName, QStringLiteral("Player"), name);
 }
 
 void ReportsWindow::setPosition(int position) {

@@ -45,6 +45,7 @@ private:
     void buildPeriodRow();
     QWidget* buildStatementPage();
     QWidget* buildReprintPage();
+    void showPositionName(int position);
     void periodChanged();
     void build(Tab tab);
     void start(Tab tab, BookJob job);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/fair_play_text.h"
 
@@ -24,6 +25,11 @@ constexpr RowText kRowTexts[SessionPanel::kRows] = {
 };
 
 constexpr int kGapToMachine = 8;  // pixels
+
+// The caption without its colon, as a screen reader names the value.
+QString spokenCaption(SessionPanel::Row row) {
+    return QString::fromLatin1(kRowTexts[row].caption).chopped(1);
+}
 
 }  // namespace
 
@@ -45,10 +51,10 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("($888,888.88)")));
         value->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+        value->setFocusPolicy(Qt::StrongFocus);  // Tab reads the figures one by one
         auto* caption = new QLabel(QString::fromLatin1(kRowTexts[row].caption), this);
         caption->setBuddy(value);
-        // The caption without its colon names the value for a screen reader.
-        value->setAccessibleName(QString::fromLatin1(kRowTexts[row].caption).chopped(1));
+        nameReadout(value, spokenCaption(Row(row)), QString());
         form->addRow(caption, value);
         m_values[std::size_t(row)] = value;
     }
@@ -57,7 +63,9 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
 void SessionPanel::showRecord(const SessionRecord& record) {
     const auto set = [this](Row row, const QString& text) {
         QLabel* label = m_values[std::size_t(row)];
-        if (label->text() != text) label->setText(text);
+        if (label->text() == text) return;
+        label->setText(text);
+        nameReadout(label, spokenCaption(row), text);
     };
     set(Time, QString::fromStdString(formatPlayTime(record.timePlayed())));
     set(Spins, QString::number(record.spins()));

@@ -1,26 +1,38 @@
 // Guards what a screen reader finds: every interactive widget and every read-out of every window
 // has a name, the read-outs' names carry what they show, and the message line's name carries the
-// spin's result the moment it shows.
+// spin's result the moment it shows. For the windows a keyboard player opens from the menus,
+// Tab reaches every command in reading order and Escape closes the dialogs.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
+#include "game/fair_play.h"
 #include "game_rig.h"
+#include "odds/shared_table.h"
 #include "player_rig.h"
 #include "ui/about_box.h"
 #include "ui/admin_window.h"
+#include "ui/auto_spin_limits_dialog.h"
 #include "ui/buy_window.h"
 #include "ui/cash_in_window.h"
 #include "ui/click_label.h"
 #include "ui/help_window.h"
 #include "ui/new_user_window.h"
+#include "ui/observed_panel.h"
+#include "ui/odds_window.h"
 #include "ui/picture_box.h"
 #include "ui/player_info_window.h"
+#include "ui/reports_window.h"
+#include "ui/session_panel.h"
 #include "ui/stats_window.h"
 
 using namespace zorbix;
@@ -38,7 +50,9 @@ QString spokenName(QWidget* w) {
 bool interactive(QWidget* w) {
     if (qobject_cast<ClickLabel*>(w)) return true;
     if (!(w->focusPolicy() & Qt::TabFocus) && !(w->focusPolicy() & Qt::ClickFocus)) return false;
-    // The inner parts of a composite widget are announced through the widget itself.
+    // The inner parts of a composite widget are announced through the widget itself: the one
+    // that takes their focus, or the scroll area around them.
+    if (w->focusProxy()) return false;
     for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         if (qobject_cast<QAbstractScrollArea*>(p)) return false;
     return true;
@@ -63,6 +77,45 @@ void verifyNamed(QWidget* window, const QStringList& readouts) {
                  qPrintable(window->objectName() + ": no name for read-out " + name));
     }
 }
+
+// Every cell of `table` has a name: a picture cell speaks its words, not nothing.
+void verifyCellsNamed(QTableWidget* table) {
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(table)->tableInterface();
+    QVERIFY(cells && table->rowCount() > 0);
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            QVERIFY2(!cells->cellAt(r, c)->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("%1: no name for cell %2, %3")
+                                    .arg(table->objectName())
+                                    .arg(r)
+                                    .arg(c)));
+}
+
+// Shows `window` and gives it the keyboard, as a player who opened it would have it.
+bool activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The widgets Tab visits, by object name, from the focus of the active window once round. A
+// date box takes a Tab for each of its fields: it counts once.
+QStringList tabStops(QWidget* window) {
+    QStringList stops;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now->window() != window) break;
+        if (stops.isEmpty() || stops.back() != now->objectName()) stops << now->objectName();
+        if (now == start) break;
+    }
+    return stops;
+}
+
+// Escape, pressed where the focus is.
+void pressEscape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
 
 QStringList indexed(const QString& base, int from, int to) {
     QStringList out;
@@ -150,6 +203,133 @@ private slots:
         rig.mode->PlayerInfoMenu();
         verifyNamed(rig.mode->playerInfoWindow(), values);
         QVERIFY(spokenName(child(rig.mode->playerInfoWindow(), "Label6")).startsWith("Debt: "));
+    }
+
+    void oddsWindow() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        sharedExactTable();  // the background count is done
+        rig.trigger("OddsMenu");
+        OddsWindow* odds = rig.game.fairPlay().oddsWindow();
+        QVERIFY(odds && !odds->computing());
+        verifyNamed(odds, {"OddsLevels", "OddsPatterns", "OddsJackpotNote", "OddsPatternHeading"});
+        verifyCellsNamed(odds->findChild<QTableWidget*>("OddsLevels"));
+        verifyCellsNamed(odds->findChild<QTableWidget*>("OddsPatterns"));
+        QVERIFY(spokenName(child(odds, "OddsJackpotNote")).contains("$4,000.00"));
+
+        // Tab goes from table to table to Close, not through every cell; Escape closes.
+        QVERIFY(activate(odds));
+        child(odds, "OddsClose")->setFocus();
+        QCOMPARE(tabStops(odds), QStringList({"OddsLevels", "OddsPatterns", "OddsClose"}));
+        pressEscape();
+        QVERIFY(!isOpen(rig.game.fairPlay().oddsWindow()));
+    }
+
+    void sessionPanel() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        rig.trigger("SessionPanelMenu");
+        SessionPanel* panel = rig.game.fairPlay().sessionPanel();
+        const QStringList values{"SessionTime",     "SessionSpins", "SessionTotalBet",
+                                 "SessionTotalWon", "SessionNet",   "SessionBiggestWin"};
+        verifyNamed(panel, values);
+        QCOMPARE(spokenName(child(panel, "SessionTime")), QString("Time played: 0:00:00"));
+        QCOMPARE(spokenName(child(panel, "SessionTotalBet")), QString("Total bet: $0.00"));
+        rig.pull("125 416 782");
+        rig.ticks(SlotMachine::kEndTick);
+        QCOMPARE(spokenName(child(panel, "SessionSpins")), QString("Spins: 1"));
+
+        // Every figure can be reached and read from the keyboard.
+        QVERIFY(activate(panel));
+        child(panel, "SessionBiggestWin")->setFocus();
+        QCOMPARE(tabStops(panel), values);
+    }
+
+    void autoSpinLimitsDialog() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        rig.trigger("AutoSpinLimitsMenu");
+        AutoSpinLimitsDialog* limits = rig.game.fairPlay().limitsDialog();
+        verifyNamed(limits, {"LimitRefusal"});
+        QCOMPARE(spokenName(child(limits, "LimitJackpot")), QString("Stop on a jackpot"));
+
+        // The keyboard reaches every field and both buttons, in the order they are read.
+        QVERIFY(activate(limits));
+        child(limits, "LimitsCancel")->setFocus();
+        QCOMPARE(tabStops(limits), QStringList({"LimitSpins", "LimitLoss", "LimitWin",
+                                                "LimitJackpot", "LimitsOk", "LimitsCancel"}));
+        // A refusal is spoken with its reason, where the focus is sent back to.
+        child<QLineEdit>(limits, "LimitSpins")->setText("many");
+        child(limits, "LimitSpins")->setFocus();
+        QTest::keyClick(child(limits, "LimitSpins"), Qt::Key_Return);
+        QVERIFY(limits->isVisible());
+        QCOMPARE(QApplication::focusWidget(), child(limits, "LimitSpins"));
+        QCOMPARE(spokenName(child(limits, "LimitRefusal")),
+                 "Why the limits were not accepted: " + limits->refusal());
+        QVERIFY(!limits->refusal().isEmpty());
+        // Escape leaves the limits as they were.
+        pressEscape();
+        QVERIFY(!limits->isVisible());
+        QVERIFY(!rig.game.fairPlay().options().autoSpinLimits.spins);
+    }
+
+    void statisticsObservedPanel() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        rig.pull("125 416 782");
+        rig.ticks(SlotMachine::kEndTick);
+        sharedExactTable();
+        rig.trigger("StatsMenu");
+        StatsWindow* stats = rig.game.mainCommands().statsWindow();
+        QVERIFY(stats);
+        QStringList figures;
+        for (const char* row : {"ObservedReturn", "ObservedHits"})
+            for (const char* column : {"Observed", "Designed", "Range", "Mark"})
+                figures << QString::fromLatin1(row) + QString::fromLatin1(column);
+        verifyNamed(stats, QStringList{"ObservedHeading", "ObservedVerdict"} + figures);
+        // The figures say what they are and what they show.
+        const QString observed = child<QLabel>(stats, "ObservedReturnObserved")->text();
+        QVERIFY(observed.endsWith('%'));
+        QCOMPARE(spokenName(child(stats, "ObservedReturnObserved")),
+                 "Return from the lines observed: " + observed);
+        QVERIFY(spokenName(child(stats, "ObservedHitsRange")).contains(" to "));
+        QVERIFY(spokenName(child(stats, "ObservedVerdict")).startsWith("Too few spins"));
+    }
+
+    void reportsWindowEveryTab() {
+        PlayerRig rig;
+        rig.dialogs.queue(std::optional<QString>(kFixturePassword));
+        rig.mode->AdminMenu();
+        click(rig.mode->adminWindow(), "Reports");
+        ReportsWindow* reports = rig.mode->adminWindow()->reportsWindow();
+        QVERIFY(reports);
+        QTRY_VERIFY_WITH_TIMEOUT(!reports->busy(), 10000);
+        // Every tab's widgets, shown or not.
+        verifyNamed(reports, {"MetersPreview", "StatementPreview", "ReprintPreview", "CashIns",
+                              "PositionName"});
+        QCOMPARE(spokenName(child(reports, "PositionName")), QString("Player: Ann Lee"));
+        QTabWidget* tabs = child<QTabWidget>(reports, "Views");
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+        for (int t = 0; t < bar->childCount(); ++t)
+            QVERIFY(!bar->child(t)->text(QAccessible::Name).isEmpty());
+
+        // Tab runs the period row, the tabs, the page shown and the commands, on every tab.
+        QVERIFY(activate(reports));
+        const QStringList commands{"Print", "ExportCsv", "Close"};
+        const QStringList pages[] = {
+            {"MetersPreview"}, {"Position", "StatementPreview"}, {"CashIns", "ReprintPreview"}};
+        child<QComboBox>(reports, "Period")->setCurrentIndex(2);  // the dates take the keyboard
+        for (int t = ReportsWindow::MetersTab; t <= ReportsWindow::ReprintTab; ++t) {
+            tabs->setCurrentIndex(t);
+            child(reports, "Close")->setFocus();
+            QCOMPARE(tabStops(reports).join(' '),
+                     (QStringList({"Period", "FromDate", "ToDate", "qt_tabwidget_tabbar"}) +
+                      pages[t] + commands)
+                         .join(' '));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!reports->busy(), 10000);
+        pressEscape();
+        QVERIFY(!isOpen(reports));
     }
 
     // The result is in the message line's name as the spin settles, so the name change a

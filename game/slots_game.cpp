@@ -25,12 +25,16 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_view(window, dialogs),
       m_machine(m_view, m_sounds, random),
       m_writeOps(&defaultFileWriteOps()),
-      m_mainCommands(m_machine, window, dialogs, random, pictures) {
+      m_mainCommands(m_machine, window, dialogs, random, pictures),
+      m_winPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
     if (!m_setup.makeSounds) m_setup.makeSounds = makeSoundBank;
     m_view.setMachine(m_machine);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
-    connect(&m_window, &SlotsWindow::animationTick, this, [this] { m_machine.AnimationTick(); });
+    connect(&m_window, &SlotsWindow::animationTick, this, [this] {
+        m_machine.AnimationTick();
+        m_winPresentation.ticked();
+    });
     connect(&m_window, &SlotsWindow::betChosen, this,
             [this](int dollars) { m_machine.SelectBet(dollars); });
     // Besides activation, a click on the machine's own surface redraws it.
@@ -69,6 +73,7 @@ void SlotsGame::connectMenu() {
     m_mainCommands.setPullLever([this] { PullLever(); });
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
+    m_winPresentation.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {
@@ -87,7 +92,9 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     connect(&m_window, &SlotsWindow::panelReleased, mode, &PlayerMode::panelReleased);
 }
 
-void SlotsGame::PullLever() { m_machine.PullLever(); }
+void SlotsGame::PullLever() {
+    if (m_machine.PullLever() == PullResult::Accepted) m_winPresentation.pulled();
+}
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }
 

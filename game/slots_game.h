@@ -17,6 +17,7 @@
 #include "engine/machine.h"
 #include "game/commands.h"
 #include "game/sound_players.h"
+#include "game/win_presentation.h"
 #include "game/window_machine_view.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
@@ -69,6 +70,8 @@ public:
     PlayerFile& playerFile() { return m_playerFile; }
     BlankWindow* coverWindow() const { return m_cover; }
     MainCommands& mainCommands() { return m_mainCommands; }
+    // The lines, amounts and celebration of each win; the Reduced Motion switch.
+    WinPresentation& winPresentation() { return m_winPresentation; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
 
@@ -108,6 +111,7 @@ private:
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     MainCommands m_mainCommands;
+    WinPresentation m_winPresentation;
 };
 
 }  // namespace zorbix

@@ -51,6 +51,7 @@ bool SlotsGame::StartMachine() {
     m_window.selectBet(m_machine.selectedBet().dollars);
 
     if (!readPlayerFile()) return false;
+    m_winPresentation.restore();
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     ApplyRestrictiveMode();
     return true;

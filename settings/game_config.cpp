@@ -10,6 +10,7 @@ namespace {
 
 const QString kInitialKey = QStringLiteral("Administration/InitialAdminPassword");
 const QString kMasterKey = QStringLiteral("Administration/MasterPasswordHash");
+const QString kReducedMotionKey = QStringLiteral("Display/ReducedMotion");
 
 // Quoted so commas, semicolons and blanks in a hash or password survive QSettings' parser;
 // a leading '@' is doubled because QSettings reads "@..." as a typed value.
@@ -53,6 +54,7 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     if (QString v = textValue(s, kInitialKey); !v.isEmpty()) config.initialAdminPassword = v;
     if (s.contains(kMasterKey))
         config.masterPassword = StoredPassword::fromStoredText(textValue(s, kMasterKey).trimmed());
+    config.reducedMotion = s.value(kReducedMotionKey, false).toBool();
     out = config;
     return Status::success();
 }
@@ -66,6 +68,8 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += "[Administration]\n";
     text += "InitialAdminPassword=" + iniValue(config.initialAdminPassword) + '\n';
     text += "MasterPasswordHash=" + iniValue(config.masterPassword.storedText()) + '\n';
+    text += "[Display]\n";
+    text += QByteArray("ReducedMotion=") + (config.reducedMotion ? "true" : "false") + '\n';
     return writeFileAtomically(dataDir.filePath(QString::fromLatin1(kConfigFileName)), text, ops);
 }
 

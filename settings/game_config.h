@@ -1,10 +1,13 @@
 #pragma once
-// "zorbix.conf": the installation's choices about administration access, in QSettings INI
-// form so an administrator can edit it with any text editor.
+// "zorbix.conf": the installation's choices about administration access, and the player's
+// choices beyond the Parts' files, in QSettings INI form so an administrator can edit it with
+// any text editor.
 //
 //   [Administration]
 //   InitialAdminPassword   the password a newly created settings.ini starts with
 //   MasterPasswordHash     hash of the password that always opens administration; empty = off
+//   [Display]
+//   ReducedMotion          true: the reels and wins are drawn without blur, bounce or blinking
 //
 // A missing file is created with the defaults, so the administrator finds the switches there.
 // A missing key takes its default; an empty InitialAdminPassword does too, since an empty
@@ -32,6 +35,7 @@ struct GameConfig {
     // Empty: no master password. A clear-text value typed in by hand is accepted as well.
     StoredPassword masterPassword =
         StoredPassword::fromStoredText(QString::fromLatin1(kDefaultMasterPasswordHash));
+    bool reducedMotion = false;
 
     bool operator==(const GameConfig&) const = default;
 };

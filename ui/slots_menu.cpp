@@ -101,6 +101,8 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     options->addSeparator()->setVisible(false);
     m.saveJackpotMenu = checkedItem(options, "SaveJackpotMenu", "Save Jackpot Upon Exiting");
     m.saveJackpotMenu->setVisible(false);
+    options->addSeparator();
+    m.reducedMotionMenu = item(options, "ReducedMotionMenu", "Reduced Motion", true);
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {

@@ -43,6 +43,8 @@ struct SlotsMenu {
     QAction* autoSpinMenu = nullptr;    // Auto-Spin, checkable
     // Hidden and checked: the jackpot is stored at every Exit, so the mark is all there is.
     QAction* saveJackpotMenu = nullptr;
+    // Reduced Motion, checkable: no blur, overshoot, blinking or chasing lamps.
+    QAction* reducedMotionMenu = nullptr;
 
     // Help
     QAction* aboutMenu = nullptr;

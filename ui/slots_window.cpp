@@ -17,8 +17,10 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
+#include "ui/reel_animator.h"
 #include "ui/slots_layout.h"
 #include "ui/slots_menu.h"
+#include "ui/win_show.h"
 
 namespace zorbix {
 
@@ -101,6 +103,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     buildBetButtons();
     buildTimers();
     buildMenus();
+    buildWinShow();
     m_cabinet->setPixmap(QPixmap::fromImage(cabinet.get()));
     // Each colour set explicitly: a palette with no role marked as set would inherit the black.
     QPalette bar;
@@ -189,6 +192,8 @@ void SlotsWindow::buildReadouts() {
     m_jackpot = readout("Label2", L::kJackpot, 12, client);
     m_message = readout("Label3d1", L::kMessage, 9.75, client);
     m_bank = readout("Label3d3", L::kBank, 9.75, client);
+    m_lineWins = readout("LineWins", L::kLineWins, 9, client);
+    m_bankCount = readout("BankCount", L::kBank, 9.75, client);
     auto* rule = new ClickLabel("Label1", client);
     rule->setGeometry(toPixels(L::kJackpotRule));
     connect(rule, &ClickLabel::clicked, this, &SlotsWindow::jackpotRuleClicked);
@@ -220,8 +225,10 @@ void SlotsWindow::buildTimers() {
     animation->setObjectName("Timer1");
     animation->setTimerType(Qt::PreciseTimer);
     animation->setInterval(60);
-    connect(animation, &QTimer::timeout, this, &SlotsWindow::animationTick);
+    connect(animation, &QTimer::timeout, this, &SlotsWindow::runAnimationTick);
     animation->start();
+    m_reels = new ReelAnimator(m_strips, this);
+    m_reels->setTickInterval(animation->interval());
 
     m_autoSpin = new QTimer(this);
     m_autoSpin->setObjectName("Timer2");
@@ -245,6 +252,28 @@ void SlotsWindow::buildMenus() {
     m_clockButton->setDefaultAction(m_menu.localTime);
     menuBar()->setCornerWidget(m_clockButton, Qt::TopRightCorner);
 }
+
+void SlotsWindow::buildWinShow() {
+    m_winShow = new WinShow(m_client, m_markers, m_lineWins, m_bank, m_bankCount, this);
+}
+
+void SlotsWindow::runAnimationTick() {
+    m_reels->beginTick();
+    emit animationTick();
+    m_reels->endTick();
+}
+
+void SlotsWindow::setFrameClock(const FrameClock* clock) {
+    m_reels->setClock(clock);
+    m_winShow->setClock(clock);
+}
+
+void SlotsWindow::setReducedMotion(bool on) {
+    m_reels->setReducedMotion(on);
+    m_winShow->setReducedMotion(on);
+}
+
+bool SlotsWindow::reducedMotion() const { return m_reels->reducedMotion(); }
 
 void SlotsWindow::updateClock() {
     m_menu.localTime->setText(clockCaption(m_clock.now().time()));

@@ -7,6 +7,7 @@
 
 #include "ui/click_label.h"
 #include "ui/picture_box.h"
+#include "ui/reel_animator.h"
 #include "ui/slots_layout.h"
 #include "ui/slots_window.h"
 
@@ -36,6 +37,7 @@ void SlotsWindow::setStripTop(int window, int twips) {
     if (!validWindow(window)) return;
     PictureBox* strip = m_strips[std::size_t(window - 1)];
     strip->move(strip->x(), twipsToPixels(twips));
+    m_reels->place(window, twipsToPixels(twips));
 }
 
 int SlotsWindow::stripTop(int window) const {

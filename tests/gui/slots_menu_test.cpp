@@ -116,6 +116,8 @@ private slots:
             ">AutoSpinMenu|Auto-Spin|c",
             ">-h",
             ">SaveJackpotMenu|Save Jackpot Upon Exiting|cxh",
+            ">-",
+            ">ReducedMotionMenu|Reduced Motion|c",
             "HelpMenu|&Help",
             ">AboutMenu|&About",
             ">-",
@@ -202,6 +204,7 @@ private slots:
             {m.onTopMenu, "OnTopMenu"},
             {m.autoSpinMenu, "AutoSpinMenu"},
             {m.saveJackpotMenu, "SaveJackpotMenu"},
+            {m.reducedMotionMenu, "ReducedMotionMenu"},
             {m.aboutMenu, "AboutMenu"},
             {m.contentsMenu, "ContentsMenu"},
         };

@@ -10,7 +10,8 @@ namespace zorbix {
 
 namespace {
 
-QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
+// In the form of the winner total above them.
+QString money(Money m) { return QString::fromStdString(formatDollars2(m)); }
 
 }  // namespace
 

@@ -45,7 +45,7 @@ bool CabinetLights::lit(LightShow show, int index, int step) {
         case LightShow::BigWin:
             return phase == 0;
         case LightShow::Jackpot:
-            return phase != kCycle - 1;
+            return phase < 2;
     }
     return false;
 }
@@ -53,7 +53,7 @@ bool CabinetLights::lit(LightShow show, int index, int step) {
 void CabinetLights::setShow(LightShow show) {
     m_show = show;
     setVisible(show != LightShow::Off);
-    if (isVisible()) raise();
+    if (!isHidden()) raise();
     update();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The cabinet's lamps chasing round the machine after a big win: one lamp in three lit, the
-// lit ones moving on by one lamp every chase step. A jackpot lights the jackpot sign's lamps as
-// well, two in three in gold and red. Each lamp goes on at most once in three steps, so none
-// flashes faster than three times a second.
+// The cabinet's lamps chasing round the machine after a big win: one lamp in four lit, the lit
+// ones moving on by one lamp every chase step. A jackpot lights the jackpot sign's lamps as
+// well, two in four in gold and red. A lamp lights again three steps after it last lit at the
+// soonest, so none flashes faster than three times a second.
 
 #include <QWidget>
 
@@ -12,8 +12,8 @@ enum class LightShow { Off, BigWin, Jackpot };
 
 class CabinetLights : public QWidget {
 public:
-    static constexpr int kStepMs = 140;  // one lamp further every step
-    static constexpr int kCycle = 3;     // steps before a lamp lights again
+    static constexpr int kStepMs = 120;  // one lamp further every step
+    static constexpr int kCycle = 4;     // steps before a lamp lights again
 
     explicit CabinetLights(QWidget* client);
 

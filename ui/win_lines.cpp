@@ -35,7 +35,7 @@ void WinLines::setLines(const QList<int>& lines) {
     for (int line : lines)
         if (line >= 1 && line <= kLineCount) m_lines.append(line);
     setVisible(!m_lines.isEmpty());
-    if (isVisible()) raise();
+    if (!isHidden()) raise();
     update();
 }
 

@@ -33,7 +33,7 @@ void WinShow::setReducedMotion(bool on) {
 }
 
 bool WinShow::timerRunning() const { return m_timer->isActive(); }
-bool WinShow::counting() const { return m_bankCount->isVisible(); }
+bool WinShow::counting() const { return !m_bankCount->isHidden(); }
 
 void WinShow::clear() {
     m_shown = false;

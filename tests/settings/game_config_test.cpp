@@ -96,5 +96,22 @@ TEST_F(GameConfigFile, UnreadableFileIsReportedAndChangesNothing) {
     EXPECT_EQ(c, before);
 }
 
+TEST_F(GameConfigFile, ReducedMotionIsKeptAndOffWithoutTheKey) {
+    GameConfig c;
+    c.reducedMotion = true;
+    ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_TRUE(back.reducedMotion);
+    EXPECT_EQ(QSettings(file(), QSettings::IniFormat).value("Display/ReducedMotion").toString(),
+              QStringLiteral("true"));
+
+    // A file from before the switch existed.
+    ASSERT_TRUE(test::writeBytes(file(), "[Administration]\nInitialAdminPassword=brix\n"));
+    back.reducedMotion = true;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_FALSE(back.reducedMotion);
+}
+
 }  // namespace
 }  // namespace zorbix

@@ -1,12 +1,16 @@
 // Measurements of the game window against a bare Qt window started the same way: time to the
-// first painted frame, resident memory, the cost of one animation tick with its repaint, and
-// the processor time the idle game takes with its timers running. bench/gui_bench.sh runs
+// first painted frame, resident memory, the cost of one animation tick with its repaint, the
+// processor time the idle game takes with its timers running, and the processor time of
+// spins drawn at display rate against spins drawn at the ticks only. bench/gui_bench.sh runs
 // the modes and checks the goals; each mode prints one "key value" line.
 //
 //   zorbix_gui_bench first-frame game|bare DATA_DIR   wall time of the first frame (ns, epoch)
 //   zorbix_gui_bench memory game|bare DATA_DIR        VmRSS in kB once the first frame is shown
 //   zorbix_gui_bench ticks DATA_DIR                   worst and median of 1000 ticks (us)
-//   zorbix_gui_bench idle DATA_DIR SECONDS            processor time per wall time (%)
+//   zorbix_gui_bench idle DATA_DIR SECONDS [on|off]   processor time per wall time (%), with the
+//                                                     strips' motion on (default) or off
+//   zorbix_gui_bench spins DATA_DIR SECONDS on|off    processor ms per second of back-to-back
+//                                                     spins, motion on or off
 
 #include <sys/resource.h>
 
@@ -31,6 +35,7 @@
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/sound_banks.h"
+#include "ui/reel_animator.h"
 #include "ui/slots_window.h"
 
 using namespace zorbix;
@@ -147,7 +152,7 @@ int ticks(const QString& dataDir) {
         if (!g.game->machine().spinning()) g.game->PullLever();
         QCoreApplication::processEvents();
         clock.start();
-        emit g.window.animationTick();
+        g.window.runAnimationTick();
         QCoreApplication::processEvents();  // the repaint the tick asked for
         costs.push_back(double(clock.nsecsElapsed()) / 1000.0);
     }
@@ -156,8 +161,9 @@ int ticks(const QString& dataDir) {
     return 0;
 }
 
-int idle(const QString& dataDir, int seconds) {
+int idle(const QString& dataDir, int seconds, bool motion) {
     Game g(dataDir, std::make_unique<SodiumRandom>());
+    g.window.reelAnimator().setEnabled(motion);
     // One spin first, so the settled machine keeps placing its strips on every tick.
     g.game->PullLever();
     double cpu0 = 0;
@@ -174,6 +180,32 @@ int idle(const QString& dataDir, int seconds) {
     return QApplication::exec();
 }
 
+int spins(const QString& dataDir, bool motion, int seconds) {
+    Game g(dataDir, std::make_unique<SeededRandom>(11));
+    g.window.reelAnimator().setEnabled(motion);
+    // Spins back to back, each pulled once the last one has settled and stopped moving, with
+    // the real timers driving the ticks and the frames.
+    QTimer puller;
+    puller.setInterval(5);
+    QObject::connect(&puller, &QTimer::timeout, [&g] {
+        if (!g.game->machine().spinning() && !g.window.reelAnimator().running())
+            g.game->PullLever();
+    });
+    puller.start();
+    double cpu0 = 0;
+    QElapsedTimer wall;
+    QTimer::singleShot(1000, [&] {
+        cpu0 = cpuSeconds();
+        wall.start();
+    });
+    QTimer::singleShot(1000 + seconds * 1000, [&] {
+        const double cpu = cpuSeconds() - cpu0;
+        std::printf("spin_cpu_ms_per_s %.2f\n", 1000.0 * cpu / (double(wall.nsecsElapsed()) / 1e9));
+        QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,7 +215,10 @@ int main(int argc, char** argv) {
     if ((mode == "first-frame" || mode == "memory") && args.size() == 4)
         return firstFrameOrMemory(mode == "memory", args[2] == "game", args[3]);
     if (mode == "ticks" && args.size() == 3) return ticks(args[2]);
-    if (mode == "idle" && args.size() == 4) return idle(args[2], args[3].toInt());
+    if (mode == "idle" && (args.size() == 4 || args.size() == 5))
+        return idle(args[2], args[3].toInt(), args.value(4, "on") == "on");
+    if (mode == "spins" && args.size() == 5)
+        return spins(args[2], args[4] == "on", args[3].toInt());
     std::fprintf(stderr, "usage: see the head of bench/gui_bench.cpp\n");
     return 2;
 }

@@ -18,14 +18,16 @@ void paintLamp(QPainter& p, QPointF centre, double radius, QColor colour, bool o
         p.drawEllipse(centre, radius + 0.6, radius + 0.6);
         return;
     }
-    QRadialGradient glow(centre, radius * 3.2);
+    const double reach = radius * 3.6;
+    QRadialGradient glow(centre, reach);
     QColor halo = colour;
-    halo.setAlpha(170);
+    halo.setAlpha(200);
     glow.setColorAt(0, Qt::white);
-    glow.setColorAt(0.3, halo);
+    glow.setColorAt(0.25, Qt::white);
+    glow.setColorAt(0.4, halo);
     glow.setColorAt(1, Qt::transparent);
     p.setBrush(glow);
-    p.drawEllipse(centre, radius * 3.2, radius * 3.2);
+    p.drawEllipse(centre, reach, reach);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/pay_lines.h"
@@ -60,12 +61,21 @@ const QImage& ReelFace::blurred() {
     return m_blurred;
 }
 
+void ReelFace::refresh() {
+    const ReelMotion::Frame f = m_animator.frame(m_strip);
+    if (f.top != m_painted.top || f.blur != m_painted.blur ||
+        m_source.surface().cacheKey() != m_paintedKey)
+        update();
+}
+
 void ReelFace::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     const QImage& sharp = m_source.surface();
-    if (sharp.isNull()) return;
     const ReelMotion::Frame f = m_animator.frame(m_strip);
+    m_painted = f;
+    m_paintedKey = sharp.cacheKey();
+    if (sharp.isNull()) return;
     paintStrip(p, sharp, f.top);
     if (f.blur > 0) {
         p.setOpacity(f.blur * kBlurOpacity);
@@ -74,7 +84,7 @@ void ReelFace::paintEvent(QPaintEvent*) {
 }
 
 ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* parent)
-    : QObject(parent), m_motion(kPeriodPixels, kStepPixels) {
+    : QObject(parent), m_strips(strips), m_motion(kPeriodPixels, kStepPixels) {
     for (std::size_t i = 0; i < strips.size(); ++i) {
         PictureBox* strip = strips[i];
         m_faces[i] = new ReelFace(*this, int(i), *strip, strip->parentWidget());
@@ -83,8 +93,13 @@ ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* pa
     m_timer = new QTimer(this);
     m_timer->setObjectName("ReelFrames");
     m_timer->setTimerType(Qt::PreciseTimer);
-    m_timer->setInterval(kFrameMs);
     connect(m_timer, &QTimer::timeout, this, &ReelAnimator::refresh);
+    setTickInterval(m_motion.tickInterval());
+}
+
+void ReelAnimator::setTickInterval(int ms) {
+    m_motion.setTickInterval(ms);
+    m_timer->setInterval(std::max(1, m_motion.tickInterval() / kFramesPerTick));
 }
 
 ReelAnimator::~ReelAnimator() = default;
@@ -105,6 +120,8 @@ void ReelAnimator::endTick() {
     m_inTick = false;
     if (m_enabled && m_motion.active()) {
         start();
+        refresh();
+        m_timer->start();  // the frames between this tick and the next, evenly spaced
     } else {
         stop();
     }
@@ -117,17 +134,13 @@ void ReelAnimator::place(int window, int top) {
 bool ReelAnimator::running() const { return m_timer->isActive(); }
 
 void ReelAnimator::start() {
-    for (ReelFace* face : m_faces) {
-        face->show();
-        face->raise();
-        face->update();
-    }
-    if (!m_timer->isActive()) m_timer->start();
+    if (!m_timer->isActive()) setFacesVisible(true);
 }
 
 void ReelAnimator::stop() {
+    if (m_timer->isActive() || m_faces[0]->isVisibleTo(m_faces[0]->parentWidget()))
+        setFacesVisible(false);
     m_timer->stop();
-    for (ReelFace* face : m_faces) face->hide();
 }
 
 void ReelAnimator::refresh() {
@@ -136,11 +149,15 @@ void ReelAnimator::refresh() {
         stop();
         return;
     }
-    for (ReelFace* face : m_faces) face->update();
+    for (ReelFace* face : m_faces) face->refresh();
 }
 
 void ReelAnimator::setFacesVisible(bool visible) {
-    for (ReelFace* face : m_faces) face->setVisible(visible);
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
+        m_faces[i]->setVisible(visible);
+        if (visible) m_faces[i]->raise();
+        m_strips[i]->setVisible(!visible);
+    }
 }
 
 }  // namespace zorbix

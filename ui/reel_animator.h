@@ -1,9 +1,12 @@
 #pragma once
-// Draws the nine strips at display rate while they move. Each symbol window gets a face on top
-// of its strip that paints the strip's picture (inversions included) where ReelMotion says,
+// Draws the nine strips at display rate while they move. Each symbol window gets a face over
+// its strip that paints the strip's picture (inversions included) where ReelMotion says,
 // repeating the strip above and below so the step from the last cell to the first never
-// skips. The faces show, and the display timer runs, only while some strip glides or settles;
+// skips. The faces show, and the frame timer runs, only while some strip glides or settles;
 // otherwise the strips themselves are what the player sees, exactly as the ticks left them.
+// While the faces show, the strips under them are hidden so that the ticks moving them cost no
+// repaint of their own, and the frames are locked to the ticks: one at each tick, the others
+// evenly between.
 
 #include <QImage>
 #include <QObject>
@@ -25,6 +28,8 @@ class ReelAnimator;
 class ReelFace : public QWidget {
 public:
     ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* frame);
+    // Repaints when the strip would be drawn otherwise than it was last painted.
+    void refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,12 +43,15 @@ private:
     PictureBox& m_source;
     QImage m_blurred;
     qint64 m_blurredKey = -1;
+    // What the last paint showed: a strip at rest costs nothing while the others move.
+    ReelMotion::Frame m_painted{1, -1};
+    qint64 m_paintedKey = -1;
 };
 
 class ReelAnimator : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kFrameMs = 16;  // about the display's rate
+    static constexpr int kFramesPerTick = 3;  // 50 frames a second at 60 ms ticks
 
     // The nine strips, each inside its window's frame; the faces are made here.
     ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* parent = nullptr);
@@ -52,7 +60,7 @@ public:
     // The clock the frames read; nullptr goes back to the steady clock.
     void setClock(const FrameClock* clock);
     const FrameClock& clock() const { return *m_clock; }
-    void setTickInterval(int ms) { m_motion.setTickInterval(ms); }
+    void setTickInterval(int ms);
     // Off, the strips are drawn at the ticks only (benchmarks compare the two).
     void setEnabled(bool on);
     bool enabled() const { return m_enabled; }
@@ -77,6 +85,7 @@ private:
     void start();
     void stop();
 
+    std::array<PictureBox*, 9> m_strips;
     SteadyFrameClock m_steady;
     const FrameClock* m_clock = &m_steady;
     ReelMotion m_motion;

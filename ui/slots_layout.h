@@ -53,7 +53,7 @@ inline constexpr TwipsRect kMessage{1700, 890, 2280, 240};      // Label3d1
 inline constexpr TwipsRect kBank{2640, 4500, 2325, 240};        // Label3d3
 inline constexpr TwipsRect kJackpotRule{4920, 240, 2175, 315};  // Label1
 // Under the message line, on the steel above the reel grid: each paying line's win in turn.
-inline constexpr TwipsRect kLineWins{1700, 1170, 2280, 225};
+inline constexpr TwipsRect kLineWins{1940, 1185, 1800, 195};
 
 struct BetButton {
     int dollars;

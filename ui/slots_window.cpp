@@ -192,7 +192,13 @@ void SlotsWindow::buildReadouts() {
     m_jackpot = readout("Label2", L::kJackpot, 12, client);
     m_message = readout("Label3d1", L::kMessage, 9.75, client);
     m_bank = readout("Label3d3", L::kBank, 9.75, client);
-    m_lineWins = readout("LineWins", L::kLineWins, 9, client);
+    m_lineWins = readout("LineWins", L::kLineWins, 8.25, client);
+    // A small sunken read-out of its own, so it reads as part of the machine.
+    m_lineWins->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette bevel = m_lineWins->palette();
+    bevel.setColor(QPalette::Light, fromBgr(bgr::kLightGrey));
+    bevel.setColor(QPalette::Dark, fromBgr(bgr::kDarkGrey));
+    m_lineWins->setPalette(bevel);
     m_bankCount = readout("BankCount", L::kBank, 9.75, client);
     auto* rule = new ClickLabel("Label1", client);
     rule->setGeometry(toPixels(L::kJackpotRule));

@@ -13,6 +13,9 @@ namespace L = slots_layout;
 
 namespace {
 
+// How far the drawing reaches beyond a line's path or an arrow's box.
+constexpr qreal kReach = 4;
+
 QPointF windowCentre(int window) {
     return QRectF(toPixels(L::kSymbolWindows[std::size_t(window - 1)])).center();
 }
@@ -23,7 +26,13 @@ WinLines::WinLines(const std::array<QLabel*, 8>& markers, QWidget* client)
     : QWidget(client), m_markers(markers) {
     setObjectName("WinLines");
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(client->rect());
+    // Only as large as the lines and arrows need: showing it repaints what lies beneath.
+    QRectF area;
+    for (int line = 1; line <= kLineCount; ++line) {
+        area |= path(line).boundingRect();
+        area |= QRectF(m_markers[std::size_t(line - 1)]->geometry());
+    }
+    setGeometry(area.adjusted(-kReach, -kReach, kReach, kReach).toAlignedRect());
     hide();
 }
 
@@ -73,6 +82,7 @@ QImage WinLines::markOf(int line) const {
 void WinLines::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-pos());  // paths and arrows are placed on the machine
     for (int line : m_lines) {
         const QPolygonF points = path(line);
         p.setPen(QPen(QColor(40, 0, 0, 200), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -15,7 +15,8 @@ namespace zorbix {
 
 class WinLines : public QWidget {
 public:
-    // The eight line markers Image1(1)..Image8(1); the overlay covers `client`.
+    // The eight line markers Image1(1)..Image8(1), on `client`; the overlay covers them and the
+    // symbol windows.
     WinLines(const std::array<QLabel*, 8>& markers, QWidget* client);
 
     // Lines 1..8 to draw; none hides the overlay.
@@ -24,7 +25,7 @@ public:
     void setMarksLit(bool lit);
     bool marksLit() const { return m_lit; }
 
-    // The path line 1..8 is drawn along, in the client's pixels: from the tip of its marker
+    // The path line 1..8 is drawn along, in the machine's pixels: from the tip of its marker
     // through the centres of its windows (lead first) to just past the last one.
     QPolygonF path(int line) const;
 

@@ -68,10 +68,11 @@ QImage overlay(WinLines& lines) {
     return img;
 }
 
-// Half-way from a line's marker to its lead window: a point no other line passes close by.
+// Half-way from a line's marker to its lead window, on the overlay: a point no other line
+// passes close by.
 QPoint probe(const WinLines& lines, int line) {
     const QPolygonF path = lines.path(line);
-    return ((path[0] + path[1]) / 2).toPoint();
+    return ((path[0] + path[1]) / 2).toPoint() - lines.pos();
 }
 
 bool isLineColour(QRgb c) {

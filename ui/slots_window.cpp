@@ -199,6 +199,7 @@ void SlotsWindow::buildReadouts() {
     bevel.setColor(QPalette::Light, fromBgr(bgr::kLightGrey));
     bevel.setColor(QPalette::Dark, fromBgr(bgr::kDarkGrey));
     m_lineWins->setPalette(bevel);
+    m_lineWins->setAccessibleName(QStringLiteral("Line win"));
     m_bankCount = readout("BankCount", L::kBank, 9.75, client);
     auto* rule = new ClickLabel("Label1", client);
     rule->setGeometry(toPixels(L::kJackpotRule));

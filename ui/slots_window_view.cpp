@@ -10,6 +10,7 @@
 #include "ui/reel_animator.h"
 #include "ui/slots_layout.h"
 #include "ui/slots_window.h"
+#include "ui/win_show.h"
 
 namespace zorbix {
 
@@ -22,7 +23,11 @@ void SlotsWindow::setMessage(const QString& text) {
     m_message->repaint();
 }
 
-void SlotsWindow::setBankText(const QString& text) { m_bank->setText(text); }
+void SlotsWindow::setBankText(const QString& text) {
+    m_bank->setText(text);
+    // A bank counting up to another amount gives way to the new one at once.
+    m_winShow->refresh();
+}
 void SlotsWindow::setJackpotText(const QString& text) { m_jackpot->setText(text); }
 
 void SlotsWindow::setPayLabels(const std::array<QString, 11>& texts) {

@@ -182,8 +182,9 @@ private slots:
         QCOMPARE(rig.bankCount()->text(), QString("$152.00 "));
         // A new bank (New Game, a purchase) ends the count at once.
         rig.spin("222 253 277", 44);
-        rig.game.window.setBankText("$0.00");
         rig.at(44, 100);
+        QVERIFY(!rig.bankCount()->isHidden());
+        rig.game.window.setBankText("$0.00");
         QVERIFY(rig.bankCount()->isHidden());
     }
 

@@ -26,16 +26,11 @@ void BM_SimulatedSpin(benchmark::State& state) {
     const BetLevel& level = *findBetLevel(int(state.range(0)));
     SeededRandom random(1);
     Accounts accounts;
-    Outcome outcome{};
     for (auto _ : state) {
         accounts.bank = Money();
-        SpinWin win;
-        ChargeSpin(accounts, level.bet());
-        DrawSymbols(random, outcome, accounts.counters);
-        EvaluateLines(outcome, level, accounts, win);
-        TestJackpot(outcome, level, accounts, win);
-        SettleSpin(outcome, level.bet(), level, accounts);
-        benchmark::DoNotOptimize(win);
+        const SpinOutcome spin = PullSpin(random, level, accounts);
+        SettleSpin(spin, level, accounts);
+        benchmark::DoNotOptimize(spin);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The money and tallies that spins change: bank, progressive jackpot and the shared counters.
 //
-// Overflow policy. The bank and the jackpot are real money: an operation that would take one
-// of them out of the Money range throws MoneyOverflow and leaves every value as it was (the
-// machine checks the whole spin up front and refuses it instead, see spinFits). The counters
-// and the two money totals are statistics: they stop at their largest value rather than wrap
-// or block play.
+// Overflow policy. The bank and the jackpot are real money, so they are never clipped: an
+// operation that would take one of them out of the Money range throws MoneyOverflow and leaves
+// every value as it was. The machine checks a whole spin before it accepts the pull and refuses
+// it instead (spinFits), so no spin of the game ever reaches that throw. The counters and the
+// two money totals are statistics: they stop at their largest value rather than wrap or block
+// play.
 
 #include <cstdint>
 #include <limits>
@@ -29,7 +30,7 @@ void bump(Count& count) {
     if (count < std::numeric_limits<Count>::max()) ++count;
 }
 
-// + amount that stops at the Money limits.
+// + amount that stops at the Money limits: for the statistics totals, never for bank or jackpot.
 inline void addSaturating(Money& total, Money amount) {
     if (auto sum = total.checkedAdd(amount)) {
         total = *sum;

@@ -1,5 +1,7 @@
 #include "engine/bet_levels.h"
 
+#include <stdexcept>
+
 namespace zorbix {
 
 namespace {
@@ -24,12 +26,20 @@ const BetLevel kLevels[] = {
     {24, 8, {c(24000), c(18000), c(12000), c(6000), c(1200), c(300)}, c(51), true, kEligible, 6},
 };
 
+static_assert(std::size(kLevels) == kBetLevelCount);
+
 // Which tier each pay-table row shows.
 constexpr int kRowTier[kPayLabelCount] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6};
 
 }  // namespace
 
 std::span<const BetLevel> BetLevels() { return kLevels; }
+
+std::size_t levelIndex(const BetLevel& level) {
+    for (std::size_t i = 0; i < kBetLevelCount; ++i)
+        if (&kLevels[i] == &level) return i;
+    throw std::invalid_argument("not one of the bet levels");
+}
 
 const BetLevel* findBetLevel(int dollars) {
     for (const BetLevel& level : kLevels)

@@ -28,8 +28,14 @@ struct BetLevel {
     Money tier(int t) const { return tiers[std::size_t(t - 1)]; }
 };
 
+inline constexpr std::size_t kBetLevelCount = 10;
+
 // All ten, in the order of the bet buttons ($1 .. $8, $16, $24).
 std::span<const BetLevel> BetLevels();
+
+// Where `level` stands in BetLevels(): 0 for $1 .. 9 for $24. Throws std::invalid_argument
+// for a level that is not one of them.
+std::size_t levelIndex(const BetLevel& level);
 
 // The level of a bet in dollars, or nullptr when no button stakes that amount.
 const BetLevel* findBetLevel(int dollars);

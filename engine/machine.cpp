@@ -1,10 +1,13 @@
 #include "engine/machine.h"
 
+#include <optional>
+
 namespace zorbix {
 
 SlotMachine::SlotMachine(MachineView& view, SoundBank& sounds, RandomSource& random)
     : m_view(view), m_sounds(sounds), m_random(random) {
-    m_strips.place(m_positions);
+    m_spin.windows.fill(1);
+    m_strips.place(m_spin.windows);
 }
 
 void SlotMachine::Start(const StartupChoices& stored) {
@@ -13,8 +16,9 @@ void SlotMachine::Start(const StartupChoices& stored) {
     m_view.setPayLabels(payLabels(*m_bet));
     m_view.setMessage(std::string(m_bet->eligibilityText));
 
-    for (auto& p : m_positions) p = std::int16_t(m_random.uniform(1, kPositionCount));
-    m_strips.place(m_positions);
+    m_spin = SpinOutcome{};
+    for (auto& p : m_spin.windows) p = std::int16_t(m_random.uniform(1, kPositionCount));
+    m_strips.place(m_spin.windows);
     showStrips();
 
     m_accounts.jackpot = stored.jackpot;
@@ -55,8 +59,6 @@ PullResult SlotMachine::PullLever() {
         return PullResult::OutOfRange;
     }
 
-    bump(m_accounts.counters.spinCount);
-    m_spinWin = SpinWin{};
     m_message.clear();
     m_view.repaintStrips();
     if (m_marks.slotLever()) m_sounds.play(Sound::SlotLever);
@@ -68,16 +70,14 @@ PullResult SlotMachine::PullLever() {
     m_view.setKnobVisible(false);
     m_view.setLeverDown(true);
 
-    m_betOfPull = bet;
-    addSaturating(m_accounts.counters.totalLosses, bet);
     if (m_marks.randomize(m_random)) m_view.marksChanged();
     m_view.setBankText("$" + formatPlain(m_accounts.bank - bet));
     m_view.setBusyCursor(true);
 
-    DrawSymbols(m_random, m_positions, m_accounts.counters);
-    EvaluateLines(m_positions, level, m_accounts, m_spinWin);
-    TestJackpot(m_positions, level, m_accounts, m_spinWin);
-    m_message = m_spinWin.message();
+    // The stake is counted here rather than with the first display steps: nothing shown in
+    // between reads the counters, and the spin's money then moves in one place.
+    m_spin = PullSpin(m_random, level, m_accounts);
+    m_message = m_spin.win.message();
     return PullResult::Accepted;
 }
 
@@ -89,9 +89,10 @@ void SlotMachine::AnimationTick() {
 
     if (t == kEndTick) enableKnob(true);
     if (m_marks.wheelStop() && (t == 17 || t == 28 || t == 39)) m_sounds.play(Sound::WheelStop);
+    std::optional<SpinSettlement> settled;
     if (t == kEndTick) {
-        // The pull made sure the bet fits; saturating only guards a bank changed mid-spin.
-        addSaturating(m_accounts.bank, -m_betOfPull);
+        // All the money of the end tick moves here at once; the displays below show its steps.
+        settled = SettleSpin(m_spin, *m_bet, m_accounts);
         showBank();
         m_view.setBusyCursor(false);
     }
@@ -99,18 +100,18 @@ void SlotMachine::AnimationTick() {
         m_view.setKnobVisible(true);
         m_view.setLeverDown(false);
     }
-    if (t == kEndTick) {
+    if (settled) {
         settleMessageAndSounds();
-        settleJackpot();
+        showSettledJackpot(*settled);
     }
     if (t == kInvertTick) {
-        const LineWins wins = ScoreLines(m_positions, m_bet->activeLines);
+        const LineWins wins = ScoreLines(m_spin.windows, m_bet->activeLines);
         for (int i = 0; i < wins.count; ++i) {
             const LineWin& w = wins.wins[std::size_t(i)];
             InvertLineWindows(w.line, pattern(w.pattern).invertFlags);
         }
     }
-    m_strips.advance(t, m_positions);
+    m_strips.advance(t, m_spin.windows);
     showStrips();
     if (t == kEndTick) m_spinning = false;
 }
@@ -138,13 +139,11 @@ void SlotMachine::settleMessageAndSounds() {
     if (message.empty()) m_view.setMessage("");
 }
 
-void SlotMachine::settleJackpot() {
-    // The bet selected now decides the increment and the reset, not the bet of the pull.
-    addSaturating(m_accounts.jackpot, m_bet->increment);
-    showJackpot();
-    if (m_bet->jackpotEligible && allNineEqual(m_positions)) {
+void SlotMachine::showSettledJackpot(const SpinSettlement& settled) {
+    // The bet selected at the end decided the increment and the reset, not the bet of the pull.
+    m_view.setJackpotText(formatMoney(settled.raisedJackpot));
+    if (settled.jackpotReset) {
         if (m_marks.jackpot()) PlayJackpotSound(3);
-        m_accounts.jackpot = kJackpotFloor;
         showJackpot();
     }
 }

@@ -76,7 +76,9 @@ public:
     bool restrictiveMode() const { return m_restrictiveMode; }
 
     // Money, for the commands, saved games and player mode. Between a pull and its tick 44 the
-    // bank holds the wins but not yet the deduction of the bet.
+    // bank holds the wins but not yet the deduction of the bet (`owedBet()`); a bank or jackpot
+    // set in that time must leave room for it, which is why the commands that set them either
+    // wait for the spin or check first.
     Money bank() const { return m_accounts.bank; }
     void setBank(Money bank) { m_accounts.bank = bank; }
     Money jackpot() const { return m_accounts.jackpot; }
@@ -87,8 +89,11 @@ public:
     const SpinCounters& counters() const { return m_accounts.counters; }
     SpinCounters& counters() { return m_accounts.counters; }
 
-    const Outcome& positions() const { return m_positions; }
-    int position(int window) const { return at(m_positions, window); }
+    // The bet the running spin still takes from the bank at its end; zero between spins.
+    Money owedBet() const { return m_spinning ? m_spin.bet : Money(); }
+
+    const Outcome& positions() const { return m_spin.windows; }
+    int position(int window) const { return at(m_spin.windows, window); }
     // The selected bet button; its tiers T1..T6 and increment are the ones in force.
     const BetLevel& selectedBet() const { return *m_bet; }
     const SoundMarks& soundMarks() const { return m_marks; }
@@ -97,21 +102,19 @@ public:
     int drawnDesign() const { return m_designs.drawnDesign(); }
 
     // Animation state.
-    bool animationStarted() const { return m_animationStarted; }
     int tickCount() const { return m_tick; }
     bool inverted(int window) const { return m_inverted[std::size_t(window - 1)]; }
     const std::string& messageText() const { return m_message; }
     int stripTop(int window) const { return m_strips.top(window); }
     bool knobEnabled() const { return m_knobEnabled; }
-    Money betOfPull() const { return m_betOfPull; }
-    Money spinWin() const { return m_spinWin.amount; }
+    Money spinWin() const { return m_spin.win.amount; }
 
 private:
     void showPayTable(const BetLevel& level);
     void showStrips();
     void InvertLineWindows(int line, const std::array<bool, 3>& flags);
     void settleMessageAndSounds();
-    void settleJackpot();
+    void showSettledJackpot(const SpinSettlement& settled);
     void PlayJackpotSound(int count);
     void enableKnob(bool on);
 
@@ -120,7 +123,6 @@ private:
     RandomSource& m_random;
 
     Accounts m_accounts;
-    Outcome m_positions{1, 1, 1, 1, 1, 1, 1, 1, 1};
     const BetLevel* m_bet = &firstBetLevel();
     SoundMarks m_marks;
     DesignChoice m_designs;
@@ -132,8 +134,8 @@ private:
     bool m_knobEnabled = true;
     int m_tick = 0;
     std::array<bool, kWindowCount> m_inverted{};
-    Money m_betOfPull;
-    SpinWin m_spinWin;
+    // The windows on show and, after a pull, everything that pull fixed for its settlement.
+    SpinOutcome m_spin;
     std::string m_message;  // what the message line receives at the end tick
 };
 

@@ -100,23 +100,32 @@ bool TestJackpot(const Outcome& outcome, const BetLevel& selected, Accounts& acc
     return true;
 }
 
-void DeductBet(Accounts& accounts, Money betOfPull) { accounts.bank -= betOfPull; }
-
-void RaiseJackpot(Accounts& accounts, const BetLevel& selectedNow) {
-    accounts.jackpot += selectedNow.increment;
+SpinOutcome PullSpin(RandomSource& random, const BetLevel& level, Accounts& accounts) {
+    SpinOutcome spin;
+    spin.bet = level.bet();
+    ChargeSpin(accounts, spin.bet);
+    DrawSymbols(random, spin.windows, accounts.counters);
+    EvaluateLines(spin.windows, level, accounts, spin.win);
+    spin.linesPaid = spin.win.amount;
+    const Money jackpot = accounts.jackpot;
+    if (TestJackpot(spin.windows, level, accounts, spin.win)) {
+        spin.jackpotWon = true;
+        spin.jackpotPaid = jackpot;
+    }
+    return spin;
 }
 
-bool ResetWonJackpot(const Outcome& outcome, const BetLevel& selectedNow, Accounts& accounts) {
-    if (!selectedNow.jackpotEligible || !allNineEqual(outcome)) return false;
-    accounts.jackpot = kJackpotFloor;
-    return true;
-}
+SpinSettlement SettleSpin(const SpinOutcome& spin, const BetLevel& selectedNow,
+                          Accounts& accounts) {
+    // Both results first, so that a sum out of range leaves bank and jackpot as they were.
+    const Money bank = accounts.bank - spin.bet;
+    SpinSettlement settled;
+    settled.raisedJackpot = accounts.jackpot + selectedNow.increment;
+    settled.jackpotReset = selectedNow.jackpotEligible && allNineEqual(spin.windows);
 
-void SettleSpin(const Outcome& outcome, Money betOfPull, const BetLevel& selectedNow,
-                Accounts& accounts) {
-    DeductBet(accounts, betOfPull);
-    RaiseJackpot(accounts, selectedNow);
-    ResetWonJackpot(outcome, selectedNow, accounts);
+    accounts.bank = bank;
+    accounts.jackpot = settled.jackpotReset ? kJackpotFloor : settled.raisedJackpot;
+    return settled;
 }
 
 bool spinFits(const Accounts& accounts, const BetLevel& level) {

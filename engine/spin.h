@@ -1,8 +1,8 @@
 #pragma once
 // One spin from draw to settlement, without animation: the nine drawn positions, the scoring of
-// the active lines, the jackpot test at the pull and the settling steps at the end of the spin.
-// The machine model runs these steps between its display updates; the odds tool runs them
-// back to back.
+// the active lines, the jackpot test at the pull and the settlement at the end of the spin.
+// The machine runs PullSpin at the lever and SettleSpin on its last tick; the odds tool and
+// the benchmarks run the same two back to back, so all of them settle money the same way.
 
 #include <array>
 #include <cstdint>
@@ -66,17 +66,33 @@ void EvaluateLines(const Outcome& outcome, const BetLevel& selected, Accounts& a
 bool TestJackpot(const Outcome& outcome, const BetLevel& selected, Accounts& accounts,
                  SpinWin& win);
 
-// End of spin, step 1: the bet of the pull leaves the bank.
-void DeductBet(Accounts& accounts, Money betOfPull);
-// End of spin, step 3: the jackpot grows by the increment of the bet selected at the end.
-void RaiseJackpot(Accounts& accounts, const BetLevel& selectedNow);
-// End of spin, step 4: true when the bet selected at the end is eligible and all nine windows
-// are alike; the jackpot is then back at the floor. The caller plays the fanfare.
-bool ResetWonJackpot(const Outcome& outcome, const BetLevel& selectedNow, Accounts& accounts);
+// What a pull fixes once and for all: the nine windows, the bet staked and what was won and
+// credited at once. The end of the spin needs nothing else, so a spin pulled before a restart
+// can be settled without its animation.
+struct SpinOutcome {
+    Outcome windows{};
+    Money bet;  // the bet of the pull, deducted when the spin settles
+    Money linesPaid;
+    bool jackpotWon = false;
+    Money jackpotPaid;  // the jackpot as it stood when won
+    SpinWin win;        // lines and jackpot together, as the end of the spin names them
+};
 
-// The three end-of-spin steps in order, for callers that show nothing in between.
-void SettleSpin(const Outcome& outcome, Money betOfPull, const BetLevel& selectedNow,
-                Accounts& accounts);
+// An accepted pull at `level`, after spinFits: ChargeSpin, DrawSymbols, EvaluateLines and
+// TestJackpot in that order.
+SpinOutcome PullSpin(RandomSource& random, const BetLevel& level, Accounts& accounts);
+
+// What the end of a spin did to the jackpot, in the order the displays show it.
+struct SpinSettlement {
+    Money raisedJackpot;        // after the increment, before any reset
+    bool jackpotReset = false;  // back at the floor; the caller plays the fanfare
+};
+
+// The end of the spin: the bet of the pull leaves the bank; the jackpot grows by the increment
+// of the bet selected now, and falls back to the floor when that bet is eligible and all nine
+// windows are alike. All or nothing: throws MoneyOverflow, changing nothing, when the bank or
+// the jackpot cannot hold the result (spinFits at the pull rules that out for the spin itself).
+SpinSettlement SettleSpin(const SpinOutcome& spin, const BetLevel& selectedNow, Accounts& accounts);
 
 // Whether a whole spin at `level` fits the Money range whatever is drawn: the largest win plus
 // the jackpot, the deduction of the bet and the largest increment.

@@ -2,11 +2,14 @@
 
 #include <QCommandLineParser>
 
+#include "product/product.h"
+
 namespace zorbix {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Zorbix Slots - PRO, a slot machine."));
+    parser.setApplicationDescription(QString::fromLatin1(product::kTitle) +
+                                     QStringLiteral(", a slot machine."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption dataDirOption(

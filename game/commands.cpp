@@ -4,6 +4,7 @@
 
 #include "engine/machine.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 #include "ui/stats_window.h"
@@ -12,7 +13,7 @@ namespace zorbix {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+const QString kTitle = QString::fromLatin1(product::kTitle);
 
 // The game's line break in message texts is LF then CR.
 const QString kNewGameText = QStringLiteral(
@@ -109,6 +110,11 @@ void MainCommands::AutoSpinMenu() {
     }
 }
 
+void MainCommands::stopAutoSpin() {
+    m_window.menu().autoSpinMenu->setChecked(false);
+    m_window.setAutoSpinInterval(0);
+}
+
 void MainCommands::AutoSpinTick() {
     // A tick that comes while a spin still runs is skipped rather than kept for later: the next
     // tick comes one period on, as it would have anyway.
@@ -121,6 +127,7 @@ void MainCommands::StatsMenu() {
     if (m_stats) m_stats->close();
     m_stats = new StatsWindow(m_machine.counters(), m_machine.drawnDesign(), m_window.stripSheet(),
                               m_pictures, m_dialogs, &m_window);
+    if (m_addStatsPanel) m_addStatsPanel(*m_stats);
     m_stats->show();
 }
 

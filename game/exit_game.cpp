@@ -2,6 +2,7 @@
 
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/blank_window.h"
 #include "ui/slots_window.h"
 
@@ -38,7 +39,7 @@ bool SlotsGame::saveMachineFile() {
         // Quitting silently would lose the jackpot and the statistics of this run.
         m_dialogs.beep();
         const bool retry = m_dialogs.askYesNo(
-            QStringLiteral("Zorbix Slots - PRO"),
+            QString::fromLatin1(product::kTitle),
             written.error +
                 QStringLiteral("\n\r\n\rThe jackpot, the statistics and the choices of sounds, "
                                "wheels and bet could not be saved.\n\r\n\rTry again?  (No quits "

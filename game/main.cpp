@@ -9,8 +9,10 @@
 #include "engine/sodium_random.h"
 #include "game/command_line.h"
 #include "game/data_dir.h"
+#include "game/first_frame_exit.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
+#include "product/product.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
@@ -33,7 +35,7 @@ QIcon gameIcon(const QString& assets) {
 
 void nameTheApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("zorbix-slots"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZORBIX_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(product::kVersion));
 }
 
 // Reads the command line before any window system is touched, so --help, --version and a bad
@@ -67,9 +69,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("zorbix-slots"));
 
     QtDialogs dialogs;
-    const QString dataDir = resolveDataDir(command.dataDir);
+    QString why;
+    const QString dataDir = resolveDataDir(command.dataDir, &why);
     if (dataDir.isEmpty()) {
-        std::fprintf(stderr, "zorbix-slots: cannot create the data folder\n");
+        std::fprintf(stderr, "zorbix-slots: %s\n", qPrintable(why));
+        dialogs.beep();
+        dialogs.message(QStringLiteral("Zorbix Slots - PRO"), why, MessageIcon::Stop,
+                        MessageButtons::Ok);
         return 1;
     }
     const QString assets = assetDir();
@@ -79,6 +85,7 @@ int main(int argc, char** argv) {
     SodiumRandom random;
 
     SlotsWindow window(clock, pictures);
+    exitAtFirstFrameIfAsked(window);
     dialogs.setParent(&window);
     GameSetup setup;
     setup.dataDir = dataDir;

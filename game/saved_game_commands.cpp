@@ -6,6 +6,7 @@
 #include "game/settled_gate.h"
 #include "game/single_instance.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
@@ -15,7 +16,7 @@
 namespace zorbix {
 
 namespace {
-const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+const QString kTitle = QString::fromLatin1(product::kTitle);
 const QString kFilter = QStringLiteral("Text File (*.gam)");
 
 // The file a name ends up at, so that neither "..", a link nor a second name for a folder

@@ -4,6 +4,7 @@
 
 #include <QAction>
 
+#include "game/fair_play.h"
 #include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "ui/about_box.h"
@@ -22,25 +23,27 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_dialogs(dialogs),
       m_setup(std::move(setup)),
       m_dataDir(m_setup.dataDir),
+      m_machineSounds(m_sounds),
       m_view(window, dialogs),
-      m_machine(m_view, m_sounds, random),
+      m_machine(m_view, m_machineSounds, random),
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures),
-      m_winPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
+      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
     if (!m_setup.makeSounds) m_setup.makeSounds = makeSoundBank;
     m_view.setMachine(m_machine);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
-    connect(&m_window, &SlotsWindow::animationTick, this, [this] {
-        m_machine.AnimationTick();
-        m_winPresentation.ticked();
-    });
+    connect(&m_window, &SlotsWindow::animationTick, this, &SlotsGame::animationTick);
     connect(&m_window, &SlotsWindow::betChosen, this,
             [this](int dollars) { m_machine.SelectBet(dollars); });
     // Besides activation, a click on the machine's own surface redraws it.
     connect(&m_window, &SlotsWindow::machinePressed, this, &SlotsGame::RepaintMachine);
     connectMenu();
     attachPlayerMode(random);
+    m_fairPlay =
+        std::make_unique<FairPlay>(m_window, m_machine, m_mainCommands, m_dialogs,
+                                   FairPlay::Presentation{m_machineSounds, m_view},
+                                   m_setup.sessionClock ? *m_setup.sessionClock : m_steadyClock);
 }
 
 SlotsGame::~SlotsGame() {
@@ -70,10 +73,12 @@ void SlotsGame::connectMenu() {
     on(menu.contentsMenu, [this] { showHelp(); });
     on(menu.exitMenu, [this] { ExitMenu(); });
     // New Game, Refresh, Reset Jackpot, the saved games, statistics, Stay On Top, auto-spin.
-    m_mainCommands.setPullLever([this] { PullLever(); });
+    m_mainCommands.setPullLever([this] {
+        if (m_fairPlay->mayAutoSpin()) PullLever();
+    });
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
-    m_winPresentation.attach();
+    m_reelPresentation.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {
@@ -93,7 +98,21 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
 }
 
 void SlotsGame::PullLever() {
-    if (m_machine.PullLever() == PullResult::Accepted) m_winPresentation.pulled();
+    const BetLevel& level = m_machine.selectedBet();
+    const Money jackpot = m_machine.jackpot();
+    // The reels celebrate by the same "Celebrate only real wins" switch as the settling message.
+    m_reelPresentation.setCelebrateOnlyRealWins(m_fairPlay->options().celebrateOnlyRealWins);
+    if (m_machine.PullLever() != PullResult::Accepted) return;
+    m_fairPlay->pulled(level, jackpot);
+    m_reelPresentation.pulled();
+}
+
+void SlotsGame::animationTick() {
+    const bool settles = m_machine.spinning() && m_machine.tickCount() == SlotMachine::kEndTick - 1;
+    m_fairPlay->beforeTick(settles);
+    m_machine.AnimationTick();
+    m_reelPresentation.ticked();
+    m_fairPlay->afterTick(settles && !m_machine.spinning());
 }
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }

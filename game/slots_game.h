@@ -16,9 +16,11 @@
 
 #include "engine/machine.h"
 #include "game/commands.h"
+#include "game/quiet_sounds.h"
+#include "game/reel_presentation.h"
 #include "game/sound_players.h"
-#include "game/win_presentation.h"
 #include "game/window_machine_view.h"
+#include "session/monotonic_clock.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
@@ -29,6 +31,7 @@
 namespace zorbix {
 
 class Dialogs;
+class FairPlay;
 class Pictures;
 class PlayerMode;
 class SingleInstance;
@@ -42,6 +45,8 @@ struct GameSetup {
     // the machine has no audio output.
     std::function<std::unique_ptr<SoundBank>(const QString& folder)> makeSounds;
     PasswordCost passwordCost = PasswordCost::interactive();
+    // The clock of the time played this session; the steady clock when none is given.
+    const MonotonicClock* sessionClock = nullptr;
 };
 
 class SlotsGame : public QObject {
@@ -61,6 +66,8 @@ public:
     void RepaintMachine();
     // The knob, the space bar and an auto-spin tick.
     void PullLever();
+    // Timer1's tick: the machine's animation, with the fair-play rules at the settling tick.
+    void animationTick();
     // Stores "Slots.ini" and ends the program (quitRequested). A spin still running is settled
     // first, so the stored jackpot and counters are those of a finished spin.
     void ExitMenu();
@@ -71,9 +78,12 @@ public:
     BlankWindow* coverWindow() const { return m_cover; }
     MainCommands& mainCommands() { return m_mainCommands; }
     // The lines, amounts and celebration of each win; the Reduced Motion switch.
-    WinPresentation& winPresentation() { return m_winPresentation; }
+    ReelPresentation& reelPresentation() { return m_reelPresentation; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
+    // The odds window, the session, reality checks, auto-spin limits and the switches of the
+    // fair-play options.
+    FairPlay& fairPlay() { return *m_fairPlay; }
 
     // What the exit path stores: the jackpot, the counters, the choices, the three switch marks
     // and the selected bet.
@@ -101,6 +111,7 @@ private:
     QDir m_dataDir;
     std::unique_ptr<SingleInstance> m_instance;
     ForwardingSoundBank m_sounds;
+    QuietSounds m_machineSounds;
     WindowMachineView m_view;
     SlotMachine m_machine;
     GameConfig m_config;
@@ -111,7 +122,9 @@ private:
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     MainCommands m_mainCommands;
-    WinPresentation m_winPresentation;
+    ReelPresentation m_reelPresentation;
+    SteadyClock m_steadyClock;
+    std::unique_ptr<FairPlay> m_fairPlay;
 };
 
 }  // namespace zorbix

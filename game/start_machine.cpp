@@ -1,10 +1,14 @@
 // StartMachine: the main window's load step, from the running-copy check to the play mode.
 
 #include <QFileInfo>
+#include <QTimer>
 
+#include "game/fair_play.h"
+#include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 
@@ -12,7 +16,7 @@ namespace zorbix {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
+const QString kTitle = QString::fromLatin1(product::kTitle);
 // The game's own line break in message texts.
 const QString kBreak = QStringLiteral("\n\r");
 
@@ -35,6 +39,13 @@ StartupChoices choicesFrom(const MachineSettings& stored) {
 bool SlotsGame::StartMachine() {
     m_instance = std::make_unique<SingleInstance>(m_setup.dataDir);
     if (!claimSingleInstance(*m_instance, m_dialogs)) return false;
+    // Holding the lock, no other copy can be writing here: a temporary file older than the
+    // lock was left by a copy killed in the middle of a save.
+    removeStaleTemporaryFiles(
+        m_dataDir,
+        {QString::fromLatin1(kMachineFileName), QString::fromLatin1(kPlayerFileName),
+         QString::fromLatin1(kConfigFileName)},
+        m_instance->lockedAt());
 
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.
     m_window.adjustSize();
@@ -51,9 +62,12 @@ bool SlotsGame::StartMachine() {
     m_window.selectBet(m_machine.selectedBet().dollars);
 
     if (!readPlayerFile()) return false;
-    m_winPresentation.restore();
+    m_reelPresentation.restore();
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     ApplyRestrictiveMode();
+    m_fairPlay->start(m_dataDir, m_config);
+    // The check of the journal's newest rows waits for the first frame, which does not need it.
+    QTimer::singleShot(0, m_playerMode.get(), &PlayerMode::checkBooks);
     return true;
 }
 
@@ -73,9 +87,13 @@ void SlotsGame::readMachineFile(MachineSettings& stored) {
 bool SlotsGame::readPlayerFile() {
     const bool existed =
         QFileInfo::exists(m_dataDir.filePath(QString::fromLatin1(kPlayerFileName)));
-    // The initial password of a new settings.ini comes from the installation's choices; a
-    // configuration that cannot be read keeps the defaults, which only matter for a new file.
-    (void)loadGameConfig(m_dataDir, m_config);
+    // The initial password of a new settings.ini comes from the installation's choices. A
+    // configuration that cannot be taken as it stands turns the master password off (never
+    // back on) and the administrator is told which file is wrong and why.
+    if (const Status config = loadGameConfig(m_dataDir, m_config); !config.ok()) {
+        m_dialogs.beep();
+        m_dialogs.message(kTitle, config.error, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
     const Status read = ReadPlayerFile(m_dataDir, m_config.initialAdminPassword, m_playerFile,
                                        m_setup.passwordCost);
     if (read.ok()) return true;

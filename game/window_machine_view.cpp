@@ -4,6 +4,7 @@
 
 #include "engine/machine.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {
@@ -24,7 +25,7 @@ WindowMachineView::WindowMachineView(SlotsWindow& window, Dialogs& dialogs)
     : m_window(window), m_dialogs(dialogs) {}
 
 void WindowMachineView::setMessage(const std::string& text) {
-    m_window.setMessage(toQString(text));
+    m_window.setMessage(toQString(m_settleMessage.value_or(text)));
 }
 
 void WindowMachineView::setBankText(const std::string& text) {
@@ -75,7 +76,7 @@ void WindowMachineView::marksChanged() {
 
 void WindowMachineView::refuse(const QString& text) {
     m_dialogs.beep();
-    m_dialogs.message(QStringLiteral("Zorbix Slots - PRO"), text, MessageIcon::Stop,
+    m_dialogs.message(QString::fromLatin1(product::kTitle), text, MessageIcon::Stop,
                       MessageButtons::Ok);
     m_window.RepaintMachine();
 }

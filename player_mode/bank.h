@@ -16,6 +16,9 @@ public:
     virtual Money balance() const = 0;
     virtual void setBalance(Money amount) = 0;
     virtual bool spinInProgress() const = 0;
+    // The bet a running spin still takes from the balance when its reels stop; zero between
+    // spins. A purchase must leave the balance room for it.
+    virtual Money owedBySpin() const { return Money(); }
 };
 
 // A bank held in plain members, for the game to wrap or for tests.
@@ -25,11 +28,16 @@ public:
     Money balance() const override { return m_balance; }
     void setBalance(Money amount) override { m_balance = amount; }
     bool spinInProgress() const override { return m_spinning; }
-    void setSpinInProgress(bool spinning) { m_spinning = spinning; }
+    Money owedBySpin() const override { return m_spinning ? m_owed : Money(); }
+    void setSpinInProgress(bool spinning, Money owed = Money()) {
+        m_spinning = spinning;
+        m_owed = owed;
+    }
 
 private:
     Money m_balance;
     bool m_spinning = false;
+    Money m_owed;
 };
 
 // The bank display shows the amount in the money format followed by one blank.

@@ -38,14 +38,16 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
     const Money amount = *parsed.value;
     const PlayerEntry& entry = ctx.players().entry(p);
     const std::optional<Money> debt = entry.debt.checkedAdd(amount);
-    const std::optional<Money> bank = ctx.bank().balance().checkedAdd(amount);
+    std::optional<Money> bank = ctx.bank().balance().checkedAdd(amount);
+    // The bet a running spin still deducts must fit too, or the spin could not settle.
+    if (bank && !bank->checkedSub(ctx.bank().owedBySpin())) bank.reset();
     if (debt && *debt > entry.limit) {
         showNotice(dialogs, {QString::fromLatin1(kOverLimitText), MessageIcon::Information,
                              QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
         return {};
     }
     if (!debt || !bank) {
-        // Only a sum beyond the whole money range gets here.
+        // Only a sum beyond the whole money range gets here, the spin's bet counted.
         showNotice(dialogs, errorNotice(QString::fromLatin1(kAmountOutOfRangeText)));
         return {};
     }

@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 
 namespace zorbix {
 
-inline constexpr char kGameTitle[] = "Zorbix Slots - PRO";
+inline constexpr const char* kGameTitle = product::kTitle;
 inline constexpr char kAdminTitle[] = "System Administration";
 // Every multi-line text of the player mode breaks its lines with LF followed by CR.
 inline constexpr char kLineBreak[] = "\n\r";

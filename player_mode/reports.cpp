@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "player_mode/admin_grid.h"
+#include "product/product.h"
 
 namespace zorbix {
 
@@ -56,7 +57,7 @@ Report cashInReport(const CashInFigures& f) {
     Report report;
     std::vector<TextItem>& items = report.pages.emplace_back().items;
     auto at = [](int line) { return lineY(kCashInReportTop, line); };
-    items.push_back({3, at(1), QStringLiteral("Zorbix Slots - PRO")});
+    items.push_back({3, at(1), QString::fromLatin1(product::kTitle)});
     items.push_back({3.2, at(3), QStringLiteral("Cash-In Report")});
     items.push_back({1, at(6), QStringLiteral("Position")});
     items.push_back({2.5, at(6), QStringLiteral("Name")});

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "product/product.h"
+
 namespace zorbix {
 
 QString assetDir() {
@@ -12,7 +14,8 @@ QString assetDir() {
     const QDir exe(QCoreApplication::applicationDirPath());
     const QString buildTree = exe.absoluteFilePath(QStringLiteral("../data"));
     if (QFileInfo(buildTree).isDir()) return QDir::cleanPath(buildTree);
-    return QDir::cleanPath(exe.absoluteFilePath(QStringLiteral("../share/zorbix-slots")));
+    return QDir::cleanPath(
+        exe.absoluteFilePath(QString::fromLatin1(product::kInstalledDataFromPrograms)));
 }
 
 QString picturesDir(const QString& assets) { return QDir(assets).filePath("pictures"); }

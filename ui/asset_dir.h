@@ -1,7 +1,7 @@
 #pragma once
 // Where the game's pictures, icons and sounds lie: ZORBIX_ASSET_DIR when set (tests point it at
-// a folder of their own), else <exe dir>/../data in the build tree, else the installed
-// <prefix>/share/zorbix-slots.
+// a folder of their own), else <exe dir>/../data in the build tree, else the installed data
+// folder (<prefix>/share/zorbix-slots unless the build chose another).
 
 #include <QString>
 

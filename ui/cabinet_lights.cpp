@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "ui/slots_layout.h"
+#include "layout/slots_layout.h"
 
 namespace zorbix {
 

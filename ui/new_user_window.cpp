@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "player_mode/new_user_form.h"
+#include "players/storable_text.h"
 #include "ui/colors.h"
 #include "ui/platform/frames.h"
 #include "ui/player_host.h"
@@ -33,7 +34,8 @@ NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
     code->setAutoFillBackground(true);
     DrawSunkenFrame(code);
 
-    m_name = addTextBox(kName);
+    // The longest name the player file takes.
+    m_name = addTextBox(kName, false, kStorableTextMaxLength);
     m_name->setText(m_form->initialName());
     m_limit = addTextBox(kLimit);
     m_limit->setText(m_form->initialLimit());

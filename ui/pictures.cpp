@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
+#include <string_view>
 #include <utility>
+
+#include "layout/pictures.h"
 
 namespace zorbix {
 
@@ -11,13 +13,9 @@ Pictures::Pictures(QString folder, qreal devicePixelRatio)
     : m_folder(std::move(folder)), m_ratio(devicePixelRatio >= 1.5 ? 2.0 : 1.0) {}
 
 QSize Pictures::designSize(const QString& name) {
-    static const QHash<QString, QSize> sizes = {
-        {"strips", {66, 3443}},    {"paytables", {140, 2045}},  {"cabinet", {550, 401}},
-        {"lever_rest", {40, 145}}, {"lever_pulled", {49, 117}}, {"knob", {33, 32}},
-        {"marker_right", {10, 9}}, {"marker_down", {9, 10}},    {"buy_cashin", {51, 67}},
-        {"about", {307, 219}},     {"crosses", {36, 100}},
-    };
-    return sizes.value(name);
+    const QByteArray latin = name.toLatin1();
+    const art::Picture p = art::picture(std::string_view(latin.constData(), latin.size()));
+    return QSize(p.width, p.height);
 }
 
 QImage Pictures::image(const QString& name) const {

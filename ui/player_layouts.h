@@ -68,6 +68,8 @@ inline constexpr Line kLines[] = {{"Line1", 120, 3240, 9120, 3240},
 inline constexpr Widget kAccept{"Command1", {120, 4380, 915, 435}, "Accept"};
 inline constexpr Widget kCancel{"Command4", {1140, 4380, 915, 435}, "Cancel"};
 inline constexpr Widget kExit{"Command6", {7680, 4380, 1335, 435}, "Exit Program"};
+// Beyond the design: the operator's books, in the free stretch of the bottom row.
+inline constexpr Widget kReports{"Reports", {2880, 4380, 1335, 435}, "Reports..."};
 }  // namespace admin
 
 // Cash_In and PlayerInfo share four captioned value fields; only their tops differ.

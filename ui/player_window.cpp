@@ -53,6 +53,8 @@ QLabel* PlayerWindow::addLabel(const layout::Widget& w, double points) {
     label->setGeometry(toPixels(w.rect));
     if (points > 0) label->setFont(sansFont(points));
     label->setAlignment(Qt::AlignCenter);
+    // Names and codes from the player file are shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/slots_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -102,6 +103,20 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     m.saveJackpotMenu = checkedItem(options, "SaveJackpotMenu", "Save Jackpot Upon Exiting");
     m.saveJackpotMenu->setVisible(false);
     options->addSeparator();
+    m.sessionPanelMenu = item(options, "SessionPanelMenu", "Session Panel", true);
+    QMenu* checks = submenu(options, "RealityCheckMenu", "Reality Check");
+    auto* oneAtATime = new QActionGroup(checks);
+    for (std::size_t i = 0; i < kRealityCheckIntervals.size(); ++i) {
+        const int every = minutes(kRealityCheckIntervals[i]);
+        QAction* a = item(
+            checks, QStringLiteral("RealityCheckMenu(%1)").arg(i + 1),
+            every ? QStringLiteral("Every %1 Minutes").arg(every) : QStringLiteral("Off"), true);
+        oneAtATime->addAction(a);
+        m.realityCheckMenu[i] = a;
+    }
+    m.realityCheckMenu[0]->setChecked(true);
+    m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", "Auto-Spin Limits...");
+    m.realWinsMenu = item(options, "RealWinsMenu", "Celebrate only real wins", true);
     m.reducedMotionMenu = item(options, "ReducedMotionMenu", "Reduced Motion", true);
 }
 
@@ -110,6 +125,8 @@ void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
     m.aboutMenu = item(help, "AboutMenu", "&About");
     help->addSeparator();
     m.contentsMenu = item(help, "ContentsMenu", "&Help");
+    help->addSeparator();
+    m.oddsMenu = item(help, "OddsMenu", "Odds and Return...");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "layout/slots_layout.h"
+#include "product/product.h"
 #include "ui/buy_panel.h"
 #include "ui/click_label.h"
 #include "ui/colors.h"
@@ -18,8 +20,8 @@
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/reel_animator.h"
-#include "ui/slots_layout.h"
 #include "ui/slots_menu.h"
+#include "ui/twips.h"
 #include "ui/win_show.h"
 
 namespace zorbix {
@@ -57,7 +59,7 @@ QLabel* readout(const QString& name, const TwipsRect& place, qreal points, QWidg
 SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* parent)
     : QMainWindow(parent), m_clock(clock) {
     setObjectName("Slots");
-    setWindowTitle("Zorbix Slots - PRO");
+    setWindowTitle(QString::fromLatin1(product::kTitle));
     // The design has no border and no control menu. On Linux the title bar stays so the window
     // manager can still move the window; only the close and size buttons go.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -246,6 +248,7 @@ void SlotsWindow::buildTimers() {
     clock->setObjectName("Timer3");
     clock->setInterval(1000);
     connect(clock, &QTimer::timeout, this, &SlotsWindow::updateClock);
+    connect(clock, &QTimer::timeout, this, &SlotsWindow::clockTick);
     clock->start();
 }
 

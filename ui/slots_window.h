@@ -108,6 +108,7 @@ signals:
     void panelReleased(int button);
     void animationTick();  // Timer1, through runAnimationTick
     void autoSpinTick();   // Timer2
+    void clockTick();      // Timer3, once a second, after the clock caption is updated
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "engine/design_choice.h"
+#include "layout/pictures.h"
 #include "ui/click_label.h"
 #include "ui/picture_box.h"
 #include "ui/reel_animator.h"
-#include "ui/slots_layout.h"
 #include "ui/slots_window.h"
 #include "ui/win_show.h"
 
@@ -68,12 +69,12 @@ QImage SlotsWindow::designBlock(const QImage& sheet, int width, int height, int 
 }
 
 void SlotsWindow::applyDesignPictures(int design) {
-    if (design < 1 || design > L::kDesignCount) return;
+    if (design < 1 || design > kDesignCount) return;
     const QImage strip =
-        designBlock(stripSheet(), L::kStripBlockWidth, L::kStripBlockHeight, design);
+        designBlock(stripSheet(), art::kStripBlockWidth, art::kStripBlockHeight, design);
     for (PictureBox* box : m_strips) box->copyPicture(strip);
     m_payTable->copyPicture(
-        designBlock(payTableSheet(), L::kPayBlockWidth, L::kPayBlockHeight, design));
+        designBlock(payTableSheet(), art::kPayBlockWidth, art::kPayBlockHeight, design));
     m_cabinet->repaint();
     repaintStrips();
     m_payTable->repaintBox();

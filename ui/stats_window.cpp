@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "layout/pictures.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
@@ -60,9 +62,9 @@ QColor grey() { return fromBgr(bgr::kLightGrey); }
 
 QImage strip(const QImage& sheet, int design) {
     const qreal ratio = sheet.devicePixelRatio();
-    QImage block = sheet.copy(QRect(0, qRound((design - 1) * L::kStripBlockHeight * ratio),
-                                    qRound(L::kStripBlockWidth * ratio),
-                                    qRound(L::kStripBlockHeight * ratio)));
+    QImage block = sheet.copy(QRect(0, qRound((design - 1) * art::kStripBlockHeight * ratio),
+                                    qRound(art::kStripBlockWidth * ratio),
+                                    qRound(art::kStripBlockHeight * ratio)));
     block.setDevicePixelRatio(ratio);
     return block;
 }
@@ -181,6 +183,19 @@ void StatsWindow::buildTotals() {
     }
 }
 
+void StatsWindow::addPanel(QWidget* panel) {
+    panel->setParent(this);
+    const QRect under = toPixels(TwipsRect{L::kPanelLeft, 0, L::kPanelWidth, 0});
+    const int top = height();
+    // A panel of wrapped lines is as tall as the width it gets makes it.
+    const int tall = panel->hasHeightForWidth() ? panel->heightForWidth(under.width())
+                                                : panel->sizeHint().height();
+    panel->setGeometry(under.left(), top, under.width(), tall);
+    panel->show();
+    setFixedSize(width(), top + tall + twipsToPixels(L::kPanelGap));
+    CenterWindow(this);
+}
+
 Money StatsWindow::averagePerSpin(const SpinCounters& counters) {
     if (counters.spinCount == 0) return Money();
     const std::optional<Money> net = counters.totalWinnings.checkedSub(counters.totalLosses);
@@ -189,7 +204,7 @@ Money StatsWindow::averagePerSpin(const SpinCounters& counters) {
 
 void StatsWindow::ResetStatistics() {
     m_dialogs.beep();
-    if (!m_dialogs.askYesNo("Zorbix Slots - PRO",
+    if (!m_dialogs.askYesNo(QString::fromLatin1(product::kTitle),
                             "       Reset all counters?\r\n\r\n          Are You Sure?",
                             MessageIcon::Stop))
         return;

@@ -4,8 +4,9 @@
 #include <QPainter>
 
 #include "engine/pay_lines.h"
+#include "layout/slots_layout.h"
 #include "ui/colors.h"
-#include "ui/slots_layout.h"
+#include "ui/twips.h"
 
 namespace zorbix {
 

@@ -59,7 +59,8 @@ void WinShow::showLines(const WinDisplay& win) {
 
 void WinShow::celebrate(Money from, Money to) {
     if (!m_shown) return;
-    if (m_win.celebration != WinCelebration::BigWin && m_win.celebration != WinCelebration::Jackpot)
+    if (m_win.celebration != CelebrationSize::BigWin &&
+        m_win.celebration != CelebrationSize::Jackpot)
         return;
     m_celebrating = true;
     m_celebratedAt = now();
@@ -75,7 +76,7 @@ void WinShow::refresh() {
         return;
     }
     const qint64 shownFor = std::max<qint64>(0, now() - m_shownAt);
-    const bool blink = m_win.celebration != WinCelebration::Quiet && !m_reduced;
+    const bool blink = m_win.celebration != CelebrationSize::Quiet && !m_reduced;
     m_lines->setMarksLit(blink ? (shownFor / kBlinkMs) % 2 == 0 : true);
     if (!m_win.texts.isEmpty()) {
         const QString& text = m_win.texts[int((shownFor / kTextMs) % m_win.texts.size())];
@@ -103,7 +104,7 @@ void WinShow::refresh() {
         } else {
             m_bankCount->hide();
         }
-        const bool jackpot = m_win.celebration == WinCelebration::Jackpot;
+        const bool jackpot = m_win.celebration == CelebrationSize::Jackpot;
         const bool chasing = !m_reduced && since < (jackpot ? kJackpotMs : kBigWinMs);
         m_lights->setShow(chasing ? (jackpot ? LightShow::Jackpot : LightShow::BigWin)
                                   : LightShow::Off);
@@ -126,7 +127,7 @@ void WinShow::schedule() {
         const qint64 wait = period - shownFor % period;
         if (next < 0 || wait < next) next = wait;
     };
-    if (m_win.celebration != WinCelebration::Quiet && !m_reduced) consider(kBlinkMs);
+    if (m_win.celebration != CelebrationSize::Quiet && !m_reduced) consider(kBlinkMs);
     if (m_win.texts.size() > 1) consider(kTextMs);
     if (next < 0) {
         m_timer->stop();

@@ -22,7 +22,7 @@ namespace zorbix {
 
 class WinLines;
 
-enum class WinCelebration {
+enum class CelebrationSize {
     Quiet,    // lines and amounts, a steady mark: no celebration
     Marks,    // the winning lines' markers blink
     BigWin,   // and the bank counts up, the lamps chase
@@ -32,7 +32,7 @@ enum class WinCelebration {
 struct WinDisplay {
     QList<int> lines;   // the paying lines, 1..8
     QStringList texts;  // shown in turn: "Line 4: $40.00", ...
-    WinCelebration celebration = WinCelebration::Marks;
+    CelebrationSize celebration = CelebrationSize::Marks;
 };
 
 class WinShow : public QObject {

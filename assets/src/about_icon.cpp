@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "pictures.h"
+#include "product/product.h"
 
 namespace zorbix {
 
@@ -95,9 +96,10 @@ void paintAbout(QPainter& p) {
     }
     p.restore();
     drawBevel(p, r, 3, true, QColor(120, 120, 160));
-    drawOutlinedText(p, QRectF(10, 10, 287, 38), "Zorbix Slots - PRO", QColor(255, 215, 40),
+    drawOutlinedText(p, QRectF(10, 10, 287, 38), product::kTitle, QColor(255, 215, 40),
                      QColor(110, 30, 0), 3);
-    drawFittedText(p, QRectF(10, 48, 287, 18), "Version 3.0", Qt::white);
+    drawFittedText(p, QRectF(10, 48, 287, 18), QString("Version %1").arg(product::kShortVersion),
+                   Qt::white);
     const QRectF reels(78, 72, 150, 50);
     fillChrome(p, reels.adjusted(-4, -4, 4, 4), 6);
     p.fillRect(reels, Qt::black);
@@ -106,12 +108,13 @@ void paintAbout(QPainter& p) {
         drawEmoji(p, QRectF(reels.left() + 6 + i * 48, reels.top() + 5, 42, 40),
                   QString::fromUtf8(fruit[i]));
     }
-    drawFittedText(p, QRectF(10, 134, 287, 17), "Zorbix Games", QColor(255, 220, 90));
-    drawFittedText(p, QRectF(10, 153, 287, 13), "7 Lucky Street, Reno, Nevada",
-                   QColor(210, 215, 235), "DejaVu Sans", false);
-    drawFittedText(p, QRectF(10, 168, 287, 13), "support@zorbix-games.example",
-                   QColor(210, 215, 235), "DejaVu Sans", false);
-    drawFittedText(p, QRectF(10, 190, 287, 12), "Copyright (C) 2026 Zorbix Games",
+    drawFittedText(p, QRectF(10, 134, 287, 17), product::kMaker, QColor(255, 220, 90));
+    drawFittedText(p, QRectF(10, 153, 287, 13), product::kMakerAddress, QColor(210, 215, 235),
+                   "DejaVu Sans", false);
+    drawFittedText(p, QRectF(10, 168, 287, 13), product::kMakerEmail, QColor(210, 215, 235),
+                   "DejaVu Sans", false);
+    drawFittedText(p, QRectF(10, 190, 287, 12),
+                   QString("Copyright (C) %1 %2").arg(product::kCopyrightYear, product::kMaker),
                    QColor(150, 160, 200), "DejaVu Sans", false);
 }
 

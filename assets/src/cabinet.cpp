@@ -6,8 +6,8 @@
 #include "cabinet_parts.h"
 #include "canvas.h"
 #include "layout.h"
+#include "layout/slots_layout.h"
 #include "pictures.h"
-#include "ui/slots_layout.h"
 
 namespace zorbix {
 

@@ -64,10 +64,10 @@ void paintBetStrip(QPainter& p) {
     p.drawRoundedRect(strip, 5, 5);
     drawFittedText(p, QRectF(16, 257, 36, 10), "BET", QColor(255, 80, 60));
     drawFittedText(p, QRectF(16, 267, 36, 14), "$", QColor(255, 220, 60));
-    for (int i = 0; i < int(layout::kBetLefts.size()); ++i) {
+    for (int i = 0; i < layout::kBetCount; ++i) {
         const QRectF button = layout::betButton(i);
         // The pay-table panel ends just above the buttons, so the amounts sit in a low band.
-        printAmount(p, button.center().x(), 266.8, layout::kBetAmounts[i]);
+        printAmount(p, button.center().x(), button.top() - 0.2, layout::betAmount(i));
         // A recessed socket under each option button.
         p.setPen(QPen(QColor(140, 150, 190), 0.8));
         p.setBrush(QColor(0, 0, 10));

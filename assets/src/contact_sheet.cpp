@@ -36,20 +36,22 @@ void paintAssembledMachine(QPainter& p, const QString& dir, QPointF origin) {
     for (int w = 0; w < 9; ++w) {
         const QRectF win = layout::symbolWindow(w);
         p.drawImage(win.topLeft(), strips,
-                    QRectF(0, (shown[w] - 1) * kCellPitch, win.width(), win.height()));
+                    QRectF(0, (shown[w] - 1) * art::kCellPitch, win.width(), win.height()));
     }
     p.drawImage(layout::kPaytable.topLeft(), paytables,
-                QRectF(0, 0, kPaytableWidth, kPaytableRows));
+                QRectF(0, 0, art::kPayBlockWidth, art::kPayBlockHeight));
     const char* amounts[] = {"$10.00", "$10.00", "$ 7.50", "$ 7.50", "$ 5.00", "$ 5.00",
                              "$ 2.50", "$ 2.50", "$ 1.20", "$ 1.20", "$ 0.30"};
-    const int tops[] = {60, 265, 495, 720, 945, 1155, 1365, 1575, 1845, 2055, 2265};
     QFont mono("DejaVu Sans Mono");
     mono.setPixelSize(10);
     p.setFont(mono);
+    namespace L = slots_layout;
     for (int i = 0; i < 11; ++i) {
         p.setPen(i == 5 || i == 7 ? QColor(255, 0, 0) : QColor(0, 0, 255));
-        p.drawText(layout::twips(4860 + 1260, 1320 + tops[i], 840, 225), Qt::AlignVCenter,
-                   amounts[i]);
+        const TwipsRect label{L::kPayTable.left + L::kPayLabelLeft,
+                              L::kPayTable.top + L::kPayLabelTops[std::size_t(i)],
+                              L::kPayLabelWidth, L::kPayLabelHeight};
+        p.drawText(layout::pixels(label), Qt::AlignVCenter, amounts[i]);
     }
     auto readout = [&p](const QRectF& r, const QString& text, int px) {
         QFont f("DejaVu Sans");
@@ -63,9 +65,10 @@ void paintAssembledMachine(QPainter& p, const QString& dir, QPointF origin) {
     readout(layout::kMessageLine, "Jackpot Eligible", 12);
     readout(layout::kBankReadout, "$0.00 ", 12);
     const QImage right = img("marker_right"), down = img("marker_down");
-    for (int i = 0; i < 5; ++i) p.drawImage(layout::rowMarker(i).topLeft(), right);
-    for (int i = 0; i < 3; ++i) p.drawImage(layout::columnMarker(i).topLeft(), down);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(slots_layout::kMarkers.size()); ++i)
+        p.drawImage(layout::marker(i).topLeft(),
+                    slots_layout::kMarkers[std::size_t(i)].down ? down : right);
+    for (int i = 0; i < layout::kBetCount; ++i) {
         const QRectF b = layout::betButton(i);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::white);
@@ -84,7 +87,7 @@ void paintAssembledMachine(QPainter& p, const QString& dir, QPointF origin) {
 }  // namespace
 
 bool writeContactSheet(const QString& dir, const QString& file) {
-    const int designRowHeight = kDesignRows + 30;
+    const int designRowHeight = art::kStripBlockHeight + 30;
     const int width = kColumn * kDesignsPerRow + 20;
     const int height = 470 + 2 * designRowHeight + 470;
     QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -114,10 +117,11 @@ bool writeContactSheet(const QString& dir, const QString& file) {
         const int col = d % kDesignsPerRow, row = d / kDesignsPerRow;
         const QPointF at(10 + col * kColumn, 470 + row * designRowHeight);
         caption(p, at + QPointF(0, 14), QString("%1 %2").arg(d + 1).arg(designs()[d].name));
-        p.drawImage(at + QPointF(0, 22), strips,
-                    QRectF(0, d * kDesignRows, kSheetWidth, kDesignRows));
+        p.drawImage(
+            at + QPointF(0, 22), strips,
+            QRectF(0, d * art::kStripBlockHeight, art::kStripBlockWidth, art::kStripBlockHeight));
         p.drawImage(at + QPointF(74, 22), paytables,
-                    QRectF(0, d * kPaytableRows, kPaytableWidth, kPaytableRows));
+                    QRectF(0, d * art::kPayBlockHeight, art::kPayBlockWidth, art::kPayBlockHeight));
     }
     p.end();
     return sheet.save(file);

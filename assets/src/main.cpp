@@ -8,6 +8,7 @@
 #include "contact_sheet.h"
 #include "designs.h"
 #include "pictures.h"
+#include "product/product.h"
 #include "sheets.h"
 #include "sounds.h"
 
@@ -18,23 +19,23 @@ namespace {
 bool writePictures(const QString& dir) {
     struct Job {
         const char* name;
-        QSize size;
         void (*paint)(QPainter&);
     };
     const Job jobs[] = {
-        {"lever_rest", kLeverRestSize, paintLeverRest},
-        {"lever_pulled", kLeverPulledSize, paintLeverPulled},
-        {"knob", kKnobSize, paintKnob},
-        {"marker_right", kMarkerRightSize, paintMarkerRight},
-        {"marker_down", kMarkerDownSize, paintMarkerDown},
-        {"buy_cashin", kBuyCashInSize, paintBuyCashIn},
-        {"about", kAboutSize, paintAbout},
-        {"crosses", kCrossesSize, paintCrosses},
+        {"lever_rest", paintLeverRest},
+        {"lever_pulled", paintLeverPulled},
+        {"knob", paintKnob},
+        {"marker_right", paintMarkerRight},
+        {"marker_down", paintMarkerDown},
+        {"buy_cashin", paintBuyCashIn},
+        {"about", paintAbout},
+        {"crosses", paintCrosses},
     };
     bool ok = true;
-    for (const Job& job : jobs) ok &= savePicturePair(dir, job.name, job.size, job.paint);
+    for (const Job& job : jobs)
+        ok &= savePicturePair(dir, job.name, designSize(job.name), job.paint);
     // The cabinet lies on the window's black background; its rounded corners show it.
-    ok &= savePicturePair(dir, "cabinet", kCabinetSize, paintCabinet, Qt::black);
+    ok &= savePicturePair(dir, "cabinet", designSize("cabinet"), paintCabinet, Qt::black);
     for (int scale : {1, 2}) {
         const QString suffix = scale == 2 ? "@2x.png" : ".png";
         ok &= symbolSheet(scale).save(dir + "/strips" + suffix);
@@ -54,7 +55,7 @@ bool writeIcons(const QString& dir) {
     svg.setFileName(dir + "/zorbix-slots.svg");
     svg.setSize(QSize(256, 256));
     svg.setViewBox(QRect(0, 0, 256, 256));
-    svg.setTitle("Zorbix Slots - PRO");
+    svg.setTitle(QString::fromLatin1(product::kTitle));
     QPainter p;
     ok &= p.begin(&svg);
     if (ok) {

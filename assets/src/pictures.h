@@ -3,18 +3,17 @@
 
 #include <QPainter>
 #include <QSize>
+#include <string_view>
+
+#include "layout/pictures.h"
 
 namespace zorbix {
 
-inline constexpr QSize kCabinetSize{550, 401};
-inline constexpr QSize kLeverRestSize{40, 145};
-inline constexpr QSize kLeverPulledSize{49, 117};
-inline constexpr QSize kKnobSize{33, 32};
-inline constexpr QSize kMarkerRightSize{10, 9};
-inline constexpr QSize kMarkerDownSize{9, 10};
-inline constexpr QSize kBuyCashInSize{51, 67};
-inline constexpr QSize kAboutSize{307, 219};
-inline constexpr QSize kCrossesSize{36, 100};
+// The size the windows give picture `name` (layout/pictures.h).
+constexpr QSize designSize(std::string_view name) {
+    const art::Picture p = art::picture(name);
+    return QSize(p.width, p.height);
+}
 
 void paintCabinet(QPainter& p);
 void paintLeverRest(QPainter& p);

@@ -33,15 +33,16 @@ QImage renderSymbol(const SymbolPainter& symbol, int px) {
 }
 
 QImage symbolSheet(int scale) {
-    QImage sheet(kSheetWidth * scale, kSheetHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(art::kStripBlockWidth * scale, art::picture("strips").height * scale,
+                 QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::black);
     QPainter p(&sheet);
     const int size = kSymbolSize * scale;
-    const int left = (kSheetWidth * scale - size) / 2;
+    const int left = (art::kStripBlockWidth * scale - size) / 2;
     const int top = scale;  // body in rows 1..31 of the 32 on view
     for (size_t d = 0; d < designs().size(); ++d) {
         for (int k = 0; k < 8; ++k) {
-            const int y = (int(d) * kDesignRows + k * kCellPitch) * scale + top;
+            const int y = (int(d) * art::kStripBlockHeight + k * art::kCellPitch) * scale + top;
             p.drawImage(left, y, renderSymbol(designs()[d].symbols[k], size));
         }
     }
@@ -50,7 +51,7 @@ QImage symbolSheet(int scale) {
 
 QImage paytableSheet(int scale) {
     return paintImage(
-        QSize(kPaytableWidth, kPaytableHeight), scale,
+        QSize(art::kPayBlockWidth, art::picture("paytables").height), scale,
         [scale](QPainter& p) {
             const int px = int(kPaySymbol * scale);
             auto placeSymbol = [&](const SymbolPainter& s, qreal cx, qreal top) {
@@ -64,13 +65,13 @@ QImage paytableSheet(int scale) {
             };
             for (size_t d = 0; d < designs().size(); ++d) {
                 const Design& design = designs()[d];
-                const qreal base = qreal(d) * kPaytableRows;
+                const qreal base = qreal(d) * art::kPayBlockHeight;
                 for (size_t row = 0; row < kTripleRows.size(); ++row) {
                     for (qreal cx : kColumnCentres) {
                         placeSymbol(design.symbols[kTripleRows[row] - 1], cx, base + kRowTops[row]);
                     }
                 }
-                p.fillRect(QRectF(2, base + 120, kPaytableWidth - 4, 1), Qt::white);
+                p.fillRect(QRectF(2, base + 120, art::kPayBlockWidth - 4, 1), Qt::white);
                 const SymbolPainter& cherry = design.symbols[2];
                 // cherry cherry ANY; cherry ANY cherry; cherry ANY ANY
                 const std::array<std::array<bool, 3>, 3> cherryRows = {

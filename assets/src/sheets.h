@@ -5,17 +5,12 @@
 #include <QImage>
 
 #include "designs.h"
+#include "layout/pictures.h"
 
 namespace zorbix {
 
-inline constexpr int kSheetWidth = 66;
-inline constexpr int kDesignRows = 287;
-inline constexpr int kCellPitch = 36;
-inline constexpr int kSheetHeight = 3443;
+// The sheets' sizes and blocks are the layout's (layout/pictures.h); this is the drawing's own.
 inline constexpr int kSymbolSize = 30;  // drawn inside the 32 rows a symbol window shows
-inline constexpr int kPaytableWidth = 140;
-inline constexpr int kPaytableRows = 170;
-inline constexpr int kPaytableHeight = 2045;
 
 // One symbol rendered at px x px by drawing it large and scaling down smoothly.
 QImage renderSymbol(const SymbolPainter& symbol, int px);

@@ -1,6 +1,8 @@
 // Lever ratchet, wheel-stop thunk and the jackpot fanfare, and the file list.
 #include <cmath>
+#include <iterator>
 
+#include "engine/sound.h"
 #include "sounds.h"
 #include "wav_writer.h"
 
@@ -78,22 +80,28 @@ Signal jackpotSound() {
 }
 
 bool writeSounds(const QString& dir) {
+    // The file names are the game's own (engine/sound.h); this only says how each is made.
     struct Entry {
-        const char* file;
+        Sound sound;
         Signal (*make)();
     };
     const Entry entries[] = {
-        {"money5.wav", coinsSound},       {"2.wav", alarmBellSound},
-        {"airraid.wav", airRaidSound},    {"cannon.wav", cannonSound},
-        {"laser.wav", laserSound},        {"pigs.wav", pigsSound},
-        {"loser.wav", loserSound},        {"bong.wav", bongSound},
-        {"boat.wav", fogHornSound},       {"buzzer.wav", buzzerSound},
-        {"crying.wav", cryingSound},      {"laugh.wav", audienceLaughSound},
-        {"mlaugh.wav", maleLaughSound},   {"slotspul.wav", leverSound},
-        {"whl_stop.wav", wheelStopSound}, {"jackpot.wav", jackpotSound},
+        {Sound::Coins, coinsSound},         {Sound::Alarm, alarmBellSound},
+        {Sound::AirRaid, airRaidSound},     {Sound::Cannon, cannonSound},
+        {Sound::Laser, laserSound},         {Sound::Pigs, pigsSound},
+        {Sound::Loser, loserSound},         {Sound::Bong, bongSound},
+        {Sound::FogHorn, fogHornSound},     {Sound::Buzzer, buzzerSound},
+        {Sound::Cry, cryingSound},          {Sound::AudienceLaugh, audienceLaughSound},
+        {Sound::MaleLaugh, maleLaughSound}, {Sound::SlotLever, leverSound},
+        {Sound::WheelStop, wheelStopSound}, {Sound::Jackpot, jackpotSound},
     };
+    static_assert(std::size(entries) == kSoundCount, "every sound of the game is made");
     bool ok = true;
-    for (const Entry& e : entries) ok &= writeWav(dir + "/" + e.file, e.make(), kRate);
+    for (const Entry& e : entries) {
+        const std::string_view file = soundFileName(e.sound);
+        ok &= writeWav(dir + "/" + QString::fromLatin1(file.data(), qsizetype(file.size())),
+                       e.make(), kRate);
+    }
     return ok;
 }
 

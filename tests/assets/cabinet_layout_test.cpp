@@ -1,21 +1,62 @@
-// Guards the cabinet artwork against drifting away from where the window lays its widgets.
+// Guards the cabinet artwork against drifting away from where the window lays its widgets: both
+// read layout/slots_layout.h, so a widget moved there without the cabinet following fails here.
 #include <gtest/gtest.h>
 
 #include "asset_files.h"
+#include "layout/slots_layout.h"
 
 namespace zorbix::test {
 namespace {
 
-QRectF twips(double left, double top, double width, double height) {
-    return QRectF(left / 15, top / 15, width / 15, height / 15);
+namespace L = slots_layout;
+
+QRectF pixels(const TwipsRect& r) {
+    return QRectF(r.left / 15.0, r.top / 15.0, r.width / 15.0, r.height / 15.0);
 }
 
 // The pixels wholly inside a twip rectangle, one pixel in from its edge.
-QRect inside(const QRectF& r, int scale) {
+QRect inside(const TwipsRect& twips, int scale) {
+    const QRectF r = pixels(twips);
     const QRectF s(r.topLeft() * scale, r.size() * scale);
     return QRect(
         QPoint(int(std::ceil(s.left())) + scale, int(std::ceil(s.top())) + scale),
         QPoint(int(std::floor(s.right())) - 1 - scale, int(std::floor(s.bottom())) - 1 - scale));
+}
+
+// The share of non-background pixels on the ring `from`..`to` pixels outside a rectangle.
+double frameShare(const QImage& img, const TwipsRect& twips, int scale, int from, int to) {
+    const QRectF r = pixels(twips);
+    const QRect box(
+        QPoint(int(std::floor(r.left() * scale)), int(std::floor(r.top() * scale))),
+        QPoint(int(std::ceil(r.right() * scale)) - 1, int(std::ceil(r.bottom() * scale)) - 1));
+    const QRect outer = box.adjusted(-to * scale, -to * scale, to * scale, to * scale);
+    const QRect inner = box.adjusted(-from * scale, -from * scale, from * scale, from * scale);
+    int ring = 0, framed = 0;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (inner.contains(x, y)) continue;
+            ++ring;
+            framed += !isBackground(img.pixel(x, y));
+        }
+    }
+    return ring ? double(framed) / ring : 0;
+}
+
+struct Area {
+    const char* what;
+    TwipsRect rect;
+};
+
+// Everything the window shows through a black opening of the cabinet.
+std::vector<Area> openings() {
+    std::vector<Area> areas = {
+        {"pay-table panel", L::kPayTable},
+        {"jackpot read-out", L::kJackpot},
+        {"message line", L::kMessage},
+        {"bank read-out", L::kBank},
+    };
+    for (const TwipsRect& w : L::kSymbolWindows) areas.push_back({"symbol window", w});
+    return areas;
 }
 
 class Cabinet : public ::testing::TestWithParam<int> {
@@ -27,26 +68,19 @@ protected:
 
 TEST_P(Cabinet, WindowsReadOutsAndPayTableAreBlackWhereTheWidgetsSit) {
     const QImage img = picture();
-    struct Area {
-        const char* what;
-        QRectF rect;
-    };
-    std::vector<Area> areas = {
-        {"pay-table panel", twips(4860, 1320, 2105, 2550)},
-        {"jackpot read-out", twips(4740, 625, 2385, 305)},
-        {"message line", twips(1700, 890, 2280, 240)},
-        {"bank read-out", twips(2640, 4500, 2325, 240)},
-    };
-    const double lefts[] = {1170, 2360, 3550}, tops[] = {1690, 2420, 3120};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const double left = col == 2 && row > 0 ? 3560 : lefts[col];
-            areas.push_back({"symbol window", twips(left, tops[row], 970, 480)});
-        }
-    }
-    for (const Area& a : areas) {
+    for (const Area& a : openings()) {
         EXPECT_TRUE(contentBox(img, inside(a.rect, GetParam())).isNull())
-            << a.what << " at " << a.rect.left() << "," << a.rect.top();
+            << a.what << " at " << a.rect.left << "," << a.rect.top << " twips";
+    }
+}
+
+TEST_P(Cabinet, EachOpeningIsFramedRightRoundItsWidget) {
+    // A frame drawn for a widget that has since moved would leave the ring round the widget
+    // black on some side, and black inside it where the frame still stands.
+    const QImage img = picture();
+    for (const Area& a : openings()) {
+        EXPECT_GT(frameShare(img, a.rect, GetParam(), 1, 2), 0.9)
+            << a.what << " at " << a.rect.left << "," << a.rect.top << " twips";
     }
 }
 
@@ -63,12 +97,11 @@ TEST_P(Cabinet, JackpotLetteringAndBetAmountsArePrinted) {
         return n;
     };
     const int s = GetParam();
-    EXPECT_GT(yellow(inside(twips(4920, 240, 2175, 315), s)), 150 * s * s);
+    EXPECT_GT(yellow(inside(L::kJackpotRule, s)), 150 * s * s);
     // Each bet amount stands just above its option button.
-    const double lefts[] = {880, 1360, 1800, 2260, 2730, 3260, 3750, 4270, 5060, 5970};
-    for (double left : lefts) {
-        const QRect above = inside(twips(left - 60, 3860, 315, 150), s);
-        EXPECT_GT(yellow(above), 5 * s * s) << "amount above the button at " << left;
+    for (const L::BetButton& b : L::kBetButtons) {
+        const TwipsRect above{b.left - 60, L::kBetTop - 145, L::kBetSize + 120, 150};
+        EXPECT_GT(yellow(inside(above, s)), 5 * s * s) << "amount above the $" << b.dollars;
     }
 }
 

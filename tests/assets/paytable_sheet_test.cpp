@@ -4,13 +4,14 @@
 #include <array>
 
 #include "asset_files.h"
+#include "layout/pictures.h"
 
 namespace zorbix::test {
 namespace {
 
-constexpr int kDesigns = 12, kPaytableRows = 170;
-// Pixel tops of the eleven rows, level with the amount labels (twips / 15).
-constexpr std::array<double, 11> kRowTops = {4, 17.67, 33, 48, 63, 77, 91, 105, 123, 137, 151};
+constexpr int kDesigns = 12, kPaytableRows = art::kPayBlockHeight;
+// Pixel top of row i, level with its amount label.
+double rowTop(int i) { return slots_layout::kPayLabelTops[std::size_t(i)] / 15.0; }
 // The position shown three times in each of the first eight rows.
 constexpr std::array<int, 8> kRowPositions = {2, 3, 1, 7, 8, 4, 6, 5};
 constexpr std::array<int, 3> kColumnCentres = {14, 40, 66};
@@ -30,11 +31,14 @@ QImage thumb(const QImage& img, const QRect& r) {
 }
 
 QImage stripThumb(int design, int position) {
-    return thumb(strips(), QRect(18, (design - 1) * 287 + (position - 1) * 36 + 1, 30, 30));
+    return thumb(
+        strips(),
+        QRect(18, (design - 1) * art::kStripBlockHeight + (position - 1) * art::kCellPitch + 1, 30,
+              30));
 }
 
 QRect slot(int design, int row, int column) {
-    const int top = int((design - 1) * kPaytableRows + kRowTops[row] + 0.5);
+    const int top = int((design - 1) * kPaytableRows + rowTop(row) + 0.5);
     return QRect(kColumnCentres[column] - 7, top, 14, 14);
 }
 

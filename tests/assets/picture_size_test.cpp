@@ -6,27 +6,17 @@
 #include <vector>
 
 #include "asset_files.h"
+#include "layout/pictures.h"
 
 namespace zorbix::test {
 namespace {
 
-struct Expected {
-    const char* name;
-    int width, height;
-};
-
-const Expected kPictures[] = {
-    {"strips", 66, 3443},    {"paytables", 140, 2045},  {"cabinet", 550, 401},
-    {"lever_rest", 40, 145}, {"lever_pulled", 49, 117}, {"knob", 33, 32},
-    {"marker_right", 10, 9}, {"marker_down", 9, 10},    {"buy_cashin", 51, 67},
-    {"about", 307, 219},     {"crosses", 36, 100},
-};
-
 TEST(PictureSizes, EveryPictureAndItsDoubleHaveTheLayoutSize) {
-    for (const Expected& e : kPictures) {
-        SCOPED_TRACE(e.name);
-        const QImage one = loadPicture(QString("pictures/%1.png").arg(e.name));
-        const QImage two = loadPicture(QString("pictures/%1@2x.png").arg(e.name));
+    for (const art::Picture& e : art::kPictures) {
+        const QString name = QString::fromLatin1(e.name.data(), qsizetype(e.name.size()));
+        SCOPED_TRACE(name.toStdString());
+        const QImage one = loadPicture(QString("pictures/%1.png").arg(name));
+        const QImage two = loadPicture(QString("pictures/%1@2x.png").arg(name));
         ASSERT_FALSE(one.isNull());
         ASSERT_FALSE(two.isNull());
         EXPECT_EQ(one.size(), QSize(e.width, e.height));

@@ -10,15 +10,22 @@
 #include <numbers>
 
 #include "asset_files.h"
+#include "engine/sound.h"
 #include "loudness.h"
 #include "wav_reader.h"
 
 namespace zorbix::test {
 namespace {
 
-const char* const kSounds[] = {"money5", "2",        "airraid",  "cannon", "laser",  "pigs",
-                               "loser",  "bong",     "boat",     "buzzer", "crying", "laugh",
-                               "mlaugh", "slotspul", "whl_stop", "jackpot"};
+// The sixteen file names the game plays, without ".wav".
+const std::vector<std::string> kSounds = [] {
+    std::vector<std::string> stems;
+    for (int s = 0; s < kSoundCount; ++s) {
+        const std::string_view file = soundFileName(Sound(s));
+        stems.emplace_back(file.substr(0, file.rfind(".wav")));
+    }
+    return stems;
+}();
 
 const WavFile& sound(const std::string& name) {
     static std::map<std::string, WavFile> cache;
@@ -47,7 +54,7 @@ std::vector<int> windowPeaks(const WavFile& w) {
     return peaks;
 }
 
-class SoundFile : public ::testing::TestWithParam<const char*> {};
+class SoundFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SoundFile, IsMono16BitPcmOfPlayableLength) {
     const WavFile& w = sound(GetParam());
@@ -201,7 +208,7 @@ TEST(SoundFiles, LowSoundsCarryOvertonesSmallSpeakersPlay) {
 
 TEST(SoundFiles, NoTwoSoundAlike) {
     std::vector<std::vector<double>> spectra, envelopes;
-    for (const char* name : kSounds) {
+    for (const std::string& name : kSounds) {
         ASSERT_TRUE(sound(name).valid) << name;
         spectra.push_back(spectrum(sound(name)));
         envelopes.push_back(envelope(sound(name)));

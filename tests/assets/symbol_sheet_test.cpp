@@ -4,17 +4,21 @@
 #include <vector>
 
 #include "asset_files.h"
+#include "layout/pictures.h"
 
 namespace zorbix::test {
 namespace {
 
-constexpr int kDesigns = 12, kSymbols = 8, kDesignRows = 287, kPitch = 36, kWidth = 66;
-constexpr int kVisibleRows = 32;  // a symbol window is 480 twips high
+constexpr int kDesigns = 12, kSymbols = 8;
+constexpr int kDesignRows = art::kStripBlockHeight, kPitch = art::kCellPitch;
+constexpr int kWidth = art::kStripBlockWidth;
+// What a symbol window shows of its strip.
+constexpr int kVisibleRows = twipsToPixels(slots_layout::kSymbolWindows[0].height);
 
 // Rows of cell (design, position) that belong to it; the sheet's last cell is cut short.
 QRect cellRect(int design, int position, int scale) {
     const int top = ((design - 1) * kDesignRows + (position - 1) * kPitch) * scale;
-    const int sheetHeight = 3443 * scale;
+    const int sheetHeight = art::picture("strips").height * scale;
     return QRect(0, top, kWidth * scale, std::min(kPitch * scale, sheetHeight - top));
 }
 

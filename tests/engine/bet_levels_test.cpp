@@ -61,3 +61,11 @@ TEST(BetLevels, PayLabelTexts) {
                       "$ 40.00", "$  8.00", "$  8.00", "$  2.00"}));
     EXPECT_EQ(zorbix::payLabels(*zorbix::findBetLevel(24))[10], "$  3.00");
 }
+
+TEST(BetLevels, IndexOfEachLevel) {
+    const auto levels = zorbix::BetLevels();
+    ASSERT_EQ(levels.size(), zorbix::kBetLevelCount);
+    for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(zorbix::levelIndex(levels[i]), i);
+    const zorbix::BetLevel copy = levels[3];
+    EXPECT_THROW(zorbix::levelIndex(copy), std::invalid_argument);
+}

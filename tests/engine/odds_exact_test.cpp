@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "exact_odds.h"
+#include "odds/exact_odds.h"
 
 using namespace zorbix;
 
@@ -18,6 +18,11 @@ std::int64_t payUnits(int a, int b, int c, const BetLevel& l) {
     return 0;
 }
 
+LevelOdds oddsOf(const BetLevel& level) {
+    static const auto tiers = tierDistributions();
+    return exactOdds(level, tiers[std::size_t(level.activeLines - 1)]);
+}
+
 }  // namespace
 
 TEST(ExactOdds, LineReturnFromAllTriples) {
@@ -26,18 +31,18 @@ TEST(ExactOdds, LineReturnFromAllTriples) {
         for (int a = 1; a <= 8; ++a)
             for (int b = 1; b <= 8; ++b)
                 for (int c = 1; c <= 8; ++c) perLine += payUnits(a, b, c, level);
-        const LevelOdds odds = exactOdds(level, 0);
+        const LevelOdds odds = oddsOf(level);
         EXPECT_EQ(odds.payUnitsTimes512, perLine * level.activeLines) << "$" << level.dollars;
     }
     // $1: (2 x 10 + 2 x 7.50 + 2 x 5 + 2 x 2.50 + 14 x 1.20 + 49 x 0.30) / 512 per dollar.
-    EXPECT_DOUBLE_EQ(exactOdds(*findBetLevel(1), 0).lineReturn(), 81.5 / 512);
+    EXPECT_DOUBLE_EQ(oddsOf(*findBetLevel(1)).lineReturn(), 81.5 / 512);
     // $8: each of 8 lines returns (400 + 56 + 49) / 512 dollars on an $8 stake.
-    EXPECT_DOUBLE_EQ(exactOdds(*findBetLevel(8), 0).lineReturn(), 505.0 / 512);
+    EXPECT_DOUBLE_EQ(oddsOf(*findBetLevel(8)).lineReturn(), 505.0 / 512);
 }
 
 TEST(ExactOdds, JackpotShareAndOdds) {
     for (const BetLevel& level : BetLevels()) {
-        const LevelOdds odds = exactOdds(level, 0);
+        const LevelOdds odds = oddsOf(level);
         if (level.jackpotEligible) {
             EXPECT_EQ(odds.jackpotOutcomes, 8u);
             EXPECT_DOUBLE_EQ(odds.jackpotShare(), 4000.0 / 16777216 / level.dollars);
@@ -49,7 +54,7 @@ TEST(ExactOdds, JackpotShareAndOdds) {
 }
 
 TEST(ExactOdds, PatternWaysPerLine) {
-    const LevelOdds odds = exactOdds(*findBetLevel(24), 0);
+    const LevelOdds odds = oddsOf(*findBetLevel(24));
     for (int p = 1; p <= 8; ++p) EXPECT_EQ(odds.patterns[std::size_t(p - 1)].ways, 1u);
     EXPECT_EQ(odds.patterns[8].ways, 7u);
     EXPECT_EQ(odds.patterns[9].ways, 7u);

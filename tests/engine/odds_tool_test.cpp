@@ -4,7 +4,8 @@
 #include <sstream>
 
 #include "cli.h"
-#include "exact_odds.h"
+#include "odds/exact_odds.h"
+#include "product/product.h"
 #include "simulation.h"
 
 using namespace zorbix;
@@ -87,7 +88,7 @@ TEST(OddsCommandLine, HelpVersionTablesAndCsv) {
     EXPECT_NE(help.out.find("--simulate N"), std::string::npos);
 
     const ToolRun version = run({"--version"});
-    EXPECT_EQ(version.out, std::string("zorbix-odds ") + ZORBIX_TEST_VERSION + "\n");
+    EXPECT_EQ(version.out, std::string("zorbix-odds ") + product::kVersion + "\n");
 
     const ToolRun table = run({});
     EXPECT_EQ(table.code, 0);

@@ -18,6 +18,14 @@ namespace {
 
 const BetLevel& level(int dollars) { return *findBetLevel(dollars); }
 
+// What a pull of `windows` at `bet` dollars hands to the settlement (wins already credited).
+SpinOutcome pulled(std::string_view windows, int bet) {
+    SpinOutcome spin;
+    spin.windows = outcome(windows);
+    spin.bet = Money::dollars(bet);
+    return spin;
+}
+
 // The pay rules restated directly from the pay table, independent of the pattern table.
 Money directPay(const Outcome& o, const BetLevel& l) {
     static const int tripleTier[9] = {0, 2, 1, 1, 3, 4, 4, 2, 3};
@@ -151,7 +159,7 @@ TEST(Spin, JackpotAtThePull) {
         EXPECT_EQ(a.jackpot, kJackpotFloor);
         EXPECT_EQ(a.counters.jackpotCount[1], 1);
         EXPECT_EQ(a.counters.match3Count[1], 8);
-        SettleSpin(o, Money::dollars(16), level(16), a);
+        SettleSpin(pulled("222 222 222", 16), level(16), a);
         EXPECT_EQ(a.bank, expected - Money::dollars(16));
         EXPECT_EQ(a.jackpot, kJackpotFloor) << "a won jackpot ends at exactly 4000";
     }
@@ -181,24 +189,27 @@ TEST(Spin, SettlementUsesTheBetSelectedAtTheEnd) {
     {  // bank 0, $1, no win
         Accounts a;
         a.bank = Money();
-        SettleSpin(outcome("124 567 812"), Money::dollars(1), level(1), a);
+        SettleSpin(pulled("124 567 812", 1), level(1), a);
         EXPECT_EQ(a.bank, Money::dollars(-1));
         EXPECT_EQ(formatMoney(a.bank), "($1.00)");
         EXPECT_EQ(a.jackpot, kJackpotFloor + Money::cents(10));
     }
     {  // pulled at $1, switched to $8 before the end: $1 leaves the bank, $8 feeds the jackpot
         Accounts a;
-        SettleSpin(outcome("124 567 812"), Money::dollars(1), level(8), a);
+        SettleSpin(pulled("124 567 812", 1), level(8), a);
         EXPECT_EQ(a.bank, Money::dollars(-1));
         EXPECT_EQ(a.jackpot, kJackpotFloor + Money::cents(17));
     }
     {  // a jackpot picture pulled at $4 and settled at $24 resets; pulled at $16, settled at $4 not
         Accounts a;
         a.jackpot = Money::dollars(4321);
-        SettleSpin(outcome("666 666 666"), Money::dollars(4), level(24), a);
+        const SpinSettlement reset = SettleSpin(pulled("666 666 666", 4), level(24), a);
         EXPECT_EQ(a.jackpot, kJackpotFloor);
+        EXPECT_TRUE(reset.jackpotReset);
+        EXPECT_EQ(reset.raisedJackpot, Money::dollars(4321) + Money::cents(51))
+            << "the raised jackpot is shown before the reset";
         Accounts b;
-        SettleSpin(outcome("666 666 666"), Money::dollars(16), level(4), b);
+        EXPECT_FALSE(SettleSpin(pulled("666 666 666", 16), level(4), b).jackpotReset);
         EXPECT_EQ(b.jackpot, kJackpotFloor + Money::cents(13));
     }
 }
@@ -230,5 +241,32 @@ TEST(Spin, MoneyNeverWraps) {
     a.bank = Money();
     a.jackpot = max;
     EXPECT_FALSE(spinFits(a, level(8)));
-    EXPECT_THROW(RaiseJackpot(a, level(1)), MoneyOverflow);
+}
+
+TEST(Spin, SettlementOutOfRangeChangesNothing) {
+    // The pull refuses such spins; this is the guard behind that refusal, all or nothing, so
+    // that neither the bet nor the jackpot step is half done.
+    const Money max = Money::fromUnits(std::numeric_limits<std::int64_t>::max());
+    const Money min = Money::fromUnits(std::numeric_limits<std::int64_t>::min());
+    struct Case {
+        const char* what;
+        Money bank, jackpot;
+    } cases[] = {
+        {"jackpot at the top", Money::dollars(50), max},
+        {"bank at the bottom", min + Money::cents(50), kJackpotFloor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Accounts a;
+        a.bank = c.bank;
+        a.jackpot = c.jackpot;
+        const Accounts before = a;
+        EXPECT_THROW(SettleSpin(pulled("124 567 812", 1), level(1), a), MoneyOverflow);
+        EXPECT_EQ(a.bank, before.bank);
+        EXPECT_EQ(a.jackpot, before.jackpot);
+    }
+    Accounts edge;  // exactly at the bottom still settles
+    edge.bank = min + Money::dollars(1);
+    SettleSpin(pulled("124 567 812", 1), level(1), edge);
+    EXPECT_EQ(edge.bank, min);
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QSettings>
 
+#include "file_bytes.h"
 #include "game_rig.h"
 #include "ui/reel_animator.h"
 #include "ui/win_show.h"
@@ -48,15 +49,19 @@ private slots:
     void theOtherChoicesInTheFileStayAsTheyAre() {
         GameRig rig;
         QVERIFY(rig.start());
-        {
-            QSettings edit(rig.file("zorbix.conf"), QSettings::IniFormat);
-            edit.setValue("Administration/InitialAdminPassword", "Open Sesame");
-        }
+        // An administrator's edit, comment included, and a fair-play choice.
+        rig.trigger("RealWinsMenu");
+        QByteArray text = readBytes(rig.file("zorbix.conf"));
+        text.replace("InitialAdminPassword=\"brix\"",
+                     "; the site's own\nInitialAdminPassword=\"Open Sesame\"");
+        QVERIFY(writeBytes(rig.file("zorbix.conf"), text));
         rig.trigger("ReducedMotionMenu");
+        QVERIFY(readBytes(rig.file("zorbix.conf")).contains("; the site's own\n"));
         GameConfig stored;
         QVERIFY(loadGameConfig(QDir(rig.dataPath), stored).ok());
         QCOMPARE(stored.initialAdminPassword, QString("Open Sesame"));
         QVERIFY(stored.reducedMotion);
+        QVERIFY(stored.fairPlay.celebrateOnlyRealWins);
     }
 
     void anUnreadableFileIsReportedAndLeftAlone() {

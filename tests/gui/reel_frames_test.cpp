@@ -7,9 +7,10 @@
 
 #include "fake_frame_clock.h"
 #include "game_rig.h"
+#include "layout/slots_layout.h"
 #include "ui/picture_box.h"
 #include "ui/reel_animator.h"
-#include "ui/slots_layout.h"
+#include "ui/twips.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -117,11 +117,21 @@ private slots:
             ">-h",
             ">SaveJackpotMenu|Save Jackpot Upon Exiting|cxh",
             ">-",
+            ">SessionPanelMenu|Session Panel|c",
+            ">RealityCheckMenu|Reality Check",
+            ">>RealityCheckMenu(1)|Off|cx",
+            ">>RealityCheckMenu(2)|Every 15 Minutes|c",
+            ">>RealityCheckMenu(3)|Every 30 Minutes|c",
+            ">>RealityCheckMenu(4)|Every 60 Minutes|c",
+            ">AutoSpinLimitsMenu|Auto-Spin Limits...",
+            ">RealWinsMenu|Celebrate only real wins|c",
             ">ReducedMotionMenu|Reduced Motion|c",
             "HelpMenu|&Help",
             ">AboutMenu|&About",
             ">-",
             ">ContentsMenu|&Help",
+            ">-",
+            ">OddsMenu|Odds and Return...",
             "A|             ",
         };
         const QStringList actual = describe(w.menuBar()->actions());
@@ -204,9 +214,13 @@ private slots:
             {m.onTopMenu, "OnTopMenu"},
             {m.autoSpinMenu, "AutoSpinMenu"},
             {m.saveJackpotMenu, "SaveJackpotMenu"},
-            {m.reducedMotionMenu, "ReducedMotionMenu"},
             {m.aboutMenu, "AboutMenu"},
             {m.contentsMenu, "ContentsMenu"},
+            {m.sessionPanelMenu, "SessionPanelMenu"},
+            {m.autoSpinLimitsMenu, "AutoSpinLimitsMenu"},
+            {m.realWinsMenu, "RealWinsMenu"},
+            {m.reducedMotionMenu, "ReducedMotionMenu"},
+            {m.oddsMenu, "OddsMenu"},
         };
         const auto addArray = [&items](const auto& array, const char* base) {
             for (std::size_t i = 0; i < array.size(); ++i)
@@ -215,6 +229,7 @@ private slots:
         addArray(m.winningSounds, "WinningSounds");
         addArray(m.losingSounds, "LosingSounds");
         addArray(m.wheelChangeMenu, "WheelChangeMenu");
+        addArray(m.realityCheckMenu, "RealityCheckMenu");
 
         QSet<QAction*> handedBack;
         for (const auto& [action, name] : items) {

@@ -9,6 +9,7 @@
 #include "game/command_line.h"
 #include "game/data_dir.h"
 #include "game/single_instance.h"
+#include "product/product.h"
 
 using namespace zorbix;
 using test::FakeDialogs;
@@ -70,7 +71,7 @@ private slots:
         p.start(ZORBIX_GAME_EXE, {"--version"});
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 0);
-        QVERIFY(p.readAllStandardOutput().contains("3.0"));
+        QVERIFY(p.readAllStandardOutput().contains(product::kVersion));
     }
 
     void dataDirIsCreated() {

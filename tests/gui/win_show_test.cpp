@@ -9,8 +9,10 @@
 #include <QLabel>
 
 #include "fake_frame_clock.h"
+#include "game/fair_play.h"
 #include "game_rig.h"
-#include "ui/slots_layout.h"
+#include "layout/slots_layout.h"
+#include "ui/twips.h"
 #include "ui/win_lines.h"
 
 using namespace zorbix;
@@ -193,18 +195,25 @@ private slots:
         QTest::addColumn<QString>("windows");
         QTest::addColumn<bool>("onlyRealWins");
         QTest::addColumn<bool>("blinks");
-        QTest::newRow("$3.50 back on $5, option off") << 5 << "312 345 367" << false << true;
-        QTest::newRow("$3.50 back on $5, option on") << 5 << "312 345 367" << true << false;
-        QTest::newRow("$3.00 back on $3, option on") << 3 << "312 331 345" << true << false;
-        QTest::newRow("$7.50 on $1, option on") << 1 << "145 777 368" << true << true;
+        QTest::addColumn<QString>("message");  // how Label3d1 starts once the spin settles
+        QTest::newRow("$3.50 back on $5, option off")
+            << 5 << "312 345 367" << false << true << "WINNER! ";
+        QTest::newRow("$3.50 back on $5, option on")
+            << 5 << "312 345 367" << true << false << "Won $3.50, net ($1.50)";
+        QTest::newRow("$3.00 back on $3, option on")
+            << 3 << "312 331 345" << true << false << "Won $3.00, net $0.00";
+        QTest::newRow("$7.50 on $1, option on") << 1 << "145 777 368" << true << true << "WINNER! ";
     }
     void aWinAtOrBelowTheBetIsNotCelebratedWhenOnlyRealWinsAre() {
         QFETCH(int, bet);
         QFETCH(QString, windows);
         QFETCH(bool, onlyRealWins);
         QFETCH(bool, blinks);
+        QFETCH(QString, message);
         Rig rig(bet);
-        rig.game.game.winPresentation().setCelebrateOnlyRealWins(onlyRealWins);
+        // The player's own switch in Options, which fair play keeps.
+        if (onlyRealWins) rig.game.trigger("RealWinsMenu");
+        QCOMPARE(rig.game.game.fairPlay().options().celebrateOnlyRealWins, onlyRealWins);
         rig.spin(windows.toLatin1().constData(), 44);
         bool seenOff = false;
         for (int ms = 0; ms < 3000; ms += 50) {
@@ -213,7 +222,7 @@ private slots:
         }
         QCOMPARE(seenOff, blinks);  // without the blinking, a steady mark
         QVERIFY(!rig.lineText().isEmpty());
-        QCOMPARE(rig.label("Label3d1").startsWith("WINNER! "), true);
+        QVERIFY2(rig.label("Label3d1").startsWith(message), qPrintable(rig.label("Label3d1")));
     }
 
     void reducedMotionMarksSteadilyAndCelebratesWithoutMotion() {
@@ -280,7 +289,7 @@ private slots:
     void aSmallWinNeedsNoTimerOnceShown() {
         // A steady mark with a single amount: nothing to wake up for while the machine idles.
         Rig rig(1);
-        rig.game.game.winPresentation().setCelebrateOnlyRealWins(true);
+        rig.game.trigger("RealWinsMenu");
         rig.spin("125 316 782", 44);  // a single cherry: $0.30 on $1
         QCOMPARE(rig.lineText(), QString("Line 1: $0.30"));
         QVERIFY(!rig.show.timerRunning());

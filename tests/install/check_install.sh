@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1
 mode=${2:-prefix}
+version=${ZORBIX_VERSION:?set ZORBIX_VERSION to the version the programs must report}
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 game=
@@ -21,6 +22,18 @@ if [ "$mode" = --deb ]; then
     done
     dpkg-deb -x "$deb" "$work/root"
     prefix=$work/root/usr
+    # The programs ship stripped; their debug symbols are in the -dbgsym package, by build id.
+    ddeb=$(ls "$work"/pkg/zorbix-slots-dbgsym_*.ddeb 2>/dev/null) || fail "no -dbgsym package"
+    [ "$(dpkg-deb -f "$ddeb" Depends)" = "zorbix-slots (= $(dpkg-deb -f "$deb" Version))" ] ||
+        fail "the -dbgsym package does not depend on this zorbix-slots"
+    dpkg-deb -x "$ddeb" "$work/dbgsym"
+    for p in zorbix-slots zorbix-odds; do
+        ! readelf -S "$work/root/usr/bin/$p" | grep -q '\.debug_info' || fail "$p is not stripped"
+        id=$(readelf -n "$work/root/usr/bin/$p" | sed -n 's/.*Build ID: //p')
+        debug=$work/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
+        [ -n "$id" ] && readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' ||
+            fail "no debug symbols for $p (build id ${id:-none}) in the -dbgsym package"
+    done
 else
     cmake --install "$build" --prefix "$work/root" >/dev/null || fail "cmake --install failed"
     prefix=$work/root
@@ -43,7 +56,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.zorbix.Slo
 
 # Both programs answer the usual options; a bad one is a one-line error with exit code 2.
 for p in zorbix-slots zorbix-odds; do
-    "$prefix/bin/$p" --version | grep -q "3.0" || fail "$p --version"
+    "$prefix/bin/$p" --version | grep -qF "$version" || fail "$p --version"
     "$prefix/bin/$p" --help | grep -qi "usage" || fail "$p --help"
     set +e
     err=$("$prefix/bin/$p" --no-such-option 2>&1 >/dev/null)

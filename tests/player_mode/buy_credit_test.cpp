@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "player_mode/admin_grid.h"
 #include "player_mode_fixture.h"
 
@@ -65,6 +67,27 @@ TEST_F(Buy, ANegativeAmountLowersDebtAndBank) {
     EXPECT_EQ(r.bankDisplay, "$0.00 ");
     EXPECT_EQ(file.players.entry(2).debt, usd(30));
     EXPECT_EQ(buyCredit(ctx, "AB3X9QZ", "12.5", dialogs).messageLine, "Bought $12.5");
+}
+
+TEST_F(Buy, APurchaseLeavesRoomForTheBetOfTheRunningSpin) {
+    // The reels still owe $24; a purchase that would leave the bank unable to pay it is refused
+    // as out of range, since the spin could not settle otherwise.
+    const Money bottom = Money::fromUnits(std::numeric_limits<std::int64_t>::min());
+    addPlayer(7, "Low", "LOW2345", usd(0), Money());
+    bank.setBalance(usd(10));
+    bank.setSpinInProgress(true, usd(24));
+    const Money tooLow = bottom + usd(23) - usd(10);
+    EXPECT_FALSE(
+        buyCredit(ctx, "LOW2345", QString::fromStdString(formatPlain(tooLow)), dialogs).bought);
+    EXPECT_EQ(dialogs.shownTexts(), std::vector<QString>{"The amount is too large."});
+    EXPECT_EQ(bank.balance(), usd(10));
+    EXPECT_EQ(file.players.entry(7).debt, Money());
+
+    dialogs = {};
+    const Money lowest = bottom + usd(24) - usd(10);
+    EXPECT_TRUE(
+        buyCredit(ctx, "LOW2345", QString::fromStdString(formatPlain(lowest)), dialogs).bought);
+    EXPECT_EQ(bank.balance(), bottom + usd(24));
 }
 
 TEST_F(Buy, UnknownCodesCloseTheWindowWithTheMessageAndChangeNothing) {

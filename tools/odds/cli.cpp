@@ -3,11 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "product/product.h"
 #include "report.h"
-
-#ifndef ZORBIX_VERSION
-#define ZORBIX_VERSION "unknown"
-#endif
 
 namespace zorbix {
 
@@ -59,7 +56,7 @@ int runOddsTool(const std::vector<std::string>& args, std::ostream& out, std::os
             out << kUsage;
             return 0;
         } else if (a == "--version") {
-            out << "zorbix-odds " << ZORBIX_VERSION << '\n';
+            out << "zorbix-odds " << product::kVersion << '\n';
             return 0;
         } else if (a == "--csv") {
             csv = true;

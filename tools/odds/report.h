@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "exact_odds.h"
+#include "odds/exact_odds.h"
 #include "simulation.h"
 
 namespace zorbix {

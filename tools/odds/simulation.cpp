@@ -14,7 +14,6 @@ constexpr double kZ95 = 1.959963984540054;
 SimulationResult simulate(const BetLevel& level, std::uint64_t spins, std::uint64_t seed) {
     SeededRandom random(seed);
     Accounts accounts;
-    Outcome outcome{};
     const Money bet = level.bet();
     // Sums of per-spin line pay in money units and of its square; 128 bits so that no count
     // of spins a run can reach overflows them.
@@ -25,18 +24,14 @@ SimulationResult simulate(const BetLevel& level, std::uint64_t spins, std::uint6
     for (std::uint64_t i = 0; i < spins; ++i) {
         // The bank only carries one spin here; totals are kept above, so it never runs out.
         accounts.bank = Money();
-        SpinWin win;
-        ChargeSpin(accounts, bet);
-        DrawSymbols(random, outcome, accounts.counters);
-        EvaluateLines(outcome, level, accounts, win);
-        const Money lines = win.amount;
-        const Money jackpot = accounts.jackpot;
-        if (TestJackpot(outcome, level, accounts, win)) {
+        const SpinOutcome spin = PullSpin(random, level, accounts);
+        if (spin.jackpotWon) {
             ++r.jackpots;
-            jackpotPaid += jackpot.units();
+            jackpotPaid += spin.jackpotPaid.units();
         }
-        SettleSpin(outcome, bet, level, accounts);
-        if (!win.amount.isZero()) ++r.hits;
+        SettleSpin(spin, level, accounts);
+        const Money lines = spin.linesPaid;
+        if (!spin.win.amount.isZero()) ++r.hits;
         linePaid += lines.units();
         squares += (long double)lines.units() * (long double)lines.units();
     }

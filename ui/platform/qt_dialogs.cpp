@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zorbix {
 
@@ -72,6 +73,8 @@ QString toDisplayLineBreaks(const QString& text) {
 MessageAnswer QtDialogs::message(const QString& title, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
     QMessageBox box(toQt(icon), title, toDisplayLineBreaks(text), toQt(buttons), ownerOf(m_parent));
+    // Messages quote names and file contents; markup in them must show as typed, not render.
+    box.setTextFormat(Qt::PlainText);
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
     if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
     return fromQt(box.exec());
@@ -83,6 +86,18 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text, MessageIcon 
 
 bool QtDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon icon) {
     return message(title, text, icon, MessageButtons::OkCancel) == MessageAnswer::Ok;
+}
+
+bool QtDialogs::askChoice(const QString& title, const QString& text, MessageIcon icon,
+                          const QString& first, const QString& second) {
+    QMessageBox box(toQt(icon), title, toDisplayLineBreaks(text), QMessageBox::NoButton,
+                    ownerOf(m_parent));
+    QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<QString> QtDialogs::getText(const QString& title, const QString& prompt,

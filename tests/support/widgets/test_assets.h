@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include "layout/pictures.h"
+
 namespace zorbix::test {
 
 inline QColor stripColour(int design) { return QColor(design * 20, 255 - design * 20, 7); }
@@ -28,8 +30,11 @@ inline void writeSheets(const QString& folder, bool withDouble = false) {
     for (int scale : {1, 2}) {
         if (scale == 2 && !withDouble) break;
         const QString suffix = scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
-        blockSheet(66, 3443, 287, stripColour, scale).save(dir.filePath("strips" + suffix));
-        blockSheet(140, 2045, 170, payColour, scale).save(dir.filePath("paytables" + suffix));
+        const art::Picture strips = art::picture("strips"), pays = art::picture("paytables");
+        blockSheet(strips.width, strips.height, art::kStripBlockHeight, stripColour, scale)
+            .save(dir.filePath("strips" + suffix));
+        blockSheet(pays.width, pays.height, art::kPayBlockHeight, payColour, scale)
+            .save(dir.filePath("paytables" + suffix));
     }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The check of the journal's newest rows at start-up: cheap enough for every start, and what
+// the administrator is told when the books were changed outside the game since they were
+// written.
+
+#include <QString>
+#include <cstdint>
+
+namespace zorbix {
+
+// Rows checked at start-up: the newest ones, where an edit made since the last session sits.
+inline constexpr std::int64_t kStartCheckRows = 1000;
+
+// Empty when the newest rows fit their hash chain or there is no journal yet; otherwise the
+// message for the administrator, naming the file and the row.
+QString checkBooksAtStart(const QString& dataDir, std::int64_t rows = kStartCheckRows);
+
+}  // namespace zorbix

@@ -1,0 +1,237 @@
+#include "journal/books.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "journal/journal_file.h"
+
+namespace zorbix {
+
+namespace {
+
+std::string debtKinds() { return JournalRows::kindList(kDebtKinds); }
+
+Status tooLarge(const JournalRows& rows) {
+    return journalReadFailure(rows.path(), "a total is beyond the range of amounts");
+}
+
+// The games of one player or of all, per bet, in the period.
+struct GameSums {
+    std::vector<BetLevelGames> perBet;
+    std::int64_t jackpots = 0;
+    Money jackpotAmount;
+};
+
+Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) {
+    using R = Result<GameSums>;
+    // A pull's win is what it credited, the difference of its bank; the jackpot it won is
+    // the jackpot it found.
+    sql::Statement st(rows.db(),
+                      "SELECT bet, count(*), sum(bank_after - bank_before), sum(jackpot_won), "
+                      "sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END) "
+                      "FROM events WHERE kind = 2 AND time_ms >= ? AND time_ms < ?" +
+                          std::string(player == kAnyPlayer ? "" : " AND player = ?") +
+                          " GROUP BY bet ORDER BY bet");
+    if (!st.prepared()) return R::failure(rows.prepareFailure(st));
+    st.bind(1, p.fromMs);
+    st.bind(2, p.toMs);
+    if (player != kAnyPlayer) st.bind(3, std::int64_t(player));
+    GameSums sums;
+    int rc;
+    try {
+        while ((rc = st.step()) == SQLITE_ROW) {
+            sums.perBet.push_back(
+                {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
+            sums.jackpots += st.integer(3);
+            sums.jackpotAmount += Money::fromUnits(st.integer(4));
+        }
+    } catch (const MoneyOverflow&) {
+        return R::failure(tooLarge(rows));
+    }
+    if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    return {std::move(sums), Status::success()};
+}
+
+struct Totals {
+    std::int64_t games = 0;
+    Money bet;
+    Money won;
+};
+
+std::optional<Totals> totals(const std::vector<BetLevelGames>& perBet) {
+    Totals t;
+    for (const BetLevelGames& b : perBet) {
+        auto stake = b.bet.checkedMul(b.games);
+        auto bet = stake ? t.bet.checkedAdd(*stake) : std::nullopt;
+        auto won = t.won.checkedAdd(b.won);
+        if (!bet || !won) return std::nullopt;
+        t.games += b.games;
+        t.bet = *bet;
+        t.won = *won;
+    }
+    return t;
+}
+
+Result<std::optional<Event>> oneDebtRow(const JournalRows& rows, int position, const char* where,
+                                        std::int64_t time, const char* order) {
+    sql::Statement st(rows.db(), JournalRows::selectEvents("WHERE kind IN " + debtKinds() +
+                                                           " AND position = ? AND " + where +
+                                                           " ORDER BY " + order + " LIMIT 1"));
+    st.bind(1, std::int64_t(position));
+    st.bind(2, time);
+    auto found = rows.events(st);
+    if (!found.ok()) return Result<std::optional<Event>>::failure(found.status);
+    if (found.value.empty()) return {std::nullopt, Status::success()};
+    return {std::move(found.value.front()), Status::success()};
+}
+
+}  // namespace
+
+Result<Period> periodBetween(const QDateTime& from, const QDateTime& to) {
+    if (!from.isValid() || !to.isValid())
+        return Result<Period>::failure(
+            Status::failure(QStringLiteral("The period has no valid dates.")));
+    if (to < from)
+        return Result<Period>::failure(
+            Status::failure(QStringLiteral("The end of the period (%1) lies before its start (%2).")
+                                .arg(to.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                     from.toString(QStringLiteral("yyyy-MM-dd HH:mm")))));
+    return {{from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch()}, Status::success()};
+}
+
+Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& period) {
+    using R = Result<MachineMeters>;
+    auto sums = gameSums(rows, period, kAnyPlayer);
+    if (!sums.ok()) return R::failure(sums.status);
+    const auto t = totals(sums.value.perBet);
+    if (!t) return R::failure(tooLarge(rows));
+    MachineMeters m;
+    m.games = t->games;
+    m.totalBet = t->bet;
+    m.totalWon = t->won;
+    m.jackpots = sums.value.jackpots;
+    m.jackpotAmount = sums.value.jackpotAmount;
+    m.perBet = std::move(sums.value.perBet);
+    return {std::move(m), Status::success()};
+}
+
+Result<PlayerStatement> playerStatement(const JournalRows& rows, int position,
+                                        const Period& period) {
+    using R = Result<PlayerStatement>;
+    PlayerStatement s;
+    s.position = position;
+
+    auto sums = gameSums(rows, period, position);
+    if (!sums.ok()) return R::failure(sums.status);
+    const auto t = totals(sums.value.perBet);
+    if (!t) return R::failure(tooLarge(rows));
+    s.games = t->games;
+    s.totalBet = t->bet;
+    s.totalWon = t->won;
+
+    sql::Statement st(rows.db(),
+                      JournalRows::selectEvents(
+                          "WHERE kind IN " + debtKinds() +
+                          " AND position = ? AND time_ms >= ? AND time_ms < ? ORDER BY id"));
+    st.bind(1, std::int64_t(position));
+    st.bind(2, period.fromMs);
+    st.bind(3, period.toMs);
+    auto movements = rows.events(st);
+    if (!movements.ok()) return R::failure(movements.status);
+    s.movements = std::move(movements.value);
+
+    // The debt at the start is what the last row before the period left, or else what the
+    // first row from then on found.
+    auto before = oneDebtRow(rows, position, "time_ms < ?", period.fromMs, "id DESC");
+    if (!before.ok()) return R::failure(before.status);
+    std::optional<Money> debt;
+    if (before.value) {
+        debt = before.value->debtAfter;
+    } else {
+        auto after = oneDebtRow(rows, position, "time_ms >= ?", period.fromMs, "id");
+        if (!after.ok()) return R::failure(after.status);
+        if (after.value) debt = after.value->debtBefore;
+    }
+    s.debtAtStart = debt;
+
+    try {
+        for (const Event& e : s.movements) {
+            const Money change = e.debtAfter - e.debtBefore;
+            bool fits = debt && e.debtBefore == *debt;
+            switch (e.kind) {
+                case EventKind::Buy:
+                    fits = fits && change == e.amount;
+                    s.purchases += change;
+                    break;
+                case EventKind::Payment:
+                    fits = fits && -change == e.amount;
+                    s.payments -= change;
+                    break;
+                case EventKind::CashInPrinted:
+                case EventKind::CashInApplied:
+                    s.cashInApplied -= change;
+                    s.paidOut += e.amount;
+                    break;
+                case EventKind::PlayerDeleted:
+                    fits = fits && e.debtAfter.isZero();
+                    s.dropped -= change;
+                    break;
+                default:
+                    break;
+            }
+            if (!fits && s.balances) {
+                s.balances = false;
+                s.breakAt = e.id;
+            }
+            debt = e.debtAfter;
+        }
+    } catch (const MoneyOverflow&) {
+        return R::failure(tooLarge(rows));
+    }
+    s.debtAtEnd = debt;
+    return {std::move(s), Status::success()};
+}
+
+Result<std::vector<Event>> cashIns(const JournalRows& rows, const Period& period, int position) {
+    sql::Statement st(rows.db(),
+                      JournalRows::selectEvents(
+                          "WHERE kind IN " + JournalRows::kindList(kCashInKinds) +
+                          " AND time_ms >= ? AND time_ms < ?" +
+                          (position == kAnyPlayer ? "" : " AND position = ?") + " ORDER BY id"));
+    st.bind(1, period.fromMs);
+    st.bind(2, period.toMs);
+    if (position != kAnyPlayer) st.bind(3, std::int64_t(position));
+    return rows.events(st);
+}
+
+Result<std::optional<std::pair<std::int64_t, std::int64_t>>> periodIds(const JournalRows& rows,
+                                                                       const Period& period) {
+    using R = Result<std::optional<std::pair<std::int64_t, std::int64_t>>>;
+    // Per kind, so the (kind, time) index serves each look-up.
+    std::optional<std::pair<std::int64_t, std::int64_t>> range;
+    sql::Statement st(rows.db(),
+                      "SELECT min(id), max(id) FROM events WHERE kind = ? AND time_ms >= ? AND "
+                      "time_ms < ?");
+    for (int k = kFirstEventKind; k <= kLastEventKind; ++k) {
+        st.reset();
+        st.bind(1, std::int64_t(k));
+        st.bind(2, period.fromMs);
+        st.bind(3, period.toMs);
+        const int rc = st.step();
+        if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
+        if (st.isNull(0)) continue;
+        const std::int64_t lo = st.integer(0), hi = st.integer(1);
+        range = range ? std::pair{std::min(range->first, lo), std::max(range->second, hi)}
+                      : std::pair{lo, hi};
+    }
+    return {range, Status::success()};
+}
+
+Result<ChainCheck> verifyPeriod(const JournalRows& rows, const Period& period) {
+    auto ids = periodIds(rows, period);
+    if (!ids.ok()) return Result<ChainCheck>::failure(ids.status);
+    if (!ids.value) return {ChainCheck{}, Status::success()};
+    return verifyChain(rows, ids.value->first, ids.value->second);
+}
+
+}  // namespace zorbix

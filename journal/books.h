@@ -1,0 +1,86 @@
+#pragma once
+// The operator's books, computed from the journal's rows and nothing else: the machine's
+// meters for a period, a player's statement, the cash-ins to reprint. All sums are Money;
+// a sum beyond the Money range is reported, never wrapped.
+
+#include <QDateTime>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "journal/event.h"
+#include "journal/history.h"
+#include "journal/journal_rows.h"
+#include "journal/result.h"
+#include "journal/verify.h"
+
+namespace zorbix {
+
+// From `fromMs` (included) to `toMs` (excluded), milliseconds since 1970 UTC.
+struct Period {
+    std::int64_t fromMs = 0;
+    std::int64_t toMs = 0;
+};
+
+// A period between two local date-times; refused when the end lies before the start.
+Result<Period> periodBetween(const QDateTime& from, const QDateTime& to);
+
+struct BetLevelGames {
+    Money bet;
+    std::int64_t games = 0;
+    Money won;
+
+    bool operator==(const BetLevelGames&) const = default;
+};
+
+struct MachineMeters {
+    std::int64_t games = 0;
+    Money totalBet;  // coin in
+    Money totalWon;  // coin out: every line win and jackpot
+    std::int64_t jackpots = 0;
+    Money jackpotAmount;
+    std::vector<BetLevelGames> perBet;  // the levels played, lowest bet first
+
+    Money hold() const { return totalBet - totalWon; }
+    bool empty() const { return games == 0; }
+    bool operator==(const MachineMeters&) const = default;
+};
+
+Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& period);
+
+// One position's money in a period. Every row that moves the debt carries the debt before
+// and after it, so the statement balances exactly when each row starts from the debt the
+// previous one left: debt at start + purchases - payments - cash-in applied - dropped = end.
+struct PlayerStatement {
+    int position = 0;
+    std::vector<Event> movements;  // purchases, cash-ins, payments, a deletion; oldest first
+    std::int64_t games = 0;        // spins with this player active
+    Money totalBet;
+    Money totalWon;
+    std::optional<Money> debtAtStart;  // empty when the journal holds no row for the player
+    std::optional<Money> debtAtEnd;
+    Money purchases;
+    Money payments;
+    Money cashInApplied;  // debt paid off by cashing in
+    Money paidOut;        // cash paid out to the player
+    Money dropped;        // debt dropped by deleting the position
+    bool balances = true;
+    std::int64_t breakAt = 0;  // when not: the first row that does not follow from the one before
+};
+
+Result<PlayerStatement> playerStatement(const JournalRows& rows, int position,
+                                        const Period& period);
+
+// Cash-ins (printed and applied) in the period, oldest first; each printed one holds its
+// report as printed.
+Result<std::vector<Event>> cashIns(const JournalRows& rows, const Period& period,
+                                   int position = kAnyPlayer);
+
+// The rows whose time lies in the period, as the id range the chain check covers; empty
+// when there are none.
+Result<std::optional<std::pair<std::int64_t, std::int64_t>>> periodIds(const JournalRows& rows,
+                                                                       const Period& period);
+// The chain over the period's rows: intact when there are none.
+Result<ChainCheck> verifyPeriod(const JournalRows& rows, const Period& period);
+
+}  // namespace zorbix

@@ -1,0 +1,161 @@
+#include "journal/journal.h"
+
+#include <sodium.h>
+
+#include <QDir>
+
+#include "journal/chain.h"
+#include "journal/recovery.h"
+
+namespace zorbix {
+
+namespace {
+
+std::string insertSql() {
+    std::string marks;
+    for (std::size_t i = 0; i <= kEventColumns.size(); ++i) marks += i ? ", ?" : "?";
+    return "INSERT INTO events (" + eventColumnList() + ") VALUES (" + marks + ")";
+}
+
+void bindRow(sql::Statement& st, const Row& row, const RowHash& hash) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        const int index = int(c) + 1;
+        if (const auto* n = std::get_if<std::int64_t>(&row[c]))
+            st.bind(index, *n);
+        else if (kEventColumns[c].type == ColumnType::Blob)
+            st.bindBlob(index, std::get<std::string>(row[c]).data(),
+                        std::get<std::string>(row[c]).size());
+        else
+            st.bind(index, std::string_view(std::get<std::string>(row[c])));
+    }
+    st.bindBlob(int(row.size()) + 1, hash.data(), hash.size());
+}
+
+}  // namespace
+
+QString journalPath(const QString& dataDir) {
+    return QDir(dataDir).filePath(QString::fromLatin1(kJournalFileName));
+}
+
+Journal::Opened Journal::open(const QString& dataDir, Clock& clock, const char* vfs) {
+    if (sodium_init() < 0)
+        return {nullptr, Status::failure(QStringLiteral("libsodium could not be initialised."))};
+    const QString path = journalPath(dataDir);
+    auto file = openJournalFile(path, {JournalAccess::ReadWrite, vfs});
+    if (!file.ok()) return {nullptr, file.status};
+    std::unique_ptr<Journal> journal(new Journal(std::move(file.value), path, clock));
+    for (const auto* st : {journal->m_insert.get(), journal->m_openPull.get()})
+        if (!st->prepared()) return {nullptr, journal->m_rows.prepareFailure(*st)};
+    return {std::move(journal), Status::success()};
+}
+
+Journal::Journal(sql::Connection db, QString path, Clock& clock)
+    : m_db(std::move(db)),
+      m_path(path),
+      m_clock(clock),
+      m_rows(m_db, std::move(path)),
+      m_insert(std::make_unique<sql::Statement>(m_db, insertSql())),
+      // The pull a settlement settles: the newest, provided nothing has settled it yet. The
+      // kinds are written out so that SQLite can use the settlement index (kind 3 only).
+      m_openPull(std::make_unique<sql::Statement>(
+          m_db,
+          "SELECT p.id, EXISTS (SELECT 1 FROM events s WHERE s.kind = 3 AND s.pull_id = p.id) "
+          "FROM events p WHERE p.kind = 2 ORDER BY p.id DESC LIMIT 1")) {
+    static_assert(int(EventKind::Pull) == 2 && int(EventKind::Settle) == 3);
+}
+
+Journal::~Journal() = default;
+
+Status Journal::appendLocked(Event& e, std::int64_t& lastId, RowHash& lastHash) {
+    if (e.kind == EventKind::Settle && e.pullId == 0) {
+        sql::Statement& open = *m_openPull;
+        open.reset();
+        const int rc = open.step();
+        const std::int64_t pull = rc == SQLITE_ROW ? open.integer(0) : 0;
+        const bool settled = rc == SQLITE_ROW && open.integer(1) != 0;
+        open.reset();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return journalWriteFailure(m_path, m_db.cause(rc));
+        if (pull == 0 || settled) return journalWriteFailure(m_path, "there is no spin to settle");
+        e.pullId = pull;
+    }
+    if (e.timeMs == 0) e.timeMs = now();
+    e.id = lastId + 1;
+    const Row row = toRow(e);
+    e.hash = chainHash(row, lastHash);
+    m_insert->reset();
+    bindRow(*m_insert, row, e.hash);
+    if (const int rc = m_insert->step(); rc != SQLITE_DONE) {
+        m_insert->reset();
+        return journalWriteFailure(m_path, m_db.cause(rc));
+    }
+    m_insert->reset();
+    lastId = e.id;
+    lastHash = e.hash;
+    return Status::success();
+}
+
+Status Journal::appendStream(const std::function<bool(Event&)>& next) {
+    sql::Transaction t(m_db);
+    if (const int rc = t.begin(); rc != SQLITE_OK)
+        return journalWriteFailure(m_path, m_db.cause(rc));
+    // The tail is read inside the transaction, so the chain continues from what is on disk.
+    auto tail = m_rows.tail();
+    if (!tail.ok()) return tail.status;
+    auto [lastId, lastHash] = tail.value;
+    Event e;
+    while (next(e))
+        if (Status s = appendLocked(e, lastId, lastHash); !s.ok()) return s;
+    if (const int rc = t.commit(); rc != SQLITE_OK)
+        return journalWriteFailure(m_path, m_db.cause(rc));
+    return Status::success();
+}
+
+Status Journal::appendAll(std::span<Event> events) {
+    // The stored forms are handed back only once all of them are committed.
+    std::vector<Event> stored;
+    stored.reserve(events.size());
+    std::size_t i = 0;
+    Status s = appendStream([&](Event& e) {
+        if (i > 0) stored.push_back(e);
+        if (i == events.size()) return false;
+        e = events[i++];
+        return true;
+    });
+    if (!s.ok()) return s;
+    std::copy(stored.begin(), stored.end(), events.begin());
+    return Status::success();
+}
+
+Result<Event> Journal::append(Event event) {
+    Status s = appendAll(std::span<Event>(&event, 1));
+    if (!s.ok()) return Result<Event>::failure(s);
+    return {std::move(event), Status::success()};
+}
+
+Result<std::optional<Recovered>> Journal::recover() {
+    using R = Result<std::optional<Recovered>>;
+    auto plan = planRecovery(m_rows);
+    if (!plan.ok()) return R::failure(plan.status);
+    if (!plan.value) return {std::nullopt, Status::success()};
+    Recovered r;
+    r.state = plan.value->state;
+    r.lastEvent = plan.value->lastEvent;
+    r.settledPull = plan.value->pendingPull;
+    if (plan.value->settlement) {
+        auto written = append(*plan.value->settlement);
+        if (!written.ok()) return R::failure(written.status);
+        r.settlement = std::move(written.value);
+    }
+    return {std::move(r), Status::success()};
+}
+
+JournalReader::Opened JournalReader::open(const QString& dataDir, const char* vfs) {
+    const QString path = journalPath(dataDir);
+    auto file = openJournalFile(path, {JournalAccess::ReadOnly, vfs});
+    if (!file.ok()) return {nullptr, file.status};
+    return {std::unique_ptr<JournalReader>(new JournalReader(std::move(file.value), path)),
+            Status::success()};
+}
+
+}  // namespace zorbix

@@ -1,0 +1,106 @@
+#pragma once
+// The game's journal: journal.db in the data folder, one SQLite transaction per event, each
+// row chained to the one before by its hash. `Journal` writes (and can read); `JournalReader`
+// is a second, read-only connection for a history window or a report on another thread, which
+// WAL lets read while the game writes.
+//
+//   auto opened = Journal::open(dataDir, clock);
+//   if (!opened.status.ok()) tell the player, go on without a journal;
+//   auto recovered = opened.journal->recover();     // before anything else is written
+//   ... apply recovered.value if it is set ...
+//   journal.append(sessionStartEvent(state));
+//   at each event: journal.append(pullEvent(...)), ... (or through JournalWriter)
+//   at Exit: write Slots.ini, then journal.append(exitEvent(state)).
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "journal/event.h"
+#include "journal/journal_file.h"
+#include "journal/journal_rows.h"
+#include "journal/result.h"
+#include "settings/wall_clock.h"
+
+namespace zorbix {
+
+// What a start after an unclean stop restores.
+struct Recovered {
+    GameState state;  // as after the last committed event (and the settlement below)
+    // The spin whose pull was committed but not its settlement, now settled and written back
+    // as an ordinary settlement (flagged kSettledByRecovery).
+    std::optional<Event> settledPull;
+    std::optional<Event> settlement;
+    Event lastEvent;  // the last event of the stopped session, before any settlement here
+};
+
+class Journal {
+public:
+    struct Opened;
+    static Opened open(const QString& dataDir, Clock& clock, const char* vfs = nullptr);
+
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    const QString& path() const { return m_path; }
+    const JournalRows& rows() const { return m_rows; }
+    // The journal's clock, in the rows' milliseconds since 1970 UTC.
+    std::int64_t now() const { return m_clock.now().toMSecsSinceEpoch(); }
+
+    // Commits one event in its own transaction and returns it as stored (id, time, hash,
+    // and for a settlement the pull it settles). On failure nothing of it is stored.
+    Result<Event> append(Event event);
+    // Commits all of them in one transaction, or none.
+    Status appendAll(std::span<Event> events);
+    // Commits every event `next` hands out (until it returns false) in one transaction, or
+    // none: for imports and test journals too large to hold in memory at once.
+    Status appendStream(const std::function<bool(Event& next)>& next);
+
+    // When the last session ended without Exit: the state to restore. An interrupted spin is
+    // settled exactly as tick 44 would have settled it, and that settlement is written first.
+    // Empty after a clean Exit and for an empty journal.
+    Result<std::optional<Recovered>> recover();
+
+private:
+    Journal(sql::Connection db, QString path, Clock& clock);
+    Status appendLocked(Event& event, std::int64_t& lastId, RowHash& lastHash);
+
+    sql::Connection m_db;
+    QString m_path;
+    Clock& m_clock;
+    JournalRows m_rows;
+    std::unique_ptr<sql::Statement> m_insert;
+    std::unique_ptr<sql::Statement> m_openPull;
+};
+
+struct Journal::Opened {
+    std::unique_ptr<Journal> journal;
+    Status status;
+};
+
+class JournalReader {
+public:
+    struct Opened;
+    static Opened open(const QString& dataDir, const char* vfs = nullptr);
+    const JournalRows& rows() const { return m_rows; }
+
+private:
+    JournalReader(sql::Connection db, QString path)
+        : m_db(std::move(db)), m_rows(m_db, std::move(path)) {}
+    sql::Connection m_db;
+    JournalRows m_rows;
+};
+
+struct JournalReader::Opened {
+    std::unique_ptr<JournalReader> reader;
+    Status status;
+};
+
+// The file's place in the data folder.
+QString journalPath(const QString& dataDir);
+
+}  // namespace zorbix

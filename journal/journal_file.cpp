@@ -1,0 +1,282 @@
+#include "journal/journal_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+#include "journal/row.h"
+
+namespace zorbix {
+
+namespace {
+
+// Column types are enforced by SQLite (STRICT), so a value typed into the wrong column by
+// hand is refused by the database itself. Ids are assigned by the journal, never reused.
+constexpr char kSchema[] = R"(
+CREATE TABLE events (
+  id INTEGER PRIMARY KEY,
+  kind INTEGER NOT NULL,
+  time_ms INTEGER NOT NULL,
+  player INTEGER NOT NULL,
+  bank_before INTEGER NOT NULL,
+  bank_after INTEGER NOT NULL,
+  jackpot_before INTEGER NOT NULL,
+  jackpot_after INTEGER NOT NULL,
+  pull_id INTEGER NOT NULL,
+  design INTEGER NOT NULL,
+  bet INTEGER NOT NULL,
+  lines INTEGER NOT NULL,
+  positions TEXT NOT NULL,
+  wins TEXT NOT NULL,
+  jackpot_won INTEGER NOT NULL,
+  counters TEXT NOT NULL,
+  position INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  amount INTEGER NOT NULL,
+  debt_before INTEGER NOT NULL,
+  debt_after INTEGER NOT NULL,
+  mode INTEGER NOT NULL,
+  report BLOB NOT NULL,
+  flags INTEGER NOT NULL,
+  hash BLOB NOT NULL
+) STRICT;
+-- The newest games, of everyone or of one player; the last row of a kind.
+CREATE INDEX events_by_kind ON events(kind, id);
+CREATE INDEX events_by_player ON events(kind, player, id);
+-- The operator's books: a kind of row within a period.
+CREATE INDEX events_by_time ON events(kind, time_ms);
+-- A spin's settlement (kind 3) by its pull.
+CREATE INDEX settlement_by_pull ON events(pull_id) WHERE kind = 3;
+)";
+
+std::string systemError(int err) { return std::strerror(err); }
+
+// SQLite creates the -wal and -shm files with the mode of the database file, so creating
+// that file 0600 ourselves (whatever the umask) keeps all three private.
+std::string createPrivateFile(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return systemError(errno);
+    std::string problem;
+    if (::fchmod(fd, 0600) != 0) problem = systemError(errno);
+    ::close(fd);
+    return problem;
+}
+
+void syncFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+struct Probe {
+    int format = 0;
+    int applicationId = 0;
+    bool empty = true;  // no tables at all: a new file
+};
+
+Result<std::int64_t> pragma(const sql::Connection& db, const char* sql) {
+    sql::Statement st(db, sql);
+    const int rc = st.step();
+    if (rc != SQLITE_ROW)
+        return Result<std::int64_t>::failure(Status::failure(QString::fromStdString(db.cause(rc))));
+    return {st.integer(0), Status::success()};
+}
+
+// Reads what identifies the file, without changing it.
+Result<Probe> probe(const sql::Connection& db) {
+    Probe p;
+    auto format = pragma(db, "PRAGMA user_version");
+    if (!format.ok()) return Result<Probe>::failure(format.status);
+    auto app = pragma(db, "PRAGMA application_id");
+    if (!app.ok()) return Result<Probe>::failure(app.status);
+    auto tables = pragma(db, "SELECT count(*) FROM sqlite_schema");
+    if (!tables.ok()) return Result<Probe>::failure(tables.status);
+    p.format = int(format.value);
+    p.applicationId = int(app.value);
+    p.empty = tables.value == 0;
+    return {p, Status::success()};
+}
+
+// The table must have exactly our columns, in order.
+std::string checkColumns(const sql::Connection& db) {
+    sql::Statement st(db, "SELECT name FROM pragma_table_info('events') ORDER BY cid");
+    std::size_t i = 0;
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW) {
+        const std::string name = st.text(0);
+        const char* expected = i < kEventColumns.size()    ? kEventColumns[i].name
+                               : i == kEventColumns.size() ? kHashColumn
+                                                           : "";
+        if (name != expected) return "unexpected column \"" + name + "\" in table events";
+        ++i;
+    }
+    if (rc != SQLITE_DONE) return db.cause(rc);
+    if (i == 0) return "it has no events table";
+    if (i != kEventColumns.size() + 1) return "table events lacks columns";
+    return {};
+}
+
+// A write cut off by a crash left a hot rollback journal (or a log that needs recovery), which
+// only a writing connection may undo. Undoing it restores the last committed state, as any
+// SQLite program does on opening the file; it changes nothing that was committed.
+bool needsUndo(const sql::Connection& db) {
+    const int rc = sqlite3_extended_errcode(db.get());
+    return rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY;
+}
+
+Status checkFile(const QString& path, const sql::Connection& db) {
+    auto p = probe(db);
+    if (!p.ok()) {
+        // A file that is not a database at all is damaged; anything else is a read error.
+        const int rc = sqlite3_extended_errcode(db.get()) & 0xff;
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+            return journalDamaged(path, p.status.error.toStdString());
+        return journalReadFailure(path, p.status.error.toStdString());
+    }
+    if (p.value.format > kJournalFormat)
+        return Status::failure(
+            QStringLiteral("The game journal %1 comes from a newer version of Zorbix Slots "
+                           "(journal format %2; this version reads formats up to %3). It was "
+                           "left unchanged.")
+                .arg(shownPath(path))
+                .arg(p.value.format)
+                .arg(kJournalFormat));
+    if (p.value.empty && p.value.format == 0) return Status::success();
+    if (p.value.applicationId != kJournalApplicationId || p.value.format < 1)
+        return journalDamaged(path, "it is not a Zorbix Slots journal");
+    if (std::string problem = checkColumns(db); !problem.empty())
+        return journalDamaged(path, problem);
+    // The newest row is where the next one is chained on and what recovery reads first; a
+    // damaged table usually shows here already.
+    sql::Statement tail(db, "SELECT id, hash FROM events ORDER BY id DESC LIMIT 1");
+    if (const int rc = tail.step(); rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+            return journalDamaged(path, db.cause(rc));
+        return journalReadFailure(path, db.cause(rc));
+    }
+    return Status::success();
+}
+
+Status createSchema(const QString& path, sql::Connection& db) {
+    sql::Transaction t(db);
+    int rc = t.begin();
+    if (rc == SQLITE_OK) rc = db.exec(kSchema);
+    if (rc == SQLITE_OK)
+        rc = db.exec(("PRAGMA application_id = " + std::to_string(kJournalApplicationId) +
+                      "; PRAGMA user_version = " + std::to_string(kJournalFormat))
+                         .c_str());
+    if (rc == SQLITE_OK) rc = t.commit();
+    if (rc != SQLITE_OK) return journalWriteFailure(path, db.cause(rc));
+    return Status::success();
+}
+
+Status configure(const QString& path, sql::Connection& db) {
+    // WAL: a commit appends to the log and syncs it once; readers (history, reports) keep
+    // reading while the game writes. FULL: the log is synced at every commit, so a committed
+    // event survives a power cut, not only a crash.
+    sql::Statement mode(db, "PRAGMA journal_mode = WAL");
+    int rc = mode.step();
+    if (rc != SQLITE_ROW) return journalWriteFailure(path, db.cause(rc));
+    rc = db.exec("PRAGMA synchronous = FULL; PRAGMA busy_timeout = 2000");
+    if (rc != SQLITE_OK) return journalWriteFailure(path, db.cause(rc));
+    return Status::success();
+}
+
+}  // namespace
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+Status journalReadFailure(const QString& path, const std::string& cause) {
+    return Status::failure(QStringLiteral("The game journal %1 cannot be read: %2.")
+                               .arg(shownPath(path), QString::fromStdString(cause)));
+}
+
+Status journalWriteFailure(const QString& path, const std::string& cause) {
+    return Status::failure(
+        QStringLiteral("The game journal %1 could not be written: %2. Nothing of this change "
+                       "was recorded; everything recorded before it is kept.")
+            .arg(shownPath(path), QString::fromStdString(cause)));
+}
+
+Status journalDamaged(const QString& path, const std::string& cause) {
+    return Status::failure(
+        QStringLiteral("The game journal %1 is damaged or is not a Zorbix Slots journal (%2). It "
+                       "was left unchanged.")
+            .arg(shownPath(path), QString::fromStdString(cause)));
+}
+
+Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOptions& options) {
+    using R = Result<sql::Connection>;
+    const std::string native = QFile::encodeName(path).toStdString();
+    const bool readOnly = options.access == JournalAccess::ReadOnly;
+    auto cannotOpen = [&path](const std::string& cause) {
+        return R::failure(
+            Status::failure(QStringLiteral("The game journal %1 cannot be opened: %2.")
+                                .arg(shownPath(path), QString::fromStdString(cause))));
+    };
+
+    // lstat, not QFileInfo::exists: a dangling link must not be taken for a missing file.
+    struct stat st {};
+    bool created = false;
+    if (::lstat(native.c_str(), &st) != 0) {
+        if (errno != ENOENT) return cannotOpen(systemError(errno));
+        if (readOnly) return cannotOpen(systemError(ENOENT));
+        if (std::string problem = createPrivateFile(path); !problem.empty())
+            return R::failure(
+                Status::failure(QStringLiteral("The game journal %1 cannot be created: %2.")
+                                    .arg(shownPath(path), QString::fromStdString(problem))));
+        created = true;
+    }
+
+    // Every check runs on a read-only connection: a refused file is never written.
+    for (bool undone = false;; undone = true) {
+        sql::Connection check;
+        if (int rc = check.open(native, SQLITE_OPEN_READONLY, options.vfs); rc != SQLITE_OK)
+            return cannotOpen(check.cause(rc));
+        Status s = checkFile(path, check);
+        if (s.ok()) break;
+        if (!needsUndo(check) || undone) return R::failure(s);
+        if (readOnly)
+            return R::failure(journalReadFailure(
+                path,
+                "a write cut off by a crash is waiting to be undone; starting the game "
+                "undoes it"));
+        sql::Connection undo;
+        if (int rc = undo.open(native, SQLITE_OPEN_READWRITE, options.vfs); rc != SQLITE_OK)
+            return cannotOpen(undo.cause(rc));
+        sql::Statement read(undo, "SELECT count(*) FROM sqlite_schema");
+        if (const int rc = read.step(); rc != SQLITE_ROW)
+            return R::failure(journalReadFailure(path, undo.cause(rc)));
+    }
+
+    sql::Connection db;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (int rc = db.open(native, flags, options.vfs); rc != SQLITE_OK)
+        return cannotOpen(db.cause(rc));
+    if (readOnly) {
+        if (int rc = db.exec("PRAGMA busy_timeout = 2000"); rc != SQLITE_OK)
+            return cannotOpen(db.cause(rc));
+        return {std::move(db), Status::success()};
+    }
+    if (Status s = configure(path, db); !s.ok()) return R::failure(s);
+    auto p = probe(db);
+    if (!p.ok()) return R::failure(journalReadFailure(path, p.status.error.toStdString()));
+    if (p.value.empty) {
+        if (Status s = createSchema(path, db); !s.ok()) return R::failure(s);
+        if (created) syncFolder(QFileInfo(path).absolutePath());
+    }
+    return {std::move(db), Status::success()};
+}
+
+}  // namespace zorbix

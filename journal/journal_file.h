@@ -1,0 +1,37 @@
+#pragma once
+// Opening journal.db: the checks that come before any write, the schema of a new file and the
+// connection settings. A file that is newer than this program, damaged or not a journal at
+// all is refused with a message naming it, and is never written to: it is first opened
+// read-only, and only a file that passed every check is opened for writing.
+
+#include <QString>
+
+#include "journal/result.h"
+#include "journal/sqlite.h"
+
+namespace zorbix {
+
+inline constexpr char kJournalFileName[] = "journal.db";
+// The format this program writes; it reads this and every older one.
+inline constexpr int kJournalFormat = 1;
+// "ZRBX": marks the file as ours for tools like file(1) and for the checks at open.
+inline constexpr int kJournalApplicationId = 0x5A524258;
+
+enum class JournalAccess { ReadWrite, ReadOnly };
+
+struct JournalFileOptions {
+    JournalAccess access = JournalAccess::ReadWrite;
+    // An SQLite file layer by name, for tests that make the disk fail; null for the real one.
+    const char* vfs = nullptr;
+};
+
+// Opens (ReadWrite: creating, mode 0600, when missing) the journal at `path`.
+Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOptions& options);
+
+// The messages, each naming the file as the user would type it and the cause.
+QString shownPath(const QString& path);
+Status journalReadFailure(const QString& path, const std::string& cause);
+Status journalWriteFailure(const QString& path, const std::string& cause);
+Status journalDamaged(const QString& path, const std::string& cause);
+
+}  // namespace zorbix

@@ -1,0 +1,34 @@
+#pragma once
+// Checking the hash chain: over a range of rows for the reports, and over the newest rows at
+// start-up. Rows deleted from the end leave a chain that still fits; an anchor (the id and
+// hash of the newest row, kept outside the journal) catches those too.
+
+#include <cstdint>
+#include <optional>
+
+#include "journal/chain.h"
+#include "journal/journal_rows.h"
+#include "journal/result.h"
+
+namespace zorbix {
+
+struct ChainAnchor {
+    std::int64_t id = 0;
+    RowHash hash{};
+
+    bool operator==(const ChainAnchor&) const = default;
+};
+
+// Rows fromId..toId, each against the stored hash of the row before it. From the first row
+// (fromId <= 1) every row up to toId counts, ids below 1 included: only an insertion made
+// outside the game can put one there.
+Result<ChainCheck> verifyChain(const JournalRows& rows, std::int64_t fromId, std::int64_t toId);
+
+// The newest `count` rows, and the row `anchor` names (if any) still as it was.
+Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,
+                              std::optional<ChainAnchor> anchor = std::nullopt);
+
+// The newest row as an anchor, to be kept where the journal's own rows cannot change it.
+Result<ChainAnchor> chainAnchor(const JournalRows& rows);
+
+}  // namespace zorbix

@@ -1,0 +1,58 @@
+#pragma once
+// The pictures the windows show, by file name, at their design sizes in pixels, and the blocks
+// of the two picture sheets. The generator draws every picture at its size here and the windows
+// lay them out by the same table, so a picture and its widget cannot drift apart.
+
+#include <array>
+#include <string_view>
+
+#include "layout/slots_layout.h"
+
+namespace zorbix::art {
+
+// The strip sheet: one block per design, stacked; its eight symbol cells stand 36 pixels
+// apart (540 twips, a strip cell) and a symbol window shows 32 rows of one of them.
+inline constexpr int kStripBlockWidth = 66;
+inline constexpr int kStripBlockHeight = 287;
+inline constexpr int kCellPitch = 36;
+// The pay-table sheet: one block per design, the size of the pay-table panel.
+inline constexpr int kPayBlockWidth = 140;
+inline constexpr int kPayBlockHeight = 170;
+
+struct Picture {
+    std::string_view name;  // NAME.png and NAME@2x.png
+    int width = 0;          // logical pixels
+    int height = 0;
+};
+
+namespace detail {
+constexpr Picture sized(std::string_view name, const TwipsRect& widget) {
+    return {name, twipsToPixels(widget.width), twipsToPixels(widget.height)};
+}
+}  // namespace detail
+
+// Every picture the game loads. Where a widget of the main window shows the picture whole, its
+// size is that widget's; the line markers follow their pictures, and the about and crosses
+// pictures belong to windows of their own.
+inline constexpr std::array<Picture, 11> kPictures{{
+    detail::sized("strips", slots_layout::kStripSheet),
+    detail::sized("paytables", slots_layout::kPayTableSheet),
+    detail::sized("cabinet", slots_layout::kCabinet),
+    detail::sized("lever_rest", slots_layout::kLeverRest),
+    detail::sized("lever_pulled", slots_layout::kLeverDown),
+    detail::sized("knob", slots_layout::kKnob),
+    {"marker_right", 10, 9},
+    {"marker_down", 9, 10},
+    detail::sized("buy_cashin", slots_layout::kBuyPanel),
+    {"about", 307, 219},
+    {"crosses", 36, 100},
+}};
+
+// The picture called `name`; an empty size for a name not in the table.
+constexpr Picture picture(std::string_view name) {
+    for (const Picture& p : kPictures)
+        if (p.name == name) return p;
+    return {name, 0, 0};
+}
+
+}  // namespace zorbix::art

@@ -28,7 +28,8 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_view(window, dialogs),
       m_machine(m_view, m_machineSounds, random),
       m_writeOps(&defaultFileWriteOps()),
-      m_mainCommands(m_machine, window, dialogs, random, pictures) {
+      m_mainCommands(m_machine, window, dialogs, random, pictures),
+      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
     if (!m_setup.makeSounds) m_setup.makeSounds = makeSoundBank;
     m_view.setMachine(m_machine);
 
@@ -80,6 +81,7 @@ void SlotsGame::connectMenu() {
     });
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
+    m_reelPresentation.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {
@@ -101,13 +103,18 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
 void SlotsGame::PullLever() {
     const BetLevel& level = m_machine.selectedBet();
     const Money jackpot = m_machine.jackpot();
-    if (m_machine.PullLever() == PullResult::Accepted) m_fairPlay->pulled(level, jackpot);
+    // The reels celebrate by the same "Celebrate only real wins" switch as the settling message.
+    m_reelPresentation.setCelebrateOnlyRealWins(m_fairPlay->options().celebrateOnlyRealWins);
+    if (m_machine.PullLever() != PullResult::Accepted) return;
+    m_fairPlay->pulled(level, jackpot);
+    m_reelPresentation.pulled();
 }
 
 void SlotsGame::animationTick() {
     const bool settles = m_machine.spinning() && m_machine.tickCount() == SlotMachine::kEndTick - 1;
     m_fairPlay->beforeTick(settles);
     m_machine.AnimationTick();
+    m_reelPresentation.ticked();
     m_fairPlay->afterTick(settles && !m_machine.spinning());
 }
 

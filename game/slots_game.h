@@ -19,6 +19,7 @@
 #include "engine/machine.h"
 #include "game/commands.h"
 #include "game/quiet_sounds.h"
+#include "game/reel_presentation.h"
 #include "game/sound_players.h"
 #include "game/window_machine_view.h"
 #include "session/monotonic_clock.h"
@@ -80,6 +81,8 @@ public:
     PlayerFile& playerFile() { return m_playerFile; }
     BlankWindow* coverWindow() const { return m_cover; }
     MainCommands& mainCommands() { return m_mainCommands; }
+    // The lines, amounts and celebration of each win; the Reduced Motion switch.
+    ReelPresentation& reelPresentation() { return m_reelPresentation; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
     // The odds window, the session, reality checks, auto-spin limits and the switches of the
@@ -126,6 +129,7 @@ private:
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     MainCommands m_mainCommands;
+    ReelPresentation m_reelPresentation;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
 };

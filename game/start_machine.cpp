@@ -64,6 +64,7 @@ bool SlotsGame::StartMachine() {
     if (!readPlayerFile()) return false;
     // zorbix.conf has been read with the player file.
     showMasterVolume();
+    m_reelPresentation.restore();
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     ApplyRestrictiveMode();
     m_fairPlay->start(m_dataDir, m_config);

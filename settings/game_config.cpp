@@ -19,6 +19,8 @@ constexpr char kMasterName[] = "MasterPasswordHash";
 constexpr char kSoundSection[] = "Sound";
 constexpr char kVolumeName[] = "MasterVolume";
 constexpr char kFairPlaySection[] = "FairPlay";
+constexpr char kDisplaySection[] = "Display";
+constexpr char kReducedMotionName[] = "ReducedMotion";
 
 QString configPath(const QDir& dataDir) {
     return dataDir.filePath(QString::fromLatin1(kConfigFileName));
@@ -123,8 +125,9 @@ std::optional<QString> fairPlayValue(QByteArrayView bytes, const char* name) {
     return valueIn(bytes, name, kFairPlaySection);
 }
 
-bool flag(QByteArrayView bytes, const char* name, bool fallback) {
-    const QString v = fairPlayValue(bytes, name).value_or(QString()).trimmed().toLower();
+bool flag(QByteArrayView bytes, const char* name, bool fallback,
+          QByteArrayView section = kFairPlaySection) {
+    const QString v = valueIn(bytes, name, section).value_or(QString()).trimmed().toLower();
     if (v == QLatin1String("true") || v == QLatin1String("1")) return true;
     if (v == QLatin1String("false") || v == QLatin1String("0")) return false;
     return fallback;
@@ -174,6 +177,14 @@ QByteArray fairPlaySection(const FairPlayOptions& o) {
     text += "AutoSpinSingleWinLimit=" + limitText(l.singleWinAbove, formatPlain) + '\n';
     text += "AutoSpinStopOnJackpot=" + boolText(l.stopOnJackpot) + '\n';
     text += "CelebrateOnlyRealWins=" + boolText(o.celebrateOnlyRealWins) + '\n';
+    return text;
+}
+
+QByteArray displaySection(const GameConfig& config) {
+    QByteArray text;
+    text += QByteArray("[") + kDisplaySection + "]\n";
+    text += "; ReducedMotion=true draws the reels and wins without blur, bounce or blinking.\n";
+    text += QByteArray(kReducedMotionName) + '=' + boolText(config.reducedMotion) + '\n';
     return text;
 }
 
@@ -264,6 +275,7 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     config.masterPassword = StoredPassword::fromStoredText(master->trimmed());
     config.masterVolume = readMasterVolume(bytes);
     config.fairPlay = readFairPlay(bytes);
+    config.reducedMotion = flag(bytes, kReducedMotionName, false, kDisplaySection);
     if (const QString fault = config.masterPassword.fault(); !fault.isEmpty())
         return damaged(QStringLiteral("the master password hash ") + fault);
     out = config;
@@ -281,6 +293,7 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += "MasterPasswordHash=" + iniValue(config.masterPassword.storedText()) + '\n';
     text += soundSection(config.masterVolume);
     text += fairPlaySection(config.fairPlay);
+    text += displaySection(config);
     return writeFileAtomically(configPath(dataDir), text, ops);
 }
 
@@ -325,6 +338,10 @@ Status saveFairPlay(const QDir& dataDir, const GameConfig& config, FileWriteOps&
 
 Status saveMasterVolume(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
     return replaceSection(dataDir, config, kSoundSection, soundSection(config.masterVolume), ops);
+}
+
+Status saveDisplay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    return replaceSection(dataDir, config, kDisplaySection, displaySection(config), ops);
 }
 
 }  // namespace zorbix

@@ -1,6 +1,6 @@
 #pragma once
 // "zorbix.conf": the installation's choices about administration access and the player's
-// volume and fair-play choices, in INI form (as
+// volume, fair-play and display choices, in INI form (as
 // QSettings writes it) so an administrator can edit it with any text editor. It is read here
 // line by line rather than through QSettings, which skips lines it cannot parse and keeps
 // what it read of a file in a cache that a rewrite of the same size can slip past.
@@ -13,6 +13,8 @@
 //   [FairPlay]             the player's choices in the Options menu: SessionPanel,
 //                          RealityCheckMinutes, the four AutoSpin... limits and
 //                          CelebrateOnlyRealWins
+//   [Display]
+//   ReducedMotion          true: the reels and wins are drawn without blur, bounce or blinking
 //
 // A missing file is created with the defaults, so the administrator finds the switches there.
 // A missing or empty InitialAdminPassword takes its default, since an empty password could
@@ -50,6 +52,7 @@ struct GameConfig {
     int masterVolume = kFullVolume;
     // A value that is not one of the choices reads as its default.
     FairPlayOptions fairPlay;
+    bool reducedMotion = false;
 
     bool operator==(const GameConfig&) const = default;
 };
@@ -73,5 +76,8 @@ Status saveFairPlay(const QDir& dataDir, const GameConfig& config,
 // The same for config's [Sound] section, which holds the master volume.
 Status saveMasterVolume(const QDir& dataDir, const GameConfig& config,
                         FileWriteOps& ops = defaultFileWriteOps());
+// The same for the [Display] section.
+Status saveDisplay(const QDir& dataDir, const GameConfig& config,
+                   FileWriteOps& ops = defaultFileWriteOps());
 
 }  // namespace zorbix

@@ -126,6 +126,7 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     m.realityCheckMenu[0]->setChecked(true);
     m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", "Auto-Spin Limits...");
     m.realWinsMenu = item(options, "RealWinsMenu", "Celebrate only real wins", true);
+    m.reducedMotionMenu = item(options, "ReducedMotionMenu", "Reduced Motion", true);
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {

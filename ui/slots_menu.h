@@ -53,6 +53,8 @@ struct SlotsMenu {
     std::array<QAction*, kRealityCheckIntervals.size()> realityCheckMenu{};
     QAction* autoSpinLimitsMenu = nullptr;  // Auto-Spin Limits...
     QAction* realWinsMenu = nullptr;        // Celebrate only real wins, checkable
+    // Reduced Motion, checkable: no blur, overshoot, blinking or chasing lamps.
+    QAction* reducedMotionMenu = nullptr;
 
     // Help
     QAction* aboutMenu = nullptr;

@@ -20,9 +20,11 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
+#include "ui/reel_animator.h"
 #include "ui/slots_keys.h"
 #include "ui/slots_menu.h"
 #include "ui/twips.h"
+#include "ui/win_show.h"
 
 namespace zorbix {
 
@@ -108,6 +110,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     buildBetButtons();
     buildTimers();
     buildMenus();
+    buildWinShow();
     m_cabinet->setPixmap(QPixmap::fromImage(cabinet.get()));
     // Each colour set explicitly: a palette with no role marked as set would inherit the black.
     QPalette bar;
@@ -235,6 +238,15 @@ void SlotsWindow::buildReadouts() {
     setJackpotText(QString());
     setBankText(QString());
     setMessage(QString());
+    m_lineWins = readout("LineWins", L::kLineWins, 8.25, client);
+    // A small sunken read-out of its own, so it reads as part of the machine.
+    m_lineWins->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette bevel = m_lineWins->palette();
+    bevel.setColor(QPalette::Light, fromBgr(bgr::kLightGrey));
+    bevel.setColor(QPalette::Dark, fromBgr(bgr::kDarkGrey));
+    m_lineWins->setPalette(bevel);
+    m_lineWins->setAccessibleName(QStringLiteral("Line win"));
+    m_bankCount = readout("BankCount", L::kBank, 9.75, client);
     auto* rule = new ClickLabel("Label1", client);
     rule->setGeometry(toPixels(L::kJackpotRule));
     rule->setAccessibleName(QStringLiteral("Jackpot rule"));
@@ -271,8 +283,10 @@ void SlotsWindow::buildTimers() {
     animation->setObjectName("Timer1");
     animation->setTimerType(Qt::PreciseTimer);
     animation->setInterval(60);
-    connect(animation, &QTimer::timeout, this, &SlotsWindow::animationTick);
+    connect(animation, &QTimer::timeout, this, &SlotsWindow::runAnimationTick);
     animation->start();
+    m_reels = new ReelAnimator(m_strips, this);
+    m_reels->setTickInterval(animation->interval());
 
     m_autoSpin = new QTimer(this);
     m_autoSpin->setObjectName("Timer2");
@@ -299,6 +313,28 @@ void SlotsWindow::buildMenus() {
     m_clockButton->setDefaultAction(m_menu.localTime);
     menuBar()->setCornerWidget(m_clockButton, Qt::TopRightCorner);
 }
+
+void SlotsWindow::buildWinShow() {
+    m_winShow = new WinShow(m_client, m_markers, m_lineWins, m_bank, m_bankCount, this);
+}
+
+void SlotsWindow::runAnimationTick() {
+    m_reels->beginTick();
+    emit animationTick();
+    m_reels->endTick();
+}
+
+void SlotsWindow::setFrameClock(const FrameClock* clock) {
+    m_reels->setClock(clock);
+    m_winShow->setClock(clock);
+}
+
+void SlotsWindow::setReducedMotion(bool on) {
+    m_reels->setReducedMotion(on);
+    m_winShow->setReducedMotion(on);
+}
+
+bool SlotsWindow::reducedMotion() const { return m_reels->reducedMotion(); }
 
 void SlotsWindow::updateClock() {
     m_menu.localTime->setText(clockCaption(m_clock.now().time()));

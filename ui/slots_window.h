@@ -22,8 +22,11 @@ namespace zorbix {
 
 class Clock;
 class ClickLabel;
+class FrameClock;
 class PictureBox;
 class Pictures;
+class ReelAnimator;
+class WinShow;
 
 class SlotsWindow : public QMainWindow {
     Q_OBJECT
@@ -70,6 +73,18 @@ public:
     void setAutoSpinInterval(int ms);
     int autoSpinInterval() const;
 
+    // Timer1's tick: the machine's step (animationTick), framed so that the strips it moves
+    // glide there at display rate.
+    void runAnimationTick();
+    // The strips' motion between ticks and the win show (lines, amounts, counting bank, lamps).
+    ReelAnimator& reelAnimator() const { return *m_reels; }
+    WinShow& winShow() const { return *m_winShow; }
+    // The clock both of them read; nullptr goes back to the steady clock.
+    void setFrameClock(const FrameClock* clock);
+    // No blur, overshoot, blinking, counting or chasing lamps: a steady mark instead.
+    void setReducedMotion(bool on);
+    bool reducedMotion() const;
+
     // The menu items. Check marks, enabled and visible states are the game's switches; Qt
     // toggles a checkable item itself before `triggered`.
     const SlotsMenu& menu() const { return m_menu; }
@@ -94,7 +109,7 @@ signals:
     // repaints the panel and reports the button of the press.
     void panelPressed(int button);
     void panelReleased(int button);
-    void animationTick();  // Timer1
+    void animationTick();  // Timer1, through runAnimationTick
     void autoSpinTick();   // Timer2
     void clockTick();      // Timer3, once a second, after the clock caption is updated
 
@@ -110,6 +125,7 @@ private:
     void buildTimers();
     void buildMenus();
     void buildKeys();
+    void buildWinShow();
     void pullFromKnob();
     // B and C: the panel's buttons as a click on them would press and release them.
     void pressPanelFromKeyboard(PanelButton button);
@@ -130,6 +146,10 @@ private:
     QLabel* m_message = nullptr;
     QLabel* m_bank = nullptr;
     QLabel* m_jackpot = nullptr;
+    QLabel* m_lineWins = nullptr;   // each paying line's amount, under the message line
+    QLabel* m_bankCount = nullptr;  // the bank counting up, over the bank read-out
+    ReelAnimator* m_reels = nullptr;
+    WinShow* m_winShow = nullptr;
     ClickLabel* m_knob = nullptr;
     ClickLabel* m_leverRest = nullptr;
     QLabel* m_leverDown = nullptr;

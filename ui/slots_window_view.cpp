@@ -10,7 +10,9 @@
 #include "ui/accessible_names.h"
 #include "ui/click_label.h"
 #include "ui/picture_box.h"
+#include "ui/reel_animator.h"
 #include "ui/slots_window.h"
+#include "ui/win_show.h"
 
 namespace zorbix {
 
@@ -28,6 +30,8 @@ void SlotsWindow::setMessage(const QString& text) {
 void SlotsWindow::setBankText(const QString& text) {
     m_bank->setText(text);
     nameReadout(m_bank, QStringLiteral("Bank"), text);
+    // A bank counting up to another amount gives way to the new one at once.
+    if (m_winShow) m_winShow->refresh();  // not yet there while the read-outs are built
 }
 
 void SlotsWindow::setJackpotText(const QString& text) {
@@ -50,6 +54,7 @@ void SlotsWindow::setStripTop(int window, int twips) {
     if (!validWindow(window)) return;
     PictureBox* strip = m_strips[std::size_t(window - 1)];
     strip->move(strip->x(), twipsToPixels(twips));
+    m_reels->place(window, twipsToPixels(twips));
 }
 
 int SlotsWindow::stripTop(int window) const {

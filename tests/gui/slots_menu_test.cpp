@@ -131,6 +131,7 @@ private slots:
             ">>RealityCheckMenu(4)|Every 60 Minutes|c",
             ">AutoSpinLimitsMenu|Auto-Spin Limits...",
             ">RealWinsMenu|Celebrate only real wins|c",
+            ">ReducedMotionMenu|Reduced Motion|c",
             "HelpMenu|&Help",
             ">AboutMenu|&About",
             ">-",
@@ -224,6 +225,7 @@ private slots:
             {m.sessionPanelMenu, "SessionPanelMenu"},
             {m.autoSpinLimitsMenu, "AutoSpinLimitsMenu"},
             {m.realWinsMenu, "RealWinsMenu"},
+            {m.reducedMotionMenu, "ReducedMotionMenu"},
             {m.oddsMenu, "OddsMenu"},
         };
         const auto addArray = [&items](const auto& array, const char* base) {

@@ -1,6 +1,6 @@
 // Guards zorbix.conf: defaults, creation, values that QSettings would otherwise mangle, that
 // a master password turned off stays off whatever happens to the file, its private mode, and
-// the player's fair-play choices beside the administration keys.
+// the player's fair-play and display choices beside the administration keys.
 #include "settings/game_config.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +370,65 @@ TEST_F(GameConfigFile, StoringTheVolumeIntoAnUnreadableFileWritesNothing) {
     const Status s = saveMasterVolume(dir(), c);
     EXPECT_FALSE(s.ok());
     EXPECT_TRUE(s.error.contains(file())) << s.error.toStdString();
+}
+
+TEST_F(GameConfigFile, ReducedMotionIsKeptAndOffWithoutTheKey) {
+    GameConfig c;
+    c.reducedMotion = true;
+    ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_TRUE(back.reducedMotion);
+    EXPECT_EQ(QSettings(file(), QSettings::IniFormat).value("Display/ReducedMotion").toString(),
+              QStringLiteral("true"));
+
+    // A file from before the switch existed.
+    ASSERT_TRUE(test::writeBytes(file(), "[Administration]\nMasterPasswordHash=\n"));
+    back.reducedMotion = true;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_FALSE(back.reducedMotion);
+}
+
+// Reduced Motion rewrites its [Display] section the way the fair-play choices rewrite theirs:
+// every other line stays, and neither saver loses the other's section.
+TEST_F(GameConfigFile, ReducedMotionRewritesOnlyItsOwnSection) {
+    test::writeBytes(file(),
+                     "; kept by the administrator\r\n"
+                     "[Administration]\r\n"
+                     "MasterPasswordHash=\r\n"
+                     "[Display]\n"
+                     "ReducedMotion=false\n"
+                     "Stale=1\n"
+                     "[FairPlay]\n"
+                     "SessionPanel=true\n");
+    GameConfig c;
+    ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+    c.reducedMotion = true;
+    ASSERT_TRUE(saveDisplay(dir(), c).ok());
+    const QByteArray after = test::readBytes(file());
+    EXPECT_TRUE(after.startsWith(
+        "; kept by the administrator\r\n[Administration]\r\nMasterPasswordHash=\r\n"
+        "[FairPlay]\nSessionPanel=true\n[Display]\n"))
+        << after.toStdString();
+    EXPECT_FALSE(after.contains("Stale"));
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+    ASSERT_TRUE(saveDisplay(dir(), back).ok());
+    EXPECT_EQ(test::readBytes(file()), after);
+
+    back.fairPlay.showSessionPanel = false;
+    ASSERT_TRUE(saveFairPlay(dir(), back).ok());
+    GameConfig both;
+    ASSERT_TRUE(loadGameConfig(dir(), both).ok());
+    EXPECT_TRUE(both.reducedMotion);
+    EXPECT_FALSE(both.fairPlay.showSessionPanel);
+
+    // Never over a file that cannot be read.
+    ASSERT_TRUE(QFile::remove(file()));
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("zorbix.conf")));
+    const Status s = saveDisplay(dir(), c);
+    EXPECT_FALSE(s.ok());
     EXPECT_TRUE(QFileInfo(file()).isDir());
 }
 

@@ -204,6 +204,19 @@ int readMasterVolume(QByteArrayView bytes) {
     return whole && isVolume(volume) ? volume : kFullVolume;
 }
 
+// The whole of an existing zorbix.conf, read before one of its parts is rewritten; a file that
+// cannot be read whole is never rewritten.
+Status readForRewrite(const QString& path, QByteArray& bytes) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
+    bytes = file.read(kConfigMaxBytes + 1);
+    if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
+        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+    return Status::success();
+}
+
 // Writes `section` (the whole text of the section called `name`) in place of the one there, at
 // the end of the file, and leaves every other line as it is; a missing file is created whole
 // from config. A file that exists but cannot be read is never replaced.
@@ -212,13 +225,8 @@ Status replaceSection(const QDir& dataDir, const GameConfig& config, QByteArrayV
     const QString path = configPath(dataDir);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return saveGameConfig(dataDir, config, ops);
-    const QString shown = QDir::toNativeSeparators(path);
-    QFile file;
-    if (const QString why = openRegularFile(path, file); !why.isEmpty())
-        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
-    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
-    if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
-        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+    QByteArray bytes;
+    if (Status read = readForRewrite(path, bytes); !read.ok()) return read;
 
     // Every line outside the section as it was; the section itself, wherever it stood, at the
     // end.
@@ -299,13 +307,8 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
 
 Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
     const QString path = configPath(dataDir);
-    const QString shown = QDir::toNativeSeparators(path);
-    QFile file;
-    if (const QString why = openRegularFile(path, file); !why.isEmpty())
-        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
-    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
-    if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
-        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+    QByteArray bytes;
+    if (Status read = readForRewrite(path, bytes); !read.ok()) return read;
 
     QByteArray text;
     bool inSection = false, replaced = false;
@@ -326,9 +329,9 @@ Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, Fil
         if (n + 1 < lines.size()) text += '\n';
     }
     if (!replaced)
-        return Status::failure(
-            QStringLiteral("Could not save %1: its [%2] section has no %3 line")
-                .arg(shown, QLatin1String(kSectionName), QLatin1String(kMasterName)));
+        return Status::failure(QStringLiteral("Could not save %1: its [%2] section has no %3 line")
+                                   .arg(QDir::toNativeSeparators(path), QLatin1String(kSectionName),
+                                        QLatin1String(kMasterName)));
     return writeFileAtomically(path, text, ops);
 }
 

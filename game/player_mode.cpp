@@ -122,4 +122,8 @@ void PlayerMode::ExitProgram() {
     if (m_setup.exitProgram) m_setup.exitProgram();
 }
 
+void PlayerMode::showGameHistory() {
+    if (m_setup.showGameHistory) m_setup.showGameHistory();
+}
+
 }  // namespace zorbix

@@ -29,8 +29,9 @@ struct PlayerModeSetup {
     PasswordCost passwordCost = PasswordCost::interactive();
     FileWriteOps* writeOps = nullptr;  // test seam for settings.ini; null = the real steps
     std::function<void()> applyRestrictiveMode;
-    std::function<void()> exitProgram;  // stores the machine settings and ends the program
-    const Clock* clock = nullptr;       // the reports' date and time; null = the system clock
+    std::function<void()> exitProgram;      // stores the machine settings and ends the program
+    const Clock* clock = nullptr;           // the reports' date and time; null = the system clock
+    std::function<void()> showGameHistory;  // the history window with the players' column
 };
 
 class PlayerMode : public QObject, public PlayerHost {
@@ -69,6 +70,7 @@ public:
     void RepaintMachine() override;
     void ApplyRestrictiveMode() override;
     void ExitProgram() override;
+    void showGameHistory() override;
 
 private:
     template <typename W>

@@ -9,6 +9,7 @@
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
+#include "ui/history_window.h"
 #include "ui/platform/sound_banks.h"
 #include "ui/slots_window.h"
 
@@ -24,10 +25,14 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_dataDir(m_setup.dataDir),
       m_view(window, dialogs),
       m_machine(m_view, m_sounds, random),
+      m_clock(m_setup.clock ? m_setup.clock : &m_systemClock),
+      m_journal(m_machine),
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures) {
     if (!m_setup.makeSounds) m_setup.makeSounds = makeSoundBank;
     m_view.setMachine(m_machine);
+    m_machine.setSpinObserver(&m_journal);
+    m_mainCommands.setJournal(&m_journal);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
     connect(&m_window, &SlotsWindow::animationTick, this, [this] { m_machine.AnimationTick(); });
@@ -43,6 +48,7 @@ SlotsGame::~SlotsGame() {
     delete m_cover;
     delete m_about;
     delete m_help;
+    delete m_history;
 }
 
 void SlotsGame::connectMenu() {
@@ -65,6 +71,7 @@ void SlotsGame::connectMenu() {
     on(menu.aboutMenu, [this] { showAbout(); });
     on(menu.contentsMenu, [this] { showHelp(); });
     on(menu.exitMenu, [this] { ExitMenu(); });
+    on(menu.gameHistoryMenu, [this] { GameHistoryMenu(); });
     // New Game, Refresh, Reset Jackpot, the saved games, statistics, Stay On Top, auto-spin.
     m_mainCommands.setPullLever([this] { PullLever(); });
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
@@ -78,6 +85,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     setup.applyRestrictiveMode = [this] { ApplyRestrictiveMode(); };
     // Exit Program leaves like Exit: the machine file is stored, or offered again on failure.
     setup.exitProgram = [this] { ExitMenu(); };
+    setup.showGameHistory = [this] { showGameHistory(true); };
     m_playerMode = std::make_unique<PlayerMode>(m_window, m_machine, m_dialogs, m_playerFile,
                                                 m_config, random, std::move(setup));
     PlayerMode* mode = m_playerMode.get();
@@ -87,7 +95,11 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     connect(&m_window, &SlotsWindow::panelReleased, mode, &PlayerMode::panelReleased);
 }
 
-void SlotsGame::PullLever() { m_machine.PullLever(); }
+void SlotsGame::PullLever() {
+    // The last spin's settlement is on disk before the next pull is journaled.
+    m_journal.settle();
+    m_machine.PullLever();
+}
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }
 

@@ -16,8 +16,10 @@
 
 #include "engine/machine.h"
 #include "game/commands.h"
+#include "game/game_journal.h"
 #include "game/sound_players.h"
 #include "game/window_machine_view.h"
+#include "player_mode/dialogs.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
@@ -28,6 +30,7 @@
 namespace zorbix {
 
 class Dialogs;
+class HistoryWindow;
 class Pictures;
 class PlayerMode;
 class SingleInstance;
@@ -41,6 +44,8 @@ struct GameSetup {
     // the machine has no audio output.
     std::function<std::unique_ptr<SoundBank>(const QString& folder)> makeSounds;
     PasswordCost passwordCost = PasswordCost::interactive();
+    // The journal's time of each row; null = the system clock.
+    Clock* clock = nullptr;
 };
 
 class SlotsGame : public QObject {
@@ -63,6 +68,10 @@ public:
     // Stores "Slots.ini" and ends the program (quitRequested). A spin still running is settled
     // first, so the stored jackpot and counters are those of a finished spin.
     void ExitMenu();
+    // File > Game History...: the last games from the journal, newest first.
+    void GameHistoryMenu();
+    // The same window for the administration: with a player column and a filter by player.
+    void showGameHistory(bool administration);
 
     SlotMachine& machine() { return m_machine; }
     SlotsWindow& window() { return m_window; }
@@ -71,6 +80,9 @@ public:
     MainCommands& mainCommands() { return m_mainCommands; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
+    GameJournal& journal() { return m_journal; }
+    // The open history window, if any.
+    HistoryWindow* historyWindow() const;
 
     // What the exit path stores: the jackpot, the counters, the choices, the three switch marks
     // and the selected bet.
@@ -90,6 +102,12 @@ private:
     bool saveMachineFile();
     void showAbout();
     void showHelp();
+    // Start-up: journal.db, recovery after an unclean stop, the session-start row.
+    void startJournal();
+    void restoreGame(const Recovered& recovered);
+    void bringPlayerFileInLine();
+    // A message shown once the event loop runs: after start-up, or outside a timer's tick.
+    void notifyLater(const QString& text, MessageIcon icon);
 
     SlotsWindow& m_window;
     const Pictures& m_pictures;
@@ -100,6 +118,9 @@ private:
     ForwardingSoundBank m_sounds;
     WindowMachineView m_view;
     SlotMachine m_machine;
+    SystemClock m_systemClock;
+    Clock* m_clock;
+    GameJournal m_journal;
     GameConfig m_config;
     PlayerFile m_playerFile;
     FileWriteOps* m_writeOps;
@@ -107,6 +128,7 @@ private:
     QPointer<BlankWindow> m_cover;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
+    QPointer<HistoryWindow> m_history;
     MainCommands m_mainCommands;
 };
 

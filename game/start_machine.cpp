@@ -53,6 +53,9 @@ bool SlotsGame::StartMachine() {
 
     if (!readPlayerFile()) return false;
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
+    // After an unclean stop the bank, the jackpot, the counters and the active player come
+    // back from the journal here, before the mode is applied.
+    startJournal();
     ApplyRestrictiveMode();
     return true;
 }

@@ -47,6 +47,7 @@ Status GameJournal::begin() {
         m_journal.reset();
         return written.status;
     }
+    m_lastRow = written.value.id;
     m_writer = std::make_unique<JournalWriter>(*m_journal);
     return Status::success();
 }
@@ -61,13 +62,15 @@ GameState GameJournal::state() const {
     return {m_machine.bank(), m_machine.jackpot(), m_machine.counters(), m_player ? m_player() : 0};
 }
 
-void GameJournal::post(Event event) {
-    if (on()) m_writer->post(std::move(event));
+JournalWriter::Ticket GameJournal::post(Event event) {
+    // The journal numbers its rows 1, 2, 3, ... in the order the worker commits them, which
+    // is the order they are posted in.
+    ++m_lastRow;
+    return m_writer->post(std::move(event));
 }
 
 void GameJournal::commit(Event event) {
-    if (!on()) return;
-    check(m_writer->wait(m_writer->post(std::move(event))));
+    if (on()) check(m_writer->wait(post(std::move(event))));
 }
 
 void GameJournal::check(const Status& status) {
@@ -80,7 +83,7 @@ void GameJournal::pulled(const Accounts& before, const SpinOutcome& spin, const 
                          int design) {
     if (!on()) return;
     const Before b{before.bank, before.jackpot, m_player ? m_player() : 0};
-    m_pull = m_writer->post(pullEvent(b, design, level, spin.windows));
+    m_pull = post(pullEvent(b, design, level, spin.windows));
     m_pullBet = level.bet();
 }
 
@@ -144,7 +147,7 @@ void GameJournal::exit() {
     settle();
     // Even after a failure the exit row is worth a try: written, it tells the next start
     // that this session ended cleanly.
-    (void)m_writer->wait(m_writer->post(exitEvent(state())));
+    (void)m_writer->wait(post(exitEvent(state())));
     m_writer.reset();
     m_journal.reset();
 }

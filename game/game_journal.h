@@ -63,6 +63,9 @@ public:
     bool on() const { return m_writer != nullptr && !m_failed; }
     // journal.db's full path, once opened.
     QString path() const;
+    // The id of the newest row posted so far (committed once `settle` returns); 0 before
+    // `begin` and without a journal.
+    std::int64_t lastRow() const { return m_lastRow; }
 
     // SpinObserver
     void pulled(const Accounts& before, const SpinOutcome& spin, const BetLevel& level,
@@ -89,7 +92,7 @@ public:
 private:
     Before before() const;
     GameState state() const;
-    void post(Event event);
+    JournalWriter::Ticket post(Event event);
     void commit(Event event);
     // Turns the journal off after the first failure and reports it.
     void check(const Status& status);
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<Journal> m_journal;
     std::unique_ptr<JournalWriter> m_writer;
     bool m_failed = false;
+    std::int64_t m_lastRow = 0;
     JournalWriter::Ticket m_pull = 0;  // the running spin's pull, until it settles
     Money m_pullBet;
 };

@@ -11,6 +11,7 @@
 #include "game/data_dir.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
+#include "game/test_driver.h"
 #include "product/product.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
@@ -67,7 +68,11 @@ int main(int argc, char** argv) {
     // Zorbix Slots - PRO"), and each window carries its own caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("zorbix-slots"));
 
-    QtDialogs dialogs;
+    // The kill test drives the real program through its standard input (game/test_driver.h).
+    const bool scripted = testDriverRequested();
+    QtDialogs windowDialogs;
+    ScriptDialogs scriptDialogs;
+    Dialogs& dialogs = scripted ? static_cast<Dialogs&>(scriptDialogs) : windowDialogs;
     const QString dataDir = resolveDataDir(command.dataDir);
     if (dataDir.isEmpty()) {
         std::fprintf(stderr, "zorbix-slots: cannot create the data folder\n");
@@ -80,11 +85,15 @@ int main(int argc, char** argv) {
     SodiumRandom random;
 
     SlotsWindow window(clock, pictures);
-    dialogs.setParent(&window);
+    windowDialogs.setParent(&window);
     GameSetup setup;
     setup.dataDir = dataDir;
     setup.soundsDir = soundsDir(assets);
+    if (scripted)
+        setup.makeSounds = [](const QString&) { return std::make_unique<SilentSoundBank>(); };
     SlotsGame game(window, pictures, dialogs, random, setup);
+    std::unique_ptr<ScriptDriver> driver;
+    if (scripted) driver = std::make_unique<ScriptDriver>(game);
     // The main window is never closed, so the program ends through the exit path only.
     QApplication::setQuitOnLastWindowClosed(false);
     // exit(), not quit(): Qt 6's quit() first asks every window to close, and the main window
@@ -96,5 +105,6 @@ int main(int argc, char** argv) {
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.
     window.activateWindow();
+    if (driver) driver->start();
     return app.exec();
 }

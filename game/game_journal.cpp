@@ -19,8 +19,8 @@ GameJournal::GameJournal(SlotMachine& machine) : m_machine(machine) {}
 // The worker commits what is still queued before it stops.
 GameJournal::~GameJournal() = default;
 
-Status GameJournal::open(const QString& dataDir, Clock& clock) {
-    auto opened = Journal::open(dataDir, clock);
+Status GameJournal::open(const QString& dataDir, Clock& clock, const char* vfs) {
+    auto opened = Journal::open(dataDir, clock, vfs);
     if (!opened.status.ok()) return opened.status;
     m_journal = std::move(opened.journal);
     return Status::success();

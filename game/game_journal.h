@@ -49,7 +49,7 @@ public:
 
     // Start-up, in this order. `open` finds and checks journal.db in `dataDir` (the file is
     // created when missing); a refused file stays as it was and the journal stays off.
-    Status open(const QString& dataDir, Clock& clock);
+    Status open(const QString& dataDir, Clock& clock, const char* vfs = nullptr);
     // After an unclean stop: the state to restore, with the interrupted spin (if any) settled
     // and its settlement written. Empty after a clean Exit. A failure turns the journal off.
     Result<std::optional<Recovered>> recover();

@@ -65,7 +65,8 @@ void SlotsGame::startJournal() {
     m_journal.setActivePlayer([this] { return int(m_playerMode->state().activePlayer); });
     m_journal.setFailureHandler(
         [this](const Status& why) { notifyLater(journalOffText(why), MessageIcon::Exclamation); });
-    if (Status opened = m_journal.open(m_setup.dataDir, *m_clock); !opened.ok()) {
+    if (Status opened = m_journal.open(m_setup.dataDir, *m_clock, m_setup.journalVfs);
+        !opened.ok()) {
         notifyLater(journalOffText(opened), MessageIcon::Exclamation);
         return;
     }

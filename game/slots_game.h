@@ -46,6 +46,9 @@ struct GameSetup {
     PasswordCost passwordCost = PasswordCost::interactive();
     // The journal's time of each row; null = the system clock.
     Clock* clock = nullptr;
+    // An SQLite file layer by name for journal.db, for tests that make the disk fail; null
+    // for the real one.
+    const char* journalVfs = nullptr;
 };
 
 class SlotsGame : public QObject {

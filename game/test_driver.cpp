@@ -153,6 +153,8 @@ void ScriptDriver::run(const QString& command) {
         }
     } else if (verb == QLatin1String("bet") && words.size() == 2) {
         m_game.window().selectBet(words[1].toInt());
+    } else if (verb == QLatin1String("history")) {
+        m_game.showGameHistory(words.value(1) == QLatin1String("players"));
     } else if (verb == QLatin1String("exit")) {
         m_game.ExitMenu();
         reportLine(QStringLiteral("done exit"));

@@ -101,6 +101,9 @@ struct Game {
         if (!game->StartMachine()) std::exit(1);
         window.show();
     }
+    // Every run leaves through the exit path, so the next one starts clean rather than with
+    // the journal's recovery message.
+    ~Game() { game->ExitMenu(); }
 };
 
 struct Bare {

@@ -42,13 +42,16 @@ Result<std::map<int, Money>> GameJournal::lastDebts() const {
 
 Status GameJournal::begin() {
     if (!m_journal) return Status::failure(QStringLiteral("no journal is open"));
-    auto written = m_journal->append(sessionStartEvent(state()));
-    if (!written.ok()) {
+    auto tail = m_journal->rows().tail();
+    if (!tail.ok()) {
         m_journal.reset();
-        return written.status;
+        return tail.status;
     }
-    m_lastRow = written.value.id;
+    m_lastRow = tail.value.first;
+    // Through the worker like every later row: its sync is no part of the first frame, and a
+    // stop before it lands leaves the rows before it, which say the same.
     m_writer = std::make_unique<JournalWriter>(*m_journal);
+    post(sessionStartEvent(state()));
     return Status::success();
 }
 

@@ -55,8 +55,8 @@ public:
     Result<std::optional<Recovered>> recover();
     // Each position's debt as last journaled.
     Result<std::map<int, Money>> lastDebts() const;
-    // The session-start row with the machine's state as it stands now (after any recovery);
-    // from here on rows go through the worker thread.
+    // Starts the worker thread and posts the session-start row with the machine's state as it
+    // stands now (after any recovery); every row from here on goes through the worker.
     Status begin();
 
     // Whether rows are being written.

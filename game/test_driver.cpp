@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,10 @@ void ScriptDriver::run(const QString& command) {
         }
     } else if (verb == QLatin1String("bet") && words.size() == 2) {
         m_game.window().selectBet(words[1].toInt());
+    } else if (verb == QLatin1String("design") && words.size() == 2) {
+        const int item = words[1].toInt();
+        if (item >= 1 && item <= kRandomizeDesign)
+            m_game.window().menu().wheelChangeMenu[std::size_t(item - 1)]->trigger();
     } else if (verb == QLatin1String("history")) {
         m_game.showGameHistory(words.value(1) == QLatin1String("players"));
     } else if (verb == QLatin1String("exit")) {

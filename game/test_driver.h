@@ -10,6 +10,7 @@
 //   buy AMOUNT CODE         Buy / Cash-In panel: Buy, the code and the amount, OK
 //   cashin print|apply      Cash-In, then Print Winnings or Apply Toward Dept
 //   bet DOLLARS             the bet button of that amount
+//   design ITEM             Wheels menu item 1..13 (13: Randomize)
 //   history [players]       the game history (with "players": the administration's view)
 //   exit                    the exit path (as Exit and Exit Program take it)
 //   state                   reports the state line

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -106,13 +108,34 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
     layout->addLayout(controls);
 
     reload();
-    resize(sizeHint().expandedTo(QSize(m_table->horizontalHeader()->length() + 40, 0)));
+    fitTable();
     CenterWindow(this);
     // Above the main window and the administration window, which are topmost in player mode.
     SetTopmost(this, kTopmost);
 }
 
 HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::fitTable() {
+    // Wide enough for every column and tall enough for a whole page, as far as the screen
+    // allows; a page with longer cells scrolls.
+    m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    const int frame = 2 * m_table->frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    int width = frame + scrollBar;
+    for (int c = 0; c < m_table->columnCount(); ++c) width += m_table->columnWidth(c);
+    const int row = std::max(m_table->rowCount() > 0 ? m_table->rowHeight(0) : 0,
+                             gameSymbolsSize().height() + 6);
+    int height = frame + m_table->horizontalHeader()->sizeHint().height() + kPageSize * row;
+    if (const QScreen* screen = this->screen())
+        height = std::min(height, screen->availableGeometry().height() * 3 / 4);
+    m_table->setMinimumWidth(width);
+    m_table->setMinimumHeight(height);
+    adjustSize();
+    // The table may shrink again when the player makes the window smaller.
+    m_table->setMinimumHeight(row * 3);
+}
 
 int HistoryWindow::columnOf(Column column) const {
     return !m_setup.players && column > Player ? column - 1 : column;

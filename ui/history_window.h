@@ -79,6 +79,7 @@ private:
     void reload();
     void load();
     void fill();
+    void fitTable();
     int columnOf(Column column) const;
     QString playerText(int position) const;
 

@@ -95,6 +95,8 @@ ScriptDriver::~ScriptDriver() { m_game.playerMode().setPrinter(nullptr); }
 void ScriptDriver::start() {
     // Queued behind the start-up messages, which StartMachine queued before.
     QTimer::singleShot(0, this, [this] {
+        // The state reported is on disk, the session-start row included.
+        m_game.journal().settle();
         reportLine(QStringLiteral("ready"));
         reportState();
         m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);

@@ -108,7 +108,10 @@ void SlotsGame::bringPlayerFileInLine() {
     }
     PlayerFile changed = m_playerFile;
     for (const auto& [p, debt] : debts.value) {
+        // Entry 0 is never stored; a position the file no longer uses (a table replaced by
+        // hand) gets no debt of a former player.
         if (p < PlayerTable::kFirstPosition || p > PlayerTable::kLastPosition) continue;
+        if (!changed.players.isUsed(p)) continue;
         changed.players.entry(p).debt = debt;
     }
     if (changed == m_playerFile) return;

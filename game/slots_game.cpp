@@ -96,8 +96,9 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
 }
 
 void SlotsGame::PullLever() {
-    // The last spin's settlement is on disk before the next pull is journaled.
-    m_journal.settle();
+    // The last spin's settlement is on disk before the next pull is journaled. A press while
+    // the reels still turn pulls nothing and waits for nothing.
+    if (!m_machine.spinning()) m_journal.settle();
     m_machine.PullLever();
 }
 

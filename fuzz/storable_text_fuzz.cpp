@@ -13,11 +13,16 @@ using namespace zorbix;
 
 namespace {
 
-// Independent of the check: what the quoted-line format and UTF-8 can carry.
+// Independent of the check: what the quoted-line format, UTF-8 and the windows can carry.
+// Control characters are the C0 and C1 ranges and DEL (Unicode's Cc) and the line and
+// paragraph separators; a text box holds 32767 units.
 bool lineCanHold(const QString& t) {
+    if (t.size() > 32767) return false;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
-        if (c == u'"' || c == u'\r' || c == u'\n') return false;
+        const char16_t u = c.unicode();
+        if (u == u'"' || u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+            return false;
         if (c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
             ++i;
             continue;
@@ -58,11 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZORBIX_FUZZ_CHECK(back.file.has_value(), "a file with storable text reads again");
     ZORBIX_FUZZ_CHECK(back.file->players == file.players, "name and code come back unchanged");
 
-    // An older file kept the password itself on line 1.
+    // An older file kept the password itself on line 1. Text in the hash form is a hash, and
+    // one that could not be checked safely is refused.
     QList<QByteArray> lines = written->split('\n');
     lines[0] = '"' + text.toUtf8() + "\"\r";
     const PlayerFileDecode old = decodePlayerFile(lines.join('\n'));
-    ZORBIX_FUZZ_CHECK(old.file.has_value(), "a storable clear-text password reads");
-    ZORBIX_FUZZ_CHECK(old.file->adminPassword.storedText() == text, "and reads unchanged");
+    const bool acceptable = StoredPassword::fromStoredText(text).fault().isEmpty();
+    ZORBIX_FUZZ_CHECK(old.file.has_value() == acceptable, "a storable clear-text password reads");
+    if (acceptable)
+        ZORBIX_FUZZ_CHECK(old.file->adminPassword.storedText() == text, "and reads unchanged");
     return 0;
 }

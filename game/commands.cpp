@@ -118,6 +118,11 @@ void MainCommands::AutoSpinMenu() {
     }
 }
 
+void MainCommands::stopAutoSpin() {
+    m_window.menu().autoSpinMenu->setChecked(false);
+    m_window.setAutoSpinInterval(0);
+}
+
 void MainCommands::AutoSpinTick() {
     // A tick that comes while a spin still runs is skipped rather than kept for later: the next
     // tick comes one period on, as it would have anyway.
@@ -130,6 +135,7 @@ void MainCommands::StatsMenu() {
     if (m_stats) m_stats->close();
     m_stats = new StatsWindow(m_machine.counters(), m_machine.drawnDesign(), m_window.stripSheet(),
                               m_pictures, m_dialogs, &m_window);
+    if (m_addStatsPanel) m_addStatsPanel(*m_stats);
     // A confirmed reset is the window's only accept. Recorded once the spin under way (if any)
     // has settled, so its row comes after that spin's settlement, which counts on the old ones.
     connect(m_stats, &QDialog::accepted, this, [this] {

@@ -39,6 +39,10 @@ public:
     // Where New Game, Reset Jackpot, Recall Game and a counter reset are recorded before they
     // show; null (the default) for no journal.
     void setJournal(GameJournal* journal);
+    // Adds panels of its own to each statistics window before it is shown.
+    void setStatsPanel(std::function<void(StatsWindow&)> add) { m_addStatsPanel = std::move(add); }
+    // Auto-spin off without a word on the message line: its mark cleared, Timer2 stopped.
+    void stopAutoSpin();
 
     // Menu items. Qt has already toggled a switch's check mark when these run.
     void NewMenu();
@@ -70,6 +74,7 @@ private:
     QPointer<StatsWindow> m_stats;
     std::function<void()> m_pull;
     GameJournal* m_journal = nullptr;
+    std::function<void(StatsWindow&)> m_addStatsPanel;
 };
 
 }  // namespace zorbix

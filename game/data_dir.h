@@ -6,7 +6,8 @@
 namespace zorbix {
 
 // `requested` (from --data-dir) or the per-user application data folder; created when
-// missing. Empty when it cannot be created.
-QString resolveDataDir(const QString& requested);
+// missing, private to its owner (0700), while a folder that exists keeps its mode. Empty when
+// it cannot be created; `why` then tells the folder and the reason.
+QString resolveDataDir(const QString& requested, QString* why = nullptr);
 
 }  // namespace zorbix

@@ -23,6 +23,8 @@ Status GameJournal::open(const QString& dataDir, Clock& clock, const char* vfs) 
     auto opened = Journal::open(dataDir, clock, vfs);
     if (!opened.status.ok()) return opened.status;
     m_journal = std::move(opened.journal);
+    m_dataDir = dataDir;
+    m_vfs = vfs;
     return Status::success();
 }
 
@@ -53,6 +55,16 @@ Status GameJournal::begin() {
     m_writer = std::make_unique<JournalWriter>(*m_journal);
     post(sessionStartEvent(state()));
     return Status::success();
+}
+
+const JournalRows* GameJournal::reader() {
+    if (!on()) return nullptr;
+    if (!m_reader && !m_readerRefused) {
+        auto opened = JournalReader::open(m_dataDir, m_vfs);
+        m_reader = std::move(opened.reader);
+        m_readerRefused = !m_reader;
+    }
+    return m_reader ? &m_reader->rows() : nullptr;
 }
 
 QString GameJournal::path() const { return m_journal ? m_journal->path() : QString(); }
@@ -117,7 +129,7 @@ void GameJournal::record(const MoneyMovement& m) {
         case MoneyMovementKind::CashInPrinted:
         case MoneyMovementKind::CashInApplied:
             commit(cashInEvent(before(), cashInWay(m.kind), name, m.amount, m.debtBefore,
-                               m.debtAfter, m.report.toStdString()));
+                               m.debtAfter, m.report));
             break;
         case MoneyMovementKind::Payment:
             commit(paymentEvent(before(), m.position, name, m.amount, m.debtBefore, m.debtAfter));

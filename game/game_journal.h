@@ -63,6 +63,10 @@ public:
     bool on() const { return m_writer != nullptr && !m_failed; }
     // journal.db's full path, once opened.
     QString path() const;
+    // A read-only connection for this thread (the books' start-up check, the statistics
+    // window's comparison), opened at first use on the same file and file layer; it sees what
+    // the worker has committed. Null while the journal is off or when it cannot be opened.
+    const JournalRows* reader();
     // The id of the newest row posted so far (committed once `settle` returns); 0 before
     // `begin` and without a journal.
     std::int64_t lastRow() const { return m_lastRow; }
@@ -102,6 +106,10 @@ private:
     std::function<void(const Status&)> m_onFailure;
     std::unique_ptr<Journal> m_journal;
     std::unique_ptr<JournalWriter> m_writer;
+    QString m_dataDir;
+    const char* m_vfs = nullptr;
+    std::unique_ptr<JournalReader> m_reader;
+    bool m_readerRefused = false;
     bool m_failed = false;
     std::int64_t m_lastRow = 0;
     JournalWriter::Ticket m_pull = 0;  // the running spin's pull, until it settles

@@ -9,6 +9,7 @@
 #include "engine/sodium_random.h"
 #include "game/command_line.h"
 #include "game/data_dir.h"
+#include "game/first_frame_exit.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "game/test_driver.h"
@@ -73,9 +74,13 @@ int main(int argc, char** argv) {
     QtDialogs windowDialogs;
     ScriptDialogs scriptDialogs;
     Dialogs& dialogs = scripted ? static_cast<Dialogs&>(scriptDialogs) : windowDialogs;
-    const QString dataDir = resolveDataDir(command.dataDir);
+    QString why;
+    const QString dataDir = resolveDataDir(command.dataDir, &why);
     if (dataDir.isEmpty()) {
-        std::fprintf(stderr, "zorbix-slots: cannot create the data folder\n");
+        std::fprintf(stderr, "zorbix-slots: %s\n", qPrintable(why));
+        dialogs.beep();
+        dialogs.message(QStringLiteral("Zorbix Slots - PRO"), why, MessageIcon::Stop,
+                        MessageButtons::Ok);
         return 1;
     }
     const QString assets = assetDir();
@@ -85,6 +90,7 @@ int main(int argc, char** argv) {
     SodiumRandom random;
 
     SlotsWindow window(clock, pictures);
+    exitAtFirstFrameIfAsked(window);
     windowDialogs.setParent(&window);
     GameSetup setup;
     setup.dataDir = dataDir;
@@ -106,5 +112,9 @@ int main(int argc, char** argv) {
     // The new game takes the keyboard, so the space bar pulls the lever straight away.
     window.activateWindow();
     if (driver) driver->start();
-    return app.exec();
+    const int code = app.exec();
+    // The start-up benchmark ends at the first frame; it leaves through the exit path so that
+    // the next start is an ordinary one rather than a recovery.
+    if (quitAtFirstFrameAsked()) game.ExitMenu();
+    return code;
 }

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <functional>
+#include <memory>
 
 #include "game/player_mode_seams.h"
 #include "player_mode/player_context.h"
@@ -17,6 +19,8 @@
 #include "ui/player_host.h"
 
 namespace zorbix {
+
+class JournalRows;
 
 class AdminWindow;
 class BuyWindow;
@@ -38,7 +42,7 @@ class PlayerMode : public QObject, public PlayerHost {
     Q_OBJECT
 public:
     PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs, PlayerFile& file,
-               const GameConfig& config, RandomSource& random, PlayerModeSetup setup,
+               GameConfig& config, RandomSource& random, PlayerModeSetup setup,
                QObject* parent = nullptr);
     ~PlayerMode() override;
 
@@ -48,6 +52,12 @@ public:
     void PlayerInfoMenu();
     // The release on the Buy / Cash-In panel with the button of the press (0 none, 1, 2).
     void panelReleased(int button);
+    // At start-up: the journal's newest rows against their hash chain. What it finds is told
+    // to the administrator when the administration window opens. On `journal` when the game
+    // has it open, else on a connection of its own.
+    void checkBooks();
+    void checkBooks(const JournalRows& journal);
+    const QString& booksWarning() const { return m_booksWarning; }
 
     // Test seam: every report goes to `printer` instead of the platform printer.
     void setPrinter(Printer* printer) { m_printerOverride = printer; }
@@ -78,7 +88,7 @@ private:
     void tellPdfPath(const QString& path);
 
     SlotsWindow& m_window;
-    const GameConfig& m_config;
+    GameConfig& m_config;
     RandomSource& m_random;
     PlayerModeSetup m_setup;
     SystemClock m_systemClock;
@@ -87,8 +97,8 @@ private:
     MachineBank m_bank;
     PlayerModeState m_state;
     PlayerContext m_context;
-    QtPrinter m_listPrinter;
-    QtPrinter m_cashInPrinter;
+    std::array<std::unique_ptr<QtPrinter>, kReportKinds> m_printers;
+    QString m_booksWarning;
     Printer* m_printerOverride = nullptr;
     QPointer<AdminWindow> m_admin;
     QPointer<BuyWindow> m_buy;

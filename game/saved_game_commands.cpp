@@ -48,9 +48,25 @@ void SavedGameCommands::save() {
         m_view.RepaintMachine();
         return;
     }
-    m_fileName = *path;
+    // A folder, or a file the player just agreed to replace, keeps its name as chosen.
+    const QString file = QFileInfo::exists(*path) ? *path : withSavedGameSuffix(*path);
+    m_fileName = file;
+    // The dialog asked about the name as typed; the added suffix may lead to another file.
+    if (file != *path && QFileInfo::exists(file) && !confirmReplace(file)) {
+        m_view.RepaintMachine();
+        return;
+    }
     // An auto-spin may have pulled while the dialog was open.
-    m_gate.whenSettled("SaveMenu", [this, file = *path] { write(file); });
+    m_gate.whenSettled("SaveMenu", [this, file] { write(file); });
+}
+
+bool SavedGameCommands::confirmReplace(const QString& file) {
+    m_dialogs.beep();
+    return m_dialogs.askYesNo(
+        kTitle,
+        QStringLiteral("%1 already exists.\n\rDo you want to replace it?")
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
+        MessageIcon::Exclamation);
 }
 
 void SavedGameCommands::recall() {

@@ -38,6 +38,8 @@ public:
 private:
     void save();
     void recall();
+    // Asked before a save replaces a file the dialog did not ask about.
+    bool confirmReplace(const QString& file);
     void write(const QString& path);
     void read(const QString& path);
     void report(const QString& error);

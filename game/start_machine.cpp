@@ -1,7 +1,11 @@
 // StartMachine: the main window's load step, from the running-copy check to the play mode.
 
 #include <QFileInfo>
+#include <QTimer>
 
+#include "game/fair_play.h"
+#include "game/journal_play_source.h"
+#include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
@@ -36,6 +40,13 @@ StartupChoices choicesFrom(const MachineSettings& stored) {
 bool SlotsGame::StartMachine() {
     m_instance = std::make_unique<SingleInstance>(m_setup.dataDir);
     if (!claimSingleInstance(*m_instance, m_dialogs)) return false;
+    // Holding the lock, no other copy can be writing here: a temporary file older than the
+    // lock was left by a copy killed in the middle of a save.
+    removeStaleTemporaryFiles(
+        m_dataDir,
+        {QString::fromLatin1(kMachineFileName), QString::fromLatin1(kPlayerFileName),
+         QString::fromLatin1(kConfigFileName)},
+        m_instance->lockedAt());
 
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.
     m_window.adjustSize();
@@ -52,11 +63,27 @@ bool SlotsGame::StartMachine() {
     m_window.selectBet(m_machine.selectedBet().dollars);
 
     if (!readPlayerFile()) return false;
+    // zorbix.conf has been read with the player file.
+    showMasterVolume();
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
     // After an unclean stop the bank, the jackpot, the counters and the active player come
     // back from the journal here, before the mode is applied.
     startJournal();
     ApplyRestrictiveMode();
+    m_fairPlay->start(m_dataDir, m_config);
+    // The check of the journal's newest rows waits for the first frame, which does not need it.
+    // It reads through the game's own journal; a journal the game refused is still looked at,
+    // read-only, so the administrator hears why the books could not be checked.
+    QTimer::singleShot(0, m_playerMode.get(), [this] {
+        if (const JournalRows* rows = m_journal.reader())
+            m_playerMode->checkBooks(*rows);
+        else
+            m_playerMode->checkBooks();
+    });
+    // The statistics window compares the play since its last reset, which the journal keeps.
+    if (m_journal.on())
+        m_fairPlay->setObservedSource(
+            std::make_unique<JournalPlaySource>(m_journal, m_fairPlay->session().record()));
     return true;
 }
 
@@ -76,9 +103,13 @@ void SlotsGame::readMachineFile(MachineSettings& stored) {
 bool SlotsGame::readPlayerFile() {
     const bool existed =
         QFileInfo::exists(m_dataDir.filePath(QString::fromLatin1(kPlayerFileName)));
-    // The initial password of a new settings.ini comes from the installation's choices; a
-    // configuration that cannot be read keeps the defaults, which only matter for a new file.
-    (void)loadGameConfig(m_dataDir, m_config);
+    // The initial password of a new settings.ini comes from the installation's choices. A
+    // configuration that cannot be taken as it stands turns the master password off (never
+    // back on) and the administrator is told which file is wrong and why.
+    if (const Status config = loadGameConfig(m_dataDir, m_config); !config.ok()) {
+        m_dialogs.beep();
+        m_dialogs.message(kTitle, config.error, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
     const Status read = ReadPlayerFile(m_dataDir, m_config.initialAdminPassword, m_playerFile,
                                        m_setup.passwordCost);
     if (read.ok()) return true;

@@ -13,7 +13,7 @@
 
 #include "game/player_mode.h"
 #include "game/slots_game.h"
-#include "player_mode/reports.h"
+#include "player_mode/report_text.h"
 #include "ui/buy_window.h"
 #include "ui/cash_in_window.h"
 #include "ui/slots_window.h"
@@ -63,6 +63,12 @@ bool ScriptDialogs::askOkCancel(const QString& title, const QString& text, Messa
     return true;
 }
 
+bool ScriptDialogs::askChoice(const QString& title, const QString& text, MessageIcon,
+                              const QString&, const QString&) {
+    answer("first", title, text);
+    return true;
+}
+
 std::optional<QString> ScriptDialogs::getText(const QString& title, const QString& prompt,
                                               const QString&, bool) {
     answer("cancel", title, prompt);
@@ -82,7 +88,7 @@ MessageAnswer ScriptDialogs::message(const QString& title, const QString& text, 
 }
 
 Status ScriptPrinter::print(const Report& report) {
-    reportLine(QStringLiteral("printed ") + oneLine(reportText(report)));
+    reportLine(QStringLiteral("printed ") + oneLine(QString::fromStdString(reportText(report))));
     return Status::success();
 }
 

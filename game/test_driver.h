@@ -40,6 +40,9 @@ class ScriptDialogs : public Dialogs {
 public:
     bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    // Takes the first button ("Continue" on a reality check), so a long script plays on.
+    bool askChoice(const QString& title, const QString& text, MessageIcon icon,
+                   const QString& first, const QString& second) override;
     std::optional<QString> getText(const QString& title, const QString& prompt,
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,

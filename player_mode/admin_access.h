@@ -2,6 +2,8 @@
 // The password prompt in front of the administration window.
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "player_mode/notice.h"
 #include "settings/game_config.h"
@@ -21,14 +23,26 @@ TextPrompt adminPasswordPrompt();
 
 enum class AdminEntry { Ignored, Opened, Refused };
 
+// How an accepted password that is stored weaker than `cost` is hashed again. The
+// administration password's new hash stays in memory until settings.ini is next written;
+// the master password's is stored at once through `storeMaster` (zorbix.conf is the game's
+// own file, and nothing else would ever write it).
+struct PasswordRefresh {
+    PasswordCost cost;
+    std::function<Status(const GameConfig&)> storeMaster;
+};
+
 // Checks an entry of the prompt: empty (Cancel included) does nothing, the master password or
 // the stored password opens, anything else shows the incorrect-password message. Both
-// comparisons are exact.
-AdminEntry checkAdminEntry(const QString& entry, const PlayerFile& file, const GameConfig& config,
-                           Dialogs& dialogs);
+// comparisons are exact. With `refresh`, a weak hash of the password that opened is renewed;
+// a master hash that cannot be stored is reported, and administration opens all the same.
+AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& config,
+                           Dialogs& dialogs,
+                           const std::optional<PasswordRefresh>& refresh = std::nullopt);
 
 // The whole menu command: asks for the password and checks it. True when the administration
 // window is to open.
-bool requestAdministration(const PlayerFile& file, const GameConfig& config, Dialogs& dialogs);
+bool requestAdministration(PlayerFile& file, GameConfig& config, Dialogs& dialogs,
+                           const std::optional<PasswordRefresh>& refresh = std::nullopt);
 
 }  // namespace zorbix

@@ -7,6 +7,7 @@
 #include "player_mode/notice.h"
 #include "player_mode/player_context.h"
 #include "player_mode/report.h"
+#include "settings/admin_passwords.h"
 
 namespace zorbix {
 
@@ -24,8 +25,6 @@ inline constexpr char kExitProgramText[] =
     "Exiting without 'Accepting' changes will result in any new information not being saved. "
     "Exiting while bank is not depleted will result in the full dept being charged against "
     "player.\n\r\n\r                                   Do you really want to exit?  ";
-inline constexpr char kPasswordNotStorableText[] =
-    "A password cannot contain a double quote or a line break.";
 
 struct AcceptResult {
     // True when Accept went through: apply the player mode to the main window (whether or not

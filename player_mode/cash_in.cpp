@@ -1,6 +1,7 @@
 #include "player_mode/cash_in.h"
 
 #include "player_mode/admin_grid.h"
+#include "player_mode/report_text.h"
 #include "player_mode/reports.h"
 
 namespace zorbix {
@@ -30,12 +31,12 @@ bool mayCashIn(const PlayerContext& ctx, Dialogs& dialogs, CashInResult& refusal
 // Stores the new debt of the active entry and zeroes the bank, or changes nothing. `funds`
 // is what the player is paid out, `report` the text of the report printed for it.
 bool storeSettlement(PlayerContext& ctx, MoneyMovementKind way, Money funds, Money debt,
-                     const QString& report, Dialogs& dialogs) {
+                     std::string report, Dialogs& dialogs) {
     const int a = ctx.state().activePlayer;
     PlayerFile changed = ctx.file();
     changed.players.entry(a).debt = debt;
     const PlayerEntry& entry = ctx.players().entry(a);
-    const MoneyMovement cashedIn{way, a, entry.name, funds, entry.debt, debt, 0, report};
+    const MoneyMovement cashedIn{way, a, entry.name, funds, entry.debt, debt, 0, std::move(report)};
     if (Status saved = ctx.save(std::move(changed), {cashedIn}); !saved.ok()) {
         showNotice(dialogs, errorNotice(saved.error));
         return false;

@@ -7,6 +7,7 @@
 // with it at the next start.
 
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "engine/money.h"
@@ -30,8 +31,8 @@ struct MoneyMovement {
     Money amount;      // bought, paid out to the player, or paid
     Money debtBefore;
     Money debtAfter;
-    int mode = 0;    // ModeChange: the new restrictive-mode flag
-    QString report;  // CashInPrinted: the report as printed, as text
+    int mode = 0;        // ModeChange: the new restrictive-mode flag
+    std::string report;  // CashInPrinted: the report as printed, as reportText (report_text.h)
 
     bool operator==(const MoneyMovement&) const = default;
 };

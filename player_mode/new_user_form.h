@@ -15,7 +15,7 @@ inline constexpr char kNameRequiredText[] = "Name must be filled-in";
 inline constexpr char kLimitTooLowText[] = "Credit limit must be greater than 0";
 inline constexpr char kInvalidEntryText[] = "Error occurred....invalid entry";
 inline constexpr char kNameNotStorableText[] =
-    "A name cannot contain a double quote or a line break.";
+    "A name cannot contain a double quote, a line break or a control character.";
 
 enum class FormClose { StayOpen, Close };
 

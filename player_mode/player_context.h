@@ -39,6 +39,8 @@ public:
     BankAccess& bank() { return m_bank; }
     const BankAccess& bank() const { return m_bank; }
     PasswordCost cost() const { return m_cost; }
+    // The data folder: settings.ini, the journal and the reports folder.
+    const QDir& dataDir() const { return m_dataDir; }
 
     // Writes `changed` to settings.ini and, only when that succeeded, makes it the file in
     // memory. On failure memory keeps the state the disk still has. `movements` are the money

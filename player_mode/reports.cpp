@@ -71,37 +71,4 @@ Report cashInReport(const CashInFigures& f) {
     return report;
 }
 
-QString reportText(const Report& report) {
-    QStringList pages;
-    for (const ReportPage& page : report.pages) {
-        std::vector<TextItem> items = page.items;
-        std::stable_sort(items.begin(), items.end(), [](const TextItem& a, const TextItem& b) {
-            return a.y != b.y ? a.y < b.y : a.x < b.x;
-        });
-        QStringList lines;
-        double lastY = kReportLineHeight * -1;
-        QString line;
-        bool first = true;
-        for (const TextItem& item : items) {
-            if (first || item.y != lastY) {
-                if (!first) lines << line;
-                // Empty text lines between two printed ones, as the page leaves them.
-                if (!first)
-                    for (double y = lastY + 1.5 * kReportLineHeight; y < item.y;
-                         y += kReportLineHeight)
-                        lines << QString();
-                line.clear();
-                lastY = item.y;
-                first = false;
-            }
-            const int column = int(item.x * 10 + 0.5);
-            if (!line.isEmpty() && line.size() >= column) line += QLatin1Char(' ');
-            line = line.leftJustified(column, QLatin1Char(' ')) + item.text;
-        }
-        if (!first) lines << line;
-        pages << lines.join(QLatin1Char('\n'));
-    }
-    return pages.join(QLatin1Char('\f'));
-}
-
 }  // namespace zorbix

@@ -34,9 +34,4 @@ struct CashInFigures {
 };
 Report cashInReport(const CashInFigures& figures);
 
-// A report as plain text, for the record of what was printed: one line per text line of the
-// page, each item starting at its x position counted in tenths of an inch (one blank at least
-// between two items), pages separated by a form feed.
-QString reportText(const Report& report);
-
 }  // namespace zorbix

@@ -2,18 +2,28 @@
 
 namespace zorbix {
 
-bool isStorableText(QStringView text) {
+namespace {
+
+bool isControl(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+}  // namespace
+
+TextFault storableTextFault(QStringView text) {
+    if (text.size() > kStorableTextMaxLength) return TextFault::TooLong;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'"' || c == u'\r' || c == u'\n') return false;
+        if (c == u'"' || isControl(c)) return TextFault::Unstorable;
         // Half of a surrogate pair has no UTF-8 form: the file would get a replacement
         // character instead, and the name or code read back would no longer match.
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
         else if (c.isSurrogate())
-            return false;
+            return TextFault::Unstorable;
     }
-    return true;
+    return TextFault::None;
 }
 
 }  // namespace zorbix

@@ -8,13 +8,21 @@ namespace {
 
 std::optional<StoredPassword> hashChecked(const QString& plain, PasswordCost cost, Status& status) {
     if (!isStorableText(plain)) {
-        status = Status::failure(
-            QStringLiteral("A password cannot contain a double quote or a line break."));
+        status = Status::failure(QString::fromLatin1(kPasswordNotStorableText));
         return std::nullopt;
     }
     auto hashed = StoredPassword::hash(plain, cost);
     if (!hashed) status = Status::failure(QStringLiteral("The password could not be hashed."));
     return hashed;
+}
+
+// Only ever replaces a password with a stronger hash of the same password.
+bool strengthen(StoredPassword& stored, const QString& entry, PasswordCost cost) {
+    if (!stored.isWeakerThan(cost) || !stored.matches(entry)) return false;
+    auto hashed = StoredPassword::hash(entry, cost);
+    if (!hashed) return false;
+    stored = *hashed;
+    return true;
 }
 
 }  // namespace
@@ -42,6 +50,14 @@ Status setMasterPassword(GameConfig& config, const QString& plain, PasswordCost 
     Status status = Status::success();
     if (auto hashed = hashChecked(plain, cost, status)) config.masterPassword = *hashed;
     return status;
+}
+
+bool strengthenAdminPassword(PlayerFile& file, const QString& entry, PasswordCost cost) {
+    return strengthen(file.adminPassword, entry, cost);
+}
+
+bool strengthenMasterPassword(GameConfig& config, const QString& entry, PasswordCost cost) {
+    return strengthen(config.masterPassword, entry, cost);
 }
 
 }  // namespace zorbix

@@ -12,6 +12,9 @@
 
 namespace zorbix {
 
+inline constexpr char kPasswordNotStorableText[] =
+    "A password cannot contain a double quote, a line break or a control character.";
+
 // An empty entry never matches, whatever is stored.
 bool verifyAdminPassword(const PlayerFile& file, const QString& entry);
 // Refuses an empty password and one the entry rules refuse (double quote, line break).
@@ -23,5 +26,11 @@ bool verifyMasterPassword(const GameConfig& config, const QString& entry);
 // An empty `plain` turns the master password off.
 Status setMasterPassword(GameConfig& config, const QString& plain,
                          PasswordCost cost = PasswordCost::interactive());
+
+// After `entry` was accepted: a stored password weaker than `cost` (clear text, or a hash with
+// lower limits) is hashed again from the entry, in memory. True when it changed; the caller
+// decides when it reaches the file.
+bool strengthenAdminPassword(PlayerFile& file, const QString& entry, PasswordCost cost);
+bool strengthenMasterPassword(GameConfig& config, const QString& entry, PasswordCost cost);
 
 }  // namespace zorbix

@@ -1,11 +1,15 @@
 #include "settings/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -59,7 +63,8 @@ FileWriteOps& defaultFileWriteOps() {
     return ops;
 }
 
-Status writeFileAtomically(const QString& path, const QByteArray& data, FileWriteOps& ops) {
+Status writeFileAtomically(const QString& path, const QByteArray& data, FileWriteOps& ops,
+                           NewFileAccess access) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QString shown = QDir::toNativeSeparators(absolute);
     const bool existed = QFileInfo::exists(absolute);
@@ -74,6 +79,12 @@ Status writeFileAtomically(const QString& path, const QByteArray& data, FileWrit
     // Never fall back to writing over the old file in place: that is what we guard against.
     file.setDirectWriteFallback(false);
     if (QString e = ops.open(file); !e.isEmpty()) return failed(e);
+    // Before any byte is written: the temporary file becomes the file by its rename.
+    if (access == NewFileAccess::OwnerOnly && !existed && ::fchmod(file.handle(), 0600) != 0) {
+        const int err = errno;
+        file.cancelWriting();
+        return failed(errnoText(err));
+    }
     if (QString e = ops.write(file, data); !e.isEmpty()) {
         file.cancelWriting();
         return failed(e);
@@ -89,6 +100,31 @@ Status writeFileAtomically(const QString& path, const QByteArray& data, FileWrit
             QStringLiteral("%1 was saved, but its folder could not be synced to disk: %2")
                 .arg(shown, e));
     return Status::success();
+}
+
+bool isTemporaryFileOf(const QString& candidate, const QString& fileName) {
+    constexpr qsizetype kLetters = 6;
+    if (candidate.size() != fileName.size() + 1 + kLetters || !candidate.startsWith(fileName) ||
+        candidate[fileName.size()] != u'.')
+        return false;
+    for (QChar c : QStringView(candidate).last(kLetters))
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
+    return true;
+}
+
+int removeStaleTemporaryFiles(const QDir& dir, const QStringList& fileNames,
+                              const QDateTime& before) {
+    int removed = 0;
+    // Links, folders, pipes and devices are never ours, whatever their names.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        const bool ours = std::any_of(fileNames.begin(), fileNames.end(), [&](const QString& n) {
+            return isTemporaryFileOf(entry.fileName(), n);
+        });
+        if (ours && entry.lastModified() < before && QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 }  // namespace zorbix

@@ -5,9 +5,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "settings/status.h"
 
+class QDateTime;
+class QDir;
 class QFileDevice;
 class QSaveFile;
 
@@ -29,8 +32,22 @@ public:
 
 FileWriteOps& defaultFileWriteOps();
 
+// Who may open a file the writer creates. A file that exists keeps its mode (an
+// administrator may have chosen it); the game's own files start private, whatever the umask.
+enum class NewFileAccess { OwnerOnly, FollowUmask };
+
 // Replaces (or creates) the file at `path` with `data`.
 Status writeFileAtomically(const QString& path, const QByteArray& data,
-                           FileWriteOps& ops = defaultFileWriteOps());
+                           FileWriteOps& ops = defaultFileWriteOps(),
+                           NewFileAccess access = NewFileAccess::OwnerOnly);
+
+// The writer's temporary file for `fileName`: the name, a dot and six letters (Qt's pattern).
+bool isTemporaryFileOf(const QString& candidate, const QString& fileName);
+
+// A kill between the temporary file's link and its rename leaves it behind. Removes, in
+// `dir`, the regular files that match the pattern of one of `fileNames` and were last
+// written before `before`; returns how many went.
+int removeStaleTemporaryFiles(const QDir& dir, const QStringList& fileNames,
+                              const QDateTime& before);
 
 }  // namespace zorbix

@@ -1,17 +1,28 @@
 #include "settings/game_config.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStringList>
+#include <QList>
+#include <QStringDecoder>
 
 #include "product/product.h"
+#include "session/limit_entry.h"
+#include "settings/file_guards.h"
 
 namespace zorbix {
 
 namespace {
 
-const QString kInitialKey = QStringLiteral("Administration/InitialAdminPassword");
-const QString kMasterKey = QStringLiteral("Administration/MasterPasswordHash");
+constexpr char kSectionName[] = "Administration";
+constexpr char kInitialName[] = "InitialAdminPassword";
+constexpr char kMasterName[] = "MasterPasswordHash";
+constexpr char kSoundSection[] = "Sound";
+constexpr char kVolumeName[] = "MasterVolume";
+constexpr char kFairPlaySection[] = "FairPlay";
+
+QString configPath(const QDir& dataDir) {
+    return dataDir.filePath(QString::fromLatin1(kConfigFileName));
+}
 
 // Quoted so commas, semicolons and blanks in a hash or password survive QSettings' parser;
 // a leading '@' is doubled because QSettings reads "@..." as a typed value.
@@ -25,17 +36,200 @@ QByteArray iniValue(const QString& text) {
     return '"' + v.toUtf8() + '"';
 }
 
-// An unquoted value with commas comes back from QSettings as a list; put it together again.
-QString textValue(const QSettings& s, const QString& key) {
-    const QVariant v = s.value(key);
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',');
-    return v.toString();
+// The value of a "name=value" line as QSettings would give it for the forms this file uses: a
+// quoted value with its backslash escapes undone, or the bare text between the blanks; a
+// leading "@@" is an escaped "@".
+QString valueOf(QByteArrayView raw) {
+    raw = raw.trimmed();
+    QString v;
+    if (raw.size() >= 2 && raw.startsWith('"') && raw.endsWith('"')) {
+        const QString inner = QString::fromUtf8(raw.sliced(1, raw.size() - 2));
+        for (qsizetype i = 0; i < inner.size(); ++i) {
+            QChar c = inner[i];
+            if (c == u'\\' && i + 1 < inner.size()) {
+                c = inner[++i];
+                if (c == u'n') c = u'\n';
+                if (c == u'r') c = u'\r';
+                if (c == u't') c = u'\t';
+            }
+            v += c;
+        }
+    } else {
+        v = QString::fromUtf8(raw);
+    }
+    if (v.startsWith(QLatin1String("@@"))) v.remove(0, 1);
+    return v;
+}
+
+QList<QByteArrayView> linesOf(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n') continue;
+        lines.append(bytes.sliced(start, i - start));
+        start = i + 1;
+    }
+    return lines;
+}
+
+// The section a "[name]" line opens, or nothing for any other line.
+std::optional<QByteArrayView> sectionOf(QByteArrayView line) {
+    line = line.trimmed();
+    if (!line.startsWith('[') || !line.endsWith(']')) return std::nullopt;
+    return line.sliced(1, line.size() - 2).trimmed();
+}
+
+// The value of `name` in [Administration], or in `section`; the last line wins, as a later
+// edit would.
+std::optional<QString> valueIn(QByteArrayView bytes, QByteArrayView name,
+                               QByteArrayView section = kSectionName) {
+    std::optional<QString> found;
+    bool inSection = false;
+    for (QByteArrayView line : linesOf(bytes)) {
+        if (const auto opened = sectionOf(line)) {
+            inSection = *opened == section;
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (inSection && eq > 0 && line.first(eq).trimmed() == name)
+            found = valueOf(line.sliced(eq + 1));
+    }
+    return found;
+}
+
+// An INI reader that skips what it cannot parse can drop a section header and with it the
+// line that turns the master password off; this one refuses the whole file instead.
+QString formFault(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    (void)utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0')) return QStringLiteral("it is not UTF-8 text");
+    const QList<QByteArrayView> lines = linesOf(bytes);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QByteArrayView line = lines[n].trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+        if (line.startsWith('[') ? sectionOf(line).has_value() : line.contains('=')) continue;
+        return line.startsWith('[')
+                   ? QStringLiteral("line %1 opens a section without closing its name with ]")
+                         .arg(n + 1)
+                   : QStringLiteral("line %1 is neither a [section] nor a name=value line")
+                         .arg(n + 1);
+    }
+    return {};
+}
+
+// The player's choices. A value the Options would not offer reads as its default; a limit is
+// read with the rules of its field, so one the field would refuse is no limit.
+std::optional<QString> fairPlayValue(QByteArrayView bytes, const char* name) {
+    return valueIn(bytes, name, kFairPlaySection);
+}
+
+bool flag(QByteArrayView bytes, const char* name, bool fallback) {
+    const QString v = fairPlayValue(bytes, name).value_or(QString()).trimmed().toLower();
+    if (v == QLatin1String("true") || v == QLatin1String("1")) return true;
+    if (v == QLatin1String("false") || v == QLatin1String("0")) return false;
+    return fallback;
+}
+
+template <typename T>
+std::optional<T> limit(QByteArrayView bytes, const char* name,
+                       LimitEntry<T> (*parse)(std::string_view)) {
+    return parse(fairPlayValue(bytes, name).value_or(QString()).toStdString()).limit;
+}
+
+FairPlayOptions readFairPlay(QByteArrayView bytes) {
+    FairPlayOptions o;
+    o.showSessionPanel = flag(bytes, "SessionPanel", o.showSessionPanel);
+    bool isNumber = false;
+    const int every =
+        fairPlayValue(bytes, "RealityCheckMinutes").value_or(QString()).trimmed().toInt(&isNumber);
+    if (isNumber) o.realityCheck = realityCheckFromMinutes(every).value_or(o.realityCheck);
+    AutoSpinLimits& l = o.autoSpinLimits;
+    l.spins = limit(bytes, "AutoSpinStopAfterSpins", parseSpinLimit);
+    l.sessionLoss = limit(bytes, "AutoSpinSessionLossLimit", parseLossLimit);
+    l.singleWinAbove = limit(bytes, "AutoSpinSingleWinLimit", parseWinLimit);
+    l.stopOnJackpot = flag(bytes, "AutoSpinStopOnJackpot", l.stopOnJackpot);
+    o.celebrateOnlyRealWins = flag(bytes, "CelebrateOnlyRealWins", o.celebrateOnlyRealWins);
+    return o;
+}
+
+QByteArray boolText(bool on) { return on ? "true" : "false"; }
+
+template <typename T, typename Format>
+QByteArray limitText(const std::optional<T>& limit, Format format) {
+    return limit ? QByteArray::fromStdString(format(*limit)) : QByteArray();
+}
+
+// The [FairPlay] section, its comments inside it so that rewriting the section replaces them.
+QByteArray fairPlaySection(const FairPlayOptions& o) {
+    const AutoSpinLimits& l = o.autoSpinLimits;
+    QByteArray text;
+    text += QByteArray("[") + kFairPlaySection + "]\n";
+    text += "; The player's choices in the Options menu. An empty limit is no limit; amounts are\n";
+    text += "; in dollars (12.50), reality checks every 0 (off), 15, 30 or 60 minutes.\n";
+    text += "SessionPanel=" + boolText(o.showSessionPanel) + '\n';
+    text += "RealityCheckMinutes=" + QByteArray::number(minutes(o.realityCheck)) + '\n';
+    text += "AutoSpinStopAfterSpins=" +
+            limitText(l.spins, [](std::uint32_t n) { return std::to_string(n); }) + '\n';
+    text += "AutoSpinSessionLossLimit=" + limitText(l.sessionLoss, formatPlain) + '\n';
+    text += "AutoSpinSingleWinLimit=" + limitText(l.singleWinAbove, formatPlain) + '\n';
+    text += "AutoSpinStopOnJackpot=" + boolText(l.stopOnJackpot) + '\n';
+    text += "CelebrateOnlyRealWins=" + boolText(o.celebrateOnlyRealWins) + '\n';
+    return text;
+}
+
+// The [Sound] section, its comment inside it so that rewriting the section replaces it.
+QByteArray soundSection(int masterVolume) {
+    QByteArray text;
+    text += QByteArray("[") + kSoundSection + "]\n";
+    text += "; MasterVolume is the Options > Volume choice: 0 to 100 percent.\n";
+    text += QByteArray(kVolumeName) + '=' + QByteArray::number(masterVolume) + '\n';
+    return text;
+}
+
+int readMasterVolume(QByteArrayView bytes) {
+    bool whole = false;
+    const int volume =
+        valueIn(bytes, kVolumeName, kSoundSection).value_or(QString()).trimmed().toInt(&whole);
+    return whole && isVolume(volume) ? volume : kFullVolume;
+}
+
+// Writes `section` (the whole text of the section called `name`) in place of the one there, at
+// the end of the file, and leaves every other line as it is; a missing file is created whole
+// from config. A file that exists but cannot be read is never replaced.
+Status replaceSection(const QDir& dataDir, const GameConfig& config, QByteArrayView name,
+                      const QByteArray& section, FileWriteOps& ops) {
+    const QString path = configPath(dataDir);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return saveGameConfig(dataDir, config, ops);
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
+    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
+    if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
+        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+
+    // Every line outside the section as it was; the section itself, wherever it stood, at the
+    // end.
+    QByteArray text;
+    bool inSection = false;
+    const QList<QByteArrayView> lines = linesOf(bytes);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QByteArrayView line = lines[n];
+        if (const auto opened = sectionOf(line)) inSection = *opened == name;
+        if (inSection || (n + 1 == lines.size() && line.isEmpty())) continue;
+        text += line;
+        text += '\n';
+    }
+    text += section;
+    return writeFileAtomically(path, text, ops);
 }
 
 }  // namespace
 
 Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
-    const QString path = dataDir.filePath(QString::fromLatin1(kConfigFileName));
+    const QString path = configPath(dataDir);
+    const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         GameConfig defaults;
@@ -43,18 +237,35 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
         out = defaults;
         return created;
     }
-    if (!info.isFile() || !info.isReadable())
-        return Status::failure(QStringLiteral("Could not read %1: it is not a readable file")
-                                   .arg(QDir::toNativeSeparators(path)));
+    // From here on the file exists: whatever is wrong with it must not bring back the shipped
+    // master password that the administrator may have turned off in it.
+    auto damaged = [&out, &shown](const QString& why) {
+        out.masterPassword = StoredPassword();
+        return Status::failure(
+            QStringLiteral("Could not read %1: %2. The master password is off until the file is "
+                           "repaired.")
+                .arg(shown, why));
+    };
 
-    QSettings s(path, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError)
-        return Status::failure(QStringLiteral("Could not read %1: the file is not in INI form")
-                                   .arg(QDir::toNativeSeparators(path)));
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty()) return damaged(why);
+    if (file.size() > kConfigMaxBytes)
+        return damaged(QStringLiteral("it is larger than %1 bytes").arg(kConfigMaxBytes));
+    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) return damaged(file.errorString());
+    if (const QString why = formFault(bytes); !why.isEmpty()) return damaged(why);
+
+    const std::optional<QString> master = valueIn(bytes, kMasterName);
+    if (!master)
+        return damaged(QStringLiteral("its [%1] section has no %2 line")
+                           .arg(QLatin1String(kSectionName), QLatin1String(kMasterName)));
     GameConfig config;
-    if (QString v = textValue(s, kInitialKey); !v.isEmpty()) config.initialAdminPassword = v;
-    if (s.contains(kMasterKey))
-        config.masterPassword = StoredPassword::fromStoredText(textValue(s, kMasterKey).trimmed());
+    if (auto v = valueIn(bytes, kInitialName); v && !v->isEmpty()) config.initialAdminPassword = *v;
+    config.masterPassword = StoredPassword::fromStoredText(master->trimmed());
+    config.masterVolume = readMasterVolume(bytes);
+    config.fairPlay = readFairPlay(bytes);
+    if (const QString fault = config.masterPassword.fault(); !fault.isEmpty())
+        return damaged(QStringLiteral("the master password hash ") + fault);
     out = config;
     return Status::success();
 }
@@ -68,7 +279,52 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += "[Administration]\n";
     text += "InitialAdminPassword=" + iniValue(config.initialAdminPassword) + '\n';
     text += "MasterPasswordHash=" + iniValue(config.masterPassword.storedText()) + '\n';
-    return writeFileAtomically(dataDir.filePath(QString::fromLatin1(kConfigFileName)), text, ops);
+    text += soundSection(config.masterVolume);
+    text += fairPlaySection(config.fairPlay);
+    return writeFileAtomically(configPath(dataDir), text, ops);
+}
+
+Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    const QString path = configPath(dataDir);
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
+    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
+    if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
+        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+
+    QByteArray text;
+    bool inSection = false, replaced = false;
+    const QList<QByteArrayView> lines = linesOf(bytes);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QByteArrayView line = lines[n];
+        if (const auto section = sectionOf(line))
+            inSection = *section == QByteArrayView(kSectionName);
+        const qsizetype eq = line.indexOf('=');
+        if (inSection && eq > 0 && line.first(eq).trimmed() == kMasterName) {
+            text += kMasterName;
+            text += '=' + iniValue(config.masterPassword.storedText());
+            if (line.endsWith('\r')) text += '\r';
+            replaced = true;
+        } else {
+            text += line;
+        }
+        if (n + 1 < lines.size()) text += '\n';
+    }
+    if (!replaced)
+        return Status::failure(
+            QStringLiteral("Could not save %1: its [%2] section has no %3 line")
+                .arg(shown, QLatin1String(kSectionName), QLatin1String(kMasterName)));
+    return writeFileAtomically(path, text, ops);
+}
+
+Status saveFairPlay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    return replaceSection(dataDir, config, kFairPlaySection, fairPlaySection(config.fairPlay), ops);
+}
+
+Status saveMasterVolume(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    return replaceSection(dataDir, config, kSoundSection, soundSection(config.masterVolume), ops);
 }
 
 }  // namespace zorbix

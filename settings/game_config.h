@@ -1,18 +1,30 @@
 #pragma once
-// "zorbix.conf": the installation's choices about administration access, in QSettings INI
-// form so an administrator can edit it with any text editor.
+// "zorbix.conf": the installation's choices about administration access and the player's
+// volume and fair-play choices, in INI form (as
+// QSettings writes it) so an administrator can edit it with any text editor. It is read here
+// line by line rather than through QSettings, which skips lines it cannot parse and keeps
+// what it read of a file in a cache that a rewrite of the same size can slip past.
 //
 //   [Administration]
 //   InitialAdminPassword   the password a newly created settings.ini starts with
 //   MasterPasswordHash     hash of the password that always opens administration; empty = off
+//   [Sound]
+//   MasterVolume           percent 0..100 of every sound's level; anything else reads as 100
+//   [FairPlay]             the player's choices in the Options menu: SessionPanel,
+//                          RealityCheckMinutes, the four AutoSpin... limits and
+//                          CelebrateOnlyRealWins
 //
 // A missing file is created with the defaults, so the administrator finds the switches there.
-// A missing key takes its default; an empty InitialAdminPassword does too, since an empty
-// password could never be entered at the prompt.
+// A missing or empty InitialAdminPassword takes its default, since an empty password could
+// never be entered at the prompt. The master password fails closed: a file that exists but
+// cannot be read, is not in INI form, lacks the MasterPasswordHash line or holds a hash that
+// is refused turns it off, never back to the shipped default.
 
 #include <QDir>
 #include <QString>
 
+#include "engine/sound.h"
+#include "session/fair_play_options.h"
 #include "settings/atomic_file.h"
 #include "settings/password.h"
 #include "settings/status.h"
@@ -25,6 +37,8 @@ inline constexpr char kDefaultInitialAdminPassword[] = "brix";
 inline constexpr char kDefaultMasterPasswordHash[] =
     "$argon2id$v=19$m=65536,t=2,p=1$VeaAtehQuLFkuxWVGVzKhw$uXyuXHlEaecocq1xYaOYfhiMlk2mbDedMK6GK+"
     "uhbTE";
+// A hand-edited configuration is a few lines; anything this large is not one.
+inline constexpr qint64 kConfigMaxBytes = 64 * 1024;
 
 struct GameConfig {
     // Not a secret: the wrong-password message tells it to everyone, hence kept in clear.
@@ -32,15 +46,32 @@ struct GameConfig {
     // Empty: no master password. A clear-text value typed in by hand is accepted as well.
     StoredPassword masterPassword =
         StoredPassword::fromStoredText(QString::fromLatin1(kDefaultMasterPasswordHash));
+    // Options > Volume; the players' own choice, remembered between runs.
+    int masterVolume = kFullVolume;
+    // A value that is not one of the choices reads as its default.
+    FairPlayOptions fairPlay;
 
     bool operator==(const GameConfig&) const = default;
 };
 
 // A missing file gives the defaults in `out`, also when creating it fails (that error is
-// returned). An existing file that cannot be read leaves `out` as it was: it must not silently
-// turn into the defaults, which would switch a disabled master password back on.
+// returned). An existing file that cannot be taken as it stands turns the master password off
+// in `out` and leaves the rest of `out` as it was; the error names the file, says what is
+// wrong and that the master password is off until the file is repaired.
 Status loadGameConfig(const QDir& dataDir, GameConfig& out);
 Status saveGameConfig(const QDir& dataDir, const GameConfig& config,
                       FileWriteOps& ops = defaultFileWriteOps());
+// Replaces only the value of the MasterPasswordHash line with config's, so the rest of a
+// hand-edited file (comments, other keys) stays as the administrator wrote it.
+Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config,
+                              FileWriteOps& ops = defaultFileWriteOps());
+// Writes config's [FairPlay] section in place of the one there (at the end of the file) and
+// leaves every other line as it is; a missing file is created whole. A file that exists but
+// cannot be read is never replaced.
+Status saveFairPlay(const QDir& dataDir, const GameConfig& config,
+                    FileWriteOps& ops = defaultFileWriteOps());
+// The same for config's [Sound] section, which holds the master volume.
+Status saveMasterVolume(const QDir& dataDir, const GameConfig& config,
+                        FileWriteOps& ops = defaultFileWriteOps());
 
 }  // namespace zorbix

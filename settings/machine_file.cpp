@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/sound_marks.h"
+#include "settings/file_guards.h"
 
 namespace zorbix {
 
@@ -33,7 +34,9 @@ class Decoder {
 public:
     explicit Decoder(QByteArrayView bytes) {
         const auto n = std::size_t(qMin<qsizetype>(bytes.size(), kMachineFileSize));
-        std::memcpy(m_bytes, bytes.data(), n);
+        // An empty view may have no data pointer at all, and memcpy from null is undefined
+        // even for no bytes.
+        if (n > 0) std::memcpy(m_bytes, bytes.data(), n);
     }
     template <typename T>
     void field(T& value) {
@@ -107,10 +110,10 @@ Status ReadMachineFile(const QDir& dataDir, MachineSettings& out) {
         out = firstStartMachineSettings();
         return writeFileAtomically(path, encodeMachineFile(out));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Could not open %1: %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return Status::failure(
+            QStringLiteral("Could not open %1: %2").arg(QDir::toNativeSeparators(path), why));
     const QByteArray bytes = file.read(kMachineFileSize);
     if (file.error() != QFileDevice::NoError)
         return Status::failure(QStringLiteral("Could not read %1: %2")

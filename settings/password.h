@@ -32,11 +32,19 @@ public:
 
     bool isHashed() const;
     bool isEmpty() const { return m_text.isEmpty(); }
+    // Why a stored hash is refused, as a phrase after "the ... password hash": not in
+    // libsodium's Argon2id form, or costlier to check than libsodium's moderate limits allow
+    // (256 MiB, and memory times passes of 256 MiB times 3), so a damaged or crafted file
+    // cannot make a check take seconds or gigabytes. Empty when acceptable; clear text is.
+    QString fault() const;
+    // True when a check should make the hash again at `cost`: clear text, or a hash below
+    // `cost` in memory or passes and above it in neither.
+    bool isWeakerThan(PasswordCost cost) const;
     // What goes into the file: the hash, or the clear text until it has been rehashed.
     const QString& storedText() const { return m_text; }
 
     // Exact, case-sensitive. Clear text is compared in constant time, so neither form leaks
-    // how much of a guess was right.
+    // how much of a guess was right. A hash with a fault never matches and is never computed.
     bool matches(const QString& plain) const;
 
     bool operator==(const StoredPassword&) const = default;

@@ -6,10 +6,22 @@
 #include <QStringDecoder>
 
 #include "players/storable_text.h"
+#include "settings/file_guards.h"
 
 namespace zorbix {
 
+static_assert(kPlayerFileMaxBytes > (kPlayerFileLines / 2 + 1) * (kStorableTextMaxLength * 3 + 4) +
+                                        (kPlayerFileLines / 2) * 64,
+              "the size limit must admit every file the writer can produce");
+
 namespace {
+
+// The reason for the message, after the value's name ("the name of position 3 ...").
+QString faultText(TextFault fault) {
+    return fault == TextFault::TooLong
+               ? QStringLiteral("is longer than %1 characters").arg(kStorableTextMaxLength)
+               : QStringLiteral("contains a double quote, a line break or a control character");
+}
 
 struct LineError {
     int line;
@@ -51,9 +63,8 @@ public:
                 return fail(line, QStringLiteral("%1 lacks its closing double quote").arg(what));
             t = t.mid(1, t.size() - 2);
         }
-        if (!isStorableText(t))
-            return fail(line,
-                        QStringLiteral("%1 contains a double quote or a line break").arg(what));
+        if (const TextFault fault = storableTextFault(t); fault != TextFault::None)
+            return fail(line, what + u' ' + faultText(fault));
         return t.toString();
     }
 
@@ -110,8 +121,12 @@ PlayerFileDecode decodePlayerFile(const QByteArray& bytes) {
 
     LineReader in(lines);
     PlayerFile file;
-    if (auto pw = in.text(1, QStringLiteral("the administration password")))
+    if (auto pw = in.text(1, QStringLiteral("the administration password"))) {
         file.adminPassword = StoredPassword::fromStoredText(*pw);
+        // Refused here rather than at the prompt: a check must never take seconds or gigabytes.
+        if (const QString fault = file.adminPassword.fault(); !fault.isEmpty())
+            return {std::nullopt, 1, QStringLiteral("the administration password hash ") + fault};
+    }
     if (auto mode = in.number16(2, QStringLiteral("the restrictive mode")))
         file.restrictiveMode = *mode;
     for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition && !in.error(); ++p) {
@@ -144,14 +159,11 @@ std::optional<QByteArray> encodePlayerFile(const PlayerFile& file, QString* whyN
     out += QByteArray::number(file.restrictiveMode) + "\r\n";
     for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p) {
         const PlayerEntry& e = file.players.entry(p);
-        if (!isStorableText(e.name))
-            return refuse(QStringLiteral("the name of position %1 contains a double quote or a "
-                                         "line break")
-                              .arg(p));
-        if (!isStorableText(e.accessCode))
-            return refuse(QStringLiteral("the access code of position %1 contains a double "
-                                         "quote or a line break")
-                              .arg(p));
+        if (const TextFault fault = storableTextFault(e.name); fault != TextFault::None)
+            return refuse(QStringLiteral("the name of position %1 ").arg(p) + faultText(fault));
+        if (const TextFault fault = storableTextFault(e.accessCode); fault != TextFault::None)
+            return refuse(QStringLiteral("the access code of position %1 ").arg(p) +
+                          faultText(fault));
         out += quoted(e.name) + quoted(e.accessCode) + plain(e.limit) + plain(e.debt);
     }
     return out;
@@ -175,11 +187,17 @@ Status ReadPlayerFile(const QDir& dataDir, const QString& initialPassword, Playe
         return written;
     }
 
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (const QString why = openRegularFile(path, f); !why.isEmpty())
+        return Status::failure(QStringLiteral("Could not open %1: %2").arg(shownPath(path), why));
+    if (f.size() > kPlayerFileMaxBytes)
         return Status::failure(
-            QStringLiteral("Could not open %1: %2").arg(shownPath(path), f.errorString()));
-    const QByteArray bytes = f.readAll();
+            QStringLiteral("Could not read %1: at %2 bytes it is larger than any player file "
+                           "(at most %3 bytes)")
+                .arg(shownPath(path))
+                .arg(f.size())
+                .arg(kPlayerFileMaxBytes));
+    const QByteArray bytes = f.read(kPlayerFileMaxBytes + 1);
     if (f.error() != QFileDevice::NoError)
         return Status::failure(
             QStringLiteral("Could not read %1: %2").arg(shownPath(path), f.errorString()));

@@ -18,6 +18,10 @@ namespace zorbix {
 
 inline constexpr char kPlayerFileName[] = "settings.ini";
 inline constexpr int kPlayerFileLines = 402;
+// Far more than the largest file the game writes (201 texts of the longest storable length at
+// three UTF-8 bytes per UTF-16 unit, well under 20 MB), so a wrong or damaged file is refused
+// before it is read into memory.
+inline constexpr qint64 kPlayerFileMaxBytes = 32 * 1024 * 1024;
 
 struct PlayerFile {
     StoredPassword adminPassword;

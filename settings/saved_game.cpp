@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QSaveFile>
 #include <algorithm>
+#include <functional>
+
+#include "settings/file_guards.h"
 
 namespace zorbix {
 
@@ -26,7 +30,42 @@ QList<QByteArrayView> fields(QByteArrayView bytes) {
     return out;
 }
 
+// The writer's steps with one more look at the name right after the temporary file is open.
+class LinkRefusingOps : public FileWriteOps {
+public:
+    LinkRefusingOps(FileWriteOps& inner, std::function<bool()> isLink)
+        : m_inner(inner), m_isLink(std::move(isLink)) {}
+    QString open(QSaveFile& file) override {
+        if (QString e = m_inner.open(file); !e.isEmpty()) return e;
+        if (!m_isLink()) return {};
+        m_refused = true;
+        file.cancelWriting();
+        return QStringLiteral("it is a symbolic link");
+    }
+    QString write(QFileDevice& file, const QByteArray& data) override {
+        return m_inner.write(file, data);
+    }
+    QString syncFile(QFileDevice& file) override { return m_inner.syncFile(file); }
+    QString commit(QSaveFile& file) override { return m_inner.commit(file); }
+    QString syncDirectory(const QString& dirPath) override {
+        return m_inner.syncDirectory(dirPath);
+    }
+    bool refused() const { return m_refused; }
+
+private:
+    FileWriteOps& m_inner;
+    std::function<bool()> m_isLink;
+    bool m_refused = false;
+};
+
 }  // namespace
+
+QString withSavedGameSuffix(const QString& path) {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || !info.suffix().isEmpty()) return path;
+    return path + (name.endsWith(u'.') ? QStringLiteral("gam") : QStringLiteral(".gam"));
+}
 
 QByteArray encodeSavedGame(const SavedGame& game) {
     QByteArray out;
@@ -62,17 +101,25 @@ SavedGameDecode decodeSavedGame(QByteArrayView bytes) {
 }
 
 Status writeSavedGame(const QString& path, const SavedGame& game, FileWriteOps& ops) {
-    return writeFileAtomically(path, encodeSavedGame(game), ops);
+    // In a shared folder another user may have put a link where the player saves; following
+    // it would replace whatever file it points at. Looked at again once the temporary file is
+    // open, since the writer resolves a link there.
+    auto isLink = [&path] { return QFileInfo(path).isSymLink(); };
+    const QString refused =
+        QStringLiteral("Could not save %1: it is a symbolic link. Choose another name.")
+            .arg(shownPath(path));
+    if (isLink()) return Status::failure(refused);
+    LinkRefusingOps guarded(ops, isLink);
+    const Status written =
+        writeFileAtomically(path, encodeSavedGame(game), guarded, NewFileAccess::FollowUmask);
+    return guarded.refused() ? Status::failure(refused) : written;
 }
 
 Status readSavedGame(const QString& path, SavedGame& out) {
     const QString shown = shownPath(path);
-    if (QFileInfo(path).isDir())
-        return Status::failure(QStringLiteral("Could not read %1: it is a folder.").arg(shown));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(
-            QStringLiteral("Could not read %1: %2.").arg(shown, file.errorString()));
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return Status::failure(QStringLiteral("Could not read %1: %2.").arg(shown, why));
     if (file.size() > kSavedGameMaxBytes)
         return Status::failure(
             QStringLiteral("%1 is not a saved game: it is far too large.").arg(shown));

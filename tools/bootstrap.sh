@@ -5,6 +5,8 @@ ZORBIX_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-de
   qt6-qpa-plugins libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core libgl-dev desktop-file-utils appstream dpkg-dev poppler-utils
   libsqlite3-dev libebur128-dev clang-format"
+# The start-up, tick and idle benchmarks (bench/run-startup-bench.sh) also need these.
+ZORBIX_BENCH_PACKAGES="xvfb openbox x11-utils"
 
 zorbix_missing_packages() {
     local missing="" p

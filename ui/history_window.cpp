@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -79,6 +80,8 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setWordWrap(false);
+    // Tab moves on to the commands; the arrows move between the games.
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -103,6 +106,9 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
     connect(m_older, &QPushButton::clicked, this, &HistoryWindow::showOlder);
     connect(m_export, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it, as it closes the game's dialogs.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
     controls->addWidget(m_shown, 1);
     for (QPushButton* b : {m_newer, m_older, m_export, close}) controls->addWidget(b);
     layout->addLayout(controls);
@@ -190,6 +196,11 @@ void HistoryWindow::fill() {
         const auto put = [&](Column c, const QString& text, Qt::Alignment align) {
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(align | Qt::AlignVCenter);
+            // An empty cell is still read out, by its column.
+            if (text.isEmpty())
+                item->setData(
+                    Qt::AccessibleTextRole,
+                    m_table->horizontalHeaderItem(columnOf(c))->text() + QStringLiteral(": none"));
             m_table->setItem(r, columnOf(c), item);
         };
         const Qt::Alignment right = Qt::AlignRight, left = Qt::AlignLeft;
@@ -212,6 +223,10 @@ void HistoryWindow::fill() {
         for (int w = 1; w <= kWindowCount; ++w) shown << QString::number(at(pull.positions, w));
         symbols->setAccessibleName(QStringLiteral("Symbols %1").arg(shown.join(' ')));
         m_table->setCellWidget(r, columnOf(Symbols), symbols);
+        // The cell under the picture speaks for it when a screen reader walks the table.
+        auto* spoken = new QTableWidgetItem;
+        spoken->setData(Qt::AccessibleTextRole, symbols->accessibleName());
+        m_table->setItem(r, columnOf(Symbols), spoken);
 
         QStringList wins;
         for (const LineWinRecord& w : pull.wins)

@@ -4,6 +4,7 @@
 // windows only show what the operations return and call them on clicks.
 
 #include <QString>
+#include <cstddef>
 
 class QWidget;
 
@@ -16,7 +17,9 @@ class Printer;
 class RandomSource;
 struct GameConfig;
 
-enum class ReportKind { PlayerList, CashIn };
+// Each printed report has its own print job and PDF file name (qt_printer.h).
+enum class ReportKind { PlayerList, CashIn, Meters, Statement, CashIns, Reprint };
+inline constexpr std::size_t kReportKinds = std::size_t(ReportKind::Reprint) + 1;
 
 class PlayerHost {
 public:

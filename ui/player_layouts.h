@@ -70,6 +70,8 @@ inline constexpr Line kLines[] = {{"Line1", 120, 3240, 9120, 3240},
 inline constexpr Widget kAccept{"Command1", {120, 4380, 915, 435}, "Accept"};
 inline constexpr Widget kCancel{"Command4", {1140, 4380, 915, 435}, "Cancel"};
 inline constexpr Widget kExit{"Command6", {7680, 4380, 1335, 435}, "Exit Program"};
+// Beyond the design: the operator's books, in the free stretch of the bottom row.
+inline constexpr Widget kReports{"Reports", {2880, 4380, 1335, 435}, "Reports..."};
 }  // namespace admin
 
 // Cash_In and PlayerInfo share four captioned value fields; only their tops differ.
@@ -78,6 +80,8 @@ inline constexpr int kLefts[] = {180, 2220, 4260, 6300};
 inline constexpr int kFieldWidth = 1815, kFieldHeight = 315;
 inline constexpr const char* kCaptionNames[] = {"Label3", "Label5", "Label7", "Label9"};
 inline constexpr const char* kCaptions[] = {"Name", "Bank", "Dept", "Limit"};
+// What a screen reader calls the four values: the captions, with the debt spelt out.
+inline constexpr const char* kSpokenCaptions[] = {"Name", "Bank", "Debt", "Limit"};
 inline constexpr const char* kValueNames[] = {"Label2", "Label4", "Label6", "Label8"};
 inline constexpr double kPoints = 9.75;
 inline constexpr unsigned kValueBgr = 0x00FF00;  // green on black

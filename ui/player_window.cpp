@@ -53,12 +53,16 @@ QLabel* PlayerWindow::addLabel(const layout::Widget& w, double points) {
     label->setGeometry(toPixels(w.rect));
     if (points > 0) label->setFont(sansFont(points));
     label->setAlignment(Qt::AlignCenter);
+    // Names and codes from the player file are shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QLineEdit* PlayerWindow::addTextBox(const layout::Widget& w, bool masked, int maxLength) {
+QLineEdit* PlayerWindow::addTextBox(const layout::Widget& w, const QString& name, bool masked,
+                                    int maxLength) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(w.name));
+    edit->setAccessibleName(name);
     edit->setGeometry(toPixels(w.rect));
     edit->setFont(sansFont(layout::kTextBoxPoints));
     setColours(edit, QPalette::Text, bgr::kBlue, QPalette::Base, bgr::kWhite);

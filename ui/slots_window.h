@@ -10,6 +10,7 @@
 #include <array>
 #include <future>
 
+#include "ui/buy_panel.h"
 #include "ui/slots_menu.h"
 
 class QButtonGroup;
@@ -55,7 +56,7 @@ public:
     // The knob Image33: the space bar pulls only while it is visible and enabled.
     void setKnobVisible(bool visible);
     void setKnobEnabled(bool enabled);
-    // Hourglass over the window and the knob during a spin; default / four-headed arrow after.
+    // Hourglass over the window and the lever during a spin; default / pointing hand after.
     void setBusyCursor(bool busy);
 
     // The bet buttons: the selected amount (1..8, 16, 24) and selecting one by its amount,
@@ -83,7 +84,9 @@ public slots:
     void updateClock();
 
 signals:
-    void knobClicked();           // Image33, or the space bar while the knob is usable
+    // The lever (knob Image33 or the resting lever Image5(0)), or the space bar, while the
+    // knob is usable.
+    void knobClicked();
     void betChosen(int dollars);  // a bet button became selected
     void jackpotRuleClicked();    // Label1
     void machinePressed();        // a mouse press on the machine's own surface
@@ -93,6 +96,7 @@ signals:
     void panelReleased(int button);
     void animationTick();  // Timer1
     void autoSpinTick();   // Timer2
+    void clockTick();      // Timer3, once a second, after the clock caption is updated
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -105,8 +109,13 @@ private:
     void buildBetButtons();
     void buildTimers();
     void buildMenus();
+    void buildKeys();
     void pullFromKnob();
+    // B and C: the panel's buttons as a click on them would press and release them.
+    void pressPanelFromKeyboard(PanelButton button);
     QImage designBlock(const QImage& sheet, int width, int height, int design) const;
+    // What a screen reader calls pay-table row 1..11 (Label3(row)).
+    static QString payRowName(int row);
 
     const Clock& m_clock;
     std::shared_future<QImage> m_stripSheet;
@@ -122,7 +131,7 @@ private:
     QLabel* m_bank = nullptr;
     QLabel* m_jackpot = nullptr;
     ClickLabel* m_knob = nullptr;
-    QLabel* m_leverRest = nullptr;
+    ClickLabel* m_leverRest = nullptr;
     QLabel* m_leverDown = nullptr;
     QButtonGroup* m_bets = nullptr;
     QTimer* m_autoSpin = nullptr;

@@ -25,8 +25,8 @@ const QString kReentry = QStringLiteral(
     "changed.\n\r\n\rPlease write down your new password");
 const QString kMismatch = QStringLiteral(
     "Password does not match previously entered password. Neither has been accepted.");
-const QString kNotStorable =
-    QStringLiteral("A password cannot contain a double quote or a line break.");
+const QString kNotStorable = QStringLiteral(
+    "A password cannot contain a double quote, a line break or a control character.");
 
 // The entries every password box is tried with; none of them is the fixture's password.
 void addEntryRows(const std::function<void(const char*, const QString&)>& row) {
@@ -128,6 +128,8 @@ private slots:
         });
         QTest::newRow("a lone double quote") << "\"" << kNotStorable;
         QTest::newRow("a line break inside") << "Till\r\nKey" << kNotStorable;
+        QTest::newRow("a NUL character") << QString("Till") + QChar(0) + "Key" << kNotStorable;
+        QTest::newRow("a tab") << "Till\tKey" << kNotStorable;
         QTest::newRow("blanks round it") << "  New Key 9  " << QString();
         QTest::newRow("the initial password") << "brix" << QString();
     }

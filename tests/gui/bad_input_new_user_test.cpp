@@ -13,7 +13,7 @@ namespace {
 
 const QString kNameRequired = QStringLiteral("Name must be filled-in");
 const QString kNotStorable =
-    QStringLiteral("A name cannot contain a double quote or a line break.");
+    QStringLiteral("A name cannot contain a double quote, a line break or a control character.");
 const QString kLimitTooLow = QStringLiteral("Credit limit must be greater than 0");
 const QString kInvalidEntry = QStringLiteral("Error occurred....invalid entry");
 
@@ -101,9 +101,14 @@ private slots:
         add("99999999999999999999", "99999999999999999999", QString());
         add("12.34567", "12.34567", QString());
         add("blanks round it", "  Bo Chan  ", QString());
-        add("a tab", "Bo\tChan", QString());
+        // Control characters cannot be shown in the windows, and a tab at an end is trimmed on
+        // reading, so they are refused like line breaks.
+        add("a tab", "Bo\tChan", kNotStorable);
+        add("an escape sequence", "\x1b[31mBo", kNotStorable);
+        add("a line separator", QString("Bo") + QChar(0x2028) + "Chan", kNotStorable);
+        add("markup", "<h1><font color=red>PAID</font></h1>", QString());
         add("a comma and an apostrophe", "O'Neil, Pat", QString());
-        add("a NUL character", QString("Bo") + QChar(0) + "Chan", QString());
+        add("a NUL character", QString("Bo") + QChar(0) + "Chan", kNotStorable);
         add("a byte-order mark first", QString(QChar(0xFEFF)) + "Bo", QString());
         // Clearing a player's name would leave the position looking unused with its debt.
         rename("renamed to empty", "", kNameRequired);

@@ -183,8 +183,8 @@ private slots:
         emit rig.window.knobClicked();
         QVERIFY(!rig.game.machine().spinning());
         QCOMPARE(rig.dialogs.calls().last().text,
-                 QString("This spin could win more than the machine can hold. Cash in or start a "
-                         "new game to continue."));
+                 QString("This spin could win more than the machine can hold. Start a new game or "
+                         "reset the jackpot to continue."));
         QCOMPARE(rig.game.machine().bank(), game.bank);
         QCOMPARE(rig.game.machine().jackpot(), game.jackpot);
 
@@ -210,26 +210,32 @@ private slots:
         QCOMPARE(rig.dataFiles(), rig.data);
     }
 
-    // Saved under the name the dialog gave and recalled from it, or refused with a message.
+    // Saved under the name the dialog gave (".gam" added where it has no suffix) and recalled
+    // from it, or refused with a message.
     void fileNames_data() {
         QTest::addColumn<QString>("name");  // in the games folder
+        QTest::addColumn<QString>("saved");
         QTest::addColumn<bool>("works");
-        QTest::newRow("Zoë") << "Zoë.gam" << true;
-        QTest::newRow("名前") << "名前.gam" << true;
-        QTest::newRow("emoji") << "🎰.gam" << true;
-        QTest::newRow("double quotes") << "\"lucky\".gam" << true;
-        QTest::newRow("LF") << "line\nbreak.gam" << true;
-        QTest::newRow("CR") << "line\rbreak.gam" << true;
-        QTest::newRow("CR LF") << "line\r\nbreak.gam" << true;
-        QTest::newRow("blanks only") << "   " << true;
-        QTest::newRow("1e309") << "1e309" << true;
-        QTest::newRow("-0") << "-0" << true;
-        QTest::newRow("12.34567") << "12.34567" << true;
-        QTest::newRow("10,000 characters") << tenThousand("long", u'g') << false;
-        QTest::newRow("in a missing folder") << "nosuch/game.gam" << false;
+        const auto row = [](const char* tag, const QString& name, const QString& saved,
+                            bool works) { QTest::newRow(tag) << name << saved << works; };
+        row("Zoë", "Zoë.gam", "Zoë.gam", true);
+        row("名前", "名前.gam", "名前.gam", true);
+        row("emoji", "🎰.gam", "🎰.gam", true);
+        row("double quotes", "\"lucky\".gam", "\"lucky\".gam", true);
+        row("LF", "line\nbreak.gam", "line\nbreak.gam", true);
+        row("CR", "line\rbreak.gam", "line\rbreak.gam", true);
+        row("CR LF", "line\r\nbreak.gam", "line\r\nbreak.gam", true);
+        row("blanks only", "   ", "   .gam", true);
+        row("1e309", "1e309", "1e309.gam", true);
+        row("-0", "-0", "-0.gam", true);
+        row("12.34567", "12.34567", "12.34567", true);
+        row("10,000 characters", tenThousand("long", u'g'), tenThousand("long", u'g') + ".gam",
+            false);
+        row("in a missing folder", "nosuch/game.gam", "nosuch/game.gam", false);
     }
     void fileNames() {
         QFETCH(QString, name);
+        QFETCH(QString, saved);
         QFETCH(bool, works);
         SavedGameRig rig;
         rig.game.machine().setBank(money("-12.5"));
@@ -237,12 +243,12 @@ private slots:
         rig.game.machine().setJackpot(money("4000.1"));
         rig.game.machine().showJackpot();
         const SavedGameRig::Shown was = rig.shownNow();
-        const QString file = rig.games.filePath(name);
-        rig.save(file);
+        const QString file = rig.games.filePath(saved);
+        rig.save(rig.games.filePath(name));
 
         if (works) {
             QCOMPARE(rig.kinds(), QStringList{"getSaveFileName"});
-            QCOMPARE(QDir(rig.games.path()).entryList(QDir::Files), QStringList{name});
+            QCOMPARE(QDir(rig.games.path()).entryList(QDir::Files), QStringList{saved});
             QCOMPARE(readBytes(file), QByteArray("-12.5\r\n4000.1\r\n"));
             rig.game.machine().setBank(Money::dollars(9));
             rig.recall(file);

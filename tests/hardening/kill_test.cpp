@@ -1,9 +1,11 @@
 // Guards that killing the game at any moment of a save leaves each file either as it was or
-// as the complete next version, never torn, and that a leftover temporary file is never read.
+// as the complete next version, never torn, that a leftover temporary file is never read, and
+// that the start-up clean-up recognises every one left.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <random>
@@ -122,6 +124,15 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeVersion) {
     // Without cut writes and progress the test would have proven nothing.
     EXPECT_GT(insideAWrite, 0);
     EXPECT_GT(roundsThatAdvanced, 0);
+
+    // Every leftover has the writer's own temporary name, and the start-up clean-up takes
+    // exactly those.
+    const QString name = fileNameOf(format);
+    for (const QString& entry : folderEntries(dir))
+        EXPECT_TRUE(entry == name || isTemporaryFileOf(entry, name)) << entry.toStdString();
+    EXPECT_EQ(removeStaleTemporaryFiles(dir, {name}, QDateTime::currentDateTime().addSecs(1)),
+              leftovers);
+    EXPECT_EQ(folderEntries(dir), QStringList{name});
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, KillDuringWrite,

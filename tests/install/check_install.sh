@@ -22,6 +22,18 @@ if [ "$mode" = --deb ]; then
     done
     dpkg-deb -x "$deb" "$work/root"
     prefix=$work/root/usr
+    # The programs ship stripped; their debug symbols are in the -dbgsym package, by build id.
+    ddeb=$(ls "$work"/pkg/zorbix-slots-dbgsym_*.ddeb 2>/dev/null) || fail "no -dbgsym package"
+    [ "$(dpkg-deb -f "$ddeb" Depends)" = "zorbix-slots (= $(dpkg-deb -f "$deb" Version))" ] ||
+        fail "the -dbgsym package does not depend on this zorbix-slots"
+    dpkg-deb -x "$ddeb" "$work/dbgsym"
+    for p in zorbix-slots zorbix-odds; do
+        ! readelf -S "$work/root/usr/bin/$p" | grep -q '\.debug_info' || fail "$p is not stripped"
+        id=$(readelf -n "$work/root/usr/bin/$p" | sed -n 's/.*Build ID: //p')
+        debug=$work/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
+        [ -n "$id" ] && readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' ||
+            fail "no debug symbols for $p (build id ${id:-none}) in the -dbgsym package"
+    done
 else
     cmake --install "$build" --prefix "$work/root" >/dev/null || fail "cmake --install failed"
     prefix=$work/root

@@ -64,8 +64,10 @@ TEST_F(Accept, MismatchingReentryChangesNothingEvenWithTheModeBoxChanged) {
 TEST_F(Accept, APasswordTheFileCannotHoldIsRefusedBeforeTheReentry) {
     EXPECT_EQ(acceptAdministration(ctx, "pa\"ss", false, dialogs), AcceptResult{});
     EXPECT_TRUE(dialogs.prompts.empty());
-    EXPECT_EQ(dialogs.shownTexts(),
-              std::vector<QString>{"A password cannot contain a double quote or a line break."});
+    EXPECT_EQ(
+        dialogs.shownTexts(),
+        std::vector<QString>{
+            "A password cannot contain a double quote, a line break or a control character."});
     EXPECT_TRUE(fileUntouched());
 }
 

@@ -88,5 +88,51 @@ TEST(AdminPrompt, MasterPasswordStillOpensAfterTheStoredOneChanged) {
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
+// A weak hash is made again from the password that just opened: the administration
+// password's in memory only (the next save of settings.ini stores it), the master password's
+// through the store it is handed, at once.
+TEST(AdminPrompt, AWeakHashOfThePasswordThatOpenedIsRenewed) {
+    PlayerFile file;
+    GameConfig config;
+    ASSERT_TRUE(setAdminPassword(file, QStringLiteral("Till-Key 7"), kFastCost).ok());
+    ASSERT_TRUE(setMasterPassword(config, QStringLiteral("quorvanex"), kFastCost).ok());
+    const PlayerFile weakFile = file;
+    const GameConfig weakConfig = config;
+    const PasswordCost stronger{kFastCost.opsLimit + 1, kFastCost.memLimit};
+    std::vector<GameConfig> stored;
+    Status storeResult = Status::success();
+    const PasswordRefresh refresh{stronger, [&](const GameConfig& c) {
+                                      stored.push_back(c);
+                                      return storeResult;
+                                  }};
+    FakeNoticeDialogs dialogs;
+
+    EXPECT_EQ(checkAdminEntry(QStringLiteral("till-key 7"), file, config, dialogs, refresh),
+              AdminEntry::Refused);
+    EXPECT_EQ(file, weakFile);
+    EXPECT_EQ(config, weakConfig);
+
+    EXPECT_EQ(checkAdminEntry(QStringLiteral("Till-Key 7"), file, config, dialogs, refresh),
+              AdminEntry::Opened);
+    EXPECT_NE(file.adminPassword, weakFile.adminPassword);
+    EXPECT_FALSE(file.adminPassword.isWeakerThan(stronger));
+    EXPECT_TRUE(verifyAdminPassword(file, QStringLiteral("Till-Key 7")));
+    EXPECT_TRUE(stored.empty());
+    const PlayerFile renewed = file;
+    EXPECT_EQ(checkAdminEntry(QStringLiteral("Till-Key 7"), file, config, dialogs, refresh),
+              AdminEntry::Opened);
+    EXPECT_EQ(file, renewed);  // strong enough now: not made again
+
+    storeResult = Status::failure(QStringLiteral("Could not save zorbix.conf: disk full."));
+    EXPECT_EQ(checkAdminEntry(QStringLiteral("quorvanex"), file, config, dialogs, refresh),
+              AdminEntry::Opened);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], config);
+    EXPECT_FALSE(config.masterPassword.isWeakerThan(stronger));
+    EXPECT_TRUE(verifyMasterPassword(config, QStringLiteral("quorvanex")));
+    ASSERT_EQ(dialogs.shown.size(), 2u);  // the refusal above, then the failed store
+    EXPECT_EQ(dialogs.shown[1].text, storeResult.error);
+}
+
 }  // namespace
 }  // namespace zorbix

@@ -10,6 +10,7 @@
 #include "player_mode/admin_commands.h"
 #include "player_mode/buy_credit.h"
 #include "player_mode/cash_in.h"
+#include "player_mode/report_text.h"
 #include "player_mode/reports.h"
 #include "player_mode_fixture.h"
 
@@ -132,27 +133,6 @@ TEST_F(MoneyLogTest, AModeChangeIsRecordedWithItsNewFlag) {
     log.movements.clear();
     ASSERT_TRUE(acceptAdministration(ctx, {}, true, dialogs).accepted);
     EXPECT_TRUE(log.movements.empty());
-}
-
-TEST(ReportText, ThePageAsLinesWithTheItemsAtTheirColumns) {
-    const Report report = cashInReport({7, QStringLiteral("Bo Park"), usd(30), Money()});
-    const QStringList lines = reportText(report).split('\n');
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[0], QString(30, ' ') + "Zorbix Slots - PRO");
-    EXPECT_EQ(lines[1], QString());
-    EXPECT_EQ(lines[2], QString(32, ' ') + "Cash-In Report");
-    EXPECT_EQ(lines[3], QString());
-    EXPECT_EQ(lines[4], QString());
-    EXPECT_EQ(lines[5], QString(10, ' ') + "Position" + QString(7, ' ') + "Name" +
-                            QString(16, ' ') + "Funds" + QString(10, ' ') + "Dept");
-    EXPECT_EQ(lines[6], QString(12, ' ') + " 7 " + QString(10, ' ') + "Bo Park" + QString(13, ' ') +
-                            "$30" + QString(12, ' ') + "$0");
-    // A long player list runs over two pages.
-    PlayerTable many;
-    for (int p = 1; p <= 60; ++p) many.entry(p) = {"P", "C", usd(1), usd(0)};
-    EXPECT_EQ(reportText(playerListReport(many, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))))
-                  .count('\f'),
-              1);
 }
 
 }  // namespace

@@ -87,9 +87,12 @@ TEST_F(NewUser, RefusalsKeepTheWindowOpenAndChangeNothing) {
     };
     const Case cases[] = {
         {"", "100", "Name must be filled-in"},
-        {"Say \"Hi\"", "100", "A name cannot contain a double quote or a line break."},
-        {"Two\nLines", "100", "A name cannot contain a double quote or a line break."},
-        {"Cr\rName", "100", "A name cannot contain a double quote or a line break."},
+        {"Say \"Hi\"", "100",
+         "A name cannot contain a double quote, a line break or a control character."},
+        {"Two\nLines", "100",
+         "A name cannot contain a double quote, a line break or a control character."},
+        {"Cr\rName", "100",
+         "A name cannot contain a double quote, a line break or a control character."},
         {"Al", "0.5", "Credit limit must be greater than 0"},
         {"Al", "0", "Credit limit must be greater than 0"},
         {"Al", "-20", "Credit limit must be greater than 0"},

@@ -4,30 +4,50 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <string_view>
 
 namespace zorbix {
 namespace {
 
-TEST(StorableText, RefusesQuotesAndLineBreaksOnly) {
+using namespace std::string_view_literals;
+
+TEST(StorableText, RefusesQuotesLineBreaksAndControlCharacters) {
     struct Case {
-        const char16_t* text;
+        std::u16string_view text;
         bool storable;
     } cases[] = {
-        {u"", true},
-        {u"Ann Lee", true},
-        {u"O'Neil, Pat", true},
-        {u"  padded  ", true},
-        {u"Zo\u00eb \u00c5berg \u20ac", true},
-        {u"tab\there", true},
-        {u"say \"hi\"", false},
-        {u"\"", false},
-        {u"two\nlines", false},
-        {u"cr\rin", false},
-        {u"end\r\n", false},
+        {u""sv, true},
+        {u"Ann Lee"sv, true},
+        {u"O'Neil, Pat"sv, true},
+        {u"  padded  "sv, true},
+        {u"Zo\u00eb \u00c5berg \u20ac"sv, true},
+        {u"<b>bold</b> & more"sv, true},
+        {u"tab\there"sv, false},
+        {u"nul\0in"sv, false},
+        {u"bell\a"sv, false},
+        {u"\x1b[31mred"sv, false},
+        {u"del\x7f"sv, false},
+        {u"c1 \x85 next line"sv, false},
+        {u"c1 \x9f"sv, false},
+        {u"nbsp\u00a0ok"sv, true},
+        {u"line\u2028separator"sv, false},
+        {u"para\u2029separator"sv, false},
+        {u"zero\u200bwidth"sv, true},
+        {u"say \"hi\""sv, false},
+        {u"\""sv, false},
+        {u"two\nlines"sv, false},
+        {u"cr\rin"sv, false},
+        {u"end\r\n"sv, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isStorableText(QStringView(c.text)), c.storable)
-            << QString::fromUtf16(c.text).toStdString();
+            << QStringView(c.text).toString().toStdString();
+}
+
+TEST(StorableText, LengthIsBoundedByTheTextBoxLimit) {
+    EXPECT_EQ(storableTextFault(QString(kStorableTextMaxLength, u'x')), TextFault::None);
+    EXPECT_EQ(storableTextFault(QString(kStorableTextMaxLength + 1, u'x')), TextFault::TooLong);
+    EXPECT_EQ(storableTextFault(u"a\"b"), TextFault::Unstorable);
 }
 
 }  // namespace

@@ -9,12 +9,19 @@
 
 #include <QAction>
 
+#include "books/cash_in_reprint.h"
 #include "failing_vfs.h"
+#include "game/fair_play.h"
+#include "game/journal_play_source.h"
 #include "journal/audit.h"
+#include "journal/books.h"
 #include "journal/recovery.h"
 #include "journal/sqlite.h"
+#include "odds/shared_table.h"
+#include "player_mode/report_text.h"
 #include "recovery_rig.h"
 #include "settings/machine_file.h"
+#include "ui/observed_panel.h"
 #include "ui/stats_window.h"
 
 using namespace zorbix;
@@ -252,6 +259,95 @@ private slots:
         QCOMPARE(a.bought, Money::dollars(128));
         // The nine cherries at $8 won the jackpot besides their lines.
         QVERIFY(a.won > kJackpotFloor);
+    }
+
+    // What Print Winnings sent to the printer is what the journal keeps and what the books
+    // reprint: the same pages, every item at the same place, byte for byte.
+    void aPrintedCashInIsReprintedFromTheJournalAsPrinted() {
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        rig.start();
+        QByteArray unused;
+        for (const char* s : {"buy 100 AB3X9QZ", "spin 123312781", "cashin print"})
+            step(rig, QString::fromLatin1(s), unused);
+        const std::vector<Report>& printed = rig.run->printer.printed;
+        QCOMPARE(printed.size(), std::size_t(1));
+        rig.run->game.journal().settle();
+
+        auto opened = JournalReader::open(rig.data.path());
+        QVERIFY(opened.reader);
+        auto list = cashIns(opened.reader->rows(), {0, std::numeric_limits<std::int64_t>::max()});
+        QVERIFY(list.ok());
+        QCOMPARE(list.value.size(), std::size_t(1));
+        const Event& row = list.value[0];
+        QCOMPARE(row.kind, EventKind::CashInPrinted);
+        QVERIFY(row.report == reportText(printed[0]));
+
+        const QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
+        auto reprint = reprintReport(row, true, now);
+        QVERIFY2(reprint.ok(), qPrintable(reprint.status.error));
+        Report pages = reprint.value.pages;
+        QCOMPARE(pages.pages.size(), printed[0].pages.size());
+        // Under the printed items, the reprint's mark and nothing else.
+        const std::vector<QString> mark = reprintMark(row, true, now);
+        std::vector<TextItem>& items = pages.pages.back().items;
+        QCOMPARE(items.size(), printed[0].pages.back().items.size() + mark.size());
+        for (std::size_t i = 0; i < mark.size(); ++i)
+            QCOMPARE(items[items.size() - mark.size() + i].text, mark[i]);
+        items.resize(items.size() - mark.size());
+        QVERIFY(pages.pages == printed[0].pages);
+        QVERIFY(reportText(pages) == reportText(printed[0]));
+    }
+
+    // The statistics window compares the play since the last reset of the counters, which
+    // the journal keeps across sessions; without a journal, this session's.
+    void theComparisonWithTheDesignCoversThePlaySinceTheLastReset() {
+        sharedExactTable();  // the background count is done
+        const auto heading = [](RecoveryRun& run) {
+            run.window.menu().statsMenu->trigger();
+            StatsWindow* stats = run.game.mainCommands().statsWindow();
+            const QString text = stats->findChild<QLabel*>("ObservedHeading")->text();
+            stats->close();
+            return text;
+        };
+        RecoveryRig rig;
+        RecoveryRun& first = rig.start();
+        QByteArray unused;
+        for (const char* s : {"spin 333333333", "spin 125416782"})
+            step(rig, QString::fromLatin1(s), unused);
+        QCOMPARE(heading(first), QString("Observed against the design, since the journal began: "
+                                         "2 spins"));
+        // One session so far: the journal's play is the session's, to the cent.
+        JournalPlaySource fromJournal(first.game.journal(),
+                                      first.game.fairPlay().session().record());
+        const ObservedPlay journaled = fromJournal.observedPlay();
+        const ObservedPlay& session = first.game.fairPlay().session().record().observed();
+        QCOMPARE(fromJournal.period(), std::string(kSinceJournalBeganPeriod));
+        QVERIFY(journaled.spins == session.spins);
+        QCOMPARE(journaled.totalBet, session.totalBet);
+        QCOMPARE(journaled.totalWon, session.totalWon);
+        QCOMPARE(journaled.jackpotsWon, session.jackpotsWon);
+        QCOMPARE(journaled.hits, session.hits);
+        QVERIFY(journaled.totalWon > Money());
+
+        step(rig, "resetcounters", unused);
+        step(rig, "spin 777415862", unused);
+        QCOMPARE(heading(first), QString("Observed against the design, since the last reset: "
+                                         "1 spin"));
+        // A stop and a new session: the spin before it still counts, this session's too.
+        rig.kill();
+        RecoveryRun& second = rig.start();
+        second.spin("125416782");
+        QCOMPARE(heading(second), QString("Observed against the design, since the last reset: "
+                                          "2 spins"));
+        rig.kill();
+
+        // A journal the game could not open: this session's play, named so.
+        QVERIFY(writeBytes(rig.file("journal.db"), "not a journal, not a database at all"));
+        RecoveryRun& third = rig.start();
+        QVERIFY(!third.game.journal().on());
+        third.spin("125416782");
+        QCOMPARE(heading(third), QString("Observed against the design, this session: 1 spin"));
     }
 
     // A journal that cannot be used is named with its cause in one message before the game

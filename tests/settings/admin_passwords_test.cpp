@@ -110,5 +110,76 @@ TEST(MasterPassword, IsIndependentOfTheAdministrationPassword) {
     EXPECT_TRUE(verifyMasterPassword(config, QStringLiteral("quorvanex")));
 }
 
+// A stored hash outside the bounds is refused without being computed: 4 GiB or 200 passes
+// would otherwise take gigabytes or seconds on every check.
+TEST(StoredHash, CostlyOrMalformedHashesAreRefusedUnchecked) {
+    const QString tail =
+        QStringLiteral("$VeaAtehQuLFkuxWVGVzKhw$uXyuXHlEaecocq1xYaOYfhiMlk2mbDedMK6GK+uhbTE");
+    const struct Case {
+        const char* params;  // between "$argon2id$" and the salt
+        const char* fault;   // empty: accepted
+    } cases[] = {
+        {"v=19$m=65536,t=2,p=1", ""},
+        {"v=19$m=8,t=1,p=1", ""},
+        {"v=19$m=262144,t=3,p=1", ""},  // libsodium's moderate limits: the most a check may cost
+        {"v=19$m=131072,t=6,p=1", ""},
+        {"v=19$m=262145,t=1,p=1", "asks for 257 MiB of memory"},
+        {"v=19$m=4194304,t=2,p=1", "asks for 4096 MiB of memory"},
+        {"v=19$m=65536,t=200,p=1", "asks for 200 passes over 64 MiB"},
+        {"v=19$m=262144,t=4,p=1", "asks for 4 passes over 256 MiB"},
+        {"v=19$m=8,t=9999999999,p=1", "passes over 1 MiB"},
+        {"v=19$m=65536,t=2", "not an Argon2id hash"},
+        {"v=19$m=65536,t=0,p=1", "not an Argon2id hash"},
+        {"v=19$m=65536,t=2,p=0", "not an Argon2id hash"},
+        {"v=19$m=4,t=2,p=1", "not an Argon2id hash"},
+        {"v=19$m=-1,t=2,p=1", "not an Argon2id hash"},
+        {"v=19$m=99999999999,t=2,p=1", "not an Argon2id hash"},
+        {"v=19$m=65536,t=2,p=1,x=1", "not an Argon2id hash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        const StoredPassword p = StoredPassword::fromStoredText(
+            QStringLiteral("$argon2id$") + QString::fromLatin1(c.params) + tail);
+        EXPECT_TRUE(p.fault().contains(QString::fromLatin1(c.fault))) << p.fault().toStdString();
+        EXPECT_EQ(p.fault().isEmpty(), *c.fault == 0) << p.fault().toStdString();
+        if (*c.fault != 0) {
+            EXPECT_FALSE(p.matches(QStringLiteral("quorvanex")));
+        }
+    }
+    EXPECT_TRUE(StoredPassword::fromStoredText(QStringLiteral("clear text")).fault().isEmpty());
+    EXPECT_FALSE(
+        StoredPassword::fromStoredText(QStringLiteral("$argon2id$") + tail).fault().isEmpty());
+}
+
+TEST(StoredHash, OnlyAWeakerHashIsMadeAgain) {
+    const PasswordCost fast = kFast;
+    const PasswordCost slower{kFast.opsLimit + 2, kFast.memLimit * 2};
+    PlayerFile f;
+    ASSERT_TRUE(setAdminPassword(f, QStringLiteral("Open Sesame"), fast).ok());
+    const StoredPassword weak = f.adminPassword;
+    EXPECT_FALSE(weak.isWeakerThan(fast));
+    EXPECT_TRUE(weak.isWeakerThan(slower));
+
+    // A wrong entry never replaces the hash, a right one replaces it with a stronger hash.
+    EXPECT_FALSE(strengthenAdminPassword(f, QStringLiteral("open sesame"), slower));
+    EXPECT_EQ(f.adminPassword, weak);
+    EXPECT_TRUE(strengthenAdminPassword(f, QStringLiteral("Open Sesame"), slower));
+    EXPECT_NE(f.adminPassword, weak);
+    EXPECT_FALSE(f.adminPassword.isWeakerThan(slower));
+    EXPECT_TRUE(verifyAdminPassword(f, QStringLiteral("Open Sesame")));
+    EXPECT_FALSE(strengthenAdminPassword(f, QStringLiteral("Open Sesame"), slower));
+
+    // A hash stronger in one limit is the administrator's choice and stays.
+    const PasswordCost moreMemoryFewerPasses{kFast.opsLimit, kFast.memLimit * 4};
+    ASSERT_TRUE(setAdminPassword(f, QStringLiteral("Open Sesame"), moreMemoryFewerPasses).ok());
+    EXPECT_FALSE(f.adminPassword.isWeakerThan(slower));
+
+    // Clear text from an older file is always weaker.
+    f.adminPassword = StoredPassword::fromStoredText(QStringLiteral("brix"));
+    EXPECT_TRUE(f.adminPassword.isWeakerThan(fast));
+    EXPECT_TRUE(strengthenAdminPassword(f, QStringLiteral("brix"), fast));
+    EXPECT_TRUE(f.adminPassword.isHashed());
+}
+
 }  // namespace
 }  // namespace zorbix

@@ -1,9 +1,13 @@
 // Guards crash-safe replacement: a failed write at any step keeps the old file byte for byte,
-// leaves no temporary file behind and says why, naming the file.
+// leaves no temporary file behind and says why, naming the file; new files are private; the
+// start-up clean-up takes only the writer's own stale temporary files.
 #include "settings/atomic_file.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
+#include "file_mode_support.h"
 #include "test_support.h"
 
 namespace zorbix {
@@ -108,6 +112,66 @@ TEST_F(AtomicFile, KeepsTheOldFilesPermissions) {
     const QFile::Permissions others =
         QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     EXPECT_FALSE(QFile::permissions(file) & others);
+}
+
+TEST_F(AtomicFile, NewFilesArePrivateUnlessAskedToFollowTheUmask) {
+    const struct {
+        mode_t umask;
+        NewFileAccess access;
+        unsigned mode;
+    } cases[] = {
+        {0, NewFileAccess::OwnerOnly, 0600},     {022, NewFileAccess::OwnerOnly, 0600},
+        {077, NewFileAccess::OwnerOnly, 0600},   {0, NewFileAccess::FollowUmask, 0666},
+        {022, NewFileAccess::FollowUmask, 0644},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "umask " << c.umask << " mode " << c.mode);
+        const QString file = path("settings.ini");
+        QFile::remove(file);
+        {
+            test::ScopedUmask umask(c.umask);
+            ASSERT_TRUE(writeFileAtomically(file, "new", defaultFileWriteOps(), c.access).ok());
+        }
+        EXPECT_EQ(test::modeOf(file), c.mode);
+        // Replacing it changes nothing about its mode.
+        ASSERT_TRUE(writeFileAtomically(file, "newer", defaultFileWriteOps(), c.access).ok());
+        EXPECT_EQ(test::modeOf(file), c.mode);
+    }
+}
+
+TEST_F(AtomicFile, OnlyTheWritersOwnStaleTemporaryFilesAreRemoved) {
+    const QDateTime lock = QDateTime::currentDateTime();
+    const QDateTime earlier = lock.addSecs(-60);
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"Slots.ini.AbCdEf", true, true},   {"settings.ini.qWeRtY", true, true},
+        {"Slots.ini.AbCdEf2", true, false}, {"Slots.ini.AbC1Ef", true, false},
+        {"Slots.ini.AbCdE", true, false},   {"Slots.ini-AbCdEf", true, false},
+        {"notes.txt.AbCdEf", true, false},  {"Slots.ini", true, false},
+        {"Slots.ini.ZyXwVu", false, false},  // written after the lock was taken
+    };
+    for (const auto& c : cases) {
+        const QString file = path(c.name);
+        test::writeBytes(file, "x");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(c.old ? earlier : lock.addSecs(60), QFileDevice::FileModificationTime));
+    }
+    // A folder and a link with a matching name are never ours to delete.
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("settings.ini.FoLdEr")));
+    ASSERT_TRUE(QFile::link(path("notes.txt.AbCdEf"), path("Slots.ini.LiNkEd")));
+
+    const int removed = removeStaleTemporaryFiles(
+        dir(), {QStringLiteral("Slots.ini"), QStringLiteral("settings.ini")}, lock);
+
+    EXPECT_EQ(removed, 2);
+    for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(path(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(path("settings.ini.FoLdEr")).isDir());
+    EXPECT_TRUE(QFileInfo(path("Slots.ini.LiNkEd")).isSymLink());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// Guards zorbix.conf: defaults, creation, values that QSettings would otherwise mangle, and
-// that a master password turned off stays off.
+// Guards zorbix.conf: defaults, creation, values that QSettings would otherwise mangle, that
+// a master password turned off stays off whatever happens to the file, its private mode, and
+// the player's fair-play choices beside the administration keys.
 #include "settings/game_config.h"
 
 #include <gtest/gtest.h>
 
 #include <QSettings>
 
+#include "file_mode_support.h"
 #include "settings/admin_passwords.h"
 #include "test_support.h"
 
@@ -65,15 +67,18 @@ TEST_F(GameConfigFile, ReadsHandEditedFiles) {
         const char* initial;
         const char* master;  // stored text expected
     } cases[] = {
-        {"empty file: all defaults", "", "brix", kDefaultMasterPasswordHash},
         {"hash without quotes",
-         "[Administration]\nMasterPasswordHash=$argon2id$v=19$m=8,t=1,p=1$x\n", "brix",
-         "$argon2id$v=19$m=8,t=1,p=1$x"},
+         "[Administration]\nMasterPasswordHash=$argon2id$v=19$m=8,t=1,p=1$eA$eA\n", "brix",
+         "$argon2id$v=19$m=8,t=1,p=1$eA$eA"},
         {"empty master", "[Administration]\nMasterPasswordHash=\n", "brix", ""},
-        {"empty initial falls back", "[Administration]\nInitialAdminPassword=\n", "brix",
-         kDefaultMasterPasswordHash},
-        {"own initial", "[Administration]\r\nInitialAdminPassword=Start 1\r\n", "Start 1",
-         kDefaultMasterPasswordHash},
+        {"empty initial falls back",
+         "[Administration]\nInitialAdminPassword=\nMasterPasswordHash=\n", "brix", ""},
+        {"own initial, comments, CR LF",
+         "; mine\r\n# also mine\r\n\r\n[Administration]\r\nInitialAdminPassword=Start 1\r\n"
+         "MasterPasswordHash=\r\n",
+         "Start 1", ""},
+        {"another section after it", "[Administration]\nMasterPasswordHash=\n[Notes]\nseen=1\n",
+         "brix", ""},
     };
     for (const Case& c : cases) {
         test::writeBytes(file(), c.text);
@@ -85,15 +90,287 @@ TEST_F(GameConfigFile, ReadsHandEditedFiles) {
     }
 }
 
-TEST_F(GameConfigFile, UnreadableFileIsReportedAndChangesNothing) {
+// A zorbix.conf that exists must never switch the master password back on: whatever is wrong
+// with it, the master password is off and the message names the file and the fault.
+TEST_F(GameConfigFile, DamagedFileTurnsTheMasterPasswordOffAndSaysWhy) {
+    const QByteArray off = "[Administration]\nInitialAdminPassword=\"brix\"\nMasterPasswordHash=\n";
+    const QByteArray garbage = QByteArray::fromHex("00ff13fe7f80c3289f");
+    const struct Case {
+        const char* name;
+        QByteArray text;   // ignored for the folder
+        const char* says;  // part of the message
+    } cases[] = {
+        {"a folder named zorbix.conf", {}, "it is a folder"},
+        {"[Notes appended", off + "[Notes\n", "line 4 opens a section"},
+        {"binary garbage after it", off + garbage, "not UTF-8 text"},
+        {"binary garbage before it", garbage + off, "not UTF-8 text"},
+        {"a stray line", "junk\n" + off, "line 1 is neither"},
+        {"an empty file", "", "no MasterPasswordHash line"},
+        {"the section header lost", "MasterPasswordHash=\n", "no MasterPasswordHash line"},
+        {"the switch in another section", "[Notes]\nMasterPasswordHash=\n",
+         "no MasterPasswordHash line"},
+        {"a hash asking for 4 GiB",
+         "[Administration]\nMasterPasswordHash=\"$argon2id$v=19$m=4194304,t=2,p=1$"
+         "VeaAtehQuLFkuxWVGVzKhw$uXyuXHlEaecocq1xYaOYfhiMlk2mbDedMK6GK+uhbTE\"\n",
+         "4096 MiB of memory"},
+        {"a hash asking for 200 passes",
+         "[Administration]\nMasterPasswordHash=\"$argon2id$v=19$m=65536,t=200,p=1$"
+         "VeaAtehQuLFkuxWVGVzKhw$uXyuXHlEaecocq1xYaOYfhiMlk2mbDedMK6GK+uhbTE\"\n",
+         "200 passes"},
+        {"a cut-off hash", "[Administration]\nMasterPasswordHash=\"$argon2id$v=19$m=65\"\n",
+         "not an Argon2id hash"},
+        {"far too large", off + QByteArray(kConfigMaxBytes, ';'), "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(file()).removeRecursively();
+        QFile::remove(file());
+        if (c.text.isNull())
+            ASSERT_TRUE(dir().mkdir(QStringLiteral("zorbix.conf")));
+        else
+            test::writeBytes(file(), c.text);
+
+        GameConfig got;  // the shipped master password on, as before the fix
+        got.initialAdminPassword = QStringLiteral("kept");
+        const Status s = loadGameConfig(dir(), got);
+        ASSERT_FALSE(s.ok());
+        EXPECT_TRUE(s.error.contains(file())) << s.error.toStdString();
+        EXPECT_TRUE(s.error.contains(QString::fromLatin1(c.says))) << s.error.toStdString();
+        EXPECT_TRUE(s.error.contains(QStringLiteral("master password is off")))
+            << s.error.toStdString();
+        EXPECT_TRUE(got.masterPassword.isEmpty());
+        EXPECT_FALSE(verifyMasterPassword(got, QStringLiteral("quorvanex")));
+        EXPECT_EQ(got.initialAdminPassword, QStringLiteral("kept"));
+        if (!c.text.isNull()) {
+            EXPECT_EQ(test::readBytes(file()), c.text);  // left for the administrator to repair
+        }
+    }
+}
+
+TEST_F(GameConfigFile, NewFileIsPrivateWhateverTheUmask) {
+    for (const mode_t mask : {mode_t(0), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        QFile::remove(file());
+        GameConfig c;
+        {
+            test::ScopedUmask umask(mask);
+            ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+        }
+        EXPECT_EQ(test::modeOf(file()), 0600u);
+    }
+}
+
+TEST_F(GameConfigFile, StrongerMasterHashReplacesOnlyItsOwnLine) {
+    GameConfig weak;
+    ASSERT_TRUE(setMasterPassword(weak, QStringLiteral("m"), PasswordCost::minimum()).ok());
+    const QByteArray before =
+        "; the administrator's note\r\n[Administration]\r\n"
+        "InitialAdminPassword=Start 1\r\nMasterPasswordHash=\"" +
+        weak.masterPassword.storedText().toLatin1() +
+        "\"\r\n[Notes]\r\nMasterPasswordHash=not this one\r\n";
+    test::writeBytes(file(), before);
+    GameConfig c;
+    ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+    const PasswordCost stronger{PasswordCost::minimum().opsLimit + 1,
+                                PasswordCost::minimum().memLimit};
+    ASSERT_TRUE(strengthenMasterPassword(c, QStringLiteral("m"), stronger));
+    ASSERT_TRUE(saveMasterPasswordHash(dir(), c).ok());
+
+    QByteArray expected = before;
+    expected.replace(weak.masterPassword.storedText().toLatin1(),
+                     c.masterPassword.storedText().toLatin1());
+    EXPECT_EQ(test::readBytes(file()), expected);
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+    EXPECT_TRUE(verifyMasterPassword(back, QStringLiteral("m")));
+    EXPECT_FALSE(back.masterPassword.isWeakerThan(stronger));
+}
+
+TEST_F(GameConfigFile, FairPlayChoicesRoundTrip) {
+    GameConfig c;
+    c.fairPlay.showSessionPanel = true;
+    c.fairPlay.realityCheck = RealityCheckInterval::Minutes30;
+    c.fairPlay.autoSpinLimits.spins = 1000000;
+    c.fairPlay.autoSpinLimits.sessionLoss = Money::cents(1250);
+    c.fairPlay.autoSpinLimits.singleWinAbove = Money();  // $0.00: any win stops
+    c.fairPlay.autoSpinLimits.stopOnJackpot = true;
+    c.fairPlay.celebrateOnlyRealWins = true;
+    ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+
+    // A new file holds the machine's own behaviour: nothing on, no limits.
+    ASSERT_TRUE(QFile::remove(file()));
+    GameConfig fresh;
+    ASSERT_TRUE(loadGameConfig(dir(), fresh).ok());
+    EXPECT_EQ(fresh.fairPlay, FairPlayOptions{});
+    EXPECT_TRUE(test::readBytes(file()).contains("[FairPlay]"));
+}
+
+// A value edited by hand that the Options would not offer reads as its default; the others
+// keep their values.
+TEST_F(GameConfigFile, HandEditedFairPlayValues) {
+    const struct Case {
+        const char* line;
+        FairPlayOptions expected;
+    } cases[] = {
+        {"RealityCheckMinutes=20", {}},
+        {"RealityCheckMinutes=60", {false, RealityCheckInterval::Minutes60, {}, false}},
+        {"RealityCheckMinutes=soon", {}},
+        {"SessionPanel=yes", {}},
+        {"SessionPanel=1", {true, RealityCheckInterval::Off, {}, false}},
+        {"CelebrateOnlyRealWins=TRUE", {false, RealityCheckInterval::Off, {}, true}},
+        {"AutoSpinStopAfterSpins=0", {}},
+        {"AutoSpinStopAfterSpins=abc", {}},
+        {"AutoSpinStopAfterSpins= 40 ",
+         {false, RealityCheckInterval::Off, {40, {}, {}, false}, false}},
+        {"AutoSpinSessionLossLimit=0", {}},
+        {"AutoSpinSessionLossLimit=$5", {}},
+        {"AutoSpinSessionLossLimit=7.5",
+         {false, RealityCheckInterval::Off, {{}, Money::cents(750), {}, false}, false}},
+        {"AutoSpinSingleWinLimit=-1", {}},
+        {"AutoSpinStopOnJackpot=true",
+         {false, RealityCheckInterval::Off, {{}, {}, {}, true}, false}},
+    };
+    for (const Case& c : cases) {
+        test::writeBytes(file(), QByteArray("[Administration]\nMasterPasswordHash=\n[FairPlay]\n") +
+                                     c.line + "\n");
+        GameConfig got;
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.fairPlay, c.expected) << c.line;
+        // The same name in another section is not a fair-play choice.
+        test::writeBytes(file(), QByteArray("[Administration]\nMasterPasswordHash=\n") + c.line +
+                                     "\n[FairPlay]\n");
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.fairPlay, FairPlayOptions{}) << c.line;
+    }
+}
+
+// A change of the player's choices rewrites their section only, which the game owns whole: the
+// administrator's lines, comments and keys stay byte for byte, those after the section too.
+TEST_F(GameConfigFile, SavingTheChoicesLeavesEveryOtherLine) {
+    const QByteArray before =
+        "; kept by the administrator\r\n"
+        "[Administration]\r\n"
+        "MasterPasswordHash=\r\n"
+        "[FairPlay]\n"
+        "SessionPanel=true\n"
+        "Unknown=1\n"
+        "[Site]\n"
+        "Room=12\n";
+    test::writeBytes(file(), before);
+    GameConfig c;
+    ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+    EXPECT_TRUE(c.fairPlay.showSessionPanel);
+    c.fairPlay.showSessionPanel = false;
+    c.fairPlay.autoSpinLimits.spins = 25;
+    ASSERT_TRUE(saveFairPlay(dir(), c).ok());
+
+    const QByteArray after = test::readBytes(file());
+    EXPECT_TRUE(after.startsWith(
+        "; kept by the administrator\r\n[Administration]\r\nMasterPasswordHash=\r\n"
+        "[Site]\nRoom=12\n[FairPlay]\n"))
+        << after.toStdString();
+    EXPECT_FALSE(after.contains("Unknown"));
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+    // Saved again, it is the same file: the section does not pile up.
+    ASSERT_TRUE(saveFairPlay(dir(), back).ok());
+    EXPECT_EQ(test::readBytes(file()), after);
+}
+
+TEST_F(GameConfigFile, ChoicesAreNeverSavedOverAFileThatCannotBeRead) {
     ASSERT_TRUE(dir().mkdir(QStringLiteral("zorbix.conf")));
     GameConfig c;
-    ASSERT_TRUE(setMasterPassword(c, QString()).ok());
-    const GameConfig before = c;
-    const Status s = loadGameConfig(dir(), c);
+    c.fairPlay.celebrateOnlyRealWins = true;
+    const Status s = saveFairPlay(dir(), c);
     ASSERT_FALSE(s.ok());
     EXPECT_TRUE(s.error.contains(file())) << s.error.toStdString();
-    EXPECT_EQ(c, before);
+    EXPECT_TRUE(QFileInfo(file()).isDir());
+    // Missing, it is created whole, the administration keys with their defaults.
+    ASSERT_TRUE(dir().rmdir(QStringLiteral("zorbix.conf")));
+    ASSERT_TRUE(saveFairPlay(dir(), c).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+}
+
+TEST_F(GameConfigFile, MasterVolumeRoundTripsAndBadValuesReadAsFull) {
+    for (int percent : {0, 25, 50, 75, 100}) {
+        GameConfig c;
+        c.masterVolume = percent;
+        ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+        GameConfig back;
+        ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+        EXPECT_EQ(back.masterVolume, percent);
+    }
+    const struct {
+        const char* line;
+        int volume;
+    } cases[] = {
+        {"MasterVolume=60", 60},    {"MasterVolume= 25 ", 25}, {"MasterVolume=loud", 100},
+        {"MasterVolume=150", 100},  {"MasterVolume=-5", 100},  {"MasterVolume=", 100},
+        {"MasterVolume=75.5", 100}, {"MasterVolume=1,2", 100},
+    };
+    for (const auto& c : cases) {
+        test::writeBytes(
+            file(), QByteArray("[Administration]\nMasterPasswordHash=\n[Sound]\n") + c.line + '\n');
+        GameConfig got;
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.masterVolume, c.volume) << c.line;
+        // The same name in another section is not the volume.
+        test::writeBytes(
+            file(), QByteArray("[Administration]\nMasterPasswordHash=\n") + c.line + "\n[Sound]\n");
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.masterVolume, kFullVolume) << c.line;
+    }
+}
+
+// The volume rewrites its own section only: the administrator's lines and the player's other
+// choices stay byte for byte.
+TEST_F(GameConfigFile, StoringTheVolumeLeavesEveryOtherLine) {
+    const QByteArray before =
+        "; kept by the administrator\r\n"
+        "[Administration]\r\n"
+        "InitialAdminPassword=Start 1\r\n"
+        "MasterPasswordHash=\r\n"
+        "[Sound]\n"
+        "MasterVolume=75\n"
+        "[FairPlay]\n"
+        "SessionPanel=true\n";
+    test::writeBytes(file(), before);
+    GameConfig c;
+    ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+    EXPECT_EQ(c.masterVolume, 75);
+    c.masterVolume = 50;
+    ASSERT_TRUE(saveMasterVolume(dir(), c).ok());
+
+    const QByteArray after = test::readBytes(file());
+    EXPECT_TRUE(
+        after.startsWith("; kept by the administrator\r\n[Administration]\r\n"
+                         "InitialAdminPassword=Start 1\r\nMasterPasswordHash=\r\n"
+                         "[FairPlay]\nSessionPanel=true\n[Sound]\n"))
+        << after.toStdString();
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+    EXPECT_TRUE(back.masterPassword.isEmpty());
+    // Saved again, it is the same file: the section does not pile up.
+    ASSERT_TRUE(saveMasterVolume(dir(), back).ok());
+    EXPECT_EQ(test::readBytes(file()), after);
+}
+
+TEST_F(GameConfigFile, StoringTheVolumeIntoAnUnreadableFileWritesNothing) {
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("zorbix.conf")));
+    GameConfig c;
+    c.masterVolume = 25;
+    const Status s = saveMasterVolume(dir(), c);
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(file())) << s.error.toStdString();
+    EXPECT_TRUE(QFileInfo(file()).isDir());
 }
 
 }  // namespace

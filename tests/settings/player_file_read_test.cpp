@@ -1,10 +1,14 @@
 // Guards reading settings.ini: the fixture, the tolerated variants of older files, and that
 // an unreadable file is reported by name and line and never touched.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
+#include "file_mode_support.h"
 #include "player_file_fixture.h"
+#include "players/storable_text.h"
 #include "settings/admin_passwords.h"
 #include "test_support.h"
 
@@ -115,6 +119,92 @@ TEST_F(PlayerFileRead, UnreadableFileIsReportedByLineAndLeftUntouched) {
         EXPECT_EQ(f, before);
         EXPECT_EQ(test::readBytes(file()), c.bytes);
         EXPECT_EQ(test::folderEntries(dir()), QStringList{QStringLiteral("settings.ini")});
+    }
+}
+
+// What no window could hold or show, and hashes no check should have to compute, are refused
+// by line and reason before any of it reaches the game.
+TEST_F(PlayerFileRead, FieldsBeyondWhatTheGameCanUseAreRefusedByLine) {
+    const QByteArray good = test::fixture("settings.ini");
+    const QByteArray longName = '"' + QByteArray(kStorableTextMaxLength + 1, 'x') + '"';
+    const QByteArray hashTail =
+        "$VeaAtehQuLFkuxWVGVzKhw$uXyuXHlEaecocq1xYaOYfhiMlk2mbDedMK6GK+uhbTE\"";
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"a NUL in a name", withLine(good, 3, QByteArray("\"Ann\0Lee\"", 9)), 3,
+         "the name of position 1 contains a double quote, a line break or a control character"},
+        {"an escape sequence in a code", withLine(good, 148, "\"\x1b[2JQ7Q7\""), 148,
+         "the access code of position 37 contains"},
+        {"a name longer than a text box takes", withLine(good, 255, longName), 255,
+         "the name of position 64 is longer than 32767 characters"},
+        {"a hash asking for 4 GiB a check",
+         withLine(good, 1, "\"$argon2id$v=19$m=4194304,t=2,p=1" + hashTail), 1,
+         "asks for 4096 MiB of memory per check, more than the 256 MiB allowed"},
+        {"a hash asking for 200 passes",
+         withLine(good, 1, "\"$argon2id$v=19$m=65536,t=200,p=1" + hashTail), 1,
+         "asks for 200 passes over 64 MiB per check"},
+        {"a hash with a ten-digit memory figure",
+         withLine(good, 1, "\"$argon2id$v=19$m=9999999999,t=1,p=1" + hashTail), 1, "MiB of memory"},
+        {"a hash with an eleven-digit figure",
+         withLine(good, 1, "\"$argon2id$v=19$m=65536,t=10000000000,p=1" + hashTail), 1,
+         "not an Argon2id hash"},
+        {"a cut-off hash", withLine(good, 1, "\"$argon2id$v=19$m=65536,t=2\""), 1,
+         "not an Argon2id hash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeBytes(file(), c.bytes);
+        PlayerFile f = test::fixturePlayerFile();
+        const Status s = ReadPlayerFile(dir(), QStringLiteral("brix"), f, kFast);
+        ASSERT_FALSE(s.ok());
+        EXPECT_TRUE(s.error.contains(QStringLiteral(", line %1:").arg(c.line)))
+            << s.error.toStdString();
+        EXPECT_TRUE(s.error.contains(QString::fromLatin1(c.says))) << s.error.toStdString();
+        EXPECT_EQ(f, test::fixturePlayerFile());
+    }
+}
+
+TEST_F(PlayerFileRead, FileLargerThanAnyPlayerFileIsRefusedUnread) {
+    QFile big(file());
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kPlayerFileMaxBytes + 1));  // sparse: no disk space taken
+    big.close();
+    PlayerFile f;
+    const Status s = ReadPlayerFile(dir(), QStringLiteral("brix"), f, kFast);
+    ASSERT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(QStringLiteral("larger than any player file")))
+        << s.error.toStdString();
+}
+
+TEST_F(PlayerFileRead, APipeInThePlaceOfTheFileIsRefusedWithoutWaiting) {
+    ::alarm(20);  // a hang ends the test rather than the suite's time
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    PlayerFile f;
+    const Status s = ReadPlayerFile(dir(), QStringLiteral("brix"), f, kFast);
+    ASSERT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(QStringLiteral("not a regular file"))) << s.error.toStdString();
+    ::alarm(0);
+}
+
+TEST_F(PlayerFileRead, NewFileIsPrivateWhateverTheUmask) {
+    for (const mode_t mask : {mode_t(0), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        QFile::remove(file());
+        PlayerFile f;
+        {
+            test::ScopedUmask umask(mask);
+            ASSERT_TRUE(ReadPlayerFile(dir(), QStringLiteral("brix"), f, kFast).ok());
+        }
+        EXPECT_EQ(test::modeOf(file()), 0600u);
+        // A mode the administrator chose stays through the next write.
+        ASSERT_TRUE(
+            QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        ASSERT_TRUE(WritePlayerFile(dir(), f, kFast).ok());
+        EXPECT_EQ(test::modeOf(file()), 0640u);
     }
 }
 

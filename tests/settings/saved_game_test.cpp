@@ -1,10 +1,13 @@
-// Guards the saved-game file: its exact bytes, what reading accepts and refuses, and that a
-// failed read or write changes nothing.
+// Guards the saved-game file: its exact bytes, what reading accepts and refuses, that a failed
+// read or write changes nothing, and that neither a planted link nor a pipe is used.
 
 #include "settings/saved_game.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "file_mode_support.h"
 #include "test_support.h"
 
 namespace zorbix {
@@ -23,6 +26,24 @@ struct EncodeCase {
     SavedGame game;
     const char* bytes;
 };
+
+TEST(SavedGameSuffix, AddedOnlyWhereTheNameHasNone) {
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"/games/mygame", "/games/mygame.gam"},
+        {"/games/mygame.", "/games/mygame.gam"},
+        {"/games/mygame.gam", "/games/mygame.gam"},
+        {"/games/my.game", "/games/my.game"},        // a suffix of the player's own
+        {"/games.d/mygame", "/games.d/mygame.gam"},  // a dot in the folder is no suffix
+        {"/games/.hidden", "/games/.hidden"},
+        {"mygame", "mygame.gam"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withSavedGameSuffix(QString::fromLatin1(c.typed)), QString::fromLatin1(c.saved))
+            << c.typed;
+}
 
 TEST(SavedGameEncode, PlainDecimalLinesEndedByCrLf) {
     const EncodeCase cases[] = {
@@ -113,6 +134,48 @@ TEST_F(SavedGameFile, RefusedReadNamesTheFileAndLeavesTheGameAlone) {
         EXPECT_TRUE(s.error.contains(QString::fromLatin1(c.reason))) << s.error.toStdString();
         EXPECT_EQ(game, (SavedGame{Money::dollars(3), Money::dollars(9000)})) << c.file;
     }
+}
+
+// In a shared folder another user can plant a link where the player saves: the save must not
+// replace the file the link points at.
+TEST_F(SavedGameFile, SaveOntoASymbolicLinkIsRefusedAndTheTargetKept) {
+    writeBytes(path("victim.txt"), "someone else's file\n");
+    ASSERT_TRUE(QFile::link(path("victim.txt"), path("planted.gam")));
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling.gam")));
+    for (const char* name : {"planted.gam", "dangling.gam"}) {
+        SCOPED_TRACE(name);
+        const Status s = writeSavedGame(path(name), {Money::dollars(5), Money::dollars(4000)});
+        ASSERT_FALSE(s.ok());
+        EXPECT_TRUE(s.error.contains(QString::fromLatin1(name))) << s.error.toStdString();
+        EXPECT_TRUE(s.error.contains("symbolic link")) << s.error.toStdString();
+        EXPECT_TRUE(QFileInfo(path(name)).isSymLink());
+    }
+    EXPECT_EQ(readBytes(path("victim.txt")), QByteArray("someone else's file\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+}
+
+// A saved game is the player's document, in a folder of their choice: it follows the umask
+// like any other document they save.
+TEST_F(SavedGameFile, NewSavedGameFollowsTheUmask) {
+    test::ScopedUmask umask(022);
+    ASSERT_TRUE(writeSavedGame(path("game.gam"), {Money(), Money::dollars(4000)}).ok());
+    EXPECT_EQ(test::modeOf(path("game.gam")), 0644u);
+}
+
+// Opening a pipe for reading blocks until a writer comes, which would freeze the window.
+TEST_F(SavedGameFile, RecallFromAPipeIsRefusedAtOnce) {
+    // Should the guard ever go, the test ends with SIGALRM instead of hanging the suite.
+    ::alarm(20);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.gam")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("pipe.gam"), path("link-to-pipe.gam")));
+    for (const char* name : {"pipe.gam", "link-to-pipe.gam"}) {
+        SavedGame game{Money::dollars(3), Money::dollars(9000)};
+        const Status s = readSavedGame(path(name), game);
+        ASSERT_FALSE(s.ok()) << name;
+        EXPECT_TRUE(s.error.contains("not a regular file")) << s.error.toStdString();
+        EXPECT_EQ(game, (SavedGame{Money::dollars(3), Money::dollars(9000)}));
+    }
+    ::alarm(0);
 }
 
 }  // namespace

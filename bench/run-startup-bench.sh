@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Every start-up, tick and idle measurement of the game window in one go: installs what is
+# missing, builds, then runs bench/startup_bench.sh (game against a bare window, Xvfb and
+# offscreen; first start against an ordinary one), the spaced tick benchmark under Xvfb and
+# bench/idle_bench.sh.
+#   bench/run-startup-bench.sh [--short] [--cores LIST]
+#     --short       10 pairs, 250 ticks and 10 s idle instead of 30 pairs, 1000 ticks, 60 s
+#     --cores LIST  the whole run (the X server too) pinned to these cores, e.g. 0,1
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+pairs=30 ticks=1000 idle=60 cores=
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --short) pairs=10 ticks=250 idle=10 ;;
+        --cores) cores=$2; shift ;;
+        *) echo "usage: $0 [--short] [--cores LIST]" >&2; exit 2 ;;
+    esac
+    shift
+done
+. "$here/bench_env.sh"
+bench_prepare
+export ZORBIX_BENCH_PREPARED=1
+pin=()
+[ -n "$cores" ] && pin=(taskset -c "$cores")
+
+echo "machine: $(nproc --all) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')), run on ${cores:-all cores}"
+echo "game: $bench_game"
+"${pin[@]}" "$here/startup_bench.sh" --pairs "$pairs"
+
+work=$(mktemp -d)
+trap 'bench_stop_xvfb; rm -rf "$work"' EXIT
+bench_start_xvfb
+echo "== spin ticks, Xvfb + openbox, $ticks ticks 60 ms apart, each with its repaint"
+# A message box (say, a data folder that cannot be used) would wait for ever: bounded.
+QT_QPA_PLATFORM=xcb "${pin[@]}" timeout 600 "$bench_ticks" "$work/data" "$ticks" 2>>"$bench_log" | awk '
+    {v[$1] = $2; if ($1 == "slowest_ticks_of_spin") {$1 = ""; slowest = $0}}
+    END {
+        printf "%-44s %.2f / %.2f / %.2f ms (median / p99 / worst)\n", "spin tick", \
+            v["tick_median_us"] / 1000, v["tick_p99_us"] / 1000, v["tick_worst_us"] / 1000
+        printf "%-44s %d of %d (%d ticks had nothing to redraw)\n", "frames late for their 60 ms slot", \
+            v["late_frames"], v["ticks"], v["unpainted_ticks"]
+        printf "%-44s%s\n", "slowest ticks (their number in the spin)", slowest
+        printf "%-44s %.2f ms (pull at the first frame to its first tick drawn)\n", "first spin", \
+            v["first_spin_us"] / 1000
+    }'
+bench_stop_xvfb
+"${pin[@]}" "$here/idle_bench.sh" "$idle"

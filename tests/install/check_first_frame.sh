@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The start-up benchmark's ground: the game's ZORBIX_QUIT_AT_FIRST_FRAME switch ends the game
+# at its first frame after a normal start-up (its data files created), and the bare window it
+# is compared with links Qt Widgets alone, so none of the game's libraries load into it.
+#   check_first_frame.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+export QT_QPA_PLATFORM=offscreen ZORBIX_ASSET_DIR=$build/data
+
+bare=$build/bench/zorbix_bare_window
+extra=$(readelf -d "$bare" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p' |
+    grep -vE '^(libQt6(Widgets|Gui|Core)\.so\.6|libstdc\+\+\.so\.6|libgcc_s\.so\.1|libc\.so\.6|libm\.so\.6|ld-linux.*|lib(asan|ubsan)\.so\.[0-9]+|libGLX\.so\.0|libOpenGL\.so\.0)$' || true)
+[ -z "$extra" ] || fail "the bare window links more than Qt Widgets: $extra"
+
+probe=$build/bench/zorbix_start_probe
+for run in "game|$build/game/zorbix-slots --data-dir $work/data" "bare|$bare"; do
+    name=${run%%|*}
+    # shellcheck disable=SC2086  # the command line is split on purpose
+    out=$(ZORBIX_QUIT_AT_FIRST_FRAME=1 "$probe" 60 ${run#*|} 2>"$work/$name.log") ||
+        fail "$name did not end at its first frame: $(cat "$work/$name.log")"
+    [[ $out =~ ^first_frame_ms\ [0-9.]+\ exit_ms\ [0-9.]+\ peak_rss_kb\ [0-9]+$ ]] ||
+        fail "$name: unexpected probe output: $out"
+done
+for f in Slots.ini settings.ini zorbix.conf; do
+    [ -s "$work/data/$f" ] || fail "the game ended before its start-up wrote $f"
+done
+echo "game and bare window end at their first frame"

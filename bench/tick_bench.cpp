@@ -64,6 +64,9 @@ struct Game {
         game = std::make_unique<SlotsGame>(window, pictures, dialogs, random, setup);
         if (!game->StartMachine()) std::exit(1);
     }
+    // Every run leaves through the exit path, so a later run on the same folder starts clean
+    // rather than with the journal's recovery message.
+    ~Game() { game->ExitMenu(); }
 };
 
 // Counts the paint events of one window, to show that each measured tick really drew.

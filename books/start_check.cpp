@@ -14,7 +14,12 @@ QString checkBooksAtStart(const QString& dataDir, std::int64_t rows) {
     auto opened = JournalReader::open(dataDir);
     if (!opened.status.ok())
         return QStringLiteral("The books could not be checked: %1").arg(opened.status.error);
-    auto tail = verifyTail(opened.reader->rows(), rows);
+    return checkBooksAtStart(opened.reader->rows(), rows);
+}
+
+QString checkBooksAtStart(const JournalRows& journal, std::int64_t rows) {
+    const QString& path = journal.path();
+    auto tail = verifyTail(journal, rows);
     if (!tail.ok())
         return QStringLiteral("The books could not be checked: %1").arg(tail.status.error);
     if (tail.value.intact()) return {};

@@ -274,9 +274,10 @@ void FairPlay::refreshObserved() {
         m_observed->showComputing();
         return;
     }
-    m_observed->showComparison(
-        compareWithExact(*table, m_source->observedPlay(), m_machine.jackpot()),
-        m_source->period());
+    // The play first: a source names the period of the play it last gave.
+    const ObservedPlay play = m_source->observedPlay();
+    m_observed->showComparison(compareWithExact(*table, play, m_machine.jackpot()),
+                               m_source->period());
     m_observedFilled = true;
 }
 

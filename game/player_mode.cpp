@@ -87,6 +87,10 @@ void PlayerMode::raiseOrOpen(QPointer<W>& slot, std::function<W*()> make) {
 
 void PlayerMode::checkBooks() { m_booksWarning = checkBooksAtStart(m_setup.dataDir.path()); }
 
+void PlayerMode::checkBooks(const JournalRows& journal) {
+    m_booksWarning = checkBooksAtStart(journal);
+}
+
 void PlayerMode::AdminMenu() {
     const PasswordRefresh refresh{m_setup.passwordCost, [this](const GameConfig& config) {
                                       return saveMasterPasswordHash(m_setup.dataDir, config);
@@ -153,6 +157,10 @@ void PlayerMode::ApplyRestrictiveMode() {
 
 void PlayerMode::ExitProgram() {
     if (m_setup.exitProgram) m_setup.exitProgram();
+}
+
+void PlayerMode::showGameHistory() {
+    if (m_setup.showGameHistory) m_setup.showGameHistory();
 }
 
 }  // namespace zorbix

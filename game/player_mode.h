@@ -20,6 +20,8 @@
 
 namespace zorbix {
 
+class JournalRows;
+
 class AdminWindow;
 class BuyWindow;
 class CashInWindow;
@@ -31,8 +33,9 @@ struct PlayerModeSetup {
     PasswordCost passwordCost = PasswordCost::interactive();
     FileWriteOps* writeOps = nullptr;  // test seam for settings.ini; null = the real steps
     std::function<void()> applyRestrictiveMode;
-    std::function<void()> exitProgram;  // stores the machine settings and ends the program
-    const Clock* clock = nullptr;       // the reports' date and time; null = the system clock
+    std::function<void()> exitProgram;      // stores the machine settings and ends the program
+    const Clock* clock = nullptr;           // the reports' date and time; null = the system clock
+    std::function<void()> showGameHistory;  // the history window with the players' column
 };
 
 class PlayerMode : public QObject, public PlayerHost {
@@ -50,8 +53,10 @@ public:
     // The release on the Buy / Cash-In panel with the button of the press (0 none, 1, 2).
     void panelReleased(int button);
     // At start-up: the journal's newest rows against their hash chain. What it finds is told
-    // to the administrator when the administration window opens.
+    // to the administrator when the administration window opens. On `journal` when the game
+    // has it open, else on a connection of its own.
     void checkBooks();
+    void checkBooks(const JournalRows& journal);
     const QString& booksWarning() const { return m_booksWarning; }
 
     // Test seam: every report goes to `printer` instead of the platform printer.
@@ -75,6 +80,7 @@ public:
     void RepaintMachine() override;
     void ApplyRestrictiveMode() override;
     void ExitProgram() override;
+    void showGameHistory() override;
 
 private:
     template <typename W>

@@ -14,10 +14,12 @@ void SlotsGame::ApplyRestrictiveMode() {
     const bool on = m_playerFile.restrictiveMode == 1;
     m_machine.setRestrictiveMode(on);
 
-    // The commands that would let a player leave, reset or reload the game.
+    // The commands that would let a player leave, reset or reload the game, and the history
+    // of everyone's games (the administration window opens it in player mode).
     const SlotsMenu& menu = m_window.menu();
-    for (QAction* item : {menu.newMenu, menu.loadMenu, menu.saveMenu, menu.exitMenu,
-                          menu.resetJackpotMenu, menu.autoSpinMenu, menu.onTopMenu})
+    for (QAction* item :
+         {menu.newMenu, menu.loadMenu, menu.saveMenu, menu.exitMenu, menu.resetJackpotMenu,
+          menu.autoSpinMenu, menu.onTopMenu, menu.gameHistoryMenu})
         item->setEnabled(!on);
     menu.playerInfoMenu->setEnabled(on);
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "engine/machine.h"
+#include "game/game_journal.h"
 #include "game/settled_gate.h"
 #include "game/single_instance.h"
 #include "player_mode/dialogs.h"
@@ -82,9 +83,11 @@ void SavedGameCommands::recall() {
 
 void SavedGameCommands::protectDataFiles(const QDir& dataDir) {
     m_protected.clear();
+    const QString journal = QString::fromLatin1(kJournalFileName);
     for (const QString& name :
          {QString::fromLatin1(kPlayerFileName), QString::fromLatin1(kMachineFileName),
-          QString::fromLatin1(kConfigFileName), SingleInstance::lockFileName()})
+          QString::fromLatin1(kConfigFileName), SingleInstance::lockFileName(), journal,
+          journal + QStringLiteral("-wal"), journal + QStringLiteral("-shm")})
         m_protected << dataDir.absoluteFilePath(name);
 }
 
@@ -111,6 +114,7 @@ void SavedGameCommands::read(const QString& path) {
         return;
     }
     // No floor here: a recalled jackpot below $4,000 stands until the next start.
+    if (m_journal) m_journal->recallGame(game.bank, game.jackpot);
     m_machine.setBank(game.bank);
     m_view.setBankText(QString::fromStdString(formatMoney(game.bank)));
     m_machine.setJackpot(game.jackpot);

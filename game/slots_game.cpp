@@ -11,6 +11,7 @@
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
+#include "ui/history_window.h"
 #include "ui/platform/sound_banks.h"
 #include "ui/slots_window.h"
 
@@ -27,11 +28,15 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_machineSounds(m_sounds),
       m_view(window, dialogs),
       m_machine(m_view, m_machineSounds, random),
+      m_clock(m_setup.clock ? m_setup.clock : &m_systemClock),
+      m_journal(m_machine),
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures),
       m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
     if (!m_setup.makeSounds) m_setup.makeSounds = makeSoundBank;
     m_view.setMachine(m_machine);
+    m_machine.setSpinObserver(&m_journal);
+    m_mainCommands.setJournal(&m_journal);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
     connect(&m_window, &SlotsWindow::animationTick, this, &SlotsGame::animationTick);
@@ -51,6 +56,7 @@ SlotsGame::~SlotsGame() {
     delete m_cover;
     delete m_about;
     delete m_help;
+    delete m_history;
 }
 
 void SlotsGame::connectMenu() {
@@ -75,6 +81,7 @@ void SlotsGame::connectMenu() {
     on(menu.aboutMenu, [this] { showAbout(); });
     on(menu.contentsMenu, [this] { showHelp(); });
     on(menu.exitMenu, [this] { ExitMenu(); });
+    on(menu.gameHistoryMenu, [this] { GameHistoryMenu(); });
     // New Game, Refresh, Reset Jackpot, the saved games, statistics, Stay On Top, auto-spin.
     m_mainCommands.setPullLever([this] {
         if (m_fairPlay->mayAutoSpin()) PullLever();
@@ -91,6 +98,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     setup.applyRestrictiveMode = [this] { ApplyRestrictiveMode(); };
     // Exit Program leaves like Exit: the machine file is stored, or offered again on failure.
     setup.exitProgram = [this] { ExitMenu(); };
+    setup.showGameHistory = [this] { showGameHistory(true); };
     m_playerMode = std::make_unique<PlayerMode>(m_window, m_machine, m_dialogs, m_playerFile,
                                                 m_config, random, std::move(setup));
     PlayerMode* mode = m_playerMode.get();
@@ -105,6 +113,9 @@ void SlotsGame::PullLever() {
     const Money jackpot = m_machine.jackpot();
     // The reels celebrate by the same "Celebrate only real wins" switch as the settling message.
     m_reelPresentation.setCelebrateOnlyRealWins(m_fairPlay->options().celebrateOnlyRealWins);
+    // The last spin's settlement is on disk before the next pull is journaled. A press while
+    // the reels still turn pulls nothing and waits for nothing.
+    if (!m_machine.spinning()) m_journal.settle();
     if (m_machine.PullLever() != PullResult::Accepted) return;
     m_fairPlay->pulled(level, jackpot);
     m_reelPresentation.pulled();

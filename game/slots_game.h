@@ -18,10 +18,12 @@
 
 #include "engine/machine.h"
 #include "game/commands.h"
+#include "game/game_journal.h"
 #include "game/quiet_sounds.h"
 #include "game/reel_presentation.h"
 #include "game/sound_players.h"
 #include "game/window_machine_view.h"
+#include "player_mode/dialogs.h"
 #include "session/monotonic_clock.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
@@ -34,6 +36,7 @@ namespace zorbix {
 
 class Dialogs;
 class FairPlay;
+class HistoryWindow;
 class Pictures;
 class PlayerMode;
 class SingleInstance;
@@ -47,6 +50,11 @@ struct GameSetup {
     // the machine has no audio output.
     std::function<std::unique_ptr<SoundBank>(const QString& folder)> makeSounds;
     PasswordCost passwordCost = PasswordCost::interactive();
+    // The journal's time of each row; null = the system clock.
+    Clock* clock = nullptr;
+    // An SQLite file layer by name for journal.db, for tests that make the disk fail; null
+    // for the real one.
+    const char* journalVfs = nullptr;
     // The clock of the time played this session; the steady clock when none is given.
     const MonotonicClock* sessionClock = nullptr;
 };
@@ -73,6 +81,10 @@ public:
     // Stores "Slots.ini" and ends the program (quitRequested). A spin still running is settled
     // first, so the stored jackpot and counters are those of a finished spin.
     void ExitMenu();
+    // File > Game History...: the last games from the journal, newest first.
+    void GameHistoryMenu();
+    // The same window for the administration: with a player column and a filter by player.
+    void showGameHistory(bool administration);
     // Options > Volume: the master volume for every sound, remembered in zorbix.conf.
     void VolumeMenu(int percent);
 
@@ -85,6 +97,9 @@ public:
     ReelPresentation& reelPresentation() { return m_reelPresentation; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
+    GameJournal& journal() { return m_journal; }
+    // The open history window, if any.
+    HistoryWindow* historyWindow() const;
     // The odds window, the session, reality checks, auto-spin limits and the switches of the
     // fair-play options.
     FairPlay& fairPlay() { return *m_fairPlay; }
@@ -107,6 +122,12 @@ private:
     bool saveMachineFile();
     void showAbout();
     void showHelp();
+    // Start-up: journal.db, recovery after an unclean stop, the session-start row.
+    void startJournal();
+    void restoreGame(const Recovered& recovered);
+    void bringPlayerFileInLine();
+    // A message shown once the event loop runs: after start-up, or outside a timer's tick.
+    void notifyLater(const QString& text, MessageIcon icon);
     // The configured master volume on the sound players and its check mark in the menu.
     void showMasterVolume();
 
@@ -120,6 +141,9 @@ private:
     QuietSounds m_machineSounds;
     WindowMachineView m_view;
     SlotMachine m_machine;
+    SystemClock m_systemClock;
+    Clock* m_clock;
+    GameJournal m_journal;
     GameConfig m_config;
     PlayerFile m_playerFile;
     FileWriteOps* m_writeOps;
@@ -128,6 +152,7 @@ private:
     std::optional<QPoint> m_openPlayPosition;  // the window's inner top-left before player mode
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
+    QPointer<HistoryWindow> m_history;
     MainCommands m_mainCommands;
     ReelPresentation m_reelPresentation;
     SteadyClock m_steadyClock;

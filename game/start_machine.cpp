@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "game/fair_play.h"
+#include "game/journal_play_source.h"
 #include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
@@ -66,10 +67,24 @@ bool SlotsGame::StartMachine() {
     showMasterVolume();
     m_reelPresentation.restore();
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
+    // After an unclean stop the bank, the jackpot, the counters and the active player come
+    // back from the journal here, before the mode is applied.
+    startJournal();
     ApplyRestrictiveMode();
     m_fairPlay->start(m_dataDir, m_config);
     // The check of the journal's newest rows waits for the first frame, which does not need it.
-    QTimer::singleShot(0, m_playerMode.get(), &PlayerMode::checkBooks);
+    // It reads through the game's own journal; a journal the game refused is still looked at,
+    // read-only, so the administrator hears why the books could not be checked.
+    QTimer::singleShot(0, m_playerMode.get(), [this] {
+        if (const JournalRows* rows = m_journal.reader())
+            m_playerMode->checkBooks(*rows);
+        else
+            m_playerMode->checkBooks();
+    });
+    // The statistics window compares the play since its last reset, which the journal keeps.
+    if (m_journal.on())
+        m_fairPlay->setObservedSource(
+            std::make_unique<JournalPlaySource>(m_journal, m_fairPlay->session().record()));
     return true;
 }
 

@@ -17,6 +17,7 @@ public:
     virtual ~ObservedPlaySource() = default;
     virtual ObservedPlay observedPlay() const = 0;
     // What the play covers, as the window names it: "this session", "since the last reset".
+    // A source whose period depends on what it could read names the last observedPlay()'s.
     virtual std::string period() const = 0;
 };
 

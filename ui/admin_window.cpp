@@ -39,6 +39,7 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     connect(addButton(kModify), &QPushButton::clicked, this,
             [this] { follow(modifyAtRow(m_host.context(), selectedRow(), m_host.dialogs())); });
     connect(addButton(kPrint), &QPushButton::clicked, this, &AdminWindow::print);
+    connect(addButton(kHistory), &QPushButton::clicked, this, [this] { m_host.showGameHistory(); });
 
     m_restrictive = new QCheckBox(QString::fromLatin1(kRestrictive.text), this);
     m_restrictive->setObjectName(QString::fromLatin1(kRestrictive.name));

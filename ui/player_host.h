@@ -39,6 +39,8 @@ public:
     virtual void ApplyRestrictiveMode() = 0;
     // Stores the machine settings and ends the program.
     virtual void ExitProgram() = 0;
+    // The game history with a player column and a filter by player.
+    virtual void showGameHistory() {}
 };
 
 }  // namespace zorbix

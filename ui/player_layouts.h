@@ -59,6 +59,8 @@ inline constexpr Widget kAdd{"Add", {2880, 2700, 975, 435}, "Add"};
 inline constexpr Widget kDelete{"Command2", {3900, 2700, 975, 435}, "Delete"};
 inline constexpr Widget kModify{"Command3", {4920, 2700, 1035, 435}, "Modify"};
 inline constexpr Widget kPrint{"Command5", {7980, 2700, 1035, 435}, "Print"};
+// Beyond the design: the game history of every player, in the free space left of Print.
+inline constexpr Widget kHistory{"History", {6900, 2700, 1035, 435}, "History..."};
 inline constexpr Widget kRestrictive{"Check1", {120, 3600, 2595, 255}, "Set Restrictive Play Mode"};
 inline constexpr Widget kPasswordCaption{"Label1", {6540, 3360, 2475, 315}, "New Password"};
 inline constexpr Widget kPassword{"Text1", {6540, 3780, 2475, 315}};

@@ -59,6 +59,8 @@ void buildFileMenu(QMenuBar* bar, SlotsMenu& m) {
     m.loadMenu = item(file, "LoadMenu", "Recall Game");
     file->addSeparator();
     m.exitMenu = item(file, "ExitMenu", "Exit");
+    file->addSeparator();
+    m.gameHistoryMenu = item(file, "GameHistoryMenu", "Game History...");
 }
 
 void buildSoundMenu(QMenu* options, SlotsMenu& m) {

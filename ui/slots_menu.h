@@ -26,6 +26,7 @@ struct SlotsMenu {
     QAction* saveMenu = nullptr;          // Save Game
     QAction* loadMenu = nullptr;          // Recall Game
     QAction* exitMenu = nullptr;          // Exit
+    QAction* gameHistoryMenu = nullptr;   // Game History... (the journal's last games)
 
     // Options
     QAction* adminMenu = nullptr;  // Administration

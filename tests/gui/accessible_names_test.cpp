@@ -26,6 +26,7 @@
 #include "ui/cash_in_window.h"
 #include "ui/click_label.h"
 #include "ui/help_window.h"
+#include "ui/history_window.h"
 #include "ui/new_user_window.h"
 #include "ui/observed_panel.h"
 #include "ui/odds_window.h"
@@ -330,6 +331,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!reports->busy(), 10000);
         pressEscape();
         QVERIFY(!isOpen(reports));
+    }
+
+    void gameHistoryWindow() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        rig.pull("777 415 862");
+        rig.ticks(SlotMachine::kEndTick);
+        // The player's view from the File menu, then the administration's with its filter.
+        for (bool administration : {false, true}) {
+            if (administration)
+                rig.game.showGameHistory(true);
+            else
+                rig.trigger("GameHistoryMenu");
+            HistoryWindow* history = rig.game.historyWindow();
+            QVERIFY(history);
+            verifyNamed(history, administration ? QStringList{"Games", "GamesShown", "PlayerFilter"}
+                                                : QStringList{"Games", "GamesShown"});
+            verifyCellsNamed(child<QTableWidget>(history, "Games"));
+            QVERIFY(spokenName(child(history, "Symbols(1)")).startsWith("Symbols "));
+
+            // Tab runs the table and the commands; Escape closes.
+            QVERIFY(activate(history));
+            child(history, "CloseHistory")->setFocus();
+            // One game: there is no page to go to, so the paging buttons are off.
+            QVERIFY(!child(history, "NewerGames")->isEnabled());
+            QVERIFY(!child(history, "OlderGames")->isEnabled());
+            const QStringList stops{"Games", "ExportGames", "CloseHistory"};
+            QCOMPARE(
+                tabStops(history).join(' '),
+                ((administration ? QStringList{"PlayerFilter"} : QStringList{}) + stops).join(' '));
+            pressEscape();
+            QVERIFY(!isOpen(rig.game.historyWindow()));
+        }
     }
 
     // The result is in the message line's name as the spin settles, so the name change a

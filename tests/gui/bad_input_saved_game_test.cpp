@@ -23,7 +23,15 @@ struct SavedGameRig : GameRig {
         if (!start()) qFatal("fixture: the game did not start");
         game.machine().setBank(Money::dollars(3));
         game.machine().showBank();
-        data = folderBytes(dataPath);
+        data = dataFiles();
+    }
+    // The data folder's files but the journal, which records every recalled game.
+    FolderBytes dataFiles() const {
+        FolderBytes files;
+        const FolderBytes all = folderBytes(dataPath);
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (!it.key().startsWith("journal.db")) files.insert(it.key(), it.value());
+        return files;
     }
     QString bankText() const { return widget<QLabel>("Label3d3")->text(); }
     QString jackpotText() const { return widget<QLabel>("Label2")->text(); }
@@ -146,7 +154,7 @@ private slots:
             rig.verifyShown(money(qPrintable(bank)), money(qPrintable(jackpot)));
         }
         QCOMPARE(readBytes(file), bytes);
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
 
         // A good file is recalled after any of them.
         const QString good = rig.games.filePath("good.gam");
@@ -187,7 +195,7 @@ private slots:
         QVERIFY(!rig.game.machine().spinning());
         QCOMPARE(rig.game.machine().bank(), Money::cents(625));
         QCOMPARE(rig.random.faults(), 0);
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
     }
 
     void aFileFarTooLargeIsNotRead() {
@@ -199,7 +207,7 @@ private slots:
         QCOMPARE(rig.dialogs.calls().last().text,
                  QString("%1 is not a saved game: it is far too large.").arg(shown(file)));
         rig.verifyUnchanged(was);
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
     }
 
     // Saved under the name the dialog gave (".gam" added where it has no suffix) and recalled
@@ -258,7 +266,7 @@ private slots:
             QVERIFY(rig.dialogs.calls().last().text.startsWith("Could not read " + shown(file)));
             rig.verifyUnchanged(was);
         }
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
 
         // The next save under a plain name works.
         const QString good = rig.games.filePath("good.gam");
@@ -271,7 +279,8 @@ private slots:
     void theDataFilesAreNoSavedGames_data() {
         QTest::addColumn<QString>("file");  // in the data folder
         QTest::addColumn<QString>("how");   // "direct", "dot-dot" or "symlink"
-        for (const char* file : {"settings.ini", "Slots.ini", "zorbix.conf", "zorbix-slots.lock"})
+        for (const char* file : {"settings.ini", "Slots.ini", "zorbix.conf", "zorbix-slots.lock",
+                                 "journal.db", "journal.db-wal"})
             QTest::newRow(file) << file << "direct";
         QTest::newRow("settings.ini through ..") << "settings.ini"
                                                  << "dot-dot";
@@ -292,13 +301,14 @@ private slots:
             QVERIFY(QFile::link(target, name));
         }
         const SavedGameRig::Shown was = rig.shownNow();
+        const FolderBytes before = folderBytes(rig.dataPath);
         rig.save(name);
         QCOMPARE(rig.kinds(), QStringList({"getSaveFileName", "beep", "message"}));
         QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Exclamation);
         QCOMPARE(rig.dialogs.calls().last().text,
                  QString("%1 is one of the game's own files; a saved game cannot replace it.")
                      .arg(shown(name)));
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
         rig.verifyUnchanged(was);
     }
 
@@ -312,7 +322,7 @@ private slots:
         QCOMPARE(rig.dialogs.calls().last().text,
                  QString("Could not read %1: it is a folder.").arg(shown(rig.games.path())));
         rig.verifyUnchanged(was);
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
     }
 };
 

@@ -127,19 +127,19 @@ private slots:
         QVERIFY(openStats(rig)->verdict().endsWith("expected range"));
     }
 
-    // The game's own source: the spins of this session, at the bets they were played at.
-    void theSessionFeedsThePanel() {
+    // The game's own source: the journal's spins (a new one here, so since it began), at the
+    // bets they were played at.
+    void theGamesPlayFeedsThePanel() {
         GameRig rig;
         QVERIFY(rig.start());
-        QCOMPARE(openStats(rig)->verdict(), QString("No spins this session yet"));
+        QCOMPARE(openStats(rig)->verdict(), QString("No spins since the journal began yet"));
         rig.pull("125 316 782");
         rig.ticks(44);
         rig.window.selectBet(8);
         rig.pull("125 416 782");
         rig.ticks(44);
         ObservedPanel* panel = openStats(rig);
-        QVERIFY(
-            panel->findChild<QLabel*>("ObservedHeading")->text().endsWith("this session: 2 spins"));
+        QVERIFY(panel->findChild<QLabel*>("ObservedHeading")->text().endsWith("began: 2 spins"));
         // $0.30 back on $9 staked; the design weighs each bet's return by its stake.
         const std::vector<LevelOdds>& t = sharedExactTable();
         const double designed = (1 * t[0].lineReturn() + 8 * t[7].lineReturn()) / 9;

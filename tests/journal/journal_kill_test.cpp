@@ -2,6 +2,7 @@
 // After every kill each event the writer saw committed is still there, the chain is intact,
 // the money audit balances and the next start recovers without complaint.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +73,10 @@ TEST(JournalKill, EveryReportedCommitSurvivesAndTheJournalStaysWhole) {
         }
         ASSERT_GT(pid, 0);
         ::close(fds[1]);
+        // The random moment counts from the child's first report, so a slow start (a loaded or
+        // sanitized build) does not turn the kills into kills before any play.
+        pollfd first{fds[0], POLLIN, 0};
+        ::poll(&first, 1, 10000);
         ::usleep(useconds_t(delayMicroseconds(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;

@@ -30,7 +30,13 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
     m_view.setMachine(m_machine);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
-    connect(&m_window, &SlotsWindow::animationTick, this, [this] { m_machine.AnimationTick(); });
+    connect(&m_window, &SlotsWindow::animationTick, this, [this] {
+        // The first tick that finds the spin settled is the last: every handler of this tick
+        // (the commands held back for the settlement among them) still sees it.
+        const bool settled = !m_machine.spinning();
+        m_machine.AnimationTick();
+        if (settled) m_window.setAnimationRunning(false);
+    });
     connect(&m_window, &SlotsWindow::betChosen, this,
             [this](int dollars) { m_machine.SelectBet(dollars); });
     // Besides activation, a click on the machine's own surface redraws it.
@@ -87,7 +93,9 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     connect(&m_window, &SlotsWindow::panelReleased, mode, &PlayerMode::panelReleased);
 }
 
-void SlotsGame::PullLever() { m_machine.PullLever(); }
+void SlotsGame::PullLever() {
+    if (m_machine.PullLever() == PullResult::Accepted) m_window.setAnimationRunning(true);
+}
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }
 

@@ -218,12 +218,12 @@ void SlotsWindow::buildBetButtons() {
 }
 
 void SlotsWindow::buildTimers() {
-    auto* animation = new QTimer(this);
-    animation->setObjectName("Timer1");
-    animation->setTimerType(Qt::PreciseTimer);
-    animation->setInterval(60);
-    connect(animation, &QTimer::timeout, this, &SlotsWindow::animationTick);
-    animation->start();
+    // Started by a pull (setAnimationRunning), not here.
+    m_animation = new QTimer(this);
+    m_animation->setObjectName("Timer1");
+    m_animation->setTimerType(Qt::PreciseTimer);
+    m_animation->setInterval(60);
+    connect(m_animation, &QTimer::timeout, this, &SlotsWindow::animationTick);
 
     m_autoSpin = new QTimer(this);
     m_autoSpin->setObjectName("Timer2");

@@ -65,6 +65,10 @@ public:
 
     // The Buy / Cash-In panel Picture2 (player mode).
     void setBuyPanelVisible(bool visible);
+    // Timer1: it runs only while a spin needs its ticks; an idle tick changes nothing on screen,
+    // so a stopped timer saves the machine's sleep sixteen wake-ups a second.
+    void setAnimationRunning(bool running);
+    bool animationRunning() const;
     // Timer2: the auto-spin period in ms; 0 stops it.
     void setAutoSpinInterval(int ms);
     int autoSpinInterval() const;
@@ -125,6 +129,7 @@ private:
     QLabel* m_leverRest = nullptr;
     QLabel* m_leverDown = nullptr;
     QButtonGroup* m_bets = nullptr;
+    QTimer* m_animation = nullptr;
     QTimer* m_autoSpin = nullptr;
     SlotsMenu m_menu;
     QToolButton* m_clockButton = nullptr;

@@ -105,6 +105,17 @@ void SlotsWindow::selectBet(int dollars) {
 
 void SlotsWindow::setBuyPanelVisible(bool visible) { m_buyPanel->setVisible(visible); }
 
+void SlotsWindow::setAnimationRunning(bool running) {
+    if (running == m_animation->isActive()) return;  // a running timer keeps its phase
+    if (running) {
+        m_animation->start();
+    } else {
+        m_animation->stop();
+    }
+}
+
+bool SlotsWindow::animationRunning() const { return m_animation->isActive(); }
+
 void SlotsWindow::setAutoSpinInterval(int ms) {
     m_autoSpin->setInterval(ms > 0 ? ms : 0);
     if (ms > 0) {

@@ -149,7 +149,11 @@ private slots:
         QVERIFY(t1 && t2 && t3);
         QCOMPARE(t1->interval(), 60);
         QCOMPARE(t1->timerType(), Qt::PreciseTimer);
-        QVERIFY(t1->isActive());
+        QVERIFY(!t1->isActive());  // a pull starts it
+        w.setAnimationRunning(true);
+        QVERIFY(t1->isActive() && w.animationRunning());
+        w.setAnimationRunning(false);
+        QVERIFY(!t1->isActive());
         QCOMPARE(t2->interval(), 0);
         QVERIFY(!t2->isActive());
         QCOMPARE(t3->interval(), 1000);

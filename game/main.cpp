@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/sodium_random.h"
+#include "game/after_first_frame.h"
 #include "game/command_line.h"
 #include "game/data_dir.h"
 #include "game/first_frame_exit.h"
@@ -17,19 +18,19 @@
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/platform/sound_banks.h"
 #include "ui/slots_window.h"
 
 using namespace zorbix;
 
 namespace {
 
+// The window manager takes the window's icon as bitmaps; the scalable one is for the desktop's
+// launchers, which find it installed under the desktop file's name.
 QIcon gameIcon(const QString& assets) {
     QIcon icon;
     const QDir icons(iconsDir(assets));
     for (int size : {48, 128, 256})
         icon.addFile(icons.filePath(QStringLiteral("zorbix-slots-%1.png").arg(size)));
-    icon.addFile(icons.filePath(QStringLiteral("zorbix-slots.svg")));
     return icon;
 }
 
@@ -79,7 +80,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString assets = assetDir();
-    QApplication::setWindowIcon(gameIcon(assets));
     const Pictures pictures(picturesDir(assets), app.devicePixelRatio());
     SystemClock clock;
     SodiumRandom random;
@@ -102,5 +102,9 @@ int main(int argc, char** argv) {
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.
     window.activateWindow();
+    runAfterFirstFrame(window, [&game, assets] {
+        QApplication::setWindowIcon(gameIcon(assets));
+        game.completeStartUp();
+    });
     return app.exec();
 }

@@ -13,7 +13,7 @@
 #include "player_mode/player_context.h"
 #include "settings/game_config.h"
 #include "settings/wall_clock.h"
-#include "ui/platform/qt_printer.h"
+#include "ui/platform/print_module.h"
 #include "ui/player_host.h"
 
 namespace zorbix {
@@ -85,8 +85,8 @@ private:
     MachineBank m_bank;
     PlayerModeState m_state;
     PlayerContext m_context;
-    QtPrinter m_listPrinter;
-    QtPrinter m_cashInPrinter;
+    ModulePrinter m_listPrinter;
+    ModulePrinter m_cashInPrinter;
     Printer* m_printerOverride = nullptr;
     QPointer<AdminWindow> m_admin;
     QPointer<BuyWindow> m_buy;

@@ -9,7 +9,7 @@
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
-#include "ui/platform/sound_banks.h"
+#include "ui/platform/sound_module.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {
@@ -26,7 +26,7 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_machine(m_view, m_sounds, random),
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures) {
-    if (!m_setup.makeSounds) m_setup.makeSounds = makeSoundBank;
+    if (!m_setup.makeSounds) m_setup.makeSounds = loadSoundBank;
     m_view.setMachine(m_machine);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
@@ -46,6 +46,8 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
 }
 
 SlotsGame::~SlotsGame() {
+    // A settings.ini still being made is finished first: the file is whole or not there.
+    if (m_newPlayerFile.valid()) m_newPlayerFile.wait();
     delete m_cover;
     delete m_about;
     delete m_help;
@@ -88,9 +90,19 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
                                                 m_config, random, std::move(setup));
     PlayerMode* mode = m_playerMode.get();
     const SlotsMenu& menu = m_window.menu();
-    connect(menu.adminMenu, &QAction::triggered, mode, &PlayerMode::AdminMenu);
-    connect(menu.playerInfoMenu, &QAction::triggered, mode, &PlayerMode::PlayerInfoMenu);
-    connect(&m_window, &SlotsWindow::panelReleased, mode, &PlayerMode::panelReleased);
+    // Each first takes a settings.ini that the start-up may still be making.
+    connect(menu.adminMenu, &QAction::triggered, mode, [this, mode] {
+        settleStartUp();
+        mode->AdminMenu();
+    });
+    connect(menu.playerInfoMenu, &QAction::triggered, mode, [this, mode] {
+        settleStartUp();
+        mode->PlayerInfoMenu();
+    });
+    connect(&m_window, &SlotsWindow::panelReleased, mode, [this, mode](int button) {
+        settleStartUp();
+        mode->panelReleased(button);
+    });
 }
 
 void SlotsGame::PullLever() {

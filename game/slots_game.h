@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "engine/machine.h"
@@ -54,6 +55,14 @@ public:
     // program has to end instead: another copy holds the data folder, or settings.ini cannot
     // be read (the message has been shown then, and no file was written).
     bool StartMachine();
+    // The start-up steps the first frame does not need, run once it is on screen (nothing can
+    // pull before that): the sound players are bound, and a settings.ini that StartMachine
+    // found missing is made on a worker thread, where its initial password is hashed.
+    void completeStartUp();
+    // Waits for that worker and takes the new settings.ini, or says why there is none. Until
+    // then the player table is empty and no password opens administration, so every
+    // player-mode command passes here first.
+    void settleStartUp();
     // Open or player mode on the main window, from playerFile().restrictiveMode.
     void ApplyRestrictiveMode();
     // The machine picture and the nine strips, after anything may have covered them.
@@ -85,6 +94,7 @@ signals:
 private:
     void readMachineFile(MachineSettings& stored);
     bool readPlayerFile();
+    void reportNoPlayerTable(const QString& why);
     void connectMenu();
     void attachPlayerMode(RandomSource& random);
     bool saveMachineFile();
@@ -102,6 +112,14 @@ private:
     SlotMachine m_machine;
     GameConfig m_config;
     PlayerFile m_playerFile;
+    struct NewPlayerFile {
+        Status status;
+        PlayerFile file;
+    };
+    bool m_started = false;
+    bool m_startUpCompleted = false;
+    bool m_playerFileMissing = false;
+    std::future<NewPlayerFile> m_newPlayerFile;
     FileWriteOps* m_writeOps;
     std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;

@@ -139,6 +139,8 @@ private slots:
     void timersReachTheLogic() {
         SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
         QSignalSpy ticks(&w, &SlotsWindow::animationTick);
+        QVERIFY(!ticks.wait(200));  // Timer1 waits for a pull
+        w.setAnimationRunning(true);
         QVERIFY(ticks.wait(1000));
         QSignalSpy autoSpins(&w, &SlotsWindow::autoSpinTick);
         QVERIFY(!autoSpins.wait(200));  // Timer2 is stopped at start

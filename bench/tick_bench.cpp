@@ -2,7 +2,8 @@
 // timers stopped and the ticks driven 60 ms apart as Timer1 spaces them, each tick followed by
 // the repaint it asked for. Between two ticks the event loop sleeps, so every tick starts with
 // the caches as cold as in play. Also the first spin: the lever pulled as soon as the first
-// frame is on screen, up to its first tick drawn, which waits for pictures still decoding.
+// frame is on screen, up to its first tick drawn, which waits for what the start-up does after
+// the first frame.
 //
 //   zorbix_tick_bench DATA_DIR TICKS
 //   -> "key value" lines: first_spin_us, tick_median_us, tick_p99_us, tick_worst_us, ticks,
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/seeded_random.h"
+#include "game/after_first_frame.h"
 #include "game/data_dir.h"
 #include "game/slots_game.h"
 #include "ui/asset_dir.h"
@@ -80,6 +82,8 @@ public:
     void start() {
         // The bench drives the ticks itself; the window's timers would add ticks of their own.
         for (QTimer* t : m_g.window.findChildren<QTimer*>()) t->stop();
+        // After the first frame, as in the game: the sound players and the rest of start-up.
+        runAfterFirstFrame(m_g.window, [this] { m_g.game->completeStartUp(); });
         m_g.window.show();
         m_g.window.activateWindow();
         // The first frame, then the first spin at once, as a player pressing the space bar.

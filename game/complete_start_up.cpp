@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "game/slots_game.h"
+#include "ui/slots_window.h"
 
 namespace zorbix {
 
@@ -21,6 +22,8 @@ void SlotsGame::completeStartUp() {
                 return made;
             });
     }
+    // The other designs' pictures, for the Wheels menu and Randomize.
+    m_window.prefetchDesigns();
     m_sounds.bind(m_setup.makeSounds(m_setup.soundsDir));
 }
 

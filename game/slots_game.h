@@ -56,8 +56,9 @@ public:
     // be read (the message has been shown then, and no file was written).
     bool StartMachine();
     // The start-up steps the first frame does not need, run once it is on screen (nothing can
-    // pull before that): the sound players are bound, and a settings.ini that StartMachine
-    // found missing is made on a worker thread, where its initial password is hashed.
+    // pull before that): the sound players are bound, every design's pictures decode in the
+    // background, and a settings.ini that StartMachine found missing is made on a worker
+    // thread, where its initial password is hashed.
     void completeStartUp();
     // Waits for that worker and takes the new settings.ini, or says why there is none. Until
     // then the player table is empty and no password opens administration, so every

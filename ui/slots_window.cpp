@@ -55,7 +55,7 @@ QLabel* readout(const QString& name, const TwipsRect& place, qreal points, QWidg
 }  // namespace
 
 SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* parent)
-    : QMainWindow(parent), m_clock(clock) {
+    : QMainWindow(parent), m_clock(clock), m_pictures(pictures) {
     setObjectName("Slots");
     setWindowTitle(QString::fromLatin1(product::kTitle));
     // The design has no border and no control menu. On Linux the title bar stays so the window
@@ -86,18 +86,10 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     centring->addWidget(client, 0, 0, Qt::AlignCenter);
     setCentralWidget(frame);
 
-    // Decoding the cabinet and the two picture sheets is most of the window's start-up; they
-    // decode on their own threads while the widgets are built and the start-up goes on.
-    // The threads hold their own copy of the folder: the sheets may still be decoding after
-    // the caller's Pictures is gone.
-    auto decode = [&pictures](const char* name) {
-        return std::async(std::launch::async, [folder = pictures, name] {
-            return folder.image(QString::fromLatin1(name));
-        });
-    };
-    auto cabinet = decode("cabinet");
-    m_stripSheet = decode("strips").share();
-    m_payTableSheet = decode("paytables").share();
+    // Decoding the cabinet is most of the window's start-up: it decodes on a thread of its own
+    // while the widgets are built.
+    auto cabinet = std::async(std::launch::async,
+                              [&pictures] { return pictures.image(QStringLiteral("cabinet")); });
     buildMachine(pictures);
     buildReadouts();
     buildBetButtons();
@@ -140,7 +132,10 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         label->setObjectName(QStringLiteral("Label3(%1)").arg(i + 1));
         label->setGeometry(toPixels(TwipsRect{L::kPayLabelLeft, L::kPayLabelTops[std::size_t(i)],
                                               L::kPayLabelWidth, L::kPayLabelHeight}));
-        label->setFont(monoFont(8.25));
+        // Amounts only: digits and "$,." are in every face, so no fallback faces are needed.
+        QFont amounts = monoFont(8.25);
+        amounts.setStyleStrategy(QFont::NoFontMerging);
+        label->setFont(amounts);
         // Transparent over the pay-table picture. Start-up turns the designed blue and red
         // texts all red; their grey back colour never shows through a transparent label.
         QPalette pal = label->palette();

@@ -10,6 +10,7 @@
 #include <array>
 #include <future>
 
+#include "ui/pictures.h"
 #include "ui/slots_menu.h"
 
 class QButtonGroup;
@@ -22,7 +23,6 @@ namespace zorbix {
 class Clock;
 class ClickLabel;
 class PictureBox;
-class Pictures;
 
 class SlotsWindow : public QMainWindow {
     Q_OBJECT
@@ -78,9 +78,12 @@ public:
     const SlotsMenu& menu() const { return m_menu; }
 
     // The hidden picture sheets Picture3 (strips) and Picture4 (pay tables). They decode in
-    // the background from construction on; the first use waits for them.
-    const QImage& stripSheet() const { return m_stripSheet.get(); }
-    const QImage& payTableSheet() const { return m_payTableSheet.get(); }
+    // the background from prefetchDesigns() on, or from their first use, which waits for them.
+    // Until then a design's blocks come from files of their own, so the first frame does not
+    // wait for all twelve designs.
+    const QImage& stripSheet() const;
+    const QImage& payTableSheet() const;
+    void prefetchDesigns() const;
 
 public slots:
     // Timer3's tick: the clock caption from the injected clock.
@@ -110,11 +113,13 @@ private:
     void buildTimers();
     void buildMenus();
     void pullFromKnob();
-    QImage designBlock(const QImage& sheet, int width, int height, int design) const;
+    struct Sheet;
+    QImage designBlock(const Sheet& sheet, int design) const;
 
     const Clock& m_clock;
-    std::shared_future<QImage> m_stripSheet;
-    std::shared_future<QImage> m_payTableSheet;
+    const Pictures m_pictures;
+    mutable std::shared_future<QImage> m_stripSheet;
+    mutable std::shared_future<QImage> m_payTableSheet;
     QWidget* m_client = nullptr;  // the machine's own surface, at its layout size
     QLabel* m_cabinet = nullptr;
     std::array<PictureBox*, 9> m_strips{};

@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "contact_sheet.h"
 #include "designs.h"
+#include "engine/design_choice.h"
 #include "pictures.h"
 #include "product/product.h"
 #include "sheets.h"
@@ -38,8 +39,18 @@ bool writePictures(const QString& dir) {
     ok &= savePicturePair(dir, "cabinet", designSize("cabinet"), paintCabinet, Qt::black);
     for (int scale : {1, 2}) {
         const QString suffix = scale == 2 ? "@2x.png" : ".png";
-        ok &= symbolSheet(scale).save(dir + "/strips" + suffix);
-        ok &= paytableSheet(scale).save(dir + "/paytables" + suffix);
+        const QImage strips = symbolSheet(scale), paytables = paytableSheet(scale);
+        ok &= strips.save(dir + "/strips" + suffix);
+        ok &= paytables.save(dir + "/paytables" + suffix);
+        for (int d = 1; d <= kDesignCount; ++d) {
+            auto block = [&](const QImage& sheet, const char* name, int width, int height) {
+                const QString file = QString::fromStdString(art::designBlockName(name, d));
+                return sheet.copy(0, (d - 1) * height * scale, width * scale, height * scale)
+                    .save(dir + "/" + file + suffix);
+            };
+            ok &= block(strips, "strips", art::kStripBlockWidth, art::kStripBlockHeight);
+            ok &= block(paytables, "paytables", art::kPayBlockWidth, art::kPayBlockHeight);
+        }
     }
     return ok;
 }

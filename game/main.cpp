@@ -1,10 +1,13 @@
 // zorbix-slots: the command line, the data folder and the game window with its controller.
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QTextStream>
 #include <cstdio>
+#include <future>
 
 #include "engine/sodium_random.h"
 #include "game/after_first_frame.h"
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
             break;
     }
 
+    // Reading the font configuration is the largest single step of the start-up; it goes on
+    // beside the window's set-up until the window first measures its texts.
+    auto fonts = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
     nameTheApplication();
     // No application display name: Qt would append it to every window title ("Statistics —

@@ -87,15 +87,16 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     setCentralWidget(frame);
 
     // Decoding the cabinet is most of the window's start-up: it decodes on a thread of its own
-    // while the widgets are built.
-    auto cabinet = std::async(std::launch::async,
-                              [&pictures] { return pictures.image(QStringLiteral("cabinet")); });
+    // while the widgets are built and the start-up goes on, and goes up when the window first
+    // shows.
+    m_cabinetPicture = std::async(std::launch::async, [pictures = m_pictures] {
+        return pictures.image(QStringLiteral("cabinet"));
+    });
     buildMachine(pictures);
     buildReadouts();
     buildBetButtons();
     buildTimers();
     buildMenus();
-    m_cabinet->setPixmap(QPixmap::fromImage(cabinet.get()));
     // Each colour set explicitly: a palette with no role marked as set would inherit the black.
     QPalette bar;
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -145,9 +146,12 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         m_payLabels[std::size_t(i)] = label;
     }
 
+    // Eight markers, two pictures: each decoded once.
+    const QImage markerDown = pictures.image("marker_down");
+    const QImage markerRight = pictures.image("marker_right");
     for (int i = 0; i < 8; ++i) {
         const L::Marker& m = L::kMarkers[std::size_t(i)];
-        const QImage picture = pictures.image(m.down ? "marker_down" : "marker_right");
+        const QImage& picture = m.down ? markerDown : markerRight;
         const QSize size = picture.deviceIndependentSize().toSize();
         m_markers[std::size_t(i)] = pictureLabel(
             QStringLiteral("Image%1(1)").arg(i + 1), picture,
@@ -255,6 +259,11 @@ void SlotsWindow::pullFromKnob() {
 void SlotsWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) RepaintMachine();
     QMainWindow::changeEvent(event);
+}
+
+void SlotsWindow::showEvent(QShowEvent* event) {
+    if (m_cabinetPicture.valid()) m_cabinet->setPixmap(QPixmap::fromImage(m_cabinetPicture.get()));
+    QMainWindow::showEvent(event);
 }
 
 void SlotsWindow::closeEvent(QCloseEvent* event) {

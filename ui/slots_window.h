@@ -103,6 +103,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -118,6 +119,7 @@ private:
 
     const Clock& m_clock;
     const Pictures m_pictures;
+    std::future<QImage> m_cabinetPicture;
     mutable std::shared_future<QImage> m_stripSheet;
     mutable std::shared_future<QImage> m_payTableSheet;
     QWidget* m_client = nullptr;  // the machine's own surface, at its layout size

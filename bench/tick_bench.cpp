@@ -22,6 +22,7 @@
 #include "game/after_first_frame.h"
 #include "game/data_dir.h"
 #include "game/slots_game.h"
+#include "game/window_system.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
@@ -165,6 +166,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    prepareWindowSystem();  // as the game does
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3 || args[2].toInt() < 1) {

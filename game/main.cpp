@@ -16,6 +16,7 @@
 #include "game/first_frame_exit.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
+#include "game/window_system.h"
 #include "product/product.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     // Reading the font configuration is the largest single step of the start-up; it goes on
     // beside the window's set-up until the window first measures its texts.
     auto fonts = std::async(std::launch::async, [] { FcInit(); });
+    prepareWindowSystem();
     QApplication app(argc, argv);
     nameTheApplication();
     // No application display name: Qt would append it to every window title ("Statistics —

@@ -26,7 +26,10 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_machine(m_view, m_sounds, random),
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures) {
-    if (!m_setup.makeSounds) m_setup.makeSounds = loadSoundBank;
+    if (!m_setup.makeSounds) {
+        m_setup.makeSounds = loadSoundBank;
+        m_setup.prepareSounds = preloadSoundModule;
+    }
     m_view.setMachine(m_machine);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
@@ -48,6 +51,7 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
 SlotsGame::~SlotsGame() {
     // A settings.ini still being made is finished first: the file is whole or not there.
     if (m_newPlayerFile.valid()) m_newPlayerFile.wait();
+    if (m_soundsPrepared.valid()) m_soundsPrepared.wait();
     delete m_cover;
     delete m_about;
     delete m_help;

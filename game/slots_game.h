@@ -41,6 +41,9 @@ struct GameSetup {
     // Binds the sound players to the files in a folder; production picks a silent bank when
     // the machine has no audio output.
     std::function<std::unique_ptr<SoundBank>(const QString& folder)> makeSounds;
+    // Run on a worker thread before makeSounds, when set (production: loads the sound
+    // libraries, so the window's thread only binds the players).
+    std::function<void()> prepareSounds;
     PasswordCost passwordCost = PasswordCost::interactive();
 };
 
@@ -56,9 +59,9 @@ public:
     // be read (the message has been shown then, and no file was written).
     bool StartMachine();
     // The start-up steps the first frame does not need, run once it is on screen (nothing can
-    // pull before that): the sound players are bound, every design's pictures decode in the
-    // background, and a settings.ini that StartMachine found missing is made on a worker
-    // thread, where its initial password is hashed.
+    // pull before that): the sound players are bound, and shortly after, every design's
+    // pictures decode in the background and a settings.ini that StartMachine found missing is
+    // made on a worker thread, where its initial password is hashed.
     void completeStartUp();
     // Waits for that worker and takes the new settings.ini, or says why there is none. Until
     // then the player table is empty and no password opens administration, so every
@@ -96,6 +99,8 @@ private:
     void readMachineFile(MachineSettings& stored);
     bool readPlayerFile();
     void reportNoPlayerTable(const QString& why);
+    void bindSounds();
+    void makePlayerFile();
     void connectMenu();
     void attachPlayerMode(RandomSource& random);
     bool saveMachineFile();
@@ -121,6 +126,7 @@ private:
     bool m_startUpCompleted = false;
     bool m_playerFileMissing = false;
     std::future<NewPlayerFile> m_newPlayerFile;
+    std::future<void> m_soundsPrepared;
     FileWriteOps* m_writeOps;
     std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;

@@ -19,9 +19,21 @@ QString moduleDir() {
         exe.absoluteFilePath(QString::fromLatin1(product::kInstalledModulesFromPrograms)));
 }
 
+namespace {
+
+QString modulePath(const char* name) {
+    return QDir(moduleDir()).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
+}
+
+}  // namespace
+
+void preloadModule(const char* name) {
+    QLibrary module(modulePath(name));
+    (void)module.load();
+}
+
 QFunctionPointer moduleEntry(const char* name, const char* symbol, QString* why) {
-    const QString path =
-        QDir(moduleDir()).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
+    const QString path = modulePath(name);
     if (!QFileInfo(path).isFile()) {
         if (why) *why = QStringLiteral("module not found: %1").arg(path);
         return nullptr;

@@ -17,5 +17,8 @@ QString moduleDir();
 // The entry point `symbol` of the module `name` ("zorbix-sound"), loading the module once;
 // null when it cannot be had, with the reason in `why` (the module's path and what failed).
 QFunctionPointer moduleEntry(const char* name, const char* symbol, QString* why);
+// Loads the module `name` and the libraries it brings, so a later moduleEntry() is quick.
+// Safe on any thread; a failure shows at moduleEntry().
+void preloadModule(const char* name);
 
 }  // namespace zorbix

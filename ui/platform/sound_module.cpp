@@ -5,6 +5,8 @@
 
 namespace zorbix {
 
+void preloadSoundModule() { preloadModule(kSoundModule); }
+
 std::unique_ptr<SoundBank> loadSoundBank(const QString& folder) {
     QString why;
     const auto make =

@@ -16,5 +16,8 @@ inline constexpr char kSoundModuleEntry[] = "zorbixMakeSoundBank";
 using MakeSoundBankEntry = SoundBank* (*)(const QString& folder);
 
 std::unique_ptr<SoundBank> loadSoundBank(const QString& folder);
+// Loads the module and its libraries (a few milliseconds), on any thread, so that
+// loadSoundBank() on the window's thread is quick.
+void preloadSoundModule();
 
 }  // namespace zorbix

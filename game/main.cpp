@@ -1,9 +1,8 @@
 // zorbix-slots: the command line, the data folder and the game window with its controller.
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QTextStream>
 #include <cstdio>
@@ -67,11 +66,12 @@ int main(int argc, char** argv) {
             break;
     }
 
-    // Reading the font configuration is the largest single step of the start-up; it goes on
-    // beside the window's set-up until the window first measures its texts.
-    auto fonts = std::async(std::launch::async, [] { FcInit(); });
     prepareWindowSystem();
     QApplication app(argc, argv);
+    // Reading the font configuration is the largest single step of the start-up. Qt's font
+    // database is shared by all threads and locked while it fills, so it fills here beside the
+    // window's set-up, and the window's first text waits for it rather than reading it twice.
+    auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     nameTheApplication();
     // No application display name: Qt would append it to every window title ("Statistics —
     // Zorbix Slots - PRO"), and each window carries its own caption.

@@ -36,15 +36,18 @@ TEST(PictureSizes, EachDesignBlockFileIsExactlyItsSheetsBlock) {
                                Sheet{"paytables", art::kPayBlockWidth, art::kPayBlockHeight}}) {
         for (const char* suffix : {"", "@2x"}) {
             const int scale = *suffix ? 2 : 1;
-            const QImage whole = loadPicture(QString("pictures/%1%2.png").arg(sheet.name, suffix));
+            // Cut as the game cuts it: from the sheet in the format it decodes to.
+            const QImage whole(dataFile(QString("pictures/%1%2.png").arg(sheet.name, suffix)));
             ASSERT_FALSE(whole.isNull());
             for (int d = 1; d <= kDesignCount; ++d) {
                 const QString name = QString::fromStdString(art::designBlockName(sheet.name, d));
                 SCOPED_TRACE((name + suffix).toStdString());
                 const QImage block = loadPicture(QString("pictures/%1%2.png").arg(name, suffix));
-                const QImage cut = whole.copy(0, (d - 1) * sheet.height * scale,
-                                              sheet.width * scale, sheet.height * scale);
-                EXPECT_EQ(block, cut);
+                const QImage cut = whole
+                                       .copy(0, (d - 1) * sheet.height * scale, sheet.width * scale,
+                                             sheet.height * scale)
+                                       .convertToFormat(QImage::Format_ARGB32);
+                EXPECT_TRUE(block == cut);
             }
         }
     }

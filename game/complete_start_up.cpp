@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "game/slots_game.h"
+#include "ui/platform/background_work.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {
@@ -30,6 +31,7 @@ void SlotsGame::completeStartUp() {
     }
     // A pull in the few milliseconds before the players are bound is silent.
     m_soundsPrepared = std::async(std::launch::async, [this, prepare = m_setup.prepareSounds] {
+        giveWayToTheWindow();
         prepare();
         QMetaObject::invokeMethod(
             this, [this] { bindSounds(); }, Qt::QueuedConnection);
@@ -44,6 +46,7 @@ void SlotsGame::makePlayerFile() {
     m_newPlayerFile = std::async(std::launch::async,
                                  [this, dir = m_dataDir, password = m_config.initialAdminPassword,
                                   cost = m_setup.passwordCost] {
+                                     giveWayToTheWindow();
                                      NewPlayerFile made;
                                      made.status = createPlayerFile(dir, password, made.file, cost);
                                      QMetaObject::invokeMethod(

@@ -9,6 +9,7 @@
 #include "layout/pictures.h"
 #include "ui/click_label.h"
 #include "ui/picture_box.h"
+#include "ui/platform/background_work.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {
@@ -65,7 +66,10 @@ void SlotsWindow::prefetchDesigns() const {
     // The threads hold their own copy of the folder.
     auto decode = [pictures = m_pictures](const char* name) {
         return std::async(std::launch::async,
-                          [pictures, name] { return pictures.image(QString::fromLatin1(name)); })
+                          [pictures, name] {
+                              giveWayToTheWindow();
+                              return pictures.image(QString::fromLatin1(name));
+                          })
             .share();
     };
     m_stripSheet = decode("strips");

@@ -1,5 +1,7 @@
 // zorbix-slots: the command line, the data folder and the game window with its controller.
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -7,6 +9,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <future>
+#include <memory>
 
 #include "engine/sodium_random.h"
 #include "game/after_first_frame.h"
@@ -42,6 +45,46 @@ void nameTheApplication() {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(product::kVersion));
 }
 
+// Reading the font configuration is the largest single step of the start-up, so it starts at
+// once on a worker. Fontconfig is read by whichever thread asks first, hence the window waits
+// for the worker before its first text; Qt's own font list then fills on the worker as soon as
+// the application object exists (Qt's font database is shared by all threads and locked while
+// it fills, so the window's first text waits for it rather than reading it twice).
+class FontWarmUp {
+public:
+    FontWarmUp()
+        : m_configured(m_configuredSet.get_future()),
+          m_worker(
+              std::async(std::launch::async, [this, ready = m_appReady.get_future()]() mutable {
+                  FcInit();
+                  m_configuredSet.set_value();
+                  if (ready.get()) QFontDatabase::families();
+              })) {}
+    ~FontWarmUp() { wait(); }
+
+    // Call once the application object exists.
+    void fillDatabase() { release(true); }
+    void waitUntilConfigured() { m_configured.wait(); }
+    // The worker is done; call before the application object goes.
+    void wait() {
+        release(false);
+        if (m_worker.valid()) m_worker.wait();
+    }
+
+private:
+    void release(bool fill) {
+        if (m_released) return;
+        m_released = true;
+        m_appReady.set_value(fill);
+    }
+
+    std::promise<void> m_configuredSet;
+    std::shared_future<void> m_configured;
+    std::promise<bool> m_appReady;
+    bool m_released = false;
+    std::future<void> m_worker;
+};
+
 // Reads the command line before any window system is touched, so --help, --version and a bad
 // option work without a display.
 CommandLine readCommandLine(int argc, char** argv) {
@@ -66,12 +109,13 @@ int main(int argc, char** argv) {
             break;
     }
 
+    FontWarmUp fonts;
     prepareWindowSystem();
     QApplication app(argc, argv);
-    // Reading the font configuration is the largest single step of the start-up. Qt's font
-    // database is shared by all threads and locked while it fills, so it fills here beside the
-    // window's set-up, and the window's first text waits for it rather than reading it twice.
-    auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    fonts.fillDatabase();
+    // Done before the application object goes, on every way out of main().
+    const std::unique_ptr<FontWarmUp, void (*)(FontWarmUp*)> fontsDone(
+        &fonts, [](FontWarmUp* f) { f->wait(); });
     nameTheApplication();
     // No application display name: Qt would append it to every window title ("Statistics —
     // Zorbix Slots - PRO"), and each window carries its own caption.
@@ -106,6 +150,7 @@ int main(int argc, char** argv) {
     QObject::connect(
         &game, &SlotsGame::quitRequested, &app, [] { QApplication::exit(0); },
         Qt::QueuedConnection);
+    fonts.waitUntilConfigured();  // before the window's first text
     if (!game.StartMachine()) return 1;
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.

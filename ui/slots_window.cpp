@@ -86,11 +86,18 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     centring->addWidget(client, 0, 0, Qt::AlignCenter);
     setCentralWidget(frame);
 
-    // Decoding the cabinet is most of the window's start-up: it decodes on a thread of its own
-    // while the widgets are built and the start-up goes on, and goes up when the window first
-    // shows.
-    m_cabinetPicture = std::async(std::launch::async, [pictures = m_pictures] {
-        return pictures.image(QStringLiteral("cabinet"));
+    // Decoding the machine's pictures is most of the window's start-up: they decode on a thread
+    // of their own while the widgets are built and the start-up goes on, and go up when the
+    // window first shows.
+    m_machinePictures = std::async(std::launch::async, [pictures = m_pictures] {
+        MachinePictures p;
+        p.leverRest = pictures.image(QStringLiteral("lever_rest"));
+        p.leverDown = pictures.image(QStringLiteral("lever_pulled"));
+        p.knob = pictures.image(QStringLiteral("knob"));
+        p.markerRight = pictures.image(QStringLiteral("marker_right"));
+        p.markerDown = pictures.image(QStringLiteral("marker_down"));
+        p.cabinet = pictures.image(QStringLiteral("cabinet"));
+        return p;
     });
     buildMachine(pictures);
     buildReadouts();
@@ -146,24 +153,20 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         m_payLabels[std::size_t(i)] = label;
     }
 
-    // Eight markers, two pictures: each decoded once.
-    const QImage markerDown = pictures.image("marker_down");
-    const QImage markerRight = pictures.image("marker_right");
+    // The markers, levers and knob get their pictures at the first show (showEvent).
     for (int i = 0; i < 8; ++i) {
         const L::Marker& m = L::kMarkers[std::size_t(i)];
-        const QImage& picture = m.down ? markerDown : markerRight;
-        const QSize size = picture.deviceIndependentSize().toSize();
+        const QSize size = Pictures::designSize(m.down ? "marker_down" : "marker_right");
         m_markers[std::size_t(i)] = pictureLabel(
-            QStringLiteral("Image%1(1)").arg(i + 1), picture,
+            QStringLiteral("Image%1(1)").arg(i + 1), QImage(),
             TwipsRect{m.left, m.top, pixelsToTwips(size.width()), pixelsToTwips(size.height())},
             client);
     }
 
-    m_leverRest = pictureLabel("Image5(0)", pictures.image("lever_rest"), L::kLeverRest, client);
-    m_leverDown = pictureLabel("Image4(0)", pictures.image("lever_pulled"), L::kLeverDown, client);
+    m_leverRest = pictureLabel("Image5(0)", QImage(), L::kLeverRest, client);
+    m_leverDown = pictureLabel("Image4(0)", QImage(), L::kLeverDown, client);
     m_leverDown->hide();
     m_knob = new ClickLabel("Image33", client);
-    m_knob->setPixmap(pictures.pixmap("knob"));
     m_knob->setGeometry(toPixels(L::kKnob));
     connect(m_knob, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
 
@@ -262,7 +265,17 @@ void SlotsWindow::changeEvent(QEvent* event) {
 }
 
 void SlotsWindow::showEvent(QShowEvent* event) {
-    if (m_cabinetPicture.valid()) m_cabinet->setPixmap(QPixmap::fromImage(m_cabinetPicture.get()));
+    if (m_machinePictures.valid()) {
+        const MachinePictures p = m_machinePictures.get();
+        m_cabinet->setPixmap(QPixmap::fromImage(p.cabinet));
+        m_leverRest->setPixmap(QPixmap::fromImage(p.leverRest));
+        m_leverDown->setPixmap(QPixmap::fromImage(p.leverDown));
+        m_knob->setPixmap(QPixmap::fromImage(p.knob));
+        const QPixmap right = QPixmap::fromImage(p.markerRight);
+        const QPixmap down = QPixmap::fromImage(p.markerDown);
+        for (std::size_t i = 0; i < m_markers.size(); ++i)
+            m_markers[i]->setPixmap(L::kMarkers[i].down ? down : right);
+    }
     QMainWindow::showEvent(event);
 }
 

@@ -119,7 +119,10 @@ private:
 
     const Clock& m_clock;
     const Pictures m_pictures;
-    std::future<QImage> m_cabinetPicture;
+    struct MachinePictures {
+        QImage cabinet, leverRest, leverDown, knob, markerRight, markerDown;
+    };
+    std::future<MachinePictures> m_machinePictures;
     mutable std::shared_future<QImage> m_stripSheet;
     mutable std::shared_future<QImage> m_payTableSheet;
     QWidget* m_client = nullptr;  // the machine's own surface, at its layout size

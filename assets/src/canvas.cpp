@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 #include <QRawFont>
 
+#include "png_file.h"
+
 namespace zorbix {
 
 QImage paintImage(QSize logical, int scale, const PaintFn& paint, QColor fill) {
@@ -36,7 +38,7 @@ QImage storedForm(const QImage& img) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-bool savePicture(const QImage& img, const QString& path) { return storedForm(img).save(path); }
+bool savePicture(const QImage& img, const QString& path) { return writePng(storedForm(img), path); }
 
 bool savePicturePair(const QString& dir, const QString& name, QSize logical, const PaintFn& paint,
                      QColor fill) {

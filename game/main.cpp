@@ -1,14 +1,10 @@
 // zorbix-slots: the command line, the data folder and the game window with its controller.
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QTextStream>
 #include <cstdio>
-#include <future>
 #include <memory>
 
 #include "engine/sodium_random.h"
@@ -16,11 +12,13 @@
 #include "game/command_line.h"
 #include "game/data_dir.h"
 #include "game/first_frame_exit.h"
+#include "game/font_warm_up.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "game/window_system.h"
 #include "product/product.h"
 #include "ui/asset_dir.h"
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/qt_dialogs.h"
@@ -44,46 +42,6 @@ void nameTheApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("zorbix-slots"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(product::kVersion));
 }
-
-// Reading the font configuration is the largest single step of the start-up, so it starts at
-// once on a worker. Fontconfig is read by whichever thread asks first, hence the window waits
-// for the worker before its first text; Qt's own font list then fills on the worker as soon as
-// the application object exists (Qt's font database is shared by all threads and locked while
-// it fills, so the window's first text waits for it rather than reading it twice).
-class FontWarmUp {
-public:
-    FontWarmUp()
-        : m_configured(m_configuredSet.get_future()),
-          m_worker(
-              std::async(std::launch::async, [this, ready = m_appReady.get_future()]() mutable {
-                  FcInit();
-                  m_configuredSet.set_value();
-                  if (ready.get()) QFontDatabase::families();
-              })) {}
-    ~FontWarmUp() { wait(); }
-
-    // Call once the application object exists.
-    void fillDatabase() { release(true); }
-    void waitUntilConfigured() { m_configured.wait(); }
-    // The worker is done; call before the application object goes.
-    void wait() {
-        release(false);
-        if (m_worker.valid()) m_worker.wait();
-    }
-
-private:
-    void release(bool fill) {
-        if (m_released) return;
-        m_released = true;
-        m_appReady.set_value(fill);
-    }
-
-    std::promise<void> m_configuredSet;
-    std::shared_future<void> m_configured;
-    std::promise<bool> m_appReady;
-    bool m_released = false;
-    std::future<void> m_worker;
-};
 
 // Reads the command line before any window system is touched, so --help, --version and a bad
 // option work without a display.
@@ -112,7 +70,8 @@ int main(int argc, char** argv) {
     FontWarmUp fonts;
     prepareWindowSystem();
     QApplication app(argc, argv);
-    fonts.fillDatabase();
+    // The menu bar's face and the read-outs' (one for all their sizes).
+    fonts.fillDatabase({QFont(), sansFont(9.75)});
     // Done before the application object goes, on every way out of main().
     const std::unique_ptr<FontWarmUp, void (*)(FontWarmUp*)> fontsDone(
         &fonts, [](FontWarmUp* f) { f->wait(); });

@@ -65,3 +65,31 @@ bench_stats() {
         printf "%.3f %.3f %.3f\n", m, a[1], a[NR]
     }'
 }
+
+# The strips' motion against the ticks-only drawing, by turns (on, off, on, off, ...):
+#   bench_motion_pairs PAIRS KEY TICK_BENCH_ARGS...
+# runs "$bench_ticks" TICK_BENCH_ARGS... on, then off, PAIRS times and prints, from the KEY
+# line of each run, "median_on median_off ratio_median ratio_min ratio_max", the ratios being
+# on/off within each pair. Each run is prefixed with the array bench_pin (e.g. taskset -c 0,1).
+bench_pin=()
+bench_motion_pairs() {
+    local pairs=$1 key=$2 out on off _
+    shift 2
+    out=$(mktemp)
+    for _ in $(seq "$pairs"); do
+        on=$("${bench_pin[@]}" timeout 600 "$bench_ticks" "$@" on 2>>"$bench_log" | awk -v k="$key" '$1 == k {print $2}')
+        off=$("${bench_pin[@]}" timeout 600 "$bench_ticks" "$@" off 2>>"$bench_log" | awk -v k="$key" '$1 == k {print $2}')
+        if [ -z "$on" ] || [ -z "$off" ]; then
+            echo "tick bench run failed (see $bench_log)" >&2
+            rm -f "$out"
+            return 1
+        fi
+        echo "$on $off" >>"$out"
+    done
+    local a b r
+    a=$(awk '{print $1}' "$out" | bench_stats | awk '{print $1}')
+    b=$(awk '{print $2}' "$out" | bench_stats | awk '{print $1}')
+    r=$(awk '{print ($2 > 0 ? $1 / $2 : 99)}' "$out" | bench_stats)
+    rm -f "$out"
+    echo "$a $b $r"
+}

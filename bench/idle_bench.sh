@@ -3,6 +3,9 @@
 # no spin running: processor time and wake-ups per second over SECONDS (default 60), summed
 # over all its threads. A wake-up is a voluntary context switch (/proc/PID/task/*/status): a
 # thread went to sleep and was woken again. Processor time is from /proc/PID/task/*/schedstat.
+# Then the idle window with the strips' motion code on against off (the tick benchmark's
+# window, its own timers running), ZORBIX_BENCH_MOTION_PAIRS pairs (default 5) by turns of
+# SECONDS / 2 each; goal: no timer of the motion runs idle, so on costs what off does.
 #   bench/idle_bench.sh [SECONDS]
 set -euo pipefail
 . "$(dirname "$0")/bench_env.sh"
@@ -51,3 +54,15 @@ awk -v s="$seconds" '
         printf "%-44s %6.2f /s   (involuntary switches %.2f /s)\n", "idle wake-ups, all threads", tv / s, ti / s
         printf "%-44s %6.3f%% of one core\n", "idle processor time", 100 * tc / (s * 1e9)
     }' "$work/before" "$work/after"
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+game=
+
+pairs=${ZORBIX_BENCH_MOTION_PAIRS:-5}
+each=$(( seconds / 2 > 0 ? seconds / 2 : 1 ))
+echo "== idle with the strips' motion on / off, $pairs pairs by turns, $each s each"
+read -r on off med lo hi < <(bench_motion_pairs "$pairs" idle_cpu_ms_per_s "$work/motion" --idle "$each")
+# Within 1.2x, or within 0.5 ms of processor time a second (0.05% of a core) of each other.
+verdict=$(awk -v r="$med" -v a="$on" -v b="$off" 'BEGIN {print (r <= 1.2 || a - b <= 0.5 ? "PASS" : "FAIL")}')
+printf '%-44s %5.2fx  (min %.2f, max %.2f)   %s ms/s on, %s ms/s off; goal <= 1.2x: %s\n' \
+    "idle processor time per second" "$med" "$lo" "$hi" "$on" "$off" "$verdict"

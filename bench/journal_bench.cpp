@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "books/operator_books.h"
+#include "books/start_check.h"
 #include "engine/seeded_random.h"
 #include "engine/spin.h"
 #include "journal/books.h"
@@ -25,6 +27,7 @@
 #include "journal/records.h"
 #include "journal/recovery.h"
 #include "journal/verify.h"
+#include "odds/shared_table.h"
 
 namespace {
 
@@ -258,5 +261,31 @@ void BM_WholeChainOfAMillion(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeChainOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The game's start-up check of the books: a read-only open and the newest rows' chain.
+void BM_BooksStartCheckOnAMillion(benchmark::State& state) {
+    if (!bigReader(state)) return;
+    for (auto _ : state) {
+        const QString warning = checkBooksAtStart(BigJournal::get().dir());
+        if (!warning.isEmpty()) state.SkipWithError(warning.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_BooksStartCheckOnAMillion)->Unit(benchmark::kMillisecond);
+
+// The reports window's meters over the whole million: the chain over the period, the sums
+// and the pages; the reason the window reads on a worker thread.
+void BM_MetersReportOfAMillion(benchmark::State& state) {
+    auto reader = bigReader(state);
+    if (!reader) return;
+    const BookPeriod all{{0, std::numeric_limits<std::int64_t>::max()}, QStringLiteral("all")};
+    const auto& table = sharedExactTable();
+    for (auto _ : state) {
+        OperatorBooks books(reader->rows(), {all, QDateTime::currentDateTime()});
+        auto r = books.meters(table);
+        if (!r.ok() || !r.value.intact) state.SkipWithError("meters report");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_MetersReportOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Every start-up, tick and idle measurement of the game window in one go: installs what is
 # missing, builds, then runs bench/startup_bench.sh (game against a bare window, Xvfb and
-# offscreen; first start against an ordinary one), the spaced tick benchmark under Xvfb and
-# bench/idle_bench.sh.
+# offscreen; first start against an ordinary one), the spaced tick benchmark under Xvfb, the
+# strips' motion against drawing at the ticks only (pairs by turns; goal: a spin's processor
+# time per second at most 2x) and bench/idle_bench.sh.
 #   bench/run-startup-bench.sh [--short] [--cores LIST]
-#     --short       10 pairs, 250 ticks and 10 s idle instead of 30 pairs, 1000 ticks, 60 s
+#     --short       10 pairs, 250 ticks, 3 motion pairs and 10 s idle instead of 30 pairs,
+#                   1000 ticks, 7 motion pairs and 60 s
 #     --cores LIST  the whole run (the X server too) pinned to these cores, e.g. 0,1
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-pairs=30 ticks=1000 idle=60 cores=
+pairs=30 ticks=1000 idle=60 motion=7 cores=
 while [ $# -gt 0 ]; do
     case "$1" in
-        --short) pairs=10 ticks=250 idle=10 ;;
+        --short) pairs=10 ticks=250 idle=10 motion=3 ;;
         --cores) cores=$2; shift ;;
         *) echo "usage: $0 [--short] [--cores LIST]" >&2; exit 2 ;;
     esac
@@ -43,5 +45,11 @@ QT_QPA_PLATFORM=xcb "${pin[@]}" timeout 600 "$bench_ticks" "$work/data" "$ticks"
         printf "%-44s %.2f ms (pull at the first frame to its first tick drawn)\n", "first spin", \
             v["first_spin_us"] / 1000
     }'
+echo "== spin with the strips' motion on / off (ticks only), $motion pairs by turns, 250 ticks each"
+bench_pin=("${pin[@]}")
+read -r on off med lo hi < <(QT_QPA_PLATFORM=xcb bench_motion_pairs "$motion" cpu_ms_per_s "$work/data" 250)
+verdict=$(awk -v r="$med" 'BEGIN {print (r <= 2 ? "PASS" : "FAIL")}')
+printf '%-44s %5.2fx  (min %.2f, max %.2f)   %s ms/s on, %s ms/s off; goal <= 2x: %s\n' \
+    "spin processor time per second" "$med" "$lo" "$hi" "$on" "$off" "$verdict"
 bench_stop_xvfb
-"${pin[@]}" "$here/idle_bench.sh" "$idle"
+ZORBIX_BENCH_MOTION_PAIRS=$motion "${pin[@]}" "$here/idle_bench.sh" "$idle"

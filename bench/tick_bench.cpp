@@ -4,11 +4,19 @@
 // the caches as cold as in play. Also the first spin: the lever pulled as soon as the first
 // frame is on screen, up to its first tick drawn, which waits for what the start-up does after
 // the first frame.
+// The strips glide between the ticks at display rate (on, as shipped) or are drawn at the
+// ticks only (off): the processor time per second of spinning compares the two.
 //
-//   zorbix_tick_bench DATA_DIR TICKS
+//   zorbix_tick_bench DATA_DIR TICKS [on|off]
 //   -> "key value" lines: first_spin_us, tick_median_us, tick_p99_us, tick_worst_us, ticks,
 //      late_frames (a tick whose drawing ended after the next tick was due), unpainted_ticks,
-//      slowest_ticks_of_spin (the spin tick numbers of the ten slowest ticks).
+//      slowest_ticks_of_spin (the spin tick numbers of the ten slowest ticks), cpu_ms_per_s
+//      (processor time of the whole process per second of back-to-back spins).
+//   zorbix_tick_bench DATA_DIR --idle SECONDS [on|off]
+//   -> idle_cpu_ms_per_s: the window shown with its own timers running after one spin has
+//      settled, nothing else happening.
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +35,7 @@
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/reel_animator.h"
 #include "ui/slots_window.h"
 
 using namespace zorbix;
@@ -34,6 +43,13 @@ using namespace zorbix;
 namespace {
 
 constexpr qint64 kSlotNs = 60'000'000;  // Timer1's interval
+
+double cpuMs() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(use.ru_utime) + ms(use.ru_stime);
+}
 
 // The game as main() builds it, with a seeded random source so every run draws the same spins.
 struct Game {
@@ -51,6 +67,9 @@ struct Game {
         game = std::make_unique<SlotsGame>(window, pictures, dialogs, random, setup);
         if (!game->StartMachine()) std::exit(1);
     }
+    // Every run leaves through the exit path, so a later run on the same folder starts clean
+    // rather than with the journal's recovery message.
+    ~Game() { game->ExitMenu(); }
 };
 
 // Counts the paint events of one window, to show that each measured tick really drew.
@@ -93,10 +112,11 @@ public:
         first.start();
         m_g.game->PullLever();
         QCoreApplication::processEvents();
-        emit m_g.window.animationTick();
+        m_g.window.runAnimationTick();
         m_tickOfSpin = 1;
         QCoreApplication::processEvents();
         m_firstSpinUs = double(first.nsecsElapsed()) / 1000.0;
+        m_cpuAtStart = cpuMs();
         m_clock.start();
         scheduleNext();
     }
@@ -111,7 +131,7 @@ private:
     void tick(qint64 due) {
         const qint64 begin = m_clock.nsecsElapsed();
         const int paintsBefore = m_paints.count;
-        emit m_g.window.animationTick();
+        m_g.window.runAnimationTick();
         QCoreApplication::processEvents();  // the repaint the tick asked for
         const qint64 end = m_clock.nsecsElapsed();
         m_costs.push_back(double(end - begin) / 1000.0);
@@ -127,6 +147,7 @@ private:
         if (int(m_costs.size()) < m_ticks) {
             scheduleNext();
         } else {
+            m_cpuMsPerS = (cpuMs() - m_cpuAtStart) / (double(m_clock.nsecsElapsed()) / 1e9);
             report();
             QCoreApplication::exit(0);
         }
@@ -148,6 +169,7 @@ private:
         for (std::size_t i = 0; i < std::min<std::size_t>(10, order.size()); ++i)
             std::printf(" %d", m_tickNumbers[order[i]]);
         std::printf("\n");
+        std::printf("cpu_ms_per_s %.2f\n", m_cpuMsPerS);
         std::fflush(stdout);
     }
 
@@ -159,22 +181,53 @@ private:
     std::vector<int> m_tickNumbers;  // each measured tick's number within its spin
     int m_tickOfSpin = 0;
     double m_firstSpinUs = 0;
+    double m_cpuAtStart = 0;
+    double m_cpuMsPerS = 0;
     int m_late = 0;
     int m_unpainted = 0;
 };
 
 }  // namespace
 
+// The window left alone with all its timers running, once a first spin has settled and its
+// strips have come to rest.
+int idle(Game& g, int seconds) {
+    g.window.show();
+    g.game->PullLever();
+    double cpu0 = 0;
+    QElapsedTimer wall;
+    QTimer::singleShot(5000, [&] {
+        cpu0 = cpuMs();
+        wall.start();
+    });
+    QTimer::singleShot(5000 + seconds * 1000, [&] {
+        std::printf("idle_cpu_ms_per_s %.3f\n",
+                    (cpuMs() - cpu0) / (double(wall.nsecsElapsed()) / 1e9));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
+}
+
 int main(int argc, char** argv) {
     prepareWindowSystem();  // as the game does
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3 || args[2].toInt() < 1) {
-        std::fprintf(stderr, "usage: zorbix_tick_bench DATA_DIR TICKS\n");
+    const bool idleRun = args.size() >= 3 && args[2] == QLatin1String("--idle");
+    const int count = args.value(idleRun ? 3 : 2).toInt();
+    const int motionArg = idleRun ? 4 : 3;
+    const QString motion = args.value(motionArg, QStringLiteral("on"));
+    if (args.size() < motionArg || args.size() > motionArg + 1 || count < 1 ||
+        (motion != QLatin1String("on") && motion != QLatin1String("off"))) {
+        std::fprintf(stderr,
+                     "usage: zorbix_tick_bench DATA_DIR TICKS [on|off]\n"
+                     "       zorbix_tick_bench DATA_DIR --idle SECONDS [on|off]\n");
         return 2;
     }
     Game g(args[1]);
-    TickRun run(g, args[2].toInt());
+    g.window.reelAnimator().setEnabled(motion == QLatin1String("on"));
+    if (idleRun) return idle(g, count);
+    TickRun run(g, count);
     QTimer::singleShot(0, &run, [&run] { run.start(); });
     return QApplication::exec();
 }

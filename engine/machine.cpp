@@ -76,7 +76,9 @@ PullResult SlotMachine::PullLever() {
 
     // The stake is counted here rather than with the first display steps: nothing shown in
     // between reads the counters, and the spin's money then moves in one place.
+    const Accounts before = m_accounts;
     m_spin = PullSpin(m_random, level, m_accounts);
+    if (m_observer) m_observer->pulled(before, m_spin, level, m_designs.drawnDesign());
     m_message = m_spin.win.message();
     return PullResult::Accepted;
 }
@@ -92,7 +94,9 @@ void SlotMachine::AnimationTick() {
     std::optional<SpinSettlement> settled;
     if (t == kEndTick) {
         // All the money of the end tick moves here at once; the displays below show its steps.
+        const Accounts before = m_accounts;
         settled = SettleSpin(m_spin, *m_bet, m_accounts);
+        if (m_observer) m_observer->settled(before, m_accounts, *m_bet);
         showBank();
         m_view.setBusyCursor(false);
     }

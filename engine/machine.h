@@ -17,6 +17,7 @@
 #include "engine/sound.h"
 #include "engine/sound_marks.h"
 #include "engine/spin.h"
+#include "engine/spin_observer.h"
 
 namespace zorbix {
 
@@ -73,6 +74,8 @@ public:
     void ApplyWheelDesign(int design);
 
     void setRestrictiveMode(bool on) { m_restrictiveMode = on; }
+    // Told of every pull and settlement from now on; null for none.
+    void setSpinObserver(SpinObserver* observer) { m_observer = observer; }
     bool restrictiveMode() const { return m_restrictiveMode; }
 
     // Money, for the commands, saved games and player mode. Between a pull and its tick 44 the
@@ -121,6 +124,7 @@ private:
     MachineView& m_view;
     SoundBank& m_sounds;
     RandomSource& m_random;
+    SpinObserver* m_observer = nullptr;
 
     Accounts m_accounts;
     const BetLevel* m_bet = &firstBetLevel();

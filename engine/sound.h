@@ -46,6 +46,12 @@ constexpr std::string_view soundFileName(Sound s) {
     return names[std::size_t(s)];
 }
 
+// The master volume in percent of each sound's own level, and the steps the Options menu
+// offers (largest first).
+inline constexpr int kFullVolume = 100;
+inline constexpr std::array<int, 4> kVolumeSteps{100, 75, 50, 25};
+constexpr bool isVolume(int percent) { return percent >= 0 && percent <= kFullVolume; }
+
 class SoundBank {
 public:
     virtual ~SoundBank() = default;
@@ -53,6 +59,9 @@ public:
     virtual void play(Sound s, int times = 1) = 0;
     // Ends the sound's playback request without cutting short what is already queued.
     virtual void stop(Sound s) = 0;
+    // The master volume for every sound from now on, 0..kFullVolume percent. A bank that
+    // cannot change its volume (a silent one) ignores it.
+    virtual void setVolume(int percent) { (void)percent; }
 };
 
 }  // namespace zorbix

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "engine/machine.h"
+#include "game/game_journal.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "ui/platform/window_routines.h"
@@ -41,6 +42,11 @@ MainCommands::MainCommands(SlotMachine& machine, SlotsWindow& window, Dialogs& d
       m_gate(machine),
       m_savedGames(machine, window, dialogs, m_gate, writeOps),
       m_pull([&machine] { machine.PullLever(); }) {}
+
+void MainCommands::setJournal(GameJournal* journal) {
+    m_journal = journal;
+    m_savedGames.setJournal(journal);
+}
 
 void MainCommands::attach() {
     const SlotsMenu& menu = m_window.menu();
@@ -81,6 +87,7 @@ void MainCommands::NewMenu() {
         if (!confirm(kNewGameText)) return;
         // An auto-spin may have pulled while the question was open.
         m_gate.whenSettled("NewMenu", [this] {
+            if (m_journal) m_journal->newGame();
             m_machine.setBank(Money());
             m_window.setBankText(QString::fromStdString(formatMoney(Money())));
         });
@@ -91,6 +98,7 @@ void MainCommands::ClearMenu() { m_window.RepaintMachine(); }
 
 void MainCommands::ResetJackpotMenu() {
     if (!confirm(kResetJackpotText)) return;
+    if (m_journal) m_journal->resetJackpot();
     m_machine.setJackpot(kJackpotFloor);
     m_machine.showJackpot();
 }
@@ -110,6 +118,11 @@ void MainCommands::AutoSpinMenu() {
     }
 }
 
+void MainCommands::stopAutoSpin() {
+    m_window.menu().autoSpinMenu->setChecked(false);
+    m_window.setAutoSpinInterval(0);
+}
+
 void MainCommands::AutoSpinTick() {
     // A tick that comes while a spin still runs is skipped rather than kept for later: the next
     // tick comes one period on, as it would have anyway.
@@ -122,6 +135,12 @@ void MainCommands::StatsMenu() {
     if (m_stats) m_stats->close();
     m_stats = new StatsWindow(m_machine.counters(), m_machine.drawnDesign(), m_window.stripSheet(),
                               m_pictures, m_dialogs, &m_window);
+    if (m_addStatsPanel) m_addStatsPanel(*m_stats);
+    // A confirmed reset is the window's only accept. Recorded once the spin under way (if any)
+    // has settled, so its row comes after that spin's settlement, which counts on the old ones.
+    connect(m_stats, &QDialog::accepted, this, [this] {
+        if (m_journal) m_gate.whenSettled("CountersReset", [this] { m_journal->countersReset(); });
+    });
     m_stats->show();
 }
 

@@ -13,6 +13,7 @@
 namespace zorbix {
 
 class Dialogs;
+class GameJournal;
 class Pictures;
 class RandomSource;
 class SlotMachine;
@@ -35,6 +36,13 @@ public:
     void attach();
     // The knob's pull, which every auto-spin tick makes too; the machine's own by default.
     void setPullLever(std::function<void()> pull) { m_pull = std::move(pull); }
+    // Where New Game, Reset Jackpot, Recall Game and a counter reset are recorded before they
+    // show; null (the default) for no journal.
+    void setJournal(GameJournal* journal);
+    // Adds panels of its own to each statistics window before it is shown.
+    void setStatsPanel(std::function<void(StatsWindow&)> add) { m_addStatsPanel = std::move(add); }
+    // Auto-spin off without a word on the message line: its mark cleared, Timer2 stopped.
+    void stopAutoSpin();
 
     // Menu items. Qt has already toggled a switch's check mark when these run.
     void NewMenu();
@@ -65,6 +73,8 @@ private:
     SavedGameCommands m_savedGames;
     QPointer<StatsWindow> m_stats;
     std::function<void()> m_pull;
+    GameJournal* m_journal = nullptr;
+    std::function<void(StatsWindow&)> m_addStatsPanel;
 };
 
 }  // namespace zorbix

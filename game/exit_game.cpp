@@ -27,7 +27,10 @@ void SlotsGame::ExitMenu() {
     // A spin still on its way is counted and paid but its jackpot increment is not added yet;
     // finishing it now stores a jackpot that matches the stored counters.
     while (m_machine.spinning()) m_machine.AnimationTick();
+    // Slots.ini first, then the journal's Exit row: a stop in between restores what Slots.ini
+    // already holds, and the bank with it.
     saveMachineFile();
+    m_journal.exit();
     if (m_cover) m_cover->close();
     emit quitRequested();
 }

@@ -15,6 +15,7 @@
 #include "game/font_warm_up.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
+#include "game/test_driver.h"
 #include "game/window_system.h"
 #include "product/product.h"
 #include "ui/asset_dir.h"
@@ -22,6 +23,7 @@
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/sound_banks.h"
 #include "ui/slots_window.h"
 
 using namespace zorbix;
@@ -80,7 +82,11 @@ int main(int argc, char** argv) {
     // Zorbix Slots - PRO"), and each window carries its own caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("zorbix-slots"));
 
-    QtDialogs dialogs;
+    // The kill test drives the real program through its standard input (game/test_driver.h).
+    const bool scripted = testDriverRequested();
+    QtDialogs windowDialogs;
+    ScriptDialogs scriptDialogs;
+    Dialogs& dialogs = scripted ? static_cast<Dialogs&>(scriptDialogs) : windowDialogs;
     QString why;
     const QString dataDir = resolveDataDir(command.dataDir, &why);
     if (dataDir.isEmpty()) {
@@ -97,11 +103,15 @@ int main(int argc, char** argv) {
 
     SlotsWindow window(clock, pictures);
     exitAtFirstFrameIfAsked(window);
-    dialogs.setParent(&window);
+    windowDialogs.setParent(&window);
     GameSetup setup;
     setup.dataDir = dataDir;
     setup.soundsDir = soundsDir(assets);
+    if (scripted)
+        setup.makeSounds = [](const QString&) { return std::make_unique<SilentSoundBank>(); };
     SlotsGame game(window, pictures, dialogs, random, setup);
+    std::unique_ptr<ScriptDriver> driver;
+    if (scripted) driver = std::make_unique<ScriptDriver>(game);
     // The main window is never closed, so the program ends through the exit path only.
     QApplication::setQuitOnLastWindowClosed(false);
     // exit(), not quit(): Qt 6's quit() first asks every window to close, and the main window
@@ -118,5 +128,10 @@ int main(int argc, char** argv) {
         QApplication::setWindowIcon(gameIcon(assets));
         game.completeStartUp();
     });
-    return app.exec();
+    if (driver) driver->start();
+    const int code = app.exec();
+    // The start-up benchmark ends at the first frame; it leaves through the exit path so that
+    // the next start is an ordinary one rather than a recovery.
+    if (quitAtFirstFrameAsked()) game.ExitMenu();
+    return code;
 }

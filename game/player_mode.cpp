@@ -1,5 +1,6 @@
 #include "game/player_mode.h"
 
+#include "books/start_check.h"
 #include "player_mode/admin_access.h"
 #include "player_mode/cash_in.h"
 #include "player_mode/player_info.h"
@@ -18,6 +19,25 @@ inline constexpr char kReportsFolder[] = "reports";
 inline constexpr char kPdfWrittenText[] =
     "No printer is available, so the report was saved as a PDF file:\n\r\n\r%1";
 
+// The print job's name and the start of the PDF copy's file name, per report.
+const char* reportFileName(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::PlayerList:
+            return "player-list";
+        case ReportKind::CashIn:
+            return "cash-in";
+        case ReportKind::Meters:
+            return "meters";
+        case ReportKind::Statement:
+            return "statement";
+        case ReportKind::CashIns:
+            return "cash-ins";
+        case ReportKind::Reprint:
+            return "cash-in-reprint";
+    }
+    return "report";
+}
+
 }  // namespace
 
 PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs,
@@ -32,14 +52,17 @@ PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialo
       m_dialogs(dialogs, [this] { RepaintMachine(); }),
       m_bank(machine),
       m_context(file, m_state, m_bank, m_setup.dataDir, m_setup.passwordCost,
-                m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()),
-      m_listPrinter(QStringLiteral("player-list"),
-                    QDir(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder))), *m_clock),
-      m_cashInPrinter(QStringLiteral("cash-in"),
-                      QDir(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder))),
-                      *m_clock) {
-    m_listPrinter.setPdfWritten([this](const QString& path) { tellPdfPath(path); });
-    m_cashInPrinter.setPdfWritten([this](const QString& path) { tellPdfPath(path); });
+                m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()) {
+    const QDir reports(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder)));
+    for (std::size_t k = 0; k < kReportKinds; ++k) {
+        auto& printer = m_printers[k];
+        printer = std::make_unique<ModulePrinter>(
+            QString::fromLatin1(reportFileName(ReportKind(k))), reports, *m_clock);
+        printer->setPdfWritten([this](const QString& path) { tellPdfPath(path); });
+        printer->setCopyFailed([this](const QString& message) {
+            showNotice(m_dialogs, {message, MessageIcon::Exclamation});
+        });
+    }
 }
 
 // The windows refer to this object; none may outlive it.
@@ -62,11 +85,22 @@ void PlayerMode::raiseOrOpen(QPointer<W>& slot, std::function<W*()> make) {
     slot->show();
 }
 
+void PlayerMode::checkBooks() { m_booksWarning = checkBooksAtStart(m_setup.dataDir.path()); }
+
+void PlayerMode::checkBooks(const JournalRows& journal) {
+    m_booksWarning = checkBooksAtStart(journal);
+}
+
 void PlayerMode::AdminMenu() {
     const PasswordRefresh refresh{m_setup.passwordCost, [this](const GameConfig& config) {
                                       return saveMasterPasswordHash(m_setup.dataDir, config);
                                   }};
     if (!requestAdministration(m_context.file(), m_config, m_dialogs, refresh)) return;
+    // Told at every opening while it holds: the administrator is the one who answers for the
+    // books, and a player at the machine should not be alarmed by it.
+    if (!m_booksWarning.isEmpty() && !m_admin)
+        showNotice(m_dialogs, {m_booksWarning, MessageIcon::Exclamation,
+                               QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
     raiseOrOpen<AdminWindow>(m_admin, [this] { return new AdminWindow(*this, &m_window); });
 }
 
@@ -105,7 +139,7 @@ PlayerInfoWindow* PlayerMode::playerInfoWindow() const { return m_info; }
 
 Printer& PlayerMode::printer(ReportKind kind) {
     if (m_printerOverride) return *m_printerOverride;
-    return kind == ReportKind::CashIn ? m_cashInPrinter : m_listPrinter;
+    return *m_printers[std::size_t(kind)];
 }
 
 void PlayerMode::tellPdfPath(const QString& path) {
@@ -123,6 +157,10 @@ void PlayerMode::ApplyRestrictiveMode() {
 
 void PlayerMode::ExitProgram() {
     if (m_setup.exitProgram) m_setup.exitProgram();
+}
+
+void PlayerMode::showGameHistory() {
+    if (m_setup.showGameHistory) m_setup.showGameHistory();
 }
 
 }  // namespace zorbix

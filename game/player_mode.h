@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <functional>
+#include <memory>
 
 #include "game/player_mode_seams.h"
 #include "player_mode/player_context.h"
@@ -17,6 +19,8 @@
 #include "ui/player_host.h"
 
 namespace zorbix {
+
+class JournalRows;
 
 class AdminWindow;
 class BuyWindow;
@@ -29,8 +33,9 @@ struct PlayerModeSetup {
     PasswordCost passwordCost = PasswordCost::interactive();
     FileWriteOps* writeOps = nullptr;  // test seam for settings.ini; null = the real steps
     std::function<void()> applyRestrictiveMode;
-    std::function<void()> exitProgram;  // stores the machine settings and ends the program
-    const Clock* clock = nullptr;       // the reports' date and time; null = the system clock
+    std::function<void()> exitProgram;      // stores the machine settings and ends the program
+    const Clock* clock = nullptr;           // the reports' date and time; null = the system clock
+    std::function<void()> showGameHistory;  // the history window with the players' column
 };
 
 class PlayerMode : public QObject, public PlayerHost {
@@ -47,6 +52,12 @@ public:
     void PlayerInfoMenu();
     // The release on the Buy / Cash-In panel with the button of the press (0 none, 1, 2).
     void panelReleased(int button);
+    // At start-up: the journal's newest rows against their hash chain. What it finds is told
+    // to the administrator when the administration window opens. On `journal` when the game
+    // has it open, else on a connection of its own.
+    void checkBooks();
+    void checkBooks(const JournalRows& journal);
+    const QString& booksWarning() const { return m_booksWarning; }
 
     // Test seam: every report goes to `printer` instead of the platform printer.
     void setPrinter(Printer* printer) { m_printerOverride = printer; }
@@ -69,6 +80,7 @@ public:
     void RepaintMachine() override;
     void ApplyRestrictiveMode() override;
     void ExitProgram() override;
+    void showGameHistory() override;
 
 private:
     template <typename W>
@@ -85,8 +97,8 @@ private:
     MachineBank m_bank;
     PlayerModeState m_state;
     PlayerContext m_context;
-    ModulePrinter m_listPrinter;
-    ModulePrinter m_cashInPrinter;
+    std::array<std::unique_ptr<ModulePrinter>, kReportKinds> m_printers;
+    QString m_booksWarning;
     Printer* m_printerOverride = nullptr;
     QPointer<AdminWindow> m_admin;
     QPointer<BuyWindow> m_buy;

@@ -10,6 +10,11 @@ bool RepaintingDialogs::askOkCancel(const QString& title, const QString& text, M
     return repainted(m_dialogs.askOkCancel(title, text, icon));
 }
 
+bool RepaintingDialogs::askChoice(const QString& title, const QString& text, MessageIcon icon,
+                                  const QString& first, const QString& second) {
+    return repainted(m_dialogs.askChoice(title, text, icon, first, second));
+}
+
 std::optional<QString> RepaintingDialogs::getText(const QString& title, const QString& prompt,
                                                   const QString& initial, bool password) {
     return repainted(m_dialogs.getText(title, prompt, initial, password));

@@ -19,6 +19,8 @@ public:
 
     bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    bool askChoice(const QString& title, const QString& text, MessageIcon icon,
+                   const QString& first, const QString& second) override;
     std::optional<QString> getText(const QString& title, const QString& prompt,
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "engine/machine.h"
+#include "game/game_journal.h"
 #include "game/settled_gate.h"
 #include "game/single_instance.h"
 #include "player_mode/dialogs.h"
@@ -47,9 +48,25 @@ void SavedGameCommands::save() {
         m_view.RepaintMachine();
         return;
     }
-    m_fileName = *path;
+    // A folder, or a file the player just agreed to replace, keeps its name as chosen.
+    const QString file = QFileInfo::exists(*path) ? *path : withSavedGameSuffix(*path);
+    m_fileName = file;
+    // The dialog asked about the name as typed; the added suffix may lead to another file.
+    if (file != *path && QFileInfo::exists(file) && !confirmReplace(file)) {
+        m_view.RepaintMachine();
+        return;
+    }
     // An auto-spin may have pulled while the dialog was open.
-    m_gate.whenSettled("SaveMenu", [this, file = *path] { write(file); });
+    m_gate.whenSettled("SaveMenu", [this, file] { write(file); });
+}
+
+bool SavedGameCommands::confirmReplace(const QString& file) {
+    m_dialogs.beep();
+    return m_dialogs.askYesNo(
+        kTitle,
+        QStringLiteral("%1 already exists.\n\rDo you want to replace it?")
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
+        MessageIcon::Exclamation);
 }
 
 void SavedGameCommands::recall() {
@@ -66,9 +83,11 @@ void SavedGameCommands::recall() {
 
 void SavedGameCommands::protectDataFiles(const QDir& dataDir) {
     m_protected.clear();
+    const QString journal = QString::fromLatin1(kJournalFileName);
     for (const QString& name :
          {QString::fromLatin1(kPlayerFileName), QString::fromLatin1(kMachineFileName),
-          QString::fromLatin1(kConfigFileName), SingleInstance::lockFileName()})
+          QString::fromLatin1(kConfigFileName), SingleInstance::lockFileName(), journal,
+          journal + QStringLiteral("-wal"), journal + QStringLiteral("-shm")})
         m_protected << dataDir.absoluteFilePath(name);
 }
 
@@ -95,6 +114,7 @@ void SavedGameCommands::read(const QString& path) {
         return;
     }
     // No floor here: a recalled jackpot below $4,000 stands until the next start.
+    if (m_journal) m_journal->recallGame(game.bank, game.jackpot);
     m_machine.setBank(game.bank);
     m_view.setBankText(QString::fromStdString(formatMoney(game.bank)));
     m_machine.setJackpot(game.jackpot);

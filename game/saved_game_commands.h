@@ -11,6 +11,7 @@
 namespace zorbix {
 
 class Dialogs;
+class GameJournal;
 class SettledGate;
 class SlotMachine;
 class SlotsWindow;
@@ -31,10 +32,14 @@ public:
     // The game's own files in `dataDir`: a save chosen onto one of them is refused, since two
     // lines of money would replace the player table or the machine settings.
     void protectDataFiles(const QDir& dataDir);
+    // Where a recalled game is recorded before it shows; null for none.
+    void setJournal(GameJournal* journal) { m_journal = journal; }
 
 private:
     void save();
     void recall();
+    // Asked before a save replaces a file the dialog did not ask about.
+    bool confirmReplace(const QString& file);
     void write(const QString& path);
     void read(const QString& path);
     void report(const QString& error);
@@ -46,6 +51,7 @@ private:
     FileWriteOps& m_writeOps;
     QString m_fileName;
     QStringList m_protected;  // absolute paths
+    GameJournal* m_journal = nullptr;
 };
 
 }  // namespace zorbix

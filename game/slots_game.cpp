@@ -4,11 +4,14 @@
 
 #include <QAction>
 
+#include "game/fair_play.h"
 #include "game/player_mode.h"
 #include "game/single_instance.h"
+#include "player_mode/dialogs.h"
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
+#include "ui/history_window.h"
 #include "ui/platform/sound_module.h"
 #include "ui/slots_window.h"
 
@@ -22,30 +25,34 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_dialogs(dialogs),
       m_setup(std::move(setup)),
       m_dataDir(m_setup.dataDir),
+      m_machineSounds(m_sounds),
       m_view(window, dialogs),
-      m_machine(m_view, m_sounds, random),
+      m_machine(m_view, m_machineSounds, random),
+      m_clock(m_setup.clock ? m_setup.clock : &m_systemClock),
+      m_journal(m_machine),
       m_writeOps(&defaultFileWriteOps()),
-      m_mainCommands(m_machine, window, dialogs, random, pictures) {
+      m_mainCommands(m_machine, window, dialogs, random, pictures),
+      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
     if (!m_setup.makeSounds) {
         m_setup.makeSounds = loadSoundBank;
         m_setup.prepareSounds = preloadSoundModule;
     }
     m_view.setMachine(m_machine);
+    m_machine.setSpinObserver(&m_journal);
+    m_mainCommands.setJournal(&m_journal);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
-    connect(&m_window, &SlotsWindow::animationTick, this, [this] {
-        // The first tick that finds the spin settled is the last: every handler of this tick
-        // (the commands held back for the settlement among them) still sees it.
-        const bool settled = !m_machine.spinning();
-        m_machine.AnimationTick();
-        if (settled) m_window.setAnimationRunning(false);
-    });
+    connect(&m_window, &SlotsWindow::animationTick, this, &SlotsGame::animationTick);
     connect(&m_window, &SlotsWindow::betChosen, this,
             [this](int dollars) { m_machine.SelectBet(dollars); });
     // Besides activation, a click on the machine's own surface redraws it.
     connect(&m_window, &SlotsWindow::machinePressed, this, &SlotsGame::RepaintMachine);
     connectMenu();
     attachPlayerMode(random);
+    m_fairPlay =
+        std::make_unique<FairPlay>(m_window, m_machine, m_mainCommands, m_dialogs,
+                                   FairPlay::Presentation{m_machineSounds, m_view},
+                                   m_setup.sessionClock ? *m_setup.sessionClock : m_steadyClock);
 }
 
 SlotsGame::~SlotsGame() {
@@ -55,6 +62,7 @@ SlotsGame::~SlotsGame() {
     delete m_cover;
     delete m_about;
     delete m_help;
+    delete m_history;
 }
 
 void SlotsGame::connectMenu() {
@@ -74,13 +82,19 @@ void SlotsGame::connectMenu() {
     on(menu.jackpotSoundMenu, [&m] { m.JackpotSoundMenu(); });
     on(menu.slotLeverMenu, [&m] { m.SlotLeverMenu(); });
     on(menu.whlStopMenu, [&m] { m.WhlStopMenu(); });
+    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i)
+        on(menu.volumeSteps[i], [this, percent = kVolumeSteps[i]] { VolumeMenu(percent); });
     on(menu.aboutMenu, [this] { showAbout(); });
     on(menu.contentsMenu, [this] { showHelp(); });
     on(menu.exitMenu, [this] { ExitMenu(); });
+    on(menu.gameHistoryMenu, [this] { GameHistoryMenu(); });
     // New Game, Refresh, Reset Jackpot, the saved games, statistics, Stay On Top, auto-spin.
-    m_mainCommands.setPullLever([this] { PullLever(); });
+    m_mainCommands.setPullLever([this] {
+        if (m_fairPlay->mayAutoSpin()) PullLever();
+    });
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
+    m_reelPresentation.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {
@@ -90,6 +104,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     setup.applyRestrictiveMode = [this] { ApplyRestrictiveMode(); };
     // Exit Program leaves like Exit: the machine file is stored, or offered again on failure.
     setup.exitProgram = [this] { ExitMenu(); };
+    setup.showGameHistory = [this] { showGameHistory(true); };
     m_playerMode = std::make_unique<PlayerMode>(m_window, m_machine, m_dialogs, m_playerFile,
                                                 m_config, random, std::move(setup));
     PlayerMode* mode = m_playerMode.get();
@@ -110,7 +125,50 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
 }
 
 void SlotsGame::PullLever() {
-    if (m_machine.PullLever() == PullResult::Accepted) m_window.setAnimationRunning(true);
+    const BetLevel& level = m_machine.selectedBet();
+    const Money jackpot = m_machine.jackpot();
+    // The reels celebrate by the same "Celebrate only real wins" switch as the settling message.
+    m_reelPresentation.setCelebrateOnlyRealWins(m_fairPlay->options().celebrateOnlyRealWins);
+    // The last spin's settlement is on disk before the next pull is journaled. A press while
+    // the reels still turn pulls nothing and waits for nothing.
+    if (!m_machine.spinning()) m_journal.settle();
+    if (m_machine.PullLever() != PullResult::Accepted) return;
+    m_window.setAnimationRunning(true);
+    m_fairPlay->pulled(level, jackpot);
+    m_reelPresentation.pulled();
+}
+
+void SlotsGame::animationTick() {
+    // The first tick that finds the spin settled is the last: every handler of this tick (the
+    // commands held back for the settlement among them) still sees it.
+    const bool settled = !m_machine.spinning();
+    const bool settles = m_machine.spinning() && m_machine.tickCount() == SlotMachine::kEndTick - 1;
+    m_fairPlay->beforeTick(settles);
+    m_machine.AnimationTick();
+    m_reelPresentation.ticked();
+    m_fairPlay->afterTick(settles && !m_machine.spinning());
+    if (settled) m_window.setAnimationRunning(false);
+}
+
+void SlotsGame::VolumeMenu(int percent) {
+    m_config.masterVolume = percent;
+    showMasterVolume();
+    const Status stored = saveMasterVolume(m_dataDir, m_config);
+    if (!stored.ok()) {
+        m_dialogs.beep();
+        m_dialogs.message(
+            QStringLiteral("Zorbix Slots - PRO"),
+            stored.error + QStringLiteral("\n\r\n\rThe volume holds until the game ends."),
+            MessageIcon::Exclamation, MessageButtons::Ok);
+    }
+    RepaintMachine();
+}
+
+void SlotsGame::showMasterVolume() {
+    m_sounds.setVolume(m_config.masterVolume);
+    const SlotsMenu& menu = m_window.menu();
+    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i)
+        if (kVolumeSteps[i] == m_config.masterVolume) menu.volumeSteps[i]->setChecked(true);
 }
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }

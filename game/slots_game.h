@@ -10,15 +10,22 @@
 
 #include <QDir>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/machine.h"
 #include "game/commands.h"
+#include "game/game_journal.h"
+#include "game/quiet_sounds.h"
+#include "game/reel_presentation.h"
 #include "game/sound_players.h"
 #include "game/window_machine_view.h"
+#include "player_mode/dialogs.h"
+#include "session/monotonic_clock.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
@@ -29,6 +36,8 @@
 namespace zorbix {
 
 class Dialogs;
+class FairPlay;
+class HistoryWindow;
 class Pictures;
 class PlayerMode;
 class SingleInstance;
@@ -45,6 +54,13 @@ struct GameSetup {
     // libraries, so the window's thread only binds the players).
     std::function<void()> prepareSounds;
     PasswordCost passwordCost = PasswordCost::interactive();
+    // The journal's time of each row; null = the system clock.
+    Clock* clock = nullptr;
+    // An SQLite file layer by name for journal.db, for tests that make the disk fail; null
+    // for the real one.
+    const char* journalVfs = nullptr;
+    // The clock of the time played this session; the steady clock when none is given.
+    const MonotonicClock* sessionClock = nullptr;
 };
 
 class SlotsGame : public QObject {
@@ -73,17 +89,33 @@ public:
     void RepaintMachine();
     // The knob, the space bar and an auto-spin tick.
     void PullLever();
+    // Timer1's tick: the machine's animation, with the fair-play rules at the settling tick.
+    void animationTick();
     // Stores "Slots.ini" and ends the program (quitRequested). A spin still running is settled
     // first, so the stored jackpot and counters are those of a finished spin.
     void ExitMenu();
+    // File > Game History...: the last games from the journal, newest first.
+    void GameHistoryMenu();
+    // The same window for the administration: with a player column and a filter by player.
+    void showGameHistory(bool administration);
+    // Options > Volume: the master volume for every sound, remembered in zorbix.conf.
+    void VolumeMenu(int percent);
 
     SlotMachine& machine() { return m_machine; }
     SlotsWindow& window() { return m_window; }
     PlayerFile& playerFile() { return m_playerFile; }
     BlankWindow* coverWindow() const { return m_cover; }
     MainCommands& mainCommands() { return m_mainCommands; }
+    // The lines, amounts and celebration of each win; the Reduced Motion switch.
+    ReelPresentation& reelPresentation() { return m_reelPresentation; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
+    GameJournal& journal() { return m_journal; }
+    // The open history window, if any.
+    HistoryWindow* historyWindow() const;
+    // The odds window, the session, reality checks, auto-spin limits and the switches of the
+    // fair-play options.
+    FairPlay& fairPlay() { return *m_fairPlay; }
 
     // What the exit path stores: the jackpot, the counters, the choices, the three switch marks
     // and the selected bet.
@@ -106,6 +138,14 @@ private:
     bool saveMachineFile();
     void showAbout();
     void showHelp();
+    // Start-up: journal.db, recovery after an unclean stop, the session-start row.
+    void startJournal();
+    void restoreGame(const Recovered& recovered);
+    void bringPlayerFileInLine();
+    // A message shown once the event loop runs: after start-up, or outside a timer's tick.
+    void notifyLater(const QString& text, MessageIcon icon);
+    // The configured master volume on the sound players and its check mark in the menu.
+    void showMasterVolume();
 
     SlotsWindow& m_window;
     const Pictures& m_pictures;
@@ -114,8 +154,12 @@ private:
     QDir m_dataDir;
     std::unique_ptr<SingleInstance> m_instance;
     ForwardingSoundBank m_sounds;
+    QuietSounds m_machineSounds;
     WindowMachineView m_view;
     SlotMachine m_machine;
+    SystemClock m_systemClock;
+    Clock* m_clock;
+    GameJournal m_journal;
     GameConfig m_config;
     PlayerFile m_playerFile;
     struct NewPlayerFile {
@@ -130,9 +174,14 @@ private:
     FileWriteOps* m_writeOps;
     std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;
+    std::optional<QPoint> m_openPlayPosition;  // the window's inner top-left before player mode
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
+    QPointer<HistoryWindow> m_history;
     MainCommands m_mainCommands;
+    ReelPresentation m_reelPresentation;
+    SteadyClock m_steadyClock;
+    std::unique_ptr<FairPlay> m_fairPlay;
 };
 
 }  // namespace zorbix

@@ -11,7 +11,11 @@ namespace zorbix {
 
 class ForwardingSoundBank : public SoundBank {
 public:
-    void bind(std::unique_ptr<SoundBank> bank) { m_bank = std::move(bank); }
+    // The bank takes the volume chosen before it was bound.
+    void bind(std::unique_ptr<SoundBank> bank) {
+        m_bank = std::move(bank);
+        if (m_bank) m_bank->setVolume(m_volume);
+    }
 
     void play(Sound s, int times = 1) override {
         if (m_bank) m_bank->play(s, times);
@@ -19,9 +23,14 @@ public:
     void stop(Sound s) override {
         if (m_bank) m_bank->stop(s);
     }
+    void setVolume(int percent) override {
+        m_volume = percent;
+        if (m_bank) m_bank->setVolume(percent);
+    }
 
 private:
     std::unique_ptr<SoundBank> m_bank;
+    int m_volume = kFullVolume;
 };
 
 }  // namespace zorbix

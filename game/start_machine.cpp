@@ -1,7 +1,11 @@
 // StartMachine: the main window's load step, from the running-copy check to the play mode.
 
 #include <QFileInfo>
+#include <QTimer>
 
+#include "game/fair_play.h"
+#include "game/journal_play_source.h"
+#include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
@@ -59,8 +63,28 @@ bool SlotsGame::StartMachine() {
     m_window.selectBet(m_machine.selectedBet().dollars);
 
     if (!readPlayerFile()) return false;
+    // zorbix.conf has been read with the player file.
+    showMasterVolume();
+    m_reelPresentation.restore();
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
+    // After an unclean stop the bank, the jackpot, the counters and the active player come
+    // back from the journal here, before the mode is applied.
+    startJournal();
     ApplyRestrictiveMode();
+    m_fairPlay->start(m_dataDir, m_config);
+    // The check of the journal's newest rows waits for the first frame, which does not need it.
+    // It reads through the game's own journal; a journal the game refused is still looked at,
+    // read-only, so the administrator hears why the books could not be checked.
+    QTimer::singleShot(0, m_playerMode.get(), [this] {
+        if (const JournalRows* rows = m_journal.reader())
+            m_playerMode->checkBooks(*rows);
+        else
+            m_playerMode->checkBooks();
+    });
+    // The statistics window compares the play since its last reset, which the journal keeps.
+    if (m_journal.on())
+        m_fairPlay->setObservedSource(
+            std::make_unique<JournalPlaySource>(m_journal, m_fairPlay->session().record()));
     m_started = true;
     return true;
 }

@@ -25,7 +25,7 @@ WindowMachineView::WindowMachineView(SlotsWindow& window, Dialogs& dialogs)
     : m_window(window), m_dialogs(dialogs) {}
 
 void WindowMachineView::setMessage(const std::string& text) {
-    m_window.setMessage(toQString(text));
+    m_window.setMessage(toQString(m_settleMessage.value_or(text)));
 }
 
 void WindowMachineView::setBankText(const std::string& text) {
@@ -87,9 +87,17 @@ void WindowMachineView::refuseInsufficientFunds() {
 }
 
 void WindowMachineView::refuseOutOfRange() {
+    // Open play has no Cash-In: it names the two commands that bring the bank and the jackpot
+    // back into range there.
+    if (m_machine && m_machine->restrictiveMode()) {
+        refuse(QStringLiteral(
+            "This spin could win more than the machine can hold. Cash in or start a new game "
+            "to continue."));
+        return;
+    }
     refuse(QStringLiteral(
-        "This spin could win more than the machine can hold. Cash in or start a new game to "
-        "continue."));
+        "This spin could win more than the machine can hold. Start a new game or reset the "
+        "jackpot to continue."));
 }
 
 }  // namespace zorbix

@@ -4,6 +4,8 @@
 // the machine's sound and design state, and shows the machine's refusals.
 
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "engine/machine_view.h"
 
@@ -18,6 +20,9 @@ public:
     WindowMachineView(SlotsWindow& window, Dialogs& dialogs);
     // The machine whose marks marksChanged() copies; set once the machine exists.
     void setMachine(const SlotMachine& machine) { m_machine = &machine; }
+    // While set, the message line shows this text whatever the machine says: a win presented
+    // quietly at the end of its spin. Empty: the machine's own texts again.
+    void setSettleMessage(std::optional<std::string> text) { m_settleMessage = std::move(text); }
 
     void setMessage(const std::string& text) override;
     void setBankText(const std::string& text) override;
@@ -43,6 +48,7 @@ private:
     SlotsWindow& m_window;
     Dialogs& m_dialogs;
     const SlotMachine* m_machine = nullptr;
+    std::optional<std::string> m_settleMessage;
 };
 
 }  // namespace zorbix

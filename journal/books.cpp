@@ -22,20 +22,20 @@ struct GameSums {
     Money jackpotAmount;
 };
 
-Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) {
+// The games per bet of the pulls that `where` picks (its values bound in order).
+Result<GameSums> gameSumsWhere(const JournalRows& rows, const std::string& where,
+                               std::initializer_list<std::int64_t> values) {
     using R = Result<GameSums>;
     // A pull's win is what it credited, the difference of its bank; the jackpot it won is
     // the jackpot it found.
     sql::Statement st(rows.db(),
                       "SELECT bet, count(*), sum(bank_after - bank_before), sum(jackpot_won), "
                       "sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END) "
-                      "FROM events WHERE kind = 2 AND time_ms >= ? AND time_ms < ?" +
-                          std::string(player == kAnyPlayer ? "" : " AND player = ?") +
-                          " GROUP BY bet ORDER BY bet");
+                      "FROM events WHERE kind = 2 AND " +
+                          where + " GROUP BY bet ORDER BY bet");
     if (!st.prepared()) return R::failure(rows.prepareFailure(st));
-    st.bind(1, p.fromMs);
-    st.bind(2, p.toMs);
-    if (player != kAnyPlayer) st.bind(3, std::int64_t(player));
+    int index = 0;
+    for (std::int64_t v : values) st.bind(++index, v);
     GameSums sums;
     int rc;
     try {
@@ -50,6 +50,13 @@ Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) 
     }
     if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
     return {std::move(sums), Status::success()};
+}
+
+Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) {
+    if (player == kAnyPlayer)
+        return gameSumsWhere(rows, "time_ms >= ? AND time_ms < ?", {p.fromMs, p.toMs});
+    return gameSumsWhere(rows, "time_ms >= ? AND time_ms < ? AND player = ?",
+                         {p.fromMs, p.toMs, std::int64_t(player)});
 }
 
 struct Totals {
@@ -99,9 +106,10 @@ Result<Period> periodBetween(const QDateTime& from, const QDateTime& to) {
     return {{from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch()}, Status::success()};
 }
 
-Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& period) {
+namespace {
+
+Result<MachineMeters> metersOf(const JournalRows& rows, Result<GameSums> sums) {
     using R = Result<MachineMeters>;
-    auto sums = gameSums(rows, period, kAnyPlayer);
     if (!sums.ok()) return R::failure(sums.status);
     const auto t = totals(sums.value.perBet);
     if (!t) return R::failure(tooLarge(rows));
@@ -113,6 +121,16 @@ Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& perio
     m.jackpotAmount = sums.value.jackpotAmount;
     m.perBet = std::move(sums.value.perBet);
     return {std::move(m), Status::success()};
+}
+
+}  // namespace
+
+Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& period) {
+    return metersOf(rows, gameSums(rows, period, kAnyPlayer));
+}
+
+Result<MachineMeters> machineMetersAfter(const JournalRows& rows, std::int64_t afterId) {
+    return metersOf(rows, gameSumsWhere(rows, "id > ?", {afterId}));
 }
 
 Result<PlayerStatement> playerStatement(const JournalRows& rows, int position,

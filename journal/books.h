@@ -47,6 +47,9 @@ struct MachineMeters {
 };
 
 Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& period);
+// The same over the pulls after row `afterId`, whatever their times: the play since a row,
+// such as the last reset of the statistics counters.
+Result<MachineMeters> machineMetersAfter(const JournalRows& rows, std::int64_t afterId);
 
 // One position's money in a period. Every row that moves the debt carries the debt before
 // and after it, so the statement balances exactly when each row starts from the debt the

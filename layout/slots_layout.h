@@ -53,6 +53,8 @@ inline constexpr TwipsRect kJackpot{4740, 625, 2385, 305};      // Label2
 inline constexpr TwipsRect kMessage{1700, 890, 2280, 240};      // Label3d1
 inline constexpr TwipsRect kBank{2640, 4500, 2325, 240};        // Label3d3
 inline constexpr TwipsRect kJackpotRule{4920, 240, 2175, 315};  // Label1
+// Under the message line, on the steel above the reel grid: each paying line's win in turn.
+inline constexpr TwipsRect kLineWins{1940, 1185, 1800, 195};
 
 struct BetButton {
     int dollars;
@@ -99,6 +101,20 @@ inline constexpr TwipsRect kBuyPanel{180, 4340, 770, 1010};    // Picture2
 // Where the hidden picture sheets would stand; they are held as images only.
 inline constexpr TwipsRect kStripSheet{180, 5700, 990, 51645};       // Picture3
 inline constexpr TwipsRect kPayTableSheet{1260, 5700, 2100, 30675};  // Picture4
+
+// The cabinet's lamps, in pixels of the cabinet picture (which stands at the window's origin):
+// rows of bulbs that the picture draws and that a big win lights up in a chase.
+struct LampRow {
+    double x, y;    // centre of the first lamp
+    double dx, dy;  // from one lamp to the next
+    int count;
+    double radius;
+};
+inline constexpr LampRow kMarqueeLamps{20, 8.5, 14, 0, 20, 2.3};  // along the top of the body
+inline constexpr LampRow kLeftTrimLamps{10, 97, 0, 15, 13, 1.9};  // in the red side trims
+inline constexpr LampRow kRightTrimLamps{486, 97, 0, 15, 13, 1.9};
+inline constexpr LampRow kSignTopLamps{312, 10, 10.5, 0, 17, 1.8};  // round the jackpot sign
+inline constexpr LampRow kSignBottomLamps{312, 68.5, 10.5, 0, 17, 1.8};
 
 // The invert rectangle of a winning window: at the strip's top-left, larger than any strip.
 inline constexpr int kInvertWidth = 100;

@@ -51,7 +51,18 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
             return {};
         }
     }
-    if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
+    // Entering or leaving player mode zeroes the bank (an empty one when leaving it empty).
+    std::vector<MoneyMovement> movements;
+    if (bankResets || changed.restrictiveMode != ctx.file().restrictiveMode)
+        movements.push_back({MoneyMovementKind::ModeChange,
+                             ctx.state().activePlayer,
+                             {},
+                             {},
+                             {},
+                             {},
+                             changed.restrictiveMode,
+                             {}});
+    if (Status saved = ctx.save(std::move(changed), std::move(movements)); !saved.ok()) {
         showNotice(dialogs, errorNotice(saved.error));
         return {};
     }

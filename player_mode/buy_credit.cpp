@@ -54,7 +54,9 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
 
     PlayerFile changed = ctx.file();
     changed.players.entry(p).debt = *debt;
-    if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
+    const MoneyMovement bought{
+        MoneyMovementKind::Buy, p, entry.name, amount, entry.debt, *debt, 0, {}};
+    if (Status saved = ctx.save(std::move(changed), {bought}); !saved.ok()) {
         showNotice(dialogs, errorNotice(saved.error));
         return {};
     }

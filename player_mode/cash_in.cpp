@@ -1,6 +1,7 @@
 #include "player_mode/cash_in.h"
 
 #include "player_mode/admin_grid.h"
+#include "player_mode/report_text.h"
 #include "player_mode/reports.h"
 
 namespace zorbix {
@@ -27,11 +28,16 @@ bool mayCashIn(const PlayerContext& ctx, Dialogs& dialogs, CashInResult& refusal
     return true;
 }
 
-// Stores the new debt of the active entry and zeroes the bank, or changes nothing.
-bool storeSettlement(PlayerContext& ctx, int a, Money debt, Dialogs& dialogs) {
+// Stores the new debt of the active entry and zeroes the bank, or changes nothing. `funds`
+// is what the player is paid out, `report` the text of the report printed for it.
+bool storeSettlement(PlayerContext& ctx, MoneyMovementKind way, Money funds, Money debt,
+                     std::string report, Dialogs& dialogs) {
+    const int a = ctx.state().activePlayer;
     PlayerFile changed = ctx.file();
     changed.players.entry(a).debt = debt;
-    if (Status saved = ctx.save(std::move(changed)); !saved.ok()) {
+    const PlayerEntry& entry = ctx.players().entry(a);
+    const MoneyMovement cashedIn{way, a, entry.name, funds, entry.debt, debt, 0, std::move(report)};
+    if (Status saved = ctx.save(std::move(changed), {cashedIn}); !saved.ok()) {
         showNotice(dialogs, errorNotice(saved.error));
         return false;
     }
@@ -68,10 +74,13 @@ CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialog
     if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
     const int a = ctx.state().activePlayer;
     const Settlement s = settle(ctx.bank().balance(), ctx.players().entry(a).debt);
-    if (!storeSettlement(ctx, a, s.debt, dialogs)) return refusal;
-
     const CashInFigures figures{a, ctx.players().entry(a).name, s.funds, s.debt};
-    if (Status printed = printer.print(cashInReport(figures)); !printed.ok()) {
+    const Report report = cashInReport(figures);
+    if (!storeSettlement(ctx, MoneyMovementKind::CashInPrinted, s.funds, s.debt, reportText(report),
+                         dialogs))
+        return refusal;
+
+    if (Status printed = printer.print(report); !printed.ok()) {
         showNotice(
             dialogs,
             errorNotice(QStringLiteral(
@@ -91,7 +100,8 @@ CashInResult applyTowardDebt(PlayerContext& ctx, Dialogs& dialogs) {
         showNotice(dialogs, errorNotice(QStringLiteral("The dept cannot be lowered that far.")));
         return refusal;
     }
-    if (!storeSettlement(ctx, a, *debt, dialogs)) return refusal;
+    if (!storeSettlement(ctx, MoneyMovementKind::CashInApplied, Money(), *debt, {}, dialogs))
+        return refusal;
     return done();
 }
 

@@ -21,6 +21,10 @@ public:
     virtual bool askYesNo(const QString& title, const QString& text, MessageIcon icon) = 0;
     // OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) = 0;
+    // A question with two buttons of its own ("Continue", "Stop playing"); true for the first.
+    // Closing the box without a button counts as the second.
+    virtual bool askChoice(const QString& title, const QString& text, MessageIcon icon,
+                           const QString& first, const QString& second) = 0;
     // Modal one-line prompt; empty when cancelled. `password` hides what is typed.
     virtual std::optional<QString> getText(const QString& title, const QString& prompt,
                                            const QString& initial = {}, bool password = false) = 0;

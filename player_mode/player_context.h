@@ -2,11 +2,14 @@
 // What every player-mode operation works on: the loaded player file, the per-run state, the
 // game's bank and where the file lives. `save` is the only way the operations write the file,
 // and it keeps memory and disk in step: a change is prepared on a copy and taken over only
-// once the copy has reached the disk.
+// once the copy has reached the disk. With a money log, every movement of money the write
+// stores is recorded just before the new file replaces the old one.
 
 #include <QDir>
+#include <vector>
 
 #include "player_mode/bank.h"
+#include "player_mode/money_log.h"
 #include "player_mode/player_mode_state.h"
 #include "settings/atomic_file.h"
 #include "settings/password.h"
@@ -36,14 +39,18 @@ public:
     BankAccess& bank() { return m_bank; }
     const BankAccess& bank() const { return m_bank; }
     PasswordCost cost() const { return m_cost; }
+    // The data folder: settings.ini, the journal and the reports folder.
+    const QDir& dataDir() const { return m_dataDir; }
 
     // Writes `changed` to settings.ini and, only when that succeeded, makes it the file in
-    // memory. On failure memory keeps the state the disk still has.
-    Status save(PlayerFile changed) {
-        Status written = WritePlayerFile(m_dataDir, changed, m_cost, m_ops);
-        if (written.ok()) m_file = std::move(changed);
-        return written;
-    }
+    // memory. On failure memory keeps the state the disk still has. `movements` are the money
+    // the operation moves; the money log (if any) records them after the administration's
+    // payments and deletions still waiting in memory.
+    Status save(PlayerFile changed, std::vector<MoneyMovement> movements = {});
+
+    // From now on every save records its money movements in `log` (null: none). The table as
+    // it stands now is taken as the one on disk.
+    void setMoneyLog(MoneyLog* log);
 
 private:
     PlayerFile& m_file;
@@ -52,6 +59,8 @@ private:
     QDir m_dataDir;
     PasswordCost m_cost;
     FileWriteOps& m_ops;
+    MoneyLog* m_log = nullptr;
+    PlayerTable m_stored;  // the table as last stored, while there is a money log
 };
 
 }  // namespace zorbix

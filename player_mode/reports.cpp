@@ -1,6 +1,7 @@
 #include "player_mode/reports.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "player_mode/admin_grid.h"
 #include "product/product.h"

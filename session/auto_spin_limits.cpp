@@ -43,4 +43,11 @@ std::string autoSpinStopText(AutoSpinStop stop, const AutoSpinLimits& limits) {
     return {};
 }
 
+std::string autoSpinRefusalText(AutoSpinStop stop, const AutoSpinLimits& limits) {
+    if (stop != AutoSpinStop::SessionLoss) return autoSpinStopText(stop, limits);
+    return "Auto-spin cannot start: the session's loss has already reached " +
+           formatMoney(limits.sessionLoss.value_or(Money())) +
+           ". Raise or clear the loss limit in Options, Auto-Spin Limits... to play on.";
+}
+
 }  // namespace zorbix

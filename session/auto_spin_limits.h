@@ -49,5 +49,7 @@ private:
 // The message naming the limit: "Auto-spin stopped after 100 spins." and the like; empty for
 // None.
 std::string autoSpinStopText(AutoSpinStop stop, const AutoSpinLimits& limits);
+// Why auto-spin cannot be switched on (AutoSpinRun::atStart), with what to do about it.
+std::string autoSpinRefusalText(AutoSpinStop stop, const AutoSpinLimits& limits);
 
 }  // namespace zorbix

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include "product/product.h"
+#include "session/limit_entry.h"
 #include "settings/file_guards.h"
 
 namespace zorbix {
@@ -15,6 +16,11 @@ namespace {
 constexpr char kSectionName[] = "Administration";
 constexpr char kInitialName[] = "InitialAdminPassword";
 constexpr char kMasterName[] = "MasterPasswordHash";
+constexpr char kSoundSection[] = "Sound";
+constexpr char kVolumeName[] = "MasterVolume";
+constexpr char kFairPlaySection[] = "FairPlay";
+constexpr char kDisplaySection[] = "Display";
+constexpr char kReducedMotionName[] = "ReducedMotion";
 
 QString configPath(const QDir& dataDir) {
     return dataDir.filePath(QString::fromLatin1(kConfigFileName));
@@ -75,13 +81,15 @@ std::optional<QByteArrayView> sectionOf(QByteArrayView line) {
     return line.sliced(1, line.size() - 2).trimmed();
 }
 
-// The value of `name` in [Administration]; the last line wins, as a later edit would.
-std::optional<QString> valueIn(QByteArrayView bytes, QByteArrayView name) {
+// The value of `name` in [Administration], or in `section`; the last line wins, as a later
+// edit would.
+std::optional<QString> valueIn(QByteArrayView bytes, QByteArrayView name,
+                               QByteArrayView section = kSectionName) {
     std::optional<QString> found;
     bool inSection = false;
     for (QByteArrayView line : linesOf(bytes)) {
-        if (const auto section = sectionOf(line)) {
-            inSection = *section == QByteArrayView(kSectionName);
+        if (const auto opened = sectionOf(line)) {
+            inSection = *opened == section;
             continue;
         }
         const qsizetype eq = line.indexOf('=');
@@ -109,6 +117,131 @@ QString formFault(QByteArrayView bytes) {
                          .arg(n + 1);
     }
     return {};
+}
+
+// The player's choices. A value the Options would not offer reads as its default; a limit is
+// read with the rules of its field, so one the field would refuse is no limit.
+std::optional<QString> fairPlayValue(QByteArrayView bytes, const char* name) {
+    return valueIn(bytes, name, kFairPlaySection);
+}
+
+bool flag(QByteArrayView bytes, const char* name, bool fallback,
+          QByteArrayView section = kFairPlaySection) {
+    const QString v = valueIn(bytes, name, section).value_or(QString()).trimmed().toLower();
+    if (v == QLatin1String("true") || v == QLatin1String("1")) return true;
+    if (v == QLatin1String("false") || v == QLatin1String("0")) return false;
+    return fallback;
+}
+
+template <typename T>
+std::optional<T> limit(QByteArrayView bytes, const char* name,
+                       LimitEntry<T> (*parse)(std::string_view)) {
+    return parse(fairPlayValue(bytes, name).value_or(QString()).toStdString()).limit;
+}
+
+FairPlayOptions readFairPlay(QByteArrayView bytes) {
+    FairPlayOptions o;
+    o.showSessionPanel = flag(bytes, "SessionPanel", o.showSessionPanel);
+    bool isNumber = false;
+    const int every =
+        fairPlayValue(bytes, "RealityCheckMinutes").value_or(QString()).trimmed().toInt(&isNumber);
+    if (isNumber) o.realityCheck = realityCheckFromMinutes(every).value_or(o.realityCheck);
+    AutoSpinLimits& l = o.autoSpinLimits;
+    l.spins = limit(bytes, "AutoSpinStopAfterSpins", parseSpinLimit);
+    l.sessionLoss = limit(bytes, "AutoSpinSessionLossLimit", parseLossLimit);
+    l.singleWinAbove = limit(bytes, "AutoSpinSingleWinLimit", parseWinLimit);
+    l.stopOnJackpot = flag(bytes, "AutoSpinStopOnJackpot", l.stopOnJackpot);
+    o.celebrateOnlyRealWins = flag(bytes, "CelebrateOnlyRealWins", o.celebrateOnlyRealWins);
+    return o;
+}
+
+QByteArray boolText(bool on) { return on ? "true" : "false"; }
+
+template <typename T, typename Format>
+QByteArray limitText(const std::optional<T>& limit, Format format) {
+    return limit ? QByteArray::fromStdString(format(*limit)) : QByteArray();
+}
+
+// The [FairPlay] section, its comments inside it so that rewriting the section replaces them.
+QByteArray fairPlaySection(const FairPlayOptions& o) {
+    const AutoSpinLimits& l = o.autoSpinLimits;
+    QByteArray text;
+    text += QByteArray("[") + kFairPlaySection + "]\n";
+    text += "; The player's choices in the Options menu. An empty limit is no limit; amounts are\n";
+    text += "; in dollars (12.50), reality checks every 0 (off), 15, 30 or 60 minutes.\n";
+    text += "SessionPanel=" + boolText(o.showSessionPanel) + '\n';
+    text += "RealityCheckMinutes=" + QByteArray::number(minutes(o.realityCheck)) + '\n';
+    text += "AutoSpinStopAfterSpins=" +
+            limitText(l.spins, [](std::uint32_t n) { return std::to_string(n); }) + '\n';
+    text += "AutoSpinSessionLossLimit=" + limitText(l.sessionLoss, formatPlain) + '\n';
+    text += "AutoSpinSingleWinLimit=" + limitText(l.singleWinAbove, formatPlain) + '\n';
+    text += "AutoSpinStopOnJackpot=" + boolText(l.stopOnJackpot) + '\n';
+    text += "CelebrateOnlyRealWins=" + boolText(o.celebrateOnlyRealWins) + '\n';
+    return text;
+}
+
+QByteArray displaySection(const GameConfig& config) {
+    QByteArray text;
+    text += QByteArray("[") + kDisplaySection + "]\n";
+    text += "; ReducedMotion=true draws the reels and wins without blur, bounce or blinking.\n";
+    text += QByteArray(kReducedMotionName) + '=' + boolText(config.reducedMotion) + '\n';
+    return text;
+}
+
+// The [Sound] section, its comment inside it so that rewriting the section replaces it.
+QByteArray soundSection(int masterVolume) {
+    QByteArray text;
+    text += QByteArray("[") + kSoundSection + "]\n";
+    text += "; MasterVolume is the Options > Volume choice: 0 to 100 percent.\n";
+    text += QByteArray(kVolumeName) + '=' + QByteArray::number(masterVolume) + '\n';
+    return text;
+}
+
+int readMasterVolume(QByteArrayView bytes) {
+    bool whole = false;
+    const int volume =
+        valueIn(bytes, kVolumeName, kSoundSection).value_or(QString()).trimmed().toInt(&whole);
+    return whole && isVolume(volume) ? volume : kFullVolume;
+}
+
+// The whole of an existing zorbix.conf, read before one of its parts is rewritten; a file that
+// cannot be read whole is never rewritten.
+Status readForRewrite(const QString& path, QByteArray& bytes) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
+    bytes = file.read(kConfigMaxBytes + 1);
+    if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
+        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+    return Status::success();
+}
+
+// Writes `section` (the whole text of the section called `name`) in place of the one there, at
+// the end of the file, and leaves every other line as it is; a missing file is created whole
+// from config. A file that exists but cannot be read is never replaced.
+Status replaceSection(const QDir& dataDir, const GameConfig& config, QByteArrayView name,
+                      const QByteArray& section, FileWriteOps& ops) {
+    const QString path = configPath(dataDir);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return saveGameConfig(dataDir, config, ops);
+    QByteArray bytes;
+    if (Status read = readForRewrite(path, bytes); !read.ok()) return read;
+
+    // Every line outside the section as it was; the section itself, wherever it stood, at the
+    // end.
+    QByteArray text;
+    bool inSection = false;
+    const QList<QByteArrayView> lines = linesOf(bytes);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QByteArrayView line = lines[n];
+        if (const auto opened = sectionOf(line)) inSection = *opened == name;
+        if (inSection || (n + 1 == lines.size() && line.isEmpty())) continue;
+        text += line;
+        text += '\n';
+    }
+    text += section;
+    return writeFileAtomically(path, text, ops);
 }
 
 }  // namespace
@@ -148,6 +281,9 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     GameConfig config;
     if (auto v = valueIn(bytes, kInitialName); v && !v->isEmpty()) config.initialAdminPassword = *v;
     config.masterPassword = StoredPassword::fromStoredText(master->trimmed());
+    config.masterVolume = readMasterVolume(bytes);
+    config.fairPlay = readFairPlay(bytes);
+    config.reducedMotion = flag(bytes, kReducedMotionName, false, kDisplaySection);
     if (const QString fault = config.masterPassword.fault(); !fault.isEmpty())
         return damaged(QStringLiteral("the master password hash ") + fault);
     out = config;
@@ -163,18 +299,16 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += "[Administration]\n";
     text += "InitialAdminPassword=" + iniValue(config.initialAdminPassword) + '\n';
     text += "MasterPasswordHash=" + iniValue(config.masterPassword.storedText()) + '\n';
+    text += soundSection(config.masterVolume);
+    text += fairPlaySection(config.fairPlay);
+    text += displaySection(config);
     return writeFileAtomically(configPath(dataDir), text, ops);
 }
 
 Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
     const QString path = configPath(dataDir);
-    const QString shown = QDir::toNativeSeparators(path);
-    QFile file;
-    if (const QString why = openRegularFile(path, file); !why.isEmpty())
-        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
-    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
-    if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
-        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+    QByteArray bytes;
+    if (Status read = readForRewrite(path, bytes); !read.ok()) return read;
 
     QByteArray text;
     bool inSection = false, replaced = false;
@@ -195,10 +329,22 @@ Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, Fil
         if (n + 1 < lines.size()) text += '\n';
     }
     if (!replaced)
-        return Status::failure(
-            QStringLiteral("Could not save %1: its [%2] section has no %3 line")
-                .arg(shown, QLatin1String(kSectionName), QLatin1String(kMasterName)));
+        return Status::failure(QStringLiteral("Could not save %1: its [%2] section has no %3 line")
+                                   .arg(QDir::toNativeSeparators(path), QLatin1String(kSectionName),
+                                        QLatin1String(kMasterName)));
     return writeFileAtomically(path, text, ops);
+}
+
+Status saveFairPlay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    return replaceSection(dataDir, config, kFairPlaySection, fairPlaySection(config.fairPlay), ops);
+}
+
+Status saveMasterVolume(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    return replaceSection(dataDir, config, kSoundSection, soundSection(config.masterVolume), ops);
+}
+
+Status saveDisplay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    return replaceSection(dataDir, config, kDisplaySection, displaySection(config), ops);
 }
 
 }  // namespace zorbix

@@ -1,5 +1,6 @@
 #pragma once
-// "zorbix.conf": the installation's choices about administration access, in INI form (as
+// "zorbix.conf": the installation's choices about administration access and the player's
+// volume, fair-play and display choices, in INI form (as
 // QSettings writes it) so an administrator can edit it with any text editor. It is read here
 // line by line rather than through QSettings, which skips lines it cannot parse and keeps
 // what it read of a file in a cache that a rewrite of the same size can slip past.
@@ -7,6 +8,13 @@
 //   [Administration]
 //   InitialAdminPassword   the password a newly created settings.ini starts with
 //   MasterPasswordHash     hash of the password that always opens administration; empty = off
+//   [Sound]
+//   MasterVolume           percent 0..100 of every sound's level; anything else reads as 100
+//   [FairPlay]             the player's choices in the Options menu: SessionPanel,
+//                          RealityCheckMinutes, the four AutoSpin... limits and
+//                          CelebrateOnlyRealWins
+//   [Display]
+//   ReducedMotion          true: the reels and wins are drawn without blur, bounce or blinking
 //
 // A missing file is created with the defaults, so the administrator finds the switches there.
 // A missing or empty InitialAdminPassword takes its default, since an empty password could
@@ -17,6 +25,8 @@
 #include <QDir>
 #include <QString>
 
+#include "engine/sound.h"
+#include "session/fair_play_options.h"
 #include "settings/atomic_file.h"
 #include "settings/password.h"
 #include "settings/status.h"
@@ -38,6 +48,11 @@ struct GameConfig {
     // Empty: no master password. A clear-text value typed in by hand is accepted as well.
     StoredPassword masterPassword =
         StoredPassword::fromStoredText(QString::fromLatin1(kDefaultMasterPasswordHash));
+    // Options > Volume; the players' own choice, remembered between runs.
+    int masterVolume = kFullVolume;
+    // A value that is not one of the choices reads as its default.
+    FairPlayOptions fairPlay;
+    bool reducedMotion = false;
 
     bool operator==(const GameConfig&) const = default;
 };
@@ -53,5 +68,16 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config,
 // hand-edited file (comments, other keys) stays as the administrator wrote it.
 Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config,
                               FileWriteOps& ops = defaultFileWriteOps());
+// Writes config's [FairPlay] section in place of the one there (at the end of the file) and
+// leaves every other line as it is; a missing file is created whole. A file that exists but
+// cannot be read is never replaced.
+Status saveFairPlay(const QDir& dataDir, const GameConfig& config,
+                    FileWriteOps& ops = defaultFileWriteOps());
+// The same for config's [Sound] section, which holds the master volume.
+Status saveMasterVolume(const QDir& dataDir, const GameConfig& config,
+                        FileWriteOps& ops = defaultFileWriteOps());
+// The same for the [Display] section.
+Status saveDisplay(const QDir& dataDir, const GameConfig& config,
+                   FileWriteOps& ops = defaultFileWriteOps());
 
 }  // namespace zorbix

@@ -60,6 +60,13 @@ private:
 
 }  // namespace
 
+QString withSavedGameSuffix(const QString& path) {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || !info.suffix().isEmpty()) return path;
+    return path + (name.endsWith(u'.') ? QStringLiteral("gam") : QStringLiteral(".gam"));
+}
+
 QByteArray encodeSavedGame(const SavedGame& game) {
     QByteArray out;
     for (Money m : {game.bank, game.jackpot}) {

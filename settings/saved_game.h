@@ -27,6 +27,11 @@ inline constexpr qint64 kSavedGameMaxBytes = 64 * 1024;
 
 QByteArray encodeSavedGame(const SavedGame& game);
 
+// The name a save takes: ".gam" is added to a file name without a suffix ("mygame" and
+// "mygame." become "mygame.gam"), since Recall Game lists "*.gam" files only. A name that has a
+// suffix of its own is kept as it is.
+QString withSavedGameSuffix(const QString& path);
+
 struct SavedGameDecode {
     std::optional<SavedGame> game;
     QString problem;  // why there is no game, for the user; empty when there is one

@@ -39,6 +39,7 @@ AboutBox::AboutBox(const Pictures& pictures, QWidget* mainWindow, QWidget* paren
     image->setObjectName("Image1");
     image->setGeometry(toPixels(TwipsRect{120, 120, 4605, 3285}));
     image->setPixmap(pictures.pixmap("about"));
+    image->setAccessibleName(QStringLiteral("Zorbix Slots - PRO"));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* ok = new QPushButton("OK", panel);

@@ -15,6 +15,7 @@
 #include "ui/new_user_window.h"
 #include "ui/platform/frames.h"
 #include "ui/player_host.h"
+#include "ui/reports_window.h"
 
 namespace zorbix {
 
@@ -38,6 +39,7 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     connect(addButton(kModify), &QPushButton::clicked, this,
             [this] { follow(modifyAtRow(m_host.context(), selectedRow(), m_host.dialogs())); });
     connect(addButton(kPrint), &QPushButton::clicked, this, &AdminWindow::print);
+    connect(addButton(kHistory), &QPushButton::clicked, this, [this] { m_host.showGameHistory(); });
 
     m_restrictive = new QCheckBox(QString::fromLatin1(kRestrictive.text), this);
     m_restrictive->setObjectName(QString::fromLatin1(kRestrictive.name));
@@ -48,6 +50,7 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     DrawRaisedFrame(caption);
     m_password = new QLineEdit(this);
     m_password->setObjectName(QString::fromLatin1(kPassword.name));
+    m_password->setAccessibleName(QString::fromLatin1(kPasswordCaption.text));
     m_password->setGeometry(toPixels(kPassword.rect));
     showAsterisks(m_password);
     m_password->setMaxLength(kStorableTextMaxLength);
@@ -57,6 +60,7 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     connect(addButton(kAccept), &QPushButton::clicked, this, &AdminWindow::accept);
     connect(addButton(kCancel), &QPushButton::clicked, this, &AdminWindow::cancelRequested);
     connect(addButton(kExit), &QPushButton::clicked, this, &AdminWindow::exitProgram);
+    connect(addButton(kReports), &QPushButton::clicked, this, &AdminWindow::openReports);
     place();
 }
 
@@ -64,6 +68,7 @@ void AdminWindow::buildGrid() {
     using namespace layout::admin;
     m_grid = new QTableWidget(kGridRows - 1, kGridColumns, this);
     m_grid->setObjectName(QString::fromLatin1(kGrid.name));
+    m_grid->setAccessibleName(QStringLiteral("Players"));
     m_grid->setGeometry(toPixels(kGrid.rect));
     m_grid->setFont(monoFont(kGridPoints));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -165,6 +170,20 @@ void AdminWindow::accept() {
 void AdminWindow::print() {
     printPlayerList(m_host.context(), m_host.clock(), m_host.printer(ReportKind::PlayerList),
                     m_host.dialogs());
+}
+
+ReportsWindow* AdminWindow::reportsWindow() const { return m_reports; }
+
+void AdminWindow::openReports() {
+    if (m_reports) {
+        m_reports->raise();
+        m_reports->activateWindow();
+        return;
+    }
+    // A child window, like the add/modify window: it closes with the administration.
+    m_reports = new ReportsWindow(m_host, this);
+    m_reports->setPosition(selectedRow());
+    m_reports->show();
 }
 
 void AdminWindow::exitProgram() {

@@ -1,7 +1,7 @@
 #pragma once
 // `SysAdmin`: the grid of the 100 player positions with Add, Delete, Modify and Print, the
 // restrictive-mode switch, the new password, and the three ways out: Accept, Cancel and
-// Exit Program.
+// Exit Program; and beyond the design, the reports from the journal.
 
 #include <QPointer>
 
@@ -15,6 +15,7 @@ namespace zorbix {
 
 class NewUserWindow;
 class PlayerHost;
+class ReportsWindow;
 
 class AdminWindow : public PlayerWindow {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     int selectedColumn() const;
     void selectCell(int row, int column);
     QString cellText(int row, int column) const;
+    // The reports window, while open.
+    ReportsWindow* reportsWindow() const;
 
 private:
     void buildGrid();
@@ -35,6 +38,7 @@ private:
     void openNewUser();
     void accept();
     void print();
+    void openReports();
     void exitProgram();
     void cancelRequested() override;
 
@@ -42,6 +46,7 @@ private:
     QTableWidget* m_grid = nullptr;
     QCheckBox* m_restrictive = nullptr;
     QLineEdit* m_password = nullptr;
+    QPointer<ReportsWindow> m_reports;
 };
 
 }  // namespace zorbix

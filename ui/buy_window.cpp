@@ -16,8 +16,8 @@ BuyWindow::BuyWindow(PlayerHost& host, QWidget* parent)
     using namespace layout::buy;
     DrawRaisedFrame(addLabel(kLabel1));
     DrawRaisedFrame(addLabel(kLabel2));
-    m_code = addTextBox(kText1, true, kBuyEntryMaxLength);
-    m_amount = addTextBox(kText2, false, kBuyEntryMaxLength);
+    m_code = addTextBox(kText1, QString::fromLatin1(kLabel1.text), true, kBuyEntryMaxLength);
+    m_amount = addTextBox(kText2, QString::fromLatin1(kLabel2.text), false, kBuyEntryMaxLength);
     DrawSunkenFrame(m_code);
     DrawSunkenFrame(m_amount);
     for (const layout::Line& line : kLines) addLine(line);

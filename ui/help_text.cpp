@@ -1,11 +1,54 @@
 // The help window's text. Paragraphs end in CR LF; sections are set apart by blank lines.
+// The volume and keyboard sections follow the design's text.
 
 #include <QString>
 
+#include "engine/sound.h"
 #include "product/product.h"
 #include "ui/help_window.h"
+#include "ui/slots_keys.h"
 
 namespace zorbix {
+
+namespace {
+
+namespace K = slots_keys;
+
+// The sections after the design's text: the volume steps and the keys the main window
+// answers, each named from its one table.
+QString volumeHelp() {
+    return QStringLiteral(
+               "\r\n"
+               "OPTION MENU - VOLUME\r\n"
+               "Sets how loud every sound plays, from %1% down to %2%. The game remembers the "
+               "choice for the next time.\r\n")
+        .arg(kVolumeSteps.front())
+        .arg(kVolumeSteps.back());
+}
+
+QString keyboardHelp() {
+    const auto& bets = K::kBets;
+    return QStringLiteral(
+               "\r\n"
+               "\r\n"
+               "KEYBOARD\r\n"
+               "The %1 bar pulls the lever, like a click on the lever. Holding it down pulls "
+               "once; let go and press again for the next spin. Keys %2 to %3 choose the bets "
+               "$%4 to $%5, key %6 chooses $%7 and key %8 chooses $%9. ")
+               .arg(K::keyName(K::kPull), K::keyName(bets[0].key), K::keyName(bets[7].key))
+               .arg(bets[0].dollars)
+               .arg(bets[7].dollars)
+               .arg(K::keyName(bets[8].key))
+               .arg(bets[8].dollars)
+               .arg(K::keyName(bets[9].key))
+               .arg(bets[9].dollars) +
+           QStringLiteral(
+               "In player mode, key %1 is the Buy button and key %2 the Cash-In button. Alt "
+               "and the underlined letter open the File, Options and Help menus.\r\n")
+               .arg(K::keyName(K::kBuy), K::keyName(K::kCashIn));
+}
+
+}  // namespace
 
 const QString& helpText() {
     // %1 title, %2 version, %3 maker, %4 address, %5 e-mail.
@@ -96,7 +139,8 @@ const QString& helpText() {
             "had pulled the lever yourself.\r\n")
             .arg(QString::fromLatin1(product::kTitle), QString::fromLatin1(product::kShortVersion),
                  QString::fromLatin1(product::kMaker), QString::fromLatin1(product::kMakerAddress),
-                 QString::fromLatin1(product::kMakerEmail));
+                 QString::fromLatin1(product::kMakerEmail)) +
+        volumeHelp() + keyboardHelp();
     return text;
 }
 

@@ -35,6 +35,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     textPal.setColor(QPalette::Text, fromBgr(bgr::kGreen));
     text->setPalette(textPal);
     text->setReadOnly(true);
+    text->setAccessibleName(QStringLiteral("Help"));
     // Qt's text widgets break lines at LF; a CR left in would show as a stray character.
     text->setPlainText(QString(helpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 

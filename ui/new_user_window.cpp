@@ -6,6 +6,7 @@
 
 #include "player_mode/new_user_form.h"
 #include "players/storable_text.h"
+#include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/platform/frames.h"
 #include "ui/player_host.h"
@@ -25,6 +26,7 @@ NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
     DrawRaisedFrame(addLabel(kLimitCaption));
     QLabel* code = addLabel(kCode, layout::kTextBoxPoints);
     code->setText(m_form->accessCode());
+    nameReadout(code, QString::fromLatin1(kCodeCaption.text), code->text());
     code->setFrameStyle(QFrame::Box | QFrame::Plain);
     code->setTextInteractionFlags(Qt::NoTextInteraction);
     QPalette pal = code->palette();
@@ -35,16 +37,17 @@ NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
     DrawSunkenFrame(code);
 
     // The longest name the player file takes.
-    m_name = addTextBox(kName, false, kStorableTextMaxLength);
+    m_name =
+        addTextBox(kName, QString::fromLatin1(kNameCaption.text), false, kStorableTextMaxLength);
     m_name->setText(m_form->initialName());
-    m_limit = addTextBox(kLimit);
+    m_limit = addTextBox(kLimit, QString::fromLatin1(kLimitCaption.text));
     m_limit->setText(m_form->initialLimit());
     DrawSunkenFrame(m_name);
     DrawSunkenFrame(m_limit);
 
     // The payment row belongs to changing an existing player only.
     QLabel* paymentCaption = addLabel(kPaymentCaption);
-    m_payment = addTextBox(kPayment);
+    m_payment = addTextBox(kPayment, QString::fromLatin1(kPaymentCaption.text));
     paymentCaption->setVisible(m_form->showsPayment());
     m_payment->setVisible(m_form->showsPayment());
     m_payment->setEnabled(m_form->showsPayment());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -10,7 +11,7 @@
 namespace zorbix {
 
 Pictures::Pictures(QString folder, qreal devicePixelRatio)
-    : m_folder(std::move(folder)), m_ratio(devicePixelRatio >= 1.5 ? 2.0 : 1.0) {}
+    : m_folder(std::move(folder)), m_ratio(std::max<qreal>(devicePixelRatio, 1.0)) {}
 
 QSize Pictures::designSize(const QString& name) {
     const QByteArray latin = name.toLatin1();
@@ -23,8 +24,17 @@ QImage Pictures::imageIfPresent(const QString& name) const {
     if (m_ratio > 1.0) {
         QImage hi(dir.filePath(name + QStringLiteral("@2x.png")));
         if (!hi.isNull()) {
-            hi.setDevicePixelRatio(2.0);
-            return hi;
+            if (m_ratio == 2.0) {
+                hi.setDevicePixelRatio(2.0);
+                return hi;
+            }
+            // Any other scale (125%, 150%, 300%) gets the double-density art brought to the
+            // screen's own density once, smoothly: drawn 1:1 it stays crisp, where the plain
+            // art stretched at paint time would blur and the @2x art shrunk there would alias.
+            QImage fitted = hi.scaled((QSizeF(hi.size()) * (m_ratio / 2.0)).toSize(),
+                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(m_ratio);
+            return fitted;
         }
     }
     return QImage(dir.filePath(name + QStringLiteral(".png")));

@@ -1,6 +1,7 @@
 #pragma once
-// Loads the game's pictures by name, taking NAME@2x.png on a double-density screen, and draws
-// a simple stand-in of the right size when a file is missing so the windows work either way.
+// Loads the game's pictures by name, taking NAME@2x.png on any screen scaled above 100% (brought
+// to the screen's own density), and draws a simple stand-in of the right size when a file is
+// missing so the windows work either way.
 
 #include <QImage>
 #include <QPixmap>

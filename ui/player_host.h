@@ -4,6 +4,7 @@
 // windows only show what the operations return and call them on clicks.
 
 #include <QString>
+#include <cstddef>
 
 class QWidget;
 
@@ -16,7 +17,9 @@ class Printer;
 class RandomSource;
 struct GameConfig;
 
-enum class ReportKind { PlayerList, CashIn };
+// Each printed report has its own print job and PDF file name (qt_printer.h).
+enum class ReportKind { PlayerList, CashIn, Meters, Statement, CashIns, Reprint };
+inline constexpr std::size_t kReportKinds = std::size_t(ReportKind::Reprint) + 1;
 
 class PlayerHost {
 public:
@@ -36,6 +39,8 @@ public:
     virtual void ApplyRestrictiveMode() = 0;
     // Stores the machine settings and ends the program.
     virtual void ExitProgram() = 0;
+    // The game history with a player column and a filter by player.
+    virtual void showGameHistory() {}
 };
 
 }  // namespace zorbix

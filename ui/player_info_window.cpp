@@ -3,13 +3,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/accessible_names.h"
 #include "ui/player_host.h"
 
 namespace zorbix {
 
 void showSummary(const std::array<QLabel*, 4>& values, const PlayerSummary& summary) {
     const QString texts[] = {summary.name, summary.bank, summary.debt, summary.limit};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i]->setText(texts[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i]->setText(texts[i]);
+        nameReadout(values[i], QString::fromLatin1(layout::summary::kSpokenCaptions[i]), texts[i]);
+    }
 }
 
 PlayerInfoWindow::PlayerInfoWindow(PlayerHost& host, const PlayerSummary& summary, QWidget* parent)

@@ -59,6 +59,8 @@ inline constexpr Widget kAdd{"Add", {2880, 2700, 975, 435}, "Add"};
 inline constexpr Widget kDelete{"Command2", {3900, 2700, 975, 435}, "Delete"};
 inline constexpr Widget kModify{"Command3", {4920, 2700, 1035, 435}, "Modify"};
 inline constexpr Widget kPrint{"Command5", {7980, 2700, 1035, 435}, "Print"};
+// Beyond the design: the game history of every player, in the free space left of Print.
+inline constexpr Widget kHistory{"History", {6900, 2700, 1035, 435}, "History..."};
 inline constexpr Widget kRestrictive{"Check1", {120, 3600, 2595, 255}, "Set Restrictive Play Mode"};
 inline constexpr Widget kPasswordCaption{"Label1", {6540, 3360, 2475, 315}, "New Password"};
 inline constexpr Widget kPassword{"Text1", {6540, 3780, 2475, 315}};
@@ -68,6 +70,8 @@ inline constexpr Line kLines[] = {{"Line1", 120, 3240, 9120, 3240},
 inline constexpr Widget kAccept{"Command1", {120, 4380, 915, 435}, "Accept"};
 inline constexpr Widget kCancel{"Command4", {1140, 4380, 915, 435}, "Cancel"};
 inline constexpr Widget kExit{"Command6", {7680, 4380, 1335, 435}, "Exit Program"};
+// Beyond the design: the operator's books, in the free stretch of the bottom row.
+inline constexpr Widget kReports{"Reports", {2880, 4380, 1335, 435}, "Reports..."};
 }  // namespace admin
 
 // Cash_In and PlayerInfo share four captioned value fields; only their tops differ.
@@ -76,6 +80,8 @@ inline constexpr int kLefts[] = {180, 2220, 4260, 6300};
 inline constexpr int kFieldWidth = 1815, kFieldHeight = 315;
 inline constexpr const char* kCaptionNames[] = {"Label3", "Label5", "Label7", "Label9"};
 inline constexpr const char* kCaptions[] = {"Name", "Bank", "Dept", "Limit"};
+// What a screen reader calls the four values: the captions, with the debt spelt out.
+inline constexpr const char* kSpokenCaptions[] = {"Name", "Bank", "Debt", "Limit"};
 inline constexpr const char* kValueNames[] = {"Label2", "Label4", "Label6", "Label8"};
 inline constexpr double kPoints = 9.75;
 inline constexpr unsigned kValueBgr = 0x00FF00;  // green on black

@@ -58,9 +58,11 @@ QLabel* PlayerWindow::addLabel(const layout::Widget& w, double points) {
     return label;
 }
 
-QLineEdit* PlayerWindow::addTextBox(const layout::Widget& w, bool masked, int maxLength) {
+QLineEdit* PlayerWindow::addTextBox(const layout::Widget& w, const QString& name, bool masked,
+                                    int maxLength) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(w.name));
+    edit->setAccessibleName(name);
     edit->setGeometry(toPixels(w.rect));
     edit->setFont(sansFont(layout::kTextBoxPoints));
     setColours(edit, QPalette::Text, bgr::kBlue, QPalette::Base, bgr::kWhite);

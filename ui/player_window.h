@@ -24,8 +24,10 @@ public:
 protected:
     // `points` 0 keeps the window's default font.
     QLabel* addLabel(const layout::Widget& w, double points = layout::kLabelPoints);
-    // Blue 9.75-point text on white; `masked` shows every character as "*".
-    QLineEdit* addTextBox(const layout::Widget& w, bool masked = false, int maxLength = 0);
+    // Blue 9.75-point text on white; `masked` shows every character as "*". `name` is what a
+    // screen reader calls it: the caption beside it.
+    QLineEdit* addTextBox(const layout::Widget& w, const QString& name, bool masked = false,
+                          int maxLength = 0);
     QPushButton* addButton(const layout::Widget& w);
     void addLine(const layout::Line& line);
     // The four captioned value fields of the cash-in and player-info windows, with their frames;

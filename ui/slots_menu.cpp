@@ -1,6 +1,7 @@
 #include "ui/slots_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -45,7 +46,8 @@ std::array<QAction*, N> itemArray(QMenu* menu, const QString& base,
 }
 
 void buildFileMenu(QMenuBar* bar, SlotsMenu& m) {
-    QMenu* file = submenu(bar, "FileMenu", "File");
+    // The top-level menus open with Alt and their first letter; "&" only underlines it.
+    QMenu* file = submenu(bar, "FileMenu", "&File");
     m.newMenu = item(file, "NewMenu", "New Game");
     file->addSeparator();
     m.clearMenu = item(file, "ClearMenu", "Refresh");
@@ -57,6 +59,8 @@ void buildFileMenu(QMenuBar* bar, SlotsMenu& m) {
     m.loadMenu = item(file, "LoadMenu", "Recall Game");
     file->addSeparator();
     m.exitMenu = item(file, "ExitMenu", "Exit");
+    file->addSeparator();
+    m.gameHistoryMenu = item(file, "GameHistoryMenu", "Game History...");
 }
 
 void buildSoundMenu(QMenu* options, SlotsMenu& m) {
@@ -80,7 +84,7 @@ void buildSoundMenu(QMenu* options, SlotsMenu& m) {
 }
 
 void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
-    QMenu* options = submenu(bar, "OptionsMenu", "Options");
+    QMenu* options = submenu(bar, "OptionsMenu", "&Options");
     m.adminMenu = item(options, "AdminMenu", "Administration");
     options->addSeparator();
     options->addSeparator()->setVisible(false);
@@ -101,6 +105,30 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     options->addSeparator()->setVisible(false);
     m.saveJackpotMenu = checkedItem(options, "SaveJackpotMenu", "Save Jackpot Upon Exiting");
     m.saveJackpotMenu->setVisible(false);
+    options->addSeparator();
+    QMenu* volume = submenu(options, "VolumeMenu", "Volume");
+    auto* steps = new QActionGroup(volume);
+    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i) {
+        m.volumeSteps[i] = item(volume, QStringLiteral("VolumeSteps(%1)").arg(i + 1),
+                                QStringLiteral("%1%").arg(kVolumeSteps[i]), true);
+        steps->addAction(m.volumeSteps[i]);
+    }
+    options->addSeparator();
+    m.sessionPanelMenu = item(options, "SessionPanelMenu", "Session Panel", true);
+    QMenu* checks = submenu(options, "RealityCheckMenu", "Reality Check");
+    auto* oneAtATime = new QActionGroup(checks);
+    for (std::size_t i = 0; i < kRealityCheckIntervals.size(); ++i) {
+        const int every = minutes(kRealityCheckIntervals[i]);
+        QAction* a = item(
+            checks, QStringLiteral("RealityCheckMenu(%1)").arg(i + 1),
+            every ? QStringLiteral("Every %1 Minutes").arg(every) : QStringLiteral("Off"), true);
+        oneAtATime->addAction(a);
+        m.realityCheckMenu[i] = a;
+    }
+    m.realityCheckMenu[0]->setChecked(true);
+    m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", "Auto-Spin Limits...");
+    m.realWinsMenu = item(options, "RealWinsMenu", "Celebrate only real wins", true);
+    m.reducedMotionMenu = item(options, "ReducedMotionMenu", "Reduced Motion", true);
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
@@ -108,6 +136,8 @@ void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
     m.aboutMenu = item(help, "AboutMenu", "&About");
     help->addSeparator();
     m.contentsMenu = item(help, "ContentsMenu", "&Help");
+    help->addSeparator();
+    m.oddsMenu = item(help, "OddsMenu", "Odds and Return...");
 }
 
 }  // namespace

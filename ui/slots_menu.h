@@ -9,7 +9,9 @@
 #include <array>
 
 #include "engine/design_choice.h"
+#include "engine/sound.h"
 #include "engine/sound_marks.h"
+#include "session/reality_check.h"
 
 class QAction;
 class QMenuBar;
@@ -24,6 +26,7 @@ struct SlotsMenu {
     QAction* saveMenu = nullptr;          // Save Game
     QAction* loadMenu = nullptr;          // Recall Game
     QAction* exitMenu = nullptr;          // Exit
+    QAction* gameHistoryMenu = nullptr;   // Game History... (the journal's last games)
 
     // Options
     QAction* adminMenu = nullptr;  // Administration
@@ -43,10 +46,21 @@ struct SlotsMenu {
     QAction* autoSpinMenu = nullptr;    // Auto-Spin, checkable
     // Hidden and checked: the jackpot is stored at every Exit, so the mark is all there is.
     QAction* saveJackpotMenu = nullptr;
+    // Options > Volume: the master volume steps of kVolumeSteps, one checked at a time.
+    std::array<QAction*, kVolumeSteps.size()> volumeSteps{};
+    // The player's own safeguards, after another separator.
+    QAction* sessionPanelMenu = nullptr;  // Session Panel, checkable
+    // Reality Check > Off, Every 15 / 30 / 60 Minutes: one checked at a time, Off at first.
+    std::array<QAction*, kRealityCheckIntervals.size()> realityCheckMenu{};
+    QAction* autoSpinLimitsMenu = nullptr;  // Auto-Spin Limits...
+    QAction* realWinsMenu = nullptr;        // Celebrate only real wins, checkable
+    // Reduced Motion, checkable: no blur, overshoot, blinking or chasing lamps.
+    QAction* reducedMotionMenu = nullptr;
 
     // Help
     QAction* aboutMenu = nullptr;
     QAction* contentsMenu = nullptr;
+    QAction* oddsMenu = nullptr;  // Odds and Return...
 
     // Not commands: `A`, thirteen blanks in the bar, and the clock `LocalTime`, which is
     // returned unplaced for the window to stand at the right-hand end of the bar.

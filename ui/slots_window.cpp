@@ -12,6 +12,7 @@
 
 #include "layout/slots_layout.h"
 #include "product/product.h"
+#include "ui/accessible_names.h"
 #include "ui/buy_panel.h"
 #include "ui/click_label.h"
 #include "ui/colors.h"
@@ -19,14 +20,20 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
+#include "ui/reel_animator.h"
+#include "ui/slots_keys.h"
 #include "ui/slots_menu.h"
 #include "ui/twips.h"
+#include "ui/win_show.h"
 
 namespace zorbix {
 
 namespace L = slots_layout;
+namespace K = slots_keys;
 
 namespace {
+
+QString leverTip() { return QStringLiteral("Pull the lever (%1)").arg(K::keyName(K::kPull)); }
 
 QLabel* pictureLabel(const QString& name, const QImage& picture, const TwipsRect& place,
                      QWidget* parent) {
@@ -104,6 +111,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     buildBetButtons();
     buildTimers();
     buildMenus();
+    buildWinShow();
     // Each colour set explicitly: a palette with no role marked as set would inherit the black.
     QPalette bar;
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -114,9 +122,23 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     setActiveLines(1);
     setBusyCursor(false);
 
-    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    space->setContext(Qt::WindowShortcut);
-    connect(space, &QShortcut::activated, this, &SlotsWindow::pullFromKnob);
+    buildKeys();
+}
+
+void SlotsWindow::buildKeys() {
+    // Window-wide, so a focused bet button does not take the keys for itself.
+    auto key = [this](Qt::Key k, auto action) {
+        auto* shortcut = new QShortcut(QKeySequence(k), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        // A held key acts once: auto-repeat would pull the lever again every time a spin ends,
+        // so the next spin takes a release and a fresh press.
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    key(K::kPull, [this] { pullFromKnob(); });
+    for (const K::BetKey& b : K::kBets) key(b.key, [this, d = b.dollars] { selectBet(d); });
+    key(K::kBuy, [this] { pressPanelFromKeyboard(PanelButton::Buy); });
+    key(K::kCashIn, [this] { pressPanelFromKeyboard(PanelButton::CashIn); });
 }
 
 void SlotsWindow::buildMachine(const Pictures& pictures) {
@@ -135,6 +157,7 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
 
     m_payTable = new PictureBox("Picture5", client);
     m_payTable->setGeometry(toPixels(L::kPayTable));
+    m_payTable->setAccessibleName(QStringLiteral("Pay table"));
     for (int i = 0; i < 11; ++i) {
         auto* label = new QLabel(m_payTable);
         label->setObjectName(QStringLiteral("Label3(%1)").arg(i + 1));
@@ -150,6 +173,7 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         pal.setColor(QPalette::WindowText, fromBgr(bgr::kRed));
         label->setPalette(pal);
         label->raise();
+        nameReadout(label, payRowName(i + 1), QString());
         m_payLabels[std::size_t(i)] = label;
     }
 
@@ -163,15 +187,27 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
             client);
     }
 
-    m_leverRest = pictureLabel("Image5(0)", QImage(), L::kLeverRest, client);
+    // The whole lever at rest (knob, shaft and hub) pulls, not only the small knob on top. Their
+    // pictures go up at the first show.
+    m_leverRest = new ClickLabel("Image5(0)", client);
+    m_leverRest->setGeometry(toPixels(L::kLeverRest));
+    connect(m_leverRest, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
     m_leverDown = pictureLabel("Image4(0)", QImage(), L::kLeverDown, client);
     m_leverDown->hide();
     m_knob = new ClickLabel("Image33", client);
     m_knob->setGeometry(toPixels(L::kKnob));
     connect(m_knob, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
+    for (QWidget* lever : {static_cast<QWidget*>(m_leverRest), static_cast<QWidget*>(m_knob)}) {
+        lever->setToolTip(leverTip());
+        lever->setAccessibleName(QStringLiteral("Lever"));
+        lever->setAccessibleDescription(leverTip());
+    }
 
     m_buyPanel = new PictureBox("Picture2", client);
     m_buyPanel->setGeometry(toPixels(L::kBuyPanel));
+    m_buyPanel->setAccessibleName(QStringLiteral("Buy and Cash-In"));
+    m_buyPanel->setAccessibleDescription(QStringLiteral("Buy: key %1. Cash-In: key %2.")
+                                             .arg(K::keyName(K::kBuy), K::keyName(K::kCashIn)));
     m_buyPanel->copyPicture(pictures.image("buy_cashin"));
     m_buyPanel->hide();
     connect(m_buyPanel, &PictureBox::pressed, this, [this](QPoint pos) {
@@ -188,13 +224,34 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
     });
 }
 
+QString SlotsWindow::payRowName(int row) {
+    // Rows 9..11 are the cherry patterns; the symbols of the first eight depend on the design.
+    static const char* const cherries[] = {"Cherry, cherry, any", "Cherry, any, cherry",
+                                           "Cherry, any, any"};
+    if (row > 8) return QStringLiteral("Pays for %1").arg(QLatin1String(cherries[row - 9]));
+    return QStringLiteral("Pays for row %1 of the pay table").arg(row);
+}
+
 void SlotsWindow::buildReadouts() {
     QWidget* client = m_client;
     m_jackpot = readout("Label2", L::kJackpot, 12, client);
     m_message = readout("Label3d1", L::kMessage, 9.75, client);
     m_bank = readout("Label3d3", L::kBank, 9.75, client);
+    setJackpotText(QString());
+    setBankText(QString());
+    setMessage(QString());
+    m_lineWins = readout("LineWins", L::kLineWins, 8.25, client);
+    // A small sunken read-out of its own, so it reads as part of the machine.
+    m_lineWins->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette bevel = m_lineWins->palette();
+    bevel.setColor(QPalette::Light, fromBgr(bgr::kLightGrey));
+    bevel.setColor(QPalette::Dark, fromBgr(bgr::kDarkGrey));
+    m_lineWins->setPalette(bevel);
+    m_lineWins->setAccessibleName(QStringLiteral("Line win"));
+    m_bankCount = readout("BankCount", L::kBank, 9.75, client);
     auto* rule = new ClickLabel("Label1", client);
     rule->setGeometry(toPixels(L::kJackpotRule));
+    rule->setAccessibleName(QStringLiteral("Jackpot rule"));
     connect(rule, &ClickLabel::clicked, this, &SlotsWindow::jackpotRuleClicked);
 }
 
@@ -206,9 +263,13 @@ void SlotsWindow::buildBetButtons() {
         auto* button = new QRadioButton(m_client);
         button->setObjectName(QStringLiteral("Option%1").arg(b.dollars));
         button->setGeometry(toPixels(TwipsRect{b.left, L::kBetTop, L::kBetSize, L::kBetSize}));
+        button->setAccessibleName(QStringLiteral("Bet $%1").arg(b.dollars));
+        // The design's grey square behind the round button; the style fills it from the
+        // Button role, so Window alone would leave the desktop's own light grey.
         button->setAutoFillBackground(true);
         QPalette pal = button->palette();
         pal.setColor(QPalette::Window, fromBgr(bgr::kLightGrey));
+        pal.setColor(QPalette::Button, fromBgr(bgr::kLightGrey));
         pal.setColor(QPalette::WindowText, fromBgr(bgr::kBlue));
         button->setPalette(pal);
         m_bets->addButton(button, b.dollars);
@@ -225,10 +286,14 @@ void SlotsWindow::buildTimers() {
     m_animation->setObjectName("Timer1");
     m_animation->setTimerType(Qt::PreciseTimer);
     m_animation->setInterval(60);
-    connect(m_animation, &QTimer::timeout, this, &SlotsWindow::animationTick);
+    connect(m_animation, &QTimer::timeout, this, &SlotsWindow::runAnimationTick);
+    m_reels = new ReelAnimator(m_strips, this);
+    m_reels->setTickInterval(m_animation->interval());
 
     m_autoSpin = new QTimer(this);
     m_autoSpin->setObjectName("Timer2");
+    // A coarse timer would round every drawn period (8800..9200 ms) to about 9 s.
+    m_autoSpin->setTimerType(Qt::PreciseTimer);
     m_autoSpin->setInterval(0);
     connect(m_autoSpin, &QTimer::timeout, this, &SlotsWindow::autoSpinTick);
 
@@ -236,6 +301,7 @@ void SlotsWindow::buildTimers() {
     clock->setObjectName("Timer3");
     clock->setInterval(1000);
     connect(clock, &QTimer::timeout, this, &SlotsWindow::updateClock);
+    connect(clock, &QTimer::timeout, this, &SlotsWindow::clockTick);
     clock->start();
 }
 
@@ -250,6 +316,28 @@ void SlotsWindow::buildMenus() {
     menuBar()->setCornerWidget(m_clockButton, Qt::TopRightCorner);
 }
 
+void SlotsWindow::buildWinShow() {
+    m_winShow = new WinShow(m_client, m_markers, m_lineWins, m_bank, m_bankCount, this);
+}
+
+void SlotsWindow::runAnimationTick() {
+    m_reels->beginTick();
+    emit animationTick();
+    m_reels->endTick();
+}
+
+void SlotsWindow::setFrameClock(const FrameClock* clock) {
+    m_reels->setClock(clock);
+    m_winShow->setClock(clock);
+}
+
+void SlotsWindow::setReducedMotion(bool on) {
+    m_reels->setReducedMotion(on);
+    m_winShow->setReducedMotion(on);
+}
+
+bool SlotsWindow::reducedMotion() const { return m_reels->reducedMotion(); }
+
 void SlotsWindow::updateClock() {
     m_menu.localTime->setText(clockCaption(m_clock.now().time()));
     m_clockButton->adjustSize();
@@ -257,6 +345,13 @@ void SlotsWindow::updateClock() {
 
 void SlotsWindow::pullFromKnob() {
     if (m_knob->isEnabled() && m_knob->isVisible()) emit knobClicked();
+}
+
+void SlotsWindow::pressPanelFromKeyboard(PanelButton button) {
+    // Only what the mouse can reach: the panel is there in player mode alone.
+    if (!m_buyPanel->isVisible()) return;
+    emit panelPressed(int(button));
+    emit panelReleased(int(button));
 }
 
 void SlotsWindow::changeEvent(QEvent* event) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <future>
 
+#include "ui/buy_panel.h"
 #include "ui/pictures.h"
 #include "ui/slots_menu.h"
 
@@ -22,7 +23,10 @@ namespace zorbix {
 
 class Clock;
 class ClickLabel;
+class FrameClock;
 class PictureBox;
+class ReelAnimator;
+class WinShow;
 
 class SlotsWindow : public QMainWindow {
     Q_OBJECT
@@ -55,7 +59,7 @@ public:
     // The knob Image33: the space bar pulls only while it is visible and enabled.
     void setKnobVisible(bool visible);
     void setKnobEnabled(bool enabled);
-    // Hourglass over the window and the knob during a spin; default / four-headed arrow after.
+    // Hourglass over the window and the lever during a spin; default / pointing hand after.
     void setBusyCursor(bool busy);
 
     // The bet buttons: the selected amount (1..8, 16, 24) and selecting one by its amount,
@@ -72,6 +76,18 @@ public:
     // Timer2: the auto-spin period in ms; 0 stops it.
     void setAutoSpinInterval(int ms);
     int autoSpinInterval() const;
+
+    // Timer1's tick: the machine's step (animationTick), framed so that the strips it moves
+    // glide there at display rate.
+    void runAnimationTick();
+    // The strips' motion between ticks and the win show (lines, amounts, counting bank, lamps).
+    ReelAnimator& reelAnimator() const { return *m_reels; }
+    WinShow& winShow() const { return *m_winShow; }
+    // The clock both of them read; nullptr goes back to the steady clock.
+    void setFrameClock(const FrameClock* clock);
+    // No blur, overshoot, blinking, counting or chasing lamps: a steady mark instead.
+    void setReducedMotion(bool on);
+    bool reducedMotion() const;
 
     // The menu items. Check marks, enabled and visible states are the game's switches; Qt
     // toggles a checkable item itself before `triggered`.
@@ -90,7 +106,9 @@ public slots:
     void updateClock();
 
 signals:
-    void knobClicked();           // Image33, or the space bar while the knob is usable
+    // The lever (knob Image33 or the resting lever Image5(0)), or the space bar, while the
+    // knob is usable.
+    void knobClicked();
     void betChosen(int dollars);  // a bet button became selected
     void jackpotRuleClicked();    // Label1
     void machinePressed();        // a mouse press on the machine's own surface
@@ -98,8 +116,9 @@ signals:
     // repaints the panel and reports the button of the press.
     void panelPressed(int button);
     void panelReleased(int button);
-    void animationTick();  // Timer1
+    void animationTick();  // Timer1, through runAnimationTick
     void autoSpinTick();   // Timer2
+    void clockTick();      // Timer3, once a second, after the clock caption is updated
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -113,9 +132,15 @@ private:
     void buildBetButtons();
     void buildTimers();
     void buildMenus();
+    void buildKeys();
+    void buildWinShow();
     void pullFromKnob();
     struct Sheet;
     QImage designBlock(const Sheet& sheet, int design) const;
+    // B and C: the panel's buttons as a click on them would press and release them.
+    void pressPanelFromKeyboard(PanelButton button);
+    // What a screen reader calls pay-table row 1..11 (Label3(row)).
+    static QString payRowName(int row);
 
     const Clock& m_clock;
     const Pictures m_pictures;
@@ -135,8 +160,12 @@ private:
     QLabel* m_message = nullptr;
     QLabel* m_bank = nullptr;
     QLabel* m_jackpot = nullptr;
+    QLabel* m_lineWins = nullptr;   // each paying line's amount, under the message line
+    QLabel* m_bankCount = nullptr;  // the bank counting up, over the bank read-out
+    ReelAnimator* m_reels = nullptr;
+    WinShow* m_winShow = nullptr;
     ClickLabel* m_knob = nullptr;
-    QLabel* m_leverRest = nullptr;
+    ClickLabel* m_leverRest = nullptr;
     QLabel* m_leverDown = nullptr;
     QButtonGroup* m_bets = nullptr;
     QTimer* m_animation = nullptr;

@@ -7,10 +7,13 @@
 
 #include "engine/design_choice.h"
 #include "layout/pictures.h"
+#include "ui/accessible_names.h"
 #include "ui/click_label.h"
 #include "ui/picture_box.h"
 #include "ui/platform/background_work.h"
+#include "ui/reel_animator.h"
 #include "ui/slots_window.h"
+#include "ui/win_show.h"
 
 namespace zorbix {
 
@@ -21,13 +24,27 @@ static bool validWindow(int window) { return window >= 1 && window <= 9; }
 void SlotsWindow::setMessage(const QString& text) {
     m_message->setText(text);
     m_message->repaint();
+    // The new name is announced: a screen reader hears "WINNER! ..." or "SORRY" as it shows.
+    nameReadout(m_message, QStringLiteral("Message"), text);
 }
 
-void SlotsWindow::setBankText(const QString& text) { m_bank->setText(text); }
-void SlotsWindow::setJackpotText(const QString& text) { m_jackpot->setText(text); }
+void SlotsWindow::setBankText(const QString& text) {
+    m_bank->setText(text);
+    nameReadout(m_bank, QStringLiteral("Bank"), text);
+    // A bank counting up to another amount gives way to the new one at once.
+    if (m_winShow) m_winShow->refresh();  // not yet there while the read-outs are built
+}
+
+void SlotsWindow::setJackpotText(const QString& text) {
+    m_jackpot->setText(text);
+    nameReadout(m_jackpot, QStringLiteral("Jackpot"), text);
+}
 
 void SlotsWindow::setPayLabels(const std::array<QString, 11>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) m_payLabels[i]->setText(texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        m_payLabels[i]->setText(texts[i]);
+        nameReadout(m_payLabels[i], payRowName(int(i) + 1), texts[i]);
+    }
 }
 
 void SlotsWindow::setActiveLines(int n) {
@@ -38,6 +55,7 @@ void SlotsWindow::setStripTop(int window, int twips) {
     if (!validWindow(window)) return;
     PictureBox* strip = m_strips[std::size_t(window - 1)];
     strip->move(strip->x(), twipsToPixels(twips));
+    m_reels->place(window, twipsToPixels(twips));
 }
 
 int SlotsWindow::stripTop(int window) const {
@@ -130,12 +148,15 @@ void SlotsWindow::setKnobVisible(bool visible) { m_knob->setVisible(visible); }
 void SlotsWindow::setKnobEnabled(bool enabled) { m_knob->setEnabled(enabled); }
 
 void SlotsWindow::setBusyCursor(bool busy) {
+    // The hourglass says a spin is running; idle, the lever shows the pointing hand of a thing
+    // to click (a four-headed arrow would offer to move it).
+    const Qt::CursorShape lever = busy ? Qt::WaitCursor : Qt::PointingHandCursor;
+    m_knob->setCursor(lever);
+    m_leverRest->setCursor(lever);
     if (busy) {
         setCursor(Qt::WaitCursor);
-        m_knob->setCursor(Qt::WaitCursor);
     } else {
         unsetCursor();
-        m_knob->setCursor(Qt::SizeAllCursor);
     }
 }
 

@@ -43,4 +43,10 @@ inline constexpr int kAverageTop = 6420;
 inline constexpr TwipsRect kReset{7440, 6360, 915, 435};   // Command2
 inline constexpr TwipsRect kCancel{8520, 6360, 915, 435};  // Command1
 
+// Panels added under the design's layout keep its margins; the window grows to hold them and
+// the design's widgets stay where they are.
+inline constexpr int kPanelLeft = 60;
+inline constexpr int kPanelWidth = 9450;
+inline constexpr int kPanelGap = 120;
+
 }  // namespace zorbix::stats_layout

@@ -7,6 +7,7 @@
 #include "layout/pictures.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
+#include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
@@ -90,6 +91,7 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
         ->setText(" Symbol      Occur         Match-3        Jackpot");
 
     auto* symbols = new PictureBox("Picture1", this);
+    symbols->setAccessibleName(QStringLiteral("Symbols 1 to 8"));
     symbols->setGeometry(toPixels(L::kSymbols));
     symbols->copyPicture(strip(stripSheet, design));
 
@@ -117,39 +119,41 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
 
 void StatsWindow::buildCounts() {
     const QColor blue = fromBgr(bgr::kBlue), red = fromBgr(bgr::kRed);
+    // `spoken` names the count for screen readers, as the headings above and beside it do.
+    const auto addCount = [this](const QString& name, const QString& spoken, int left, int top,
+                                 QColor colour, std::int32_t value) {
+        QLabel* count = statLabel(this, name, {left, top, L::kCountWidth, L::kCountHeight}, colour,
+                                  systemBack(), Kind::Value);
+        count->setText(QString::number(value));
+        nameReadout(count, spoken, count->text());
+    };
     const struct {
         const char* name;
+        const char* heading;
         int left;
         const std::array<std::int32_t, 8>* counts;
-        QColor colour;
     } columns[] = {
-        {"Label2", L::kOccurLeft, &m_counters.occurCount, blue},
-        {"Label1", L::kMatch3Left, &m_counters.match3Count, blue},
+        {"Label2", "Occur", L::kOccurLeft, &m_counters.occurCount},
+        {"Label1", "Match-3", L::kMatch3Left, &m_counters.match3Count},
     };
-    for (const auto& c : columns) {
-        for (int i = 0; i < 8; ++i) {
-            const TwipsRect place{c.left, L::kRowTop + L::kRowStep * i, L::kCountWidth,
-                                  L::kCountHeight};
-            statLabel(this, QStringLiteral("%1(%2)").arg(c.name).arg(i), place, c.colour,
-                      systemBack(), Kind::Value)
-                ->setText(QString::number((*c.counts)[std::size_t(i)]));
-        }
-    }
-    for (int i = 0; i < 8; ++i) {
-        const TwipsRect place{L::kJackpotLeft, L::kRowTop + L::kRowStep * i, L::kCountWidth,
-                              L::kCountHeight};
-        statLabel(this, QStringLiteral("Label3(%1)").arg(i), place, red, systemBack(), Kind::Value)
-            ->setText(QString::number(m_counters.jackpotCount[std::size_t(i)]));
-    }
-    const std::int32_t cherries[] = {m_counters.cherryOneCount, m_counters.cherryPairCount,
-                                     m_counters.cherryGapCount};
-    for (int i = 0; i < 3; ++i) {
-        const TwipsRect place{L::kCherryLeft, L::kCherryTop + L::kRowStep * i, L::kCountWidth,
-                              L::kCountHeight};
-        statLabel(this, QStringLiteral("Label14(%1)").arg(i), place, blue, systemBack(),
-                  Kind::Value)
-            ->setText(QString::number(cherries[i]));
-    }
+    for (const auto& c : columns)
+        for (int i = 0; i < 8; ++i)
+            addCount(QStringLiteral("%1(%2)").arg(c.name).arg(i),
+                     QStringLiteral("%1, symbol %2").arg(QLatin1String(c.heading)).arg(i + 1),
+                     c.left, L::kRowTop + L::kRowStep * i, blue, (*c.counts)[std::size_t(i)]);
+    for (int i = 0; i < 8; ++i)
+        addCount(QStringLiteral("Label3(%1)").arg(i),
+                 QStringLiteral("Jackpot, symbol %1").arg(i + 1), L::kJackpotLeft,
+                 L::kRowTop + L::kRowStep * i, red, m_counters.jackpotCount[std::size_t(i)]);
+    const struct {
+        std::int32_t count;
+        const char* pattern;
+    } cherries[] = {{m_counters.cherryOneCount, "Cherry, any, any"},
+                    {m_counters.cherryPairCount, "Cherry, cherry, any"},
+                    {m_counters.cherryGapCount, "Cherry, any, cherry"}};
+    for (int i = 0; i < 3; ++i)
+        addCount(QStringLiteral("Label14(%1)").arg(i), QLatin1String(cherries[i].pattern),
+                 L::kCherryLeft, L::kCherryTop + L::kRowStep * i, blue, cherries[i].count);
 }
 
 void StatsWindow::buildTotals() {
@@ -177,10 +181,25 @@ void StatsWindow::buildTotals() {
         statLabel(this, r.caption, {L::kCaptionLeft, r.top, L::kCaptionWidth, L::kCaptionHeight},
                   r.captionColour, grey(), Kind::Caption, r.captionPoints)
             ->setText(r.captionText);
-        statLabel(this, r.value, {L::kValueLeft, r.top, L::kValueWidth, L::kValueHeight},
-                  r.valueColour, systemBack(), Kind::Value)
-            ->setText(r.valueText);
+        QLabel* value =
+            statLabel(this, r.value, {L::kValueLeft, r.top, L::kValueWidth, L::kValueHeight},
+                      r.valueColour, systemBack(), Kind::Value);
+        value->setText(r.valueText);
+        nameReadout(value, QString::fromLatin1(r.captionText).remove(u':').trimmed(), r.valueText);
     }
+}
+
+void StatsWindow::addPanel(QWidget* panel) {
+    panel->setParent(this);
+    const QRect under = toPixels(TwipsRect{L::kPanelLeft, 0, L::kPanelWidth, 0});
+    const int top = height();
+    // A panel of wrapped lines is as tall as the width it gets makes it.
+    const int tall = panel->hasHeightForWidth() ? panel->heightForWidth(under.width())
+                                                : panel->sizeHint().height();
+    panel->setGeometry(under.left(), top, under.width(), tall);
+    panel->show();
+    setFixedSize(width(), top + tall + twipsToPixels(L::kPanelGap));
+    CenterWindow(this);
 }
 
 Money StatsWindow::averagePerSpin(const SpinCounters& counters) {

@@ -23,6 +23,10 @@ public:
     // Command2: after a Yes every counter is 0 and the window closes; after a No nothing changes.
     void ResetStatistics();
 
+    // Places `panel` (taken over as a child) under the layout's widgets, at its own height, and
+    // grows the window to hold it; the window is centred again.
+    void addPanel(QWidget* panel);
+
     // The average shown for these counters: (winnings - losses) / spins, $0.00 with no spin.
     static Money averagePerSpin(const SpinCounters& counters);
 

@@ -6,6 +6,7 @@
 #include "cabinet_parts.h"
 #include "canvas.h"
 #include "layout.h"
+#include "layout/slots_layout.h"
 #include "pictures.h"
 
 namespace zorbix {
@@ -13,6 +14,17 @@ namespace zorbix {
 namespace {
 
 const QRectF kBody(4, 3, 488, 395);
+
+// The lamps stand where the window's celebration lights them up.
+template <typename Colour>
+void paintLamps(QPainter& p, const slots_layout::LampRow& row, Colour colourOf) {
+    for (int i = 0; i < row.count; ++i)
+        drawBulb(p, QPointF(row.x + i * row.dx, row.y + i * row.dy), row.radius, colourOf(i));
+}
+
+QColor alternating(int i, bool whiteFirst) {
+    return (i % 2 == 0) == whiteFirst ? QColor(Qt::white) : QColor(255, 230, 90);
+}
 
 void paintBody(QPainter& p) {
     // Drop shadow, then a brushed-steel body lit from the upper left.
@@ -34,7 +46,9 @@ void paintBody(QPainter& p) {
         p.drawLine(QPointF(kBody.left() + 6, y), QPointF(kBody.right() - 6, y));
     }
     // Red enamel trim bands along the sides.
-    for (qreal x : {kBody.left() + 3, kBody.right() - 9}) {
+    for (const slots_layout::LampRow& lamps :
+         {slots_layout::kLeftTrimLamps, slots_layout::kRightTrimLamps}) {
+        const qreal x = lamps.x - 3;
         QLinearGradient red(x, 0, x + 6, 0);
         red.setColorAt(0, QColor(120, 0, 0));
         red.setColorAt(0.5, QColor(235, 40, 40));
@@ -43,18 +57,14 @@ void paintBody(QPainter& p) {
         p.setBrush(red);
         p.drawRoundedRect(QRectF(x, kBody.top() + 86, 6, 200), 3, 3);
         // Lamps set into the trim, alternating like a chase.
-        int i = 0;
-        for (qreal y = kBody.top() + 94; y < kBody.top() + 282; y += 15, ++i) {
-            drawBulb(p, QPointF(x + 3, y), 1.9, i % 2 ? QColor(255, 230, 90) : Qt::white);
-        }
+        paintLamps(p, lamps, [](int i) { return alternating(i, true); });
     }
 }
 
 void paintMarquee(QPainter& p) {
     // Chase lights round the top of the body.
     const QColor colours[] = {QColor(255, 220, 60), QColor(255, 70, 60), QColor(80, 220, 255)};
-    int i = 0;
-    for (qreal x = 20; x < 300; x += 14, ++i) drawBulb(p, QPointF(x, 8.5), 2.3, colours[i % 3]);
+    paintLamps(p, slots_layout::kMarqueeLamps, [&colours](int i) { return colours[i % 3]; });
 }
 
 void paintJackpotSign(QPainter& p) {
@@ -68,11 +78,8 @@ void paintJackpotSign(QPainter& p) {
     p.setBrush(red);
     p.drawRoundedRect(sign, 6, 6);
     // Bulbs round the sign's edge.
-    int i = 0;
-    for (qreal x = sign.left() + 6; x <= sign.right() - 5; x += 10.5, ++i) {
-        drawBulb(p, QPointF(x, sign.top() + 4), 1.8, i % 2 ? QColor(255, 230, 90) : Qt::white);
-        drawBulb(p, QPointF(x, sign.bottom() - 3.5), 1.8, i % 2 ? Qt::white : QColor(255, 230, 90));
-    }
+    paintLamps(p, slots_layout::kSignTopLamps, [](int i) { return alternating(i, true); });
+    paintLamps(p, slots_layout::kSignBottomLamps, [](int i) { return alternating(i, false); });
     QLinearGradient gold(0, layout::kJackpotLettering.top(), 0, layout::kJackpotLettering.bottom());
     gold.setColorAt(0, QColor(255, 250, 190));
     gold.setColorAt(0.5, QColor(255, 200, 30));

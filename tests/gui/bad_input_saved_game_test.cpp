@@ -23,7 +23,15 @@ struct SavedGameRig : GameRig {
         if (!start()) qFatal("fixture: the game did not start");
         game.machine().setBank(Money::dollars(3));
         game.machine().showBank();
-        data = folderBytes(dataPath);
+        data = dataFiles();
+    }
+    // The data folder's files but the journal, which records every recalled game.
+    FolderBytes dataFiles() const {
+        FolderBytes files;
+        const FolderBytes all = folderBytes(dataPath);
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (!it.key().startsWith("journal.db")) files.insert(it.key(), it.value());
+        return files;
     }
     QString bankText() const { return widget<QLabel>("Label3d3")->text(); }
     QString jackpotText() const { return widget<QLabel>("Label2")->text(); }
@@ -146,7 +154,7 @@ private slots:
             rig.verifyShown(money(qPrintable(bank)), money(qPrintable(jackpot)));
         }
         QCOMPARE(readBytes(file), bytes);
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
 
         // A good file is recalled after any of them.
         const QString good = rig.games.filePath("good.gam");
@@ -175,8 +183,8 @@ private slots:
         emit rig.window.knobClicked();
         QVERIFY(!rig.game.machine().spinning());
         QCOMPARE(rig.dialogs.calls().last().text,
-                 QString("This spin could win more than the machine can hold. Cash in or start a "
-                         "new game to continue."));
+                 QString("This spin could win more than the machine can hold. Start a new game or "
+                         "reset the jackpot to continue."));
         QCOMPARE(rig.game.machine().bank(), game.bank);
         QCOMPARE(rig.game.machine().jackpot(), game.jackpot);
 
@@ -187,7 +195,7 @@ private slots:
         QVERIFY(!rig.game.machine().spinning());
         QCOMPARE(rig.game.machine().bank(), Money::cents(625));
         QCOMPARE(rig.random.faults(), 0);
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
     }
 
     void aFileFarTooLargeIsNotRead() {
@@ -199,29 +207,35 @@ private slots:
         QCOMPARE(rig.dialogs.calls().last().text,
                  QString("%1 is not a saved game: it is far too large.").arg(shown(file)));
         rig.verifyUnchanged(was);
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
     }
 
-    // Saved under the name the dialog gave and recalled from it, or refused with a message.
+    // Saved under the name the dialog gave (".gam" added where it has no suffix) and recalled
+    // from it, or refused with a message.
     void fileNames_data() {
         QTest::addColumn<QString>("name");  // in the games folder
+        QTest::addColumn<QString>("saved");
         QTest::addColumn<bool>("works");
-        QTest::newRow("Zoë") << "Zoë.gam" << true;
-        QTest::newRow("名前") << "名前.gam" << true;
-        QTest::newRow("emoji") << "🎰.gam" << true;
-        QTest::newRow("double quotes") << "\"lucky\".gam" << true;
-        QTest::newRow("LF") << "line\nbreak.gam" << true;
-        QTest::newRow("CR") << "line\rbreak.gam" << true;
-        QTest::newRow("CR LF") << "line\r\nbreak.gam" << true;
-        QTest::newRow("blanks only") << "   " << true;
-        QTest::newRow("1e309") << "1e309" << true;
-        QTest::newRow("-0") << "-0" << true;
-        QTest::newRow("12.34567") << "12.34567" << true;
-        QTest::newRow("10,000 characters") << tenThousand("long", u'g') << false;
-        QTest::newRow("in a missing folder") << "nosuch/game.gam" << false;
+        const auto row = [](const char* tag, const QString& name, const QString& saved,
+                            bool works) { QTest::newRow(tag) << name << saved << works; };
+        row("Zoë", "Zoë.gam", "Zoë.gam", true);
+        row("名前", "名前.gam", "名前.gam", true);
+        row("emoji", "🎰.gam", "🎰.gam", true);
+        row("double quotes", "\"lucky\".gam", "\"lucky\".gam", true);
+        row("LF", "line\nbreak.gam", "line\nbreak.gam", true);
+        row("CR", "line\rbreak.gam", "line\rbreak.gam", true);
+        row("CR LF", "line\r\nbreak.gam", "line\r\nbreak.gam", true);
+        row("blanks only", "   ", "   .gam", true);
+        row("1e309", "1e309", "1e309.gam", true);
+        row("-0", "-0", "-0.gam", true);
+        row("12.34567", "12.34567", "12.34567", true);
+        row("10,000 characters", tenThousand("long", u'g'), tenThousand("long", u'g') + ".gam",
+            false);
+        row("in a missing folder", "nosuch/game.gam", "nosuch/game.gam", false);
     }
     void fileNames() {
         QFETCH(QString, name);
+        QFETCH(QString, saved);
         QFETCH(bool, works);
         SavedGameRig rig;
         rig.game.machine().setBank(money("-12.5"));
@@ -229,12 +243,12 @@ private slots:
         rig.game.machine().setJackpot(money("4000.1"));
         rig.game.machine().showJackpot();
         const SavedGameRig::Shown was = rig.shownNow();
-        const QString file = rig.games.filePath(name);
-        rig.save(file);
+        const QString file = rig.games.filePath(saved);
+        rig.save(rig.games.filePath(name));
 
         if (works) {
             QCOMPARE(rig.kinds(), QStringList{"getSaveFileName"});
-            QCOMPARE(QDir(rig.games.path()).entryList(QDir::Files), QStringList{name});
+            QCOMPARE(QDir(rig.games.path()).entryList(QDir::Files), QStringList{saved});
             QCOMPARE(readBytes(file), QByteArray("-12.5\r\n4000.1\r\n"));
             rig.game.machine().setBank(Money::dollars(9));
             rig.recall(file);
@@ -252,7 +266,7 @@ private slots:
             QVERIFY(rig.dialogs.calls().last().text.startsWith("Could not read " + shown(file)));
             rig.verifyUnchanged(was);
         }
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
 
         // The next save under a plain name works.
         const QString good = rig.games.filePath("good.gam");
@@ -265,7 +279,8 @@ private slots:
     void theDataFilesAreNoSavedGames_data() {
         QTest::addColumn<QString>("file");  // in the data folder
         QTest::addColumn<QString>("how");   // "direct", "dot-dot" or "symlink"
-        for (const char* file : {"settings.ini", "Slots.ini", "zorbix.conf", "zorbix-slots.lock"})
+        for (const char* file : {"settings.ini", "Slots.ini", "zorbix.conf", "zorbix-slots.lock",
+                                 "journal.db", "journal.db-wal"})
             QTest::newRow(file) << file << "direct";
         QTest::newRow("settings.ini through ..") << "settings.ini"
                                                  << "dot-dot";
@@ -286,13 +301,14 @@ private slots:
             QVERIFY(QFile::link(target, name));
         }
         const SavedGameRig::Shown was = rig.shownNow();
+        const FolderBytes before = folderBytes(rig.dataPath);
         rig.save(name);
         QCOMPARE(rig.kinds(), QStringList({"getSaveFileName", "beep", "message"}));
         QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Exclamation);
         QCOMPARE(rig.dialogs.calls().last().text,
                  QString("%1 is one of the game's own files; a saved game cannot replace it.")
                      .arg(shown(name)));
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
         rig.verifyUnchanged(was);
     }
 
@@ -306,7 +322,7 @@ private slots:
         QCOMPARE(rig.dialogs.calls().last().text,
                  QString("Could not read %1: it is a folder.").arg(shown(rig.games.path())));
         rig.verifyUnchanged(was);
-        QCOMPARE(folderBytes(rig.dataPath), rig.data);
+        QCOMPARE(rig.dataFiles(), rig.data);
     }
 };
 

@@ -270,6 +270,52 @@ private slots:
         QMetaObject::invokeMethod(rig.window.findChild<QTimer*>("Timer3"), "timeout");
         QVERIFY(rig.window.findChild<QAction*>("LocalTime")->text().endsWith("3:07:09 PM"));
     }
+
+    // Options > Volume reaches the sound players at once and at the next start, through
+    // zorbix.conf; a value no step offers (edited by hand) still applies, with no step checked.
+    void volumeReachesTheSoundsAndIsRemembered() {
+        QTemporaryDir data;
+        {
+            GameRig rig(data.path());
+            QVERIFY(rig.start());
+            QCOMPARE(rig.sounds->volume, kFullVolume);
+            QVERIFY(rig.checked("VolumeSteps(1)"));
+            rig.trigger("VolumeSteps(4)");
+            QCOMPARE(rig.sounds->volume, 25);
+            QVERIFY(rig.checked("VolumeSteps(4)") && !rig.checked("VolumeSteps(1)"));
+            QVERIFY(rig.dialogs.calls().isEmpty());
+        }
+        {
+            GameRig rig(data.path());
+            QVERIFY(rig.start());
+            QCOMPARE(rig.sounds->volume, 25);
+            QVERIFY(rig.checked("VolumeSteps(4)"));
+        }
+        GameConfig config;
+        QVERIFY(loadGameConfig(QDir(data.path()), config).ok());
+        config.masterVolume = 60;
+        QVERIFY(saveGameConfig(QDir(data.path()), config).ok());
+        GameRig rig(data.path());
+        QVERIFY(rig.start());
+        QCOMPARE(rig.sounds->volume, 60);
+        for (int i = 1; i <= int(kVolumeSteps.size()); ++i)
+            QVERIFY(!rig.checked(QString("VolumeSteps(%1)").arg(i)));
+    }
+
+    // A zorbix.conf the game cannot write keeps the volume for this run and says so.
+    void volumeThatCannotBeStoredHoldsForTheRun() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        const QString conf = rig.file("zorbix.conf");
+        QVERIFY(QFile::remove(conf));
+        QVERIFY(QDir(rig.dataPath).mkdir("zorbix.conf"));  // unreadable as a file
+        rig.trigger("VolumeSteps(3)");
+        QCOMPARE(rig.sounds->volume, 50);
+        QCOMPARE(rig.dialogs.calls().last().kind, QString("message"));
+        QVERIFY2(rig.dialogs.calls().last().text.contains("The volume holds until the game ends"),
+                 qPrintable(rig.dialogs.calls().last().text));
+        QVERIFY(QFileInfo(conf).isDir());
+    }
 };
 
 QTEST_MAIN(GameMenusTest)

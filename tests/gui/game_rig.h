@@ -1,12 +1,14 @@
 #pragma once
 // A game on the real main window with every side effect scripted: a temporary data folder,
-// block-colour picture sheets, a fake clock and dialogs, scripted draws and recorded sounds.
+// block-colour picture sheets, fake clocks (the wall clock and the session's) and dialogs,
+// scripted draws and recorded sounds.
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "fake_clock.h"
 #include "fake_dialogs.h"
+#include "fake_monotonic_clock.h"
 #include "file_bytes.h"
 #include "game/slots_game.h"
 #include "outcome_text.h"
@@ -34,6 +36,7 @@ struct GameRig {
     PasswordCost passwordCost;
     QTemporaryDir art;
     FakeClock clock;
+    FakeMonotonicClock sessionClock;
     Pictures pictures{pictureFolder(art), 1.0};
     SlotsWindow window{clock, pictures};
     FakeDialogs dialogs;
@@ -56,6 +59,7 @@ struct GameRig {
             return bank;
         };
         s.passwordCost = passwordCost;
+        s.sessionClock = &sessionClock;
         return s;
     }
 

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <limits>
 
 #include "game_rig.h"
 #include "ui/picture_box.h"
@@ -171,6 +172,34 @@ private slots:
         QTest::mouseClick(rig.widget("Image33"), Qt::LeftButton);
         QVERIFY(rig.game.machine().spinning());
         QCOMPARE(rig.game.machine().counters().spinCount, 2);
+    }
+
+    // A bank at the top of the money range cannot take a win: the refusal names the commands
+    // the mode offers to go on with.
+    void outOfRangeRefusalNamesTheWayOutOfTheMode_data() {
+        QTest::addColumn<bool>("playerMode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("open play, no Cash-In")
+            << false
+            << "This spin could win more than the machine can hold. Start a new game or reset "
+               "the jackpot to continue.";
+        QTest::newRow("player mode")
+            << true
+            << "This spin could win more than the machine can hold. Cash in or start a new game "
+               "to continue.";
+    }
+    void outOfRangeRefusalNamesTheWayOutOfTheMode() {
+        QFETCH(bool, playerMode);
+        QFETCH(QString, text);
+        GameRig rig;
+        if (playerMode) rig.copyFixture("settings.ini");
+        QVERIFY(rig.start());
+        QCOMPARE(rig.game.machine().restrictiveMode(), playerMode);
+        rig.game.machine().setBank(Money::fromUnits(std::numeric_limits<std::int64_t>::max()));
+        rig.pull("125 416 782");
+        QVERIFY(!rig.game.machine().spinning());
+        QCOMPARE(rig.dialogs.calls().last().kind, QString("message"));
+        QCOMPARE(rig.dialogs.calls().last().text, text);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "game_rig.h"
 #include "ui/blank_window.h"
 #include "ui/picture_box.h"
+#include "ui/platform/window_routines.h"
 
 using namespace zorbix;
 using namespace zorbix::test;
@@ -304,6 +305,40 @@ private slots:
             QVERIFY(rig.window.findChild<QAction*>(item)->isEnabled());
         QVERIFY(!rig.window.findChild<QAction*>("PlayerInfoMenu")->isEnabled());
         QVERIFY(!rig.game.machine().restrictiveMode());
+    }
+
+    // Leaving player mode puts the window back where open play had it; a game that started
+    // in player mode is centred by its frame, as the start-up centres it.
+    void leavingPlayerModeReturnsTheWindowToItsPlace_data() {
+        QTest::addColumn<bool>("startInPlayerMode");
+        QTest::newRow("open play, then player mode") << false;
+        QTest::newRow("started in player mode") << true;
+    }
+    void leavingPlayerModeReturnsTheWindowToItsPlace() {
+        QFETCH(bool, startInPlayerMode);
+        GameRig rig;
+        if (startInPlayerMode) rig.copyFixture("settings.ini");
+        QVERIFY(rig.start());
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        const QPoint placed(60, 45);
+        if (!startInPlayerMode) {
+            rig.window.move(placed);
+            QTRY_COMPARE(rig.window.pos(), placed);
+            rig.game.playerFile().restrictiveMode = 1;
+            rig.game.ApplyRestrictiveMode();
+        }
+        QTRY_VERIFY(rig.window.windowState().testFlag(Qt::WindowMaximized));
+
+        rig.game.playerFile().restrictiveMode = 0;
+        rig.game.ApplyRestrictiveMode();
+        QVERIFY(!rig.window.windowState().testFlag(Qt::WindowMaximized));
+        const QRect screen = rig.window.screen()->geometry();
+        const QPoint expected =
+            startInPlayerMode
+                ? centredFramePosition(screen, rig.window.size(), expectedFrameMargins(&rig.window))
+                : placed;
+        QTRY_COMPARE(rig.window.frameGeometry().topLeft(), expected);
     }
 };
 

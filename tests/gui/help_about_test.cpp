@@ -38,7 +38,9 @@ class HelpAboutTest : public QObject {
                 "OPTION MENU - VIEW STATISTICS",
                 "OPTION MENU - VIEW PLAYER INFO",
                 "OPTION MENU - STAY ON TOP",
-                "OPTION MENU - AUTO-SPIN"};
+                "OPTION MENU - AUTO-SPIN",
+                "OPTION MENU - VOLUME",
+                "KEYBOARD"};
     }
 
 private slots:
@@ -77,6 +79,21 @@ private slots:
     void helpTextStatesTheJackpotFacts() {
         QFETCH(QString, fact);
         QVERIFY(helpText().contains(fact));
+    }
+
+    void helpTextNamesTheKeys_data() {
+        QTest::addColumn<QString>("fact");
+        QTest::newRow("space bar") << "The Space bar pulls the lever";
+        QTest::newRow("held key") << "Holding it down pulls once";
+        QTest::newRow("$1 to $8") << "Keys 1 to 8 choose the bets $1 to $8";
+        QTest::newRow("$16") << "key 9 chooses $16";
+        QTest::newRow("$24") << "key 0 chooses $24";
+        QTest::newRow("Buy and Cash-In") << "key B is the Buy button and key C the Cash-In";
+        QTest::newRow("volume steps") << "from 100% down to 25%";
+    }
+    void helpTextNamesTheKeys() {
+        QFETCH(QString, fact);
+        QVERIFY2(helpText().contains(fact), qPrintable(helpText().right(600)));
     }
 
     void helpWindowShowsTheTextReadOnly() {

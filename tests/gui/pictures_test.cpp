@@ -1,4 +1,4 @@
-// Guards picture loading: the @2x file on a double-density screen, the plain file otherwise,
+// Guards picture loading: the @2x file on any screen scaled above 100%, the plain file otherwise,
 // and a stand-in of the design size when the file is missing.
 
 #include "ui/pictures.h"
@@ -20,6 +20,11 @@ private slots:
         const QColor plain(Qt::red), twice(Qt::blue);
         QTest::newRow("1x screen, both files") << 1.0 << true << true << plain << 1.0;
         QTest::newRow("2x screen, both files") << 2.0 << true << true << twice << 2.0;
+        // Every scale above 100% takes the double-density art, fitted to the screen.
+        QTest::newRow("125% screen, both files") << 1.25 << true << true << twice << 1.25;
+        QTest::newRow("150% screen, both files") << 1.5 << true << true << twice << 1.5;
+        QTest::newRow("300% screen, both files") << 3.0 << true << true << twice << 3.0;
+        QTest::newRow("125% screen, only plain") << 1.25 << true << false << plain << 1.0;
         QTest::newRow("2x screen, only plain") << 2.0 << true << false << plain << 1.0;
         QTest::newRow("1x screen, only @2x") << 1.0 << false << true << QColor() << 1.0;
         QTest::newRow("2x screen, no file") << 2.0 << false << false << QColor() << 2.0;
@@ -46,6 +51,8 @@ private slots:
         QCOMPARE(img.devicePixelRatio(), expectedRatio);
         // Whatever the source, the picture covers the design size on screen.
         QCOMPARE(img.deviceIndependentSize().toSize(), QSize(33, 32));
+        // Drawn 1:1 on the screen's pixels: the image holds as many pixels as the screen shows.
+        QCOMPARE(img.size(), (QSizeF(33, 32) * expectedRatio).toSize());
         if (expected.isValid()) QCOMPARE(img.pixelColor(5, 5), expected);
     }
 

@@ -124,6 +124,64 @@ private slots:
         QCOMPARE(huge.frameGeometry().topLeft(), QPoint(-100, -50));
     }
 
+    // The window manager's frame counts: a window centred by its inner size alone ends half
+    // a title bar low.
+    void centringPlacesTheFrameInTheMiddle_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("inner");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QPoint>("frameTopLeft");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("no frame") << screen << QSize(549, 421) << QMargins() << QPoint(365, 301);
+        QTest::newRow("title bar and borders")
+            << screen << QSize(549, 421) << QMargins(1, 20, 1, 1) << QPoint(364, 291);
+        QTest::newRow("second screen to the right")
+            << QRect(1280, 0, 1920, 1080) << QSize(330, 286) << QMargins(4, 24, 4, 4)
+            << QPoint(1280 + 791, 383);
+        QTest::newRow("larger than the screen")
+            << screen << QSize(1400, 1100) << QMargins(1, 20, 1, 1) << QPoint(-61, -48);
+    }
+    void centringPlacesTheFrameInTheMiddle() {
+        QFETCH(QRect, area);
+        QFETCH(QSize, inner);
+        QFETCH(QMargins, frame);
+        QFETCH(QPoint, frameTopLeft);
+        const QPoint at = centredFramePosition(area, inner, frame);
+        QCOMPARE(at, frameTopLeft);
+        // The frame's centre is the area's, to the pixel the division leaves.
+        const QRect outer(at, inner.grownBy(frame));
+        QVERIFY(qAbs(outer.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(outer.center().y() - area.center().y()) <= 1);
+    }
+
+    // The first window is framed only once shown, and is centred again then; a later one
+    // takes the frame of a window already framed and is right from the start.
+    void centringFollowsTheFrameTheWindowManagerGives() {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QWidget first;
+        first.resize(300, 200);
+        CenterWindow(&first);
+        QCOMPARE(first.pos(), centredFramePosition(screen, first.size(), QMargins()));
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        const QMargins frame = expectedFrameMargins(&first);
+        QVERIFY2(!frame.isNull(), "the offscreen platform frames its windows");
+        QTRY_COMPARE(first.frameGeometry().topLeft(),
+                     centredFramePosition(screen, first.size(), frame));
+
+        QWidget second;
+        second.resize(120, 80);
+        CenterWindow(&second);
+        QCOMPARE(second.pos(), centredFramePosition(screen, second.size(), frame));
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QCOMPARE(second.frameGeometry().topLeft(),
+                 centredFramePosition(screen, second.size(), frame));
+
+        QWidget bare(nullptr, Qt::FramelessWindowHint);
+        QCOMPARE(expectedFrameMargins(&bare), QMargins());
+    }
+
     void setTopmostChangesOnlyTheStayOnTopClass() {
         QWidget w;
         w.resize(120, 90);

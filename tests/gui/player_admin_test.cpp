@@ -2,6 +2,8 @@
 // add/modify window, Accept, Print and Exit Program.
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "player_mode/admin_commands.h"
@@ -85,6 +87,33 @@ private slots:
             QCOMPARE(calls.last().icon, MessageIcon::Stop);
         } else {
             QCOMPARE(rig.messages(), QStringList({kPromptText}));
+        }
+    }
+
+    // The two buttons beyond the design (History..., Reports...) lie inside the window and
+    // clear of each other and of every widget the design places, whatever the scale.
+    void theAddedButtonsOverlapNothing() {
+        PlayerRig rig;
+        rig.dialogs.queue(std::optional<QString>(kFixturePassword));
+        rig.mode->AdminMenu();
+        AdminWindow* admin = rig.mode->adminWindow();
+        QVERIFY(admin);
+        for (const char* added : {"History", "Reports"}) {
+            QWidget* button = child(admin, added);
+            QVERIFY(admin->rect().contains(button->geometry()));
+            for (QWidget* other : admin->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == button || !other->isVisible() || other->isWindow()) continue;
+                // A caption by its text: the hint's box reaches a pixel into the row of buttons
+                // in the design itself, as Add, Delete and Modify show.
+                QRect taken = other->geometry();
+                if (auto* label = qobject_cast<QLabel*>(other))
+                    taken = QStyle::alignedRect(
+                        label->layoutDirection(), label->alignment(),
+                        label->fontMetrics().size(Qt::TextSingleLine, label->text()), taken);
+                QVERIFY2(
+                    !button->geometry().intersects(taken),
+                    qPrintable(QString::fromLatin1(added) + " overlaps " + other->objectName()));
+            }
         }
     }
 

@@ -1,7 +1,9 @@
 // Guards the report printer's PDF path: where the file goes, its name, that it is a PDF with the
-// report's text, and a clear error when it cannot be written.
+// report's text, and a clear error when it cannot be written; and that a report printed on
+// paper is kept as a PDF copy too.
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -110,6 +112,60 @@ private slots:
         QVERIFY(!printed.ok());
         QVERIFY(printed.error.contains("reports"));
         QVERIFY(!told);
+    }
+
+    // A stand-in for the default printer: "paper" is a PDF file of its own.
+    void aReportOnPaperIsKeptAsAPdfToo() {
+        QTemporaryDir data;
+        const QDir reports(QDir(data.path()).filePath("reports"));
+        QtPrinter printer("player-list", reports, m_clock);
+        const QString paperPath = QDir(data.path()).filePath("paper.pdf");
+        printer.setPaperPrinter([&paperPath] {
+            auto paper = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            paper->setOutputFormat(QPrinter::PdfFormat);
+            paper->setOutputFileName(paperPath);
+            return paper;
+        });
+        bool toldPdf = false;
+        QString copyFailed;
+        printer.setPdfWritten([&toldPdf](const QString&) { toldPdf = true; });
+        printer.setCopyFailed([&copyFailed](const QString& m) { copyFailed = m; });
+
+        QVERIFY(printer.print(twoPageReport()).ok());
+        QVERIFY(QFileInfo(paperPath).size() > 0);
+        const QString copy = reports.filePath("player-list-2026-12-22-17-05-09.pdf");
+        QCOMPARE(printer.lastPdfPath(), copy);
+        QFile pdf(copy);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        QVERIFY2(!toldPdf, "paper was printed: no word of a PDF instead of it");
+        QVERIFY(copyFailed.isEmpty());
+        if (!QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QCOMPARE(pdfText(copy), pdfText(paperPath));
+    }
+
+    void aCopyThatCannotBeKeptIsToldAndThePrintStands() {
+        QTemporaryDir data;
+        QFile blocker(QDir(data.path()).filePath("reports"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QtPrinter printer("cash-in", QDir(blocker.fileName()), m_clock);
+        const QString paperPath = QDir(data.path()).filePath("paper.pdf");
+        printer.setPaperPrinter([&paperPath] {
+            auto paper = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            paper->setOutputFormat(QPrinter::PdfFormat);
+            paper->setOutputFileName(paperPath);
+            return paper;
+        });
+        QString copyFailed;
+        printer.setCopyFailed([&copyFailed](const QString& m) { copyFailed = m; });
+        QVERIFY(printer.print(twoPageReport()).ok());
+        QVERIFY(QFileInfo(paperPath).size() > 0);
+        QVERIFY(printer.lastPdfPath().isEmpty());
+        QCOMPARE(copyFailed,
+                 QStringLiteral("The report was printed, but its copy was not kept: the "
+                                "folder %1 for the report could not be created.")
+                     .arg(QDir::toNativeSeparators(blocker.fileName())));
     }
 };
 

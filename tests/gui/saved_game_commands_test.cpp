@@ -69,6 +69,45 @@ private slots:
         QCOMPARE(rig.dialogs.startNames, QStringList({QString(), file}));
     }
 
+    // Recall Game lists *.gam files only, so a save typed without a suffix gets ".gam".
+    void saveWithoutASuffixWritesAGameFile() {
+        CommandsRig rig;
+        rig.machine.setBank(Money::dollars(7));
+        rig.dialogs.queue(std::optional<QString>(path("mygame")));
+        rig.trigger("SaveMenu");
+        QCOMPARE(files(), QStringList{"mygame.gam"});
+        QCOMPARE(readBytes(path("mygame.gam")), QByteArray("7\r\n4000\r\n"));
+        QCOMPARE(rig.commands.savedGames().fileName(), path("mygame.gam"));
+
+        rig.machine.setBank(Money());
+        rig.dialogs.queue(std::optional<QString>(path("mygame.gam")));
+        rig.trigger("LoadMenu");
+        QCOMPARE(rig.machine.bank(), Money::dollars(7));
+    }
+
+    // The dialog asked about "mygame"; replacing "mygame.gam" needs a question of its own.
+    void addedSuffixAsksBeforeReplacingAFile_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("Yes replaces it") << true;
+        QTest::newRow("No keeps it") << false;
+    }
+    void addedSuffixAsksBeforeReplacingAFile() {
+        QFETCH(bool, replace);
+        CommandsRig rig;
+        rig.machine.setBank(Money::dollars(7));
+        QVERIFY(writeBytes(path("mygame.gam"), "1\r\n5000\r\n"));
+        rig.dialogs.queue(std::optional<QString>(path("mygame")));
+        rig.dialogs.queue(replace);
+        rig.trigger("SaveMenu");
+        QCOMPARE(rig.dialogKinds(), QStringList({"getSaveFileName", "beep", "askYesNo"}));
+        const FakeDialogs::Call& question = rig.dialogs.calls().last();
+        QCOMPARE(question.title, QString("Zorbix Slots - PRO"));
+        QVERIFY2(question.text.contains("mygame.gam already exists"), qPrintable(question.text));
+        QCOMPARE(readBytes(path("mygame.gam")),
+                 QByteArray(replace ? "7\r\n4000\r\n" : "1\r\n5000\r\n"));
+        QCOMPARE(files(), QStringList{"mygame.gam"});
+    }
+
     void recallTakesLowJackpotAndWholeAmountsAsTheyAre() {
         CommandsRig rig;
         const QString file = path("low.gam");

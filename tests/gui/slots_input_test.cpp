@@ -74,13 +74,38 @@ private slots:
 
         QTest::mouseClick(w.findChild<QWidget*>("Image33"), Qt::LeftButton);
         QCOMPARE(spy.size(), pulls);
+        // The shaft and the hub at the foot of the resting lever pull as the knob does.
+        QWidget* lever = w.findChild<QWidget*>("Image5(0)");
+        QTest::mouseClick(lever, Qt::LeftButton, {}, QPoint(lever->width() / 2, 60));
+        QTest::mouseClick(lever, Qt::LeftButton, {},
+                          QPoint(lever->width() / 2, lever->height() - 8));
+        QCOMPARE(spy.size(), 3 * pulls);
 
         // Space pulls even with a bet button focused, and leaves the bet alone.
         auto* option3 = w.findChild<QRadioButton*>("Option3");
         option3->setFocus();
         QTest::keyClick(&w, Qt::Key_Space);
-        QCOMPARE(spy.size(), 2 * pulls);
+        QCOMPARE(spy.size(), 4 * pulls);
         QCOMPARE(w.selectedBet(), 1);
+    }
+
+    void panelKeysPressOnlyAShownPanel() {
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QSignalSpy pressed(&w, &SlotsWindow::panelPressed);
+        QSignalSpy released(&w, &SlotsWindow::panelReleased);
+        QTest::keyClick(&w, Qt::Key_B);  // open play: no panel, nothing to press
+        QTest::keyClick(&w, Qt::Key_C);
+        QCOMPARE(pressed.size(), 0);
+
+        w.setBuyPanelVisible(true);
+        QTest::keyClick(&w, Qt::Key_B);
+        QTest::keyClick(&w, Qt::Key_C);
+        QCOMPARE(pressed.size(), 2);
+        QCOMPARE(released.size(), 2);
+        QCOMPARE(released.at(0).at(0).toInt(), int(PanelButton::Buy));
+        QCOMPARE(released.at(1).at(0).toInt(), int(PanelButton::CashIn));
     }
 
     void jackpotRuleLabelReportsClicks() {

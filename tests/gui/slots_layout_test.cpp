@@ -118,7 +118,10 @@ private slots:
         QVERIFY(found);
         QCOMPARE(found->palette().color(QPalette::WindowText), text);
         QCOMPARE(found->autoFillBackground(), back.isValid());
-        if (back.isValid()) QCOMPARE(found->palette().color(QPalette::Window), back);
+        if (!back.isValid()) return;
+        QCOMPARE(found->palette().color(QPalette::Window), back);
+        // What is painted: the style fills a button from its Button role, not from Window.
+        QCOMPARE(found->grab().toImage().pixelColor(0, 0), back);
     }
 
     void fontsFollowTheDesign_data() {
@@ -155,6 +158,7 @@ private slots:
         w.setAnimationRunning(false);
         QVERIFY(!t1->isActive());
         QCOMPARE(t2->interval(), 0);
+        QCOMPARE(t2->timerType(), Qt::PreciseTimer);  // the drawn auto-spin period holds
         QVERIFY(!t2->isActive());
         QCOMPARE(t3->interval(), 1000);
         QVERIFY(t3->isActive());
@@ -169,7 +173,7 @@ private slots:
         QVERIFY(widget(w, "Picture2")->isHidden());
         QVERIFY(qobject_cast<QRadioButton*>(widget(w, "Option1"))->isChecked());
         QCOMPARE(w.selectedBet(), 1);
-        QCOMPARE(widget(w, "Image33")->cursor().shape(), Qt::SizeAllCursor);
+        QCOMPARE(widget(w, "Image33")->cursor().shape(), Qt::PointingHandCursor);
     }
 };
 

@@ -49,7 +49,7 @@ private slots:
     void menuTreeMatchesTheLayout() {
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
         const QStringList expected = {
-            "FileMenu|File",
+            "FileMenu|&File",
             ">NewMenu|New Game",
             ">-",
             ">ClearMenu|Refresh",
@@ -61,7 +61,9 @@ private slots:
             ">LoadMenu|Recall Game",
             ">-",
             ">ExitMenu|Exit",
-            "OptionsMenu|Options",
+            ">-",
+            ">GameHistoryMenu|Game History...",
+            "OptionsMenu|&Options",
             ">AdminMenu|Administration",
             ">-",
             ">-h",
@@ -116,10 +118,28 @@ private slots:
             ">AutoSpinMenu|Auto-Spin|c",
             ">-h",
             ">SaveJackpotMenu|Save Jackpot Upon Exiting|cxh",
+            ">-",
+            ">VolumeMenu|Volume",
+            ">>VolumeSteps(1)|100%|c",
+            ">>VolumeSteps(2)|75%|c",
+            ">>VolumeSteps(3)|50%|c",
+            ">>VolumeSteps(4)|25%|c",
+            ">-",
+            ">SessionPanelMenu|Session Panel|c",
+            ">RealityCheckMenu|Reality Check",
+            ">>RealityCheckMenu(1)|Off|cx",
+            ">>RealityCheckMenu(2)|Every 15 Minutes|c",
+            ">>RealityCheckMenu(3)|Every 30 Minutes|c",
+            ">>RealityCheckMenu(4)|Every 60 Minutes|c",
+            ">AutoSpinLimitsMenu|Auto-Spin Limits...",
+            ">RealWinsMenu|Celebrate only real wins|c",
+            ">ReducedMotionMenu|Reduced Motion|c",
             "HelpMenu|&Help",
             ">AboutMenu|&About",
             ">-",
             ">ContentsMenu|&Help",
+            ">-",
+            ">OddsMenu|Odds and Return...",
             "A|             ",
         };
         const QStringList actual = describe(w.menuBar()->actions());
@@ -191,6 +211,7 @@ private slots:
             {m.saveMenu, "SaveMenu"},
             {m.loadMenu, "LoadMenu"},
             {m.exitMenu, "ExitMenu"},
+            {m.gameHistoryMenu, "GameHistoryMenu"},
             {m.adminMenu, "AdminMenu"},
             {m.soundsOnMenu, "SoundsOnMenu"},
             {m.soundsOffMenu, "SoundsOffMenu"},
@@ -204,6 +225,11 @@ private slots:
             {m.saveJackpotMenu, "SaveJackpotMenu"},
             {m.aboutMenu, "AboutMenu"},
             {m.contentsMenu, "ContentsMenu"},
+            {m.sessionPanelMenu, "SessionPanelMenu"},
+            {m.autoSpinLimitsMenu, "AutoSpinLimitsMenu"},
+            {m.realWinsMenu, "RealWinsMenu"},
+            {m.reducedMotionMenu, "ReducedMotionMenu"},
+            {m.oddsMenu, "OddsMenu"},
         };
         const auto addArray = [&items](const auto& array, const char* base) {
             for (std::size_t i = 0; i < array.size(); ++i)
@@ -212,6 +238,8 @@ private slots:
         addArray(m.winningSounds, "WinningSounds");
         addArray(m.losingSounds, "LosingSounds");
         addArray(m.wheelChangeMenu, "WheelChangeMenu");
+        addArray(m.volumeSteps, "VolumeSteps");
+        addArray(m.realityCheckMenu, "RealityCheckMenu");
 
         QSet<QAction*> handedBack;
         for (const auto& [action, name] : items) {

@@ -133,13 +133,16 @@ private slots:
 
     void busyCursorDuringASpin() {
         SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
-        QWidget* knob = w.findChild<QWidget*>("Image33");
-        w.setBusyCursor(true);
-        QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
-        QCOMPARE(knob->cursor().shape(), Qt::WaitCursor);
-        w.setBusyCursor(false);
-        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(knob->cursor().shape(), Qt::SizeAllCursor);
+        for (const char* name : {"Image33", "Image5(0)"}) {
+            QWidget* lever = w.findChild<QWidget*>(name);
+            QVERIFY(!lever->toolTip().isEmpty());
+            w.setBusyCursor(true);
+            QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
+            QCOMPARE(lever->cursor().shape(), Qt::WaitCursor);
+            w.setBusyCursor(false);
+            QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(lever->cursor().shape(), Qt::PointingHandCursor);
+        }
     }
 
     void readoutsShowWhatTheyAreGiven() {

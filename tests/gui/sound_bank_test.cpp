@@ -62,6 +62,28 @@ private slots:
         bank.play(Sound::Jackpot, 3);
     }
 
+    // The master volume reaches every player, also one bound after it was set; the steps are
+    // even to the ear, so each is a smaller share of the amplitude than of the percent.
+    void volumeReachesEveryPlayer() {
+        QTemporaryDir dir;
+        for (Sound s : {Sound::Coins, Sound::Loser, Sound::Jackpot})
+            write(QDir(dir.path()).filePath(fileOf(s)), tinyWave());
+        QtSoundBank bank(dir.path());
+        QCOMPARE(bank.effectVolume(Sound::Coins), 1.0f);
+        float louder = 1.0f;
+        for (int percent : {75, 50, 25, 0}) {
+            bank.setVolume(percent);
+            const float level = bank.effectVolume(Sound::Coins);
+            for (Sound s : {Sound::Loser, Sound::Jackpot}) QCOMPARE(bank.effectVolume(s), level);
+            QVERIFY2(level < louder && level <= percent / 100.0f,
+                     qPrintable(QString::number(level)));
+            louder = level;
+        }
+        QCOMPARE(bank.effectVolume(Sound::Coins), 0.0f);
+        bank.setVolume(100);
+        QCOMPARE(bank.effectVolume(Sound::Jackpot), 1.0f);
+    }
+
     void onlyPresentFilesAreBound() {
         QTemporaryDir dir;
         write(QDir(dir.path()).filePath(fileOf(Sound::SlotLever)), tinyWave());

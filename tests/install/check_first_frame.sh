@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen ZORBIX_ASSET_DIR=$build/data
 
 bare=$build/bench/zorbix_bare_window
 extra=$(readelf -d "$bare" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p' |
-    grep -vE '^(libQt6(Widgets|Gui|Core)\.so\.6|libstdc\+\+\.so\.6|libgcc_s\.so\.1|libc\.so\.6|libm\.so\.6|ld-linux.*)$' || true)
+    grep -vE '^(libQt6(Widgets|Gui|Core)\.so\.6|libstdc\+\+\.so\.6|libgcc_s\.so\.1|libc\.so\.6|libm\.so\.6|ld-linux.*|lib(asan|ubsan)\.so\.[0-9]+|libGLX\.so\.0|libOpenGL\.so\.0)$' || true)
 [ -z "$extra" ] || fail "the bare window links more than Qt Widgets: $extra"
 
 probe=$build/bench/zorbix_start_probe

@@ -76,6 +76,7 @@ std::array<Counted, kLineCount> countEveryOutcome() {
                 .ofTriple[std::size_t((w[l[0]] - 1) * 64 + (w[l[1]] - 1) * 8 + w[l[2]] - 1)];
         };
         for (;;) {
+            w[9] = 1;  // the lines through window 9 are scored again below; keep it in range here
             std::uint32_t without9[8];
             for (int n = 0; n < 8; ++n) without9[n] = line(n);
             for (w[9] = 1; w[9] <= 8; ++w[9]) {

@@ -136,4 +136,8 @@ TEST(AutoSpinLimits, StopTexts) {
     EXPECT_EQ(autoSpinStopText(AutoSpinStop::Jackpot, l), "Auto-spin stopped: jackpot won.");
     l.spins = 1;
     EXPECT_EQ(autoSpinStopText(AutoSpinStop::SpinCount, l), "Auto-spin stopped after 1 spin.");
+    // A start refused says what to do about it.
+    EXPECT_EQ(autoSpinRefusalText(AutoSpinStop::SessionLoss, l),
+              "Auto-spin cannot start: the session's loss has already reached $1,500.00. Raise or "
+              "clear the loss limit in Options, Auto-Spin Limits... to play on.");
 }

@@ -1,5 +1,6 @@
 // Guards zorbix.conf: defaults, creation, values that QSettings would otherwise mangle, that
-// a master password turned off stays off whatever happens to the file, and its private mode.
+// a master password turned off stays off whatever happens to the file, its private mode, and
+// the player's fair-play and display choices beside the administration keys.
 #include "settings/game_config.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,251 @@ TEST_F(GameConfigFile, StrongerMasterHashReplacesOnlyItsOwnLine) {
     EXPECT_EQ(back, c);
     EXPECT_TRUE(verifyMasterPassword(back, QStringLiteral("m")));
     EXPECT_FALSE(back.masterPassword.isWeakerThan(stronger));
+}
+
+TEST_F(GameConfigFile, FairPlayChoicesRoundTrip) {
+    GameConfig c;
+    c.fairPlay.showSessionPanel = true;
+    c.fairPlay.realityCheck = RealityCheckInterval::Minutes30;
+    c.fairPlay.autoSpinLimits.spins = 1000000;
+    c.fairPlay.autoSpinLimits.sessionLoss = Money::cents(1250);
+    c.fairPlay.autoSpinLimits.singleWinAbove = Money();  // $0.00: any win stops
+    c.fairPlay.autoSpinLimits.stopOnJackpot = true;
+    c.fairPlay.celebrateOnlyRealWins = true;
+    ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+
+    // A new file holds the machine's own behaviour: nothing on, no limits.
+    ASSERT_TRUE(QFile::remove(file()));
+    GameConfig fresh;
+    ASSERT_TRUE(loadGameConfig(dir(), fresh).ok());
+    EXPECT_EQ(fresh.fairPlay, FairPlayOptions{});
+    EXPECT_TRUE(test::readBytes(file()).contains("[FairPlay]"));
+}
+
+// A value edited by hand that the Options would not offer reads as its default; the others
+// keep their values.
+TEST_F(GameConfigFile, HandEditedFairPlayValues) {
+    const struct Case {
+        const char* line;
+        FairPlayOptions expected;
+    } cases[] = {
+        {"RealityCheckMinutes=20", {}},
+        {"RealityCheckMinutes=60", {false, RealityCheckInterval::Minutes60, {}, false}},
+        {"RealityCheckMinutes=soon", {}},
+        {"SessionPanel=yes", {}},
+        {"SessionPanel=1", {true, RealityCheckInterval::Off, {}, false}},
+        {"CelebrateOnlyRealWins=TRUE", {false, RealityCheckInterval::Off, {}, true}},
+        {"AutoSpinStopAfterSpins=0", {}},
+        {"AutoSpinStopAfterSpins=abc", {}},
+        {"AutoSpinStopAfterSpins= 40 ",
+         {false, RealityCheckInterval::Off, {40, {}, {}, false}, false}},
+        {"AutoSpinSessionLossLimit=0", {}},
+        {"AutoSpinSessionLossLimit=$5", {}},
+        {"AutoSpinSessionLossLimit=7.5",
+         {false, RealityCheckInterval::Off, {{}, Money::cents(750), {}, false}, false}},
+        {"AutoSpinSingleWinLimit=-1", {}},
+        {"AutoSpinStopOnJackpot=true",
+         {false, RealityCheckInterval::Off, {{}, {}, {}, true}, false}},
+    };
+    for (const Case& c : cases) {
+        test::writeBytes(file(), QByteArray("[Administration]\nMasterPasswordHash=\n[FairPlay]\n") +
+                                     c.line + "\n");
+        GameConfig got;
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.fairPlay, c.expected) << c.line;
+        // The same name in another section is not a fair-play choice.
+        test::writeBytes(file(), QByteArray("[Administration]\nMasterPasswordHash=\n") + c.line +
+                                     "\n[FairPlay]\n");
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.fairPlay, FairPlayOptions{}) << c.line;
+    }
+}
+
+// A change of the player's choices rewrites their section only, which the game owns whole: the
+// administrator's lines, comments and keys stay byte for byte, those after the section too.
+TEST_F(GameConfigFile, SavingTheChoicesLeavesEveryOtherLine) {
+    const QByteArray before =
+        "; kept by the administrator\r\n"
+        "[Administration]\r\n"
+        "MasterPasswordHash=\r\n"
+        "[FairPlay]\n"
+        "SessionPanel=true\n"
+        "Unknown=1\n"
+        "[Site]\n"
+        "Room=12\n";
+    test::writeBytes(file(), before);
+    GameConfig c;
+    ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+    EXPECT_TRUE(c.fairPlay.showSessionPanel);
+    c.fairPlay.showSessionPanel = false;
+    c.fairPlay.autoSpinLimits.spins = 25;
+    ASSERT_TRUE(saveFairPlay(dir(), c).ok());
+
+    const QByteArray after = test::readBytes(file());
+    EXPECT_TRUE(after.startsWith(
+        "; kept by the administrator\r\n[Administration]\r\nMasterPasswordHash=\r\n"
+        "[Site]\nRoom=12\n[FairPlay]\n"))
+        << after.toStdString();
+    EXPECT_FALSE(after.contains("Unknown"));
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+    // Saved again, it is the same file: the section does not pile up.
+    ASSERT_TRUE(saveFairPlay(dir(), back).ok());
+    EXPECT_EQ(test::readBytes(file()), after);
+}
+
+TEST_F(GameConfigFile, ChoicesAreNeverSavedOverAFileThatCannotBeRead) {
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("zorbix.conf")));
+    GameConfig c;
+    c.fairPlay.celebrateOnlyRealWins = true;
+    const Status s = saveFairPlay(dir(), c);
+    ASSERT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(file())) << s.error.toStdString();
+    EXPECT_TRUE(QFileInfo(file()).isDir());
+    // Missing, it is created whole, the administration keys with their defaults.
+    ASSERT_TRUE(dir().rmdir(QStringLiteral("zorbix.conf")));
+    ASSERT_TRUE(saveFairPlay(dir(), c).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+}
+
+TEST_F(GameConfigFile, MasterVolumeRoundTripsAndBadValuesReadAsFull) {
+    for (int percent : {0, 25, 50, 75, 100}) {
+        GameConfig c;
+        c.masterVolume = percent;
+        ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+        GameConfig back;
+        ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+        EXPECT_EQ(back.masterVolume, percent);
+    }
+    const struct {
+        const char* line;
+        int volume;
+    } cases[] = {
+        {"MasterVolume=60", 60},    {"MasterVolume= 25 ", 25}, {"MasterVolume=loud", 100},
+        {"MasterVolume=150", 100},  {"MasterVolume=-5", 100},  {"MasterVolume=", 100},
+        {"MasterVolume=75.5", 100}, {"MasterVolume=1,2", 100},
+    };
+    for (const auto& c : cases) {
+        test::writeBytes(
+            file(), QByteArray("[Administration]\nMasterPasswordHash=\n[Sound]\n") + c.line + '\n');
+        GameConfig got;
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.masterVolume, c.volume) << c.line;
+        // The same name in another section is not the volume.
+        test::writeBytes(
+            file(), QByteArray("[Administration]\nMasterPasswordHash=\n") + c.line + "\n[Sound]\n");
+        ASSERT_TRUE(loadGameConfig(dir(), got).ok()) << c.line;
+        EXPECT_EQ(got.masterVolume, kFullVolume) << c.line;
+    }
+}
+
+// The volume rewrites its own section only: the administrator's lines and the player's other
+// choices stay byte for byte.
+TEST_F(GameConfigFile, StoringTheVolumeLeavesEveryOtherLine) {
+    const QByteArray before =
+        "; kept by the administrator\r\n"
+        "[Administration]\r\n"
+        "InitialAdminPassword=Start 1\r\n"
+        "MasterPasswordHash=\r\n"
+        "[Sound]\n"
+        "MasterVolume=75\n"
+        "[FairPlay]\n"
+        "SessionPanel=true\n";
+    test::writeBytes(file(), before);
+    GameConfig c;
+    ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+    EXPECT_EQ(c.masterVolume, 75);
+    c.masterVolume = 50;
+    ASSERT_TRUE(saveMasterVolume(dir(), c).ok());
+
+    const QByteArray after = test::readBytes(file());
+    EXPECT_TRUE(
+        after.startsWith("; kept by the administrator\r\n[Administration]\r\n"
+                         "InitialAdminPassword=Start 1\r\nMasterPasswordHash=\r\n"
+                         "[FairPlay]\nSessionPanel=true\n[Sound]\n"))
+        << after.toStdString();
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+    EXPECT_TRUE(back.masterPassword.isEmpty());
+    // Saved again, it is the same file: the section does not pile up.
+    ASSERT_TRUE(saveMasterVolume(dir(), back).ok());
+    EXPECT_EQ(test::readBytes(file()), after);
+}
+
+TEST_F(GameConfigFile, StoringTheVolumeIntoAnUnreadableFileWritesNothing) {
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("zorbix.conf")));
+    GameConfig c;
+    c.masterVolume = 25;
+    const Status s = saveMasterVolume(dir(), c);
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.error.contains(file())) << s.error.toStdString();
+}
+
+TEST_F(GameConfigFile, ReducedMotionIsKeptAndOffWithoutTheKey) {
+    GameConfig c;
+    c.reducedMotion = true;
+    ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_TRUE(back.reducedMotion);
+    EXPECT_EQ(QSettings(file(), QSettings::IniFormat).value("Display/ReducedMotion").toString(),
+              QStringLiteral("true"));
+
+    // A file from before the switch existed.
+    ASSERT_TRUE(test::writeBytes(file(), "[Administration]\nMasterPasswordHash=\n"));
+    back.reducedMotion = true;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_FALSE(back.reducedMotion);
+}
+
+// Reduced Motion rewrites its [Display] section the way the fair-play choices rewrite theirs:
+// every other line stays, and neither saver loses the other's section.
+TEST_F(GameConfigFile, ReducedMotionRewritesOnlyItsOwnSection) {
+    test::writeBytes(file(),
+                     "; kept by the administrator\r\n"
+                     "[Administration]\r\n"
+                     "MasterPasswordHash=\r\n"
+                     "[Display]\n"
+                     "ReducedMotion=false\n"
+                     "Stale=1\n"
+                     "[FairPlay]\n"
+                     "SessionPanel=true\n");
+    GameConfig c;
+    ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+    c.reducedMotion = true;
+    ASSERT_TRUE(saveDisplay(dir(), c).ok());
+    const QByteArray after = test::readBytes(file());
+    EXPECT_TRUE(after.startsWith(
+        "; kept by the administrator\r\n[Administration]\r\nMasterPasswordHash=\r\n"
+        "[FairPlay]\nSessionPanel=true\n[Display]\n"))
+        << after.toStdString();
+    EXPECT_FALSE(after.contains("Stale"));
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back, c);
+    ASSERT_TRUE(saveDisplay(dir(), back).ok());
+    EXPECT_EQ(test::readBytes(file()), after);
+
+    back.fairPlay.showSessionPanel = false;
+    ASSERT_TRUE(saveFairPlay(dir(), back).ok());
+    GameConfig both;
+    ASSERT_TRUE(loadGameConfig(dir(), both).ok());
+    EXPECT_TRUE(both.reducedMotion);
+    EXPECT_FALSE(both.fairPlay.showSessionPanel);
+
+    // Never over a file that cannot be read.
+    ASSERT_TRUE(QFile::remove(file()));
+    ASSERT_TRUE(dir().mkdir(QStringLiteral("zorbix.conf")));
+    const Status s = saveDisplay(dir(), c);
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(QFileInfo(file()).isDir());
 }
 
 }  // namespace

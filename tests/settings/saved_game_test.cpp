@@ -27,6 +27,24 @@ struct EncodeCase {
     const char* bytes;
 };
 
+TEST(SavedGameSuffix, AddedOnlyWhereTheNameHasNone) {
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"/games/mygame", "/games/mygame.gam"},
+        {"/games/mygame.", "/games/mygame.gam"},
+        {"/games/mygame.gam", "/games/mygame.gam"},
+        {"/games/my.game", "/games/my.game"},        // a suffix of the player's own
+        {"/games.d/mygame", "/games.d/mygame.gam"},  // a dot in the folder is no suffix
+        {"/games/.hidden", "/games/.hidden"},
+        {"mygame", "mygame.gam"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withSavedGameSuffix(QString::fromLatin1(c.typed)), QString::fromLatin1(c.saved))
+            << c.typed;
+}
+
 TEST(SavedGameEncode, PlainDecimalLinesEndedByCrLf) {
     const EncodeCase cases[] = {
         {"negative bank, jackpot with cents",

@@ -23,6 +23,11 @@ public:
     bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override {
         return record({text, icon, title, MessageButtons::OkCancel, takeBeep()});
     }
+    bool askChoice(const QString&, const QString&, MessageIcon, const QString&,
+                   const QString&) override {
+        reportFault("the player mode asks no question with buttons of its own");
+        return false;
+    }
     MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                           MessageButtons buttons) override {
         const bool yes = record({text, icon, title, buttons, takeBeep()});

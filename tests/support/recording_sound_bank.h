@@ -20,6 +20,7 @@ public:
 
     std::vector<Event> events;
     Log* log = nullptr;
+    int volume = kFullVolume;  // the last master volume the game set
 
     void play(Sound s, int times = 1) override {
         if (log)
@@ -30,6 +31,8 @@ public:
         if (log) log->push_back("stop " + std::string(soundFileName(s)));
         events.push_back({Event::Stop, s, 0});
     }
+
+    void setVolume(int percent) override { volume = percent; }
 
     int plays(Sound s) const {
         int n = 0;

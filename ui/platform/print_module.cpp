@@ -21,10 +21,15 @@ Status ModulePrinter::print(const Report& report) {
                                "missing or damaged (%1).")
                     .arg(why));
         }
-        // The path is told through this printer's own callback, which may be set later.
-        m_printer.reset(make(m_name, m_reportsDir, m_clock, [this](const QString& path) {
-            if (m_onPdf) m_onPdf(path);
-        }));
+        // Told through this printer's own callbacks, which may be set later.
+        m_printer.reset(make(
+            m_name, m_reportsDir, m_clock,
+            [this](const QString& path) {
+                if (m_onPdf) m_onPdf(path);
+            },
+            [this](const QString& message) {
+                if (m_onCopyFailed) m_onCopyFailed(message);
+            }));
     }
     return m_printer->print(report);
 }

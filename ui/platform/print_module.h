@@ -17,8 +17,10 @@ namespace zorbix {
 inline constexpr char kPrintModule[] = "zorbix-print";
 inline constexpr char kPrintModuleEntry[] = "zorbixMakePrinter";
 using PdfWritten = std::function<void(const QString& path)>;
+using CopyFailed = std::function<void(const QString& message)>;
 using MakePrinterEntry = Printer* (*)(const QString& documentName, const QDir& reportsDir,
-                                      const Clock& clock, const PdfWritten& onPdf);
+                                      const Clock& clock, const PdfWritten& onPdf,
+                                      const CopyFailed& onCopyFailed);
 
 class ModulePrinter : public Printer {
 public:
@@ -28,6 +30,8 @@ public:
 
     // Told the path after a report went to a PDF file instead of a printer.
     void setPdfWritten(PdfWritten onPdf) { m_onPdf = std::move(onPdf); }
+    // Told when paper was printed but the PDF copy could not be kept.
+    void setCopyFailed(CopyFailed onCopyFailed) { m_onCopyFailed = std::move(onCopyFailed); }
 
     Status print(const Report& report) override;
 
@@ -36,6 +40,7 @@ private:
     QDir m_reportsDir;
     const Clock& m_clock;
     PdfWritten m_onPdf;
+    CopyFailed m_onCopyFailed;
     std::unique_ptr<Printer> m_printer;
 };
 

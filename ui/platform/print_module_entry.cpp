@@ -3,12 +3,12 @@
 #include "ui/platform/print_module.h"
 #include "ui/platform/qt_printer.h"
 
-extern "C" Q_DECL_EXPORT zorbix::Printer* zorbixMakePrinter(const QString& documentName,
-                                                            const QDir& reportsDir,
-                                                            const zorbix::Clock& clock,
-                                                            const zorbix::PdfWritten& onPdf) {
+extern "C" Q_DECL_EXPORT zorbix::Printer* zorbixMakePrinter(
+    const QString& documentName, const QDir& reportsDir, const zorbix::Clock& clock,
+    const zorbix::PdfWritten& onPdf, const zorbix::CopyFailed& onCopyFailed) {
     auto* printer = new zorbix::QtPrinter(documentName, reportsDir, clock);
     printer->setPdfWritten(onPdf);
+    printer->setCopyFailed(onCopyFailed);
     return printer;
 }
 

@@ -5,6 +5,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+#include "ui/platform/window_routines.h"
 
 namespace zorbix {
 
@@ -51,15 +55,41 @@ MessageAnswer fromQt(int button) {
     }
 }
 
-// A box asked from a secondary window belongs over that window: parented to the main window it
-// would open behind a window that stays on top (the statistics window) and block the game
-// out of sight.
-QWidget* ownerOf(QWidget* fallback) {
-    QWidget* active = QApplication::activeWindow();
-    return active ? active : fallback;
-}
+bool shown(const QWidget* w) { return w && w->isVisible(); }
+
+// A box or prompt of the given kind, owned as the class comment says: over a window that stays
+// on top it stays on top too (a box behind it would block the game out of sight), and without
+// an owner it is centred on the screen by its frame once its size is known.
+template <typename Dialog>
+class OwnedDialog : public Dialog {
+public:
+    template <typename... Args>
+    explicit OwnedDialog(QWidget* owner, Args&&... args) : Dialog(std::forward<Args>(args)...) {
+        if (!owner) return;
+        this->setParent(owner, this->windowFlags());
+        if (owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            this->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        if (!this->parentWidget()) CenterWindow(this);
+    }
+};
 
 }  // namespace
+
+QWidget* QtDialogs::owner() {
+    QWidget* active = QApplication::activeWindow();
+    if (shown(active)) {
+        m_lastOwner = active;
+        return active;
+    }
+    if (shown(m_lastOwner)) return m_lastOwner;
+    if (shown(m_parent)) return m_parent;
+    return nullptr;
+}
 
 QString toDisplayLineBreaks(const QString& text) {
     QString out = text;
@@ -71,7 +101,8 @@ QString toDisplayLineBreaks(const QString& text) {
 
 MessageAnswer QtDialogs::message(const QString& title, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
-    QMessageBox box(toQt(icon), title, toDisplayLineBreaks(text), toQt(buttons), ownerOf(m_parent));
+    OwnedDialog<QMessageBox> box(owner(), toQt(icon), title, toDisplayLineBreaks(text),
+                                 toQt(buttons));
     // Messages quote names and file contents; markup in them must show as typed, not render.
     box.setTextFormat(Qt::PlainText);
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
@@ -87,22 +118,40 @@ bool QtDialogs::askOkCancel(const QString& title, const QString& text, MessageIc
     return message(title, text, icon, MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
+bool QtDialogs::askChoice(const QString& title, const QString& text, MessageIcon icon,
+                          const QString& first, const QString& second) {
+    OwnedDialog<QMessageBox> box(owner(), toQt(icon), title, toDisplayLineBreaks(text),
+                                 QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 std::optional<QString> QtDialogs::getText(const QString& title, const QString& prompt,
                                           const QString& initial, bool password) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(ownerOf(m_parent), title, toDisplayLineBreaks(prompt),
-                              password ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    OwnedDialog<QInputDialog> dialog(owner());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(toDisplayLineBreaks(prompt));
+    dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(initial);
+    dialog.setInputMethodHints(password ? Qt::ImhSensitiveData : Qt::ImhNone);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtDialogs::getSaveFileName(const QString& title, const QString& folder,
                                                   const QString& filter, bool confirmOverwrite) {
-    const QFileDialog::Options options =
-        confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    const QString name =
-        QFileDialog::getSaveFileName(ownerOf(m_parent), title, folder, filter, nullptr, options);
+    // What QFileDialog::getSaveFileName does, on a dialog owned like the boxes.
+    OwnedDialog<QFileDialog> dialog(owner(), nullptr, title, folder, filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString name = dialog.selectedFiles().constFirst();
     if (name.isEmpty()) return std::nullopt;
     return name;
 }

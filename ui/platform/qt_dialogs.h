@@ -12,13 +12,24 @@ namespace zorbix {
 // LF and would show a CR as a stray mark, so each pair becomes one LF.
 QString toDisplayLineBreaks(const QString& text);
 
+// Every box and prompt belongs to the window that asked for it: it is centred on that window and
+// kept above it, also when that window stays on top of the others. The asking window is the
+// active one; right after another box or prompt has closed, when the window system has not
+// handed activation back yet, it is the window the last box belonged to. `parent` (the main
+// window) is the owner when neither is shown, and with no window shown at all the box is
+// centred on the screen by its frame.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
+    // The window the next box or prompt belongs to; null when none is shown.
+    QWidget* owner();
+
     bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    bool askChoice(const QString& title, const QString& text, MessageIcon icon,
+                   const QString& first, const QString& second) override;
     std::optional<QString> getText(const QString& title, const QString& prompt,
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
@@ -29,6 +40,7 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
+    QPointer<QWidget> m_lastOwner;
 };
 
 }  // namespace zorbix

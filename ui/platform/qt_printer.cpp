@@ -44,7 +44,10 @@ QtPrinter::QtPrinter(QString documentName, QDir reportsDir, const Clock& clock,
     : m_name(std::move(documentName)),
       m_reportsDir(std::move(reportsDir)),
       m_clock(clock),
-      m_destination(destination) {}
+      m_destination(destination),
+      m_paper(&QtPrinter::defaultPaperPrinter) {}
+
+QtPrinter::~QtPrinter() = default;
 
 QString QtPrinter::pdfPathFor(const QDateTime& time) const {
     const QString stem =
@@ -55,23 +58,19 @@ QString QtPrinter::pdfPathFor(const QDateTime& time) const {
     return path;
 }
 
-Status QtPrinter::print(const Report& report) {
-    m_lastPdf.clear();
-    const bool toPaper = m_destination == Destination::DefaultPrinterOrPdf &&
-                         !QPrinterInfo::availablePrinters().isEmpty();
-    if (toPaper) {
-        QPrinterInfo target = QPrinterInfo::defaultPrinter();
-        if (target.isNull()) target = QPrinterInfo::availablePrinters().constFirst();
-        QPrinter printer(target, QPrinter::HighResolution);
-        printer.setDocName(m_name);
-        return paint(printer, report);
-    }
+std::unique_ptr<QPrinter> QtPrinter::defaultPaperPrinter() {
+    if (QPrinterInfo::availablePrinters().isEmpty()) return nullptr;
+    QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) target = QPrinterInfo::availablePrinters().constFirst();
+    return std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+}
 
-    if (!createPrivateFolder(m_reportsDir.path()).ok())
-        return Status::failure(
-            QStringLiteral("No printer is available, and the folder %1 for the report could not "
-                           "be created.")
-                .arg(QDir::toNativeSeparators(m_reportsDir.path())));
+QString QtPrinter::keepPdf(const Report& report, QString& problem) {
+    if (!createPrivateFolder(m_reportsDir.path()).ok()) {
+        problem = QStringLiteral("the folder %1 for the report could not be created")
+                      .arg(QDir::toNativeSeparators(m_reportsDir.path()));
+        return {};
+    }
     const QString path = pdfPathFor(m_clock.now());
     // Reports name players and their debts: the file is made 0600 before the printer fills it
     // (it keeps the mode of the file it opens).
@@ -82,12 +81,36 @@ Status QtPrinter::print(const Report& report) {
     printer.setDocName(m_name);
     if (!created || !paint(printer, report).ok() || QFileInfo(path).size() <= 0) {
         if (created && QFileInfo(path).size() <= 0) QFile::remove(path);
-        return Status::failure(QStringLiteral("No printer is available, and the report could not "
-                                              "be saved as %1.")
-                                   .arg(QDir::toNativeSeparators(path)));
+        problem = QStringLiteral("the report could not be saved as %1")
+                      .arg(QDir::toNativeSeparators(path));
+        return {};
     }
-    m_lastPdf = path;
-    if (m_onPdf) m_onPdf(path);
+    return path;
+}
+
+Status QtPrinter::print(const Report& report) {
+    m_lastPdf.clear();
+    std::unique_ptr<QPrinter> paper =
+        m_destination == Destination::DefaultPrinterOrPdf && m_paper ? m_paper() : nullptr;
+    QString problem;
+    m_lastPdf = keepPdf(report, problem);
+    if (!paper) {
+        if (m_lastPdf.isEmpty())
+            return Status::failure(QStringLiteral("No printer is available, and %1.").arg(problem));
+        if (m_onPdf) m_onPdf(m_lastPdf);
+        return Status::success();
+    }
+
+    paper->setDocName(m_name);
+    if (Status printed = paint(*paper, report); !printed.ok()) {
+        if (!m_lastPdf.isEmpty())
+            printed.error += QStringLiteral(" The report was kept as a PDF file: %1")
+                                 .arg(QDir::toNativeSeparators(m_lastPdf));
+        return printed;
+    }
+    if (m_lastPdf.isEmpty() && m_onCopyFailed)
+        m_onCopyFailed(
+            QStringLiteral("The report was printed, but its copy was not kept: %1.").arg(problem));
     return Status::success();
 }
 

@@ -1,11 +1,13 @@
 #include "ui/platform/sound_banks.h"
 
+#include <QAudio>
 #include <QAudioDevice>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <algorithm>
 
 namespace zorbix {
 
@@ -26,8 +28,24 @@ QtSoundBank::QtSoundBank(const QString& folder, QObject* parent) : QObject(paren
         if (!QFileInfo(path).isFile()) continue;
         auto* effect = new QSoundEffect(this);
         effect->setSource(QUrl::fromLocalFile(path));
+        effect->setVolume(m_level);
         m_effects[std::size_t(i)] = effect;
     }
+}
+
+void QtSoundBank::setVolume(int percent) {
+    // The steps are heard as even steps: half the volume sounds half as loud, which on the
+    // linear scale of the player is far less than half the amplitude.
+    const float chosen = float(std::clamp(percent, 0, kFullVolume)) / float(kFullVolume);
+    m_level =
+        QAudio::convertVolume(chosen, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+    for (QSoundEffect* effect : m_effects)
+        if (effect) effect->setVolume(m_level);
+}
+
+float QtSoundBank::effectVolume(Sound s) const {
+    const QSoundEffect* effect = m_effects[std::size_t(s)];
+    return effect ? effect->volume() : m_level;
 }
 
 QtSoundBank::~QtSoundBank() = default;

@@ -22,12 +22,16 @@ public:
 
     void play(Sound s, int times = 1) override;
     void stop(Sound s) override;
+    void setVolume(int percent) override;
+    // The level each player was given, 0..1 on the linear scale QSoundEffect takes.
+    float effectVolume(Sound s) const;
 
     // Whether the sound's file was found and handed to the player.
     bool isBound(Sound s) const { return m_effects[std::size_t(s)] != nullptr; }
 
 private:
     std::array<QSoundEffect*, kSoundCount> m_effects{};
+    float m_level = 1.0f;
 };
 
 // Used when the machine has no audio output: QSoundEffect would then report "playing" forever.

@@ -24,6 +24,13 @@ bool FakeDialogs::askOkCancel(const QString& title, const QString& text, Message
     return next<bool>(false);
 }
 
+bool FakeDialogs::askChoice(const QString& title, const QString& text, MessageIcon icon,
+                            const QString& first, const QString& second) {
+    m_calls.append({"askChoice", title, text, icon, MessageButtons::YesNo});
+    m_choiceButtons.append({first, second});
+    return next<bool>(false);
+}
+
 std::optional<QString> FakeDialogs::getText(const QString& title, const QString& prompt,
                                             const QString&, bool) {
     m_calls.append({"getText", title, prompt, MessageIcon::None, MessageButtons::OkCancel});

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <optional>
 #include <variant>
@@ -15,7 +16,7 @@ namespace zorbix::test {
 class FakeDialogs : public Dialogs {
 public:
     struct Call {
-        QString kind;  // "askYesNo", "askOkCancel", "getText", "getSaveFileName", ...
+        QString kind;  // "askYesNo", "askOkCancel", "askChoice", "getText", ...
         QString title;
         QString text;
         MessageIcon icon = MessageIcon::None;
@@ -27,6 +28,10 @@ public:
 
     bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    // Answered from a queued bool (true: the first button), else the second; the captions are
+    // kept in choiceButtons().
+    bool askChoice(const QString& title, const QString& text, MessageIcon icon,
+                   const QString& first, const QString& second) override;
     std::optional<QString> getText(const QString& title, const QString& prompt,
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
@@ -40,6 +45,8 @@ public:
     const QList<Call>& calls() const { return m_calls; }
     // Whether each file dialog asked before replacing a file, in call order.
     const QList<bool>& overwriteQuestions() const { return m_overwriteQuestions; }
+    // The two button captions of each askChoice, in call order.
+    const QList<QStringList>& choiceButtons() const { return m_choiceButtons; }
     int unscripted() const { return m_unscripted; }
     bool allAnswersUsed() const { return m_answers.empty(); }
 
@@ -49,6 +56,7 @@ private:
     std::deque<Answer> m_answers;
     QList<Call> m_calls;
     QList<bool> m_overwriteQuestions;
+    QList<QStringList> m_choiceButtons;
     int m_unscripted = 0;
 };
 

@@ -1,0 +1,56 @@
+#include "books/period.h"
+
+#include <QLocale>
+
+namespace zorbix {
+
+namespace {
+
+std::int64_t startOfDay(const QDate& day) { return day.startOfDay().toMSecsSinceEpoch(); }
+
+BookPeriod days(const QDate& first, const QDate& last) {
+    // The next day's start, not 24 hours on: a day with a clock change is 23 or 25 hours.
+    const Period p{startOfDay(first), startOfDay(last.addDays(1))};
+    const QString text = first == last
+                             ? reportDate(first)
+                             : QStringLiteral("%1 to %2").arg(reportDate(first), reportDate(last));
+    return {p, text};
+}
+
+}  // namespace
+
+QString reportDate(const QDate& date) {
+    return QLocale::c().toString(date, QString::fromLatin1(kReportDateFormat));
+}
+
+QString reportDateTime(const QDateTime& time) {
+    // The C locale keeps the AM/PM marker in English, as on the player list.
+    return QLocale::c().toString(time.toLocalTime(), QString::fromLatin1(kReportDateFormat) +
+                                                         QStringLiteral(" hh:mm:ss AP"));
+}
+
+Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now) {
+    const QDate today = now.toLocalTime().date();
+    switch (request.choice) {
+        case PeriodChoice::Today:
+            return {days(today, today), Status::success()};
+        case PeriodChoice::ThisWeek: {
+            const int back = (today.dayOfWeek() - int(request.firstDay) + 7) % 7;
+            const QDate first = today.addDays(-back);
+            return {days(first, first.addDays(6)), Status::success()};
+        }
+        case PeriodChoice::Dates:
+            break;
+    }
+    if (!request.from.isValid() || !request.to.isValid())
+        return Result<BookPeriod>::failure(
+            Status::failure(QStringLiteral("Choose a first and a last day for the report.")));
+    if (request.to < request.from)
+        return Result<BookPeriod>::failure(Status::failure(
+            QStringLiteral("The last day of the period (%1) lies before its first day (%2). "
+                           "Choose a last day on or after the first.")
+                .arg(reportDate(request.to), reportDate(request.from))));
+    return {days(request.from, request.to), Status::success()};
+}
+
+}  // namespace zorbix

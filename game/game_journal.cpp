@@ -1,0 +1,170 @@
+#include "game/game_journal.h"
+
+#include "engine/machine.h"
+#include "journal/recovery.h"
+
+namespace zorbix {
+
+namespace {
+
+CashInWay cashInWay(MoneyMovementKind kind) {
+    return kind == MoneyMovementKind::CashInPrinted ? CashInWay::PrintWinnings
+                                                    : CashInWay::ApplyTowardDebt;
+}
+
+}  // namespace
+
+GameJournal::GameJournal(SlotMachine& machine) : m_machine(machine) {}
+
+// The worker commits what is still queued before it stops.
+GameJournal::~GameJournal() = default;
+
+Status GameJournal::open(const QString& dataDir, Clock& clock, const char* vfs) {
+    auto opened = Journal::open(dataDir, clock, vfs);
+    if (!opened.status.ok()) return opened.status;
+    m_journal = std::move(opened.journal);
+    m_dataDir = dataDir;
+    m_vfs = vfs;
+    return Status::success();
+}
+
+Result<std::optional<Recovered>> GameJournal::recover() {
+    using R = Result<std::optional<Recovered>>;
+    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    auto recovered = m_journal->recover();
+    if (!recovered.ok()) m_journal.reset();
+    return recovered;
+}
+
+Result<std::map<int, Money>> GameJournal::lastDebts() const {
+    using R = Result<std::map<int, Money>>;
+    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    return zorbix::lastDebts(m_journal->rows());
+}
+
+Status GameJournal::begin() {
+    if (!m_journal) return Status::failure(QStringLiteral("no journal is open"));
+    auto tail = m_journal->rows().tail();
+    if (!tail.ok()) {
+        m_journal.reset();
+        return tail.status;
+    }
+    m_lastRow = tail.value.first;
+    // Through the worker like every later row: its sync is no part of the first frame, and a
+    // stop before it lands leaves the rows before it, which say the same.
+    m_writer = std::make_unique<JournalWriter>(*m_journal);
+    post(sessionStartEvent(state()));
+    return Status::success();
+}
+
+const JournalRows* GameJournal::reader() {
+    if (!on()) return nullptr;
+    if (!m_reader && !m_readerRefused) {
+        auto opened = JournalReader::open(m_dataDir, m_vfs);
+        m_reader = std::move(opened.reader);
+        m_readerRefused = !m_reader;
+    }
+    return m_reader ? &m_reader->rows() : nullptr;
+}
+
+QString GameJournal::path() const { return m_journal ? m_journal->path() : QString(); }
+
+Before GameJournal::before() const {
+    return {m_machine.bank(), m_machine.jackpot(), m_player ? m_player() : 0};
+}
+
+GameState GameJournal::state() const {
+    return {m_machine.bank(), m_machine.jackpot(), m_machine.counters(), m_player ? m_player() : 0};
+}
+
+JournalWriter::Ticket GameJournal::post(Event event) {
+    // The journal numbers its rows 1, 2, 3, ... in the order the worker commits them, which
+    // is the order they are posted in.
+    ++m_lastRow;
+    return m_writer->post(std::move(event));
+}
+
+void GameJournal::commit(Event event) {
+    if (on()) check(m_writer->wait(post(std::move(event))));
+}
+
+void GameJournal::check(const Status& status) {
+    if (status.ok() || m_failed) return;
+    m_failed = true;
+    if (m_onFailure) m_onFailure(status);
+}
+
+void GameJournal::pulled(const Accounts& before, const SpinOutcome& spin, const BetLevel& level,
+                         int design) {
+    if (!on()) return;
+    const Before b{before.bank, before.jackpot, m_player ? m_player() : 0};
+    m_pull = post(pullEvent(b, design, level, spin.windows));
+    m_pullBet = level.bet();
+}
+
+void GameJournal::settled(const Accounts& before, const Accounts& after,
+                          const BetLevel& selectedNow) {
+    if (!on() || m_pull == 0) return;
+    // Committed long ago on any sane disk: the reels have turned for 2.6 s.
+    const Status pulled = m_writer->wait(m_pull);
+    m_pull = 0;
+    check(pulled);
+    if (!on()) return;
+    const int player = m_player ? m_player() : 0;
+    const JournalWriter::Ticket t = m_writer->post(
+        settleEvent({before.bank, before.jackpot, player},
+                    {after.bank, after.jackpot, after.counters, player}, selectedNow));
+    // Recovery would raise the jackpot by the pull's increment; after a change of the bet
+    // button the one shown now must be on disk before it shows.
+    if (selectedNow.bet() != m_pullBet) check(m_writer->wait(t));
+}
+
+void GameJournal::record(const MoneyMovement& m) {
+    if (!on()) return;
+    const std::string name = m.name.toStdString();
+    switch (m.kind) {
+        case MoneyMovementKind::Buy:
+            commit(buyEvent(before(), m.position, name, m.amount, m.debtBefore));
+            break;
+        case MoneyMovementKind::CashInPrinted:
+        case MoneyMovementKind::CashInApplied:
+            commit(cashInEvent(before(), cashInWay(m.kind), name, m.amount, m.debtBefore,
+                               m.debtAfter, m.report));
+            break;
+        case MoneyMovementKind::Payment:
+            commit(paymentEvent(before(), m.position, name, m.amount, m.debtBefore, m.debtAfter));
+            break;
+        case MoneyMovementKind::PlayerDeleted:
+            commit(playerDeletedEvent(before(), m.position, name, m.debtBefore));
+            break;
+        case MoneyMovementKind::ModeChange:
+            commit(modeChangeEvent(before(), m.mode));
+            break;
+    }
+}
+
+void GameJournal::newGame() { commit(newGameEvent(before())); }
+
+void GameJournal::recallGame(Money bank, Money jackpot) {
+    commit(recallGameEvent(before(), bank, jackpot));
+}
+
+void GameJournal::resetJackpot() { commit(resetJackpotEvent(before())); }
+
+void GameJournal::countersReset() { commit(countersResetEvent(before(), m_machine.counters())); }
+
+void GameJournal::settle() {
+    if (on()) check(m_writer->flush());
+}
+
+void GameJournal::exit() {
+    if (!m_writer) return;
+    settle();
+    // Even after a failure the exit row is worth a try: written, it tells the next start
+    // that this session ended cleanly.
+    (void)m_writer->wait(post(exitEvent(state())));
+    m_writer.reset();
+    m_journal.reset();
+}
+
+}  // namespace zorbix

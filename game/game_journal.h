@@ -1,0 +1,119 @@
+#pragma once
+// The journal in the running game: journal.db opened at start-up, the state to restore after
+// an unclean stop, and one committed row per event from then on. Rows are committed on the
+// journal's worker thread, so a slow disk never holds up an animation tick:
+//
+//  - the pull is posted when PullLever accepts it, and waited for at tick 44 before the
+//    settlement is posted (it has had the whole animation);
+//  - the settlement is posted at tick 44 and waited for before the next pull and before any
+//    command that reads or moves the money (`settle`); a stop in between is covered by
+//    recovery, which settles that pull the same way. Only when the bet button was changed
+//    during the spin does tick 44 wait for it, since recovery would take the pull's increment;
+//  - every other event (New Game, Recall Game, Reset Jackpot, a counter reset, the player
+//    mode's money) is committed before the call returns, before the change is shown.
+//
+// A journal that cannot be opened or written is reported once, through the failure handler
+// for a write, and the game goes on without it; the file itself is never rewritten.
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/spin_observer.h"
+#include "journal/journal.h"
+#include "journal/journal_writer.h"
+#include "journal/records.h"
+#include "player_mode/money_log.h"
+#include "settings/wall_clock.h"
+
+namespace zorbix {
+
+class SlotMachine;
+
+class GameJournal : public SpinObserver, public MoneyLog {
+public:
+    explicit GameJournal(SlotMachine& machine);
+    ~GameJournal() override;
+    GameJournal(const GameJournal&) = delete;
+    GameJournal& operator=(const GameJournal&) = delete;
+
+    // The active player each row names (player mode); none by default.
+    void setActivePlayer(std::function<int()> activePlayer) { m_player = std::move(activePlayer); }
+    // Told of the first write that failed; the journal is off from then on. It may be called
+    // inside an animation tick, so it should show its message later, not there.
+    void setFailureHandler(std::function<void(const Status&)> handler) {
+        m_onFailure = std::move(handler);
+    }
+
+    // Start-up, in this order. `open` finds and checks journal.db in `dataDir` (the file is
+    // created when missing); a refused file stays as it was and the journal stays off.
+    Status open(const QString& dataDir, Clock& clock, const char* vfs = nullptr);
+    // After an unclean stop: the state to restore, with the interrupted spin (if any) settled
+    // and its settlement written. Empty after a clean Exit. A failure turns the journal off.
+    Result<std::optional<Recovered>> recover();
+    // Each position's debt as last journaled.
+    Result<std::map<int, Money>> lastDebts() const;
+    // Starts the worker thread and posts the session-start row with the machine's state as it
+    // stands now (after any recovery); every row from here on goes through the worker.
+    Status begin();
+
+    // Whether rows are being written.
+    bool on() const { return m_writer != nullptr && !m_failed; }
+    // journal.db's full path, once opened.
+    QString path() const;
+    // A read-only connection for this thread (the books' start-up check, the statistics
+    // window's comparison), opened at first use on the same file and file layer; it sees what
+    // the worker has committed. Null while the journal is off or when it cannot be opened.
+    const JournalRows* reader();
+    // The id of the newest row posted so far (committed once `settle` returns); 0 before
+    // `begin` and without a journal.
+    std::int64_t lastRow() const { return m_lastRow; }
+
+    // SpinObserver
+    void pulled(const Accounts& before, const SpinOutcome& spin, const BetLevel& level,
+                int design) override;
+    void settled(const Accounts& before, const Accounts& after,
+                 const BetLevel& selectedNow) override;
+    // MoneyLog: a player-mode movement, committed before it returns.
+    void record(const MoneyMovement& movement) override;
+
+    // The main window's money commands, each called before the change is made and committed
+    // before it returns.
+    void newGame();
+    void recallGame(Money bank, Money jackpot);
+    void resetJackpot();
+    // After the statistics window has reset the counters.
+    void countersReset();
+
+    // Waits until every row posted so far is committed.
+    void settle();
+    // The clean Exit, after Slots.ini has been written: the session's last row. Nothing is
+    // written after it.
+    void exit();
+
+private:
+    Before before() const;
+    GameState state() const;
+    JournalWriter::Ticket post(Event event);
+    void commit(Event event);
+    // Turns the journal off after the first failure and reports it.
+    void check(const Status& status);
+
+    SlotMachine& m_machine;
+    std::function<int()> m_player;
+    std::function<void(const Status&)> m_onFailure;
+    std::unique_ptr<Journal> m_journal;
+    std::unique_ptr<JournalWriter> m_writer;
+    QString m_dataDir;
+    const char* m_vfs = nullptr;
+    std::unique_ptr<JournalReader> m_reader;
+    bool m_readerRefused = false;
+    bool m_failed = false;
+    std::int64_t m_lastRow = 0;
+    JournalWriter::Ticket m_pull = 0;  // the running spin's pull, until it settles
+    Money m_pullBet;
+};
+
+}  // namespace zorbix

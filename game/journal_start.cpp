@@ -1,0 +1,129 @@
+// The journal at start-up: journal.db opened, the game of an unclean stop restored and the
+// session-start row written, before the mode is applied and the player can touch anything.
+
+#include <QTimer>
+
+#include "game/player_mode.h"
+#include "game/slots_game.h"
+#include "player_mode/dialogs.h"
+#include "player_mode/player_context.h"
+#include "product/product.h"
+#include "ui/slots_window.h"
+
+namespace zorbix {
+
+namespace {
+
+const QString kTitle = QString::fromLatin1(product::kTitle);
+const QString kBreak = QStringLiteral("\n\r");
+
+QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
+
+QString journalOffText(const Status& why) {
+    return why.error + kBreak + kBreak +
+           QStringLiteral(
+               "The game goes on without its journal: if it stops unexpectedly from "
+               "now on, the bank, the jackpot and the statistics of this session "
+               "cannot be restored.");
+}
+
+QString recoveryText(const Recovered& r, const PlayerTable& players) {
+    QString text = QStringLiteral(
+                       "The last game ended unexpectedly. Bank %1 and jackpot %2 were "
+                       "restored, with the statistics.")
+                       .arg(money(r.state.bank), money(r.state.jackpot));
+    if (r.settledPull) {
+        const Money won = r.settledPull->bankAfter - r.settledPull->bankBefore;
+        text += kBreak + kBreak +
+                (won.isZero() ? QStringLiteral("The spin that was still turning has been "
+                                               "finished: it won nothing.")
+                              : QStringLiteral("The spin that was still turning has been "
+                                               "finished: it won %1.")
+                                    .arg(money(won)));
+    }
+    const int p = r.state.player;
+    if (p >= PlayerTable::kFirstPosition && p <= PlayerTable::kLastPosition && players.isUsed(p))
+        text +=
+            kBreak + kBreak +
+            QStringLiteral("Active player: %1 (position %2).").arg(players.entry(p).name).arg(p);
+    return text;
+}
+
+}  // namespace
+
+void SlotsGame::notifyLater(const QString& text, MessageIcon icon) {
+    // Shown once the event loop runs, so the machine is on screen behind the box; the first
+    // thing the player meets.
+    QTimer::singleShot(0, this, [this, text, icon] {
+        m_dialogs.beep();
+        m_dialogs.message(kTitle, text, icon, MessageButtons::Ok);
+        RepaintMachine();
+    });
+}
+
+void SlotsGame::startJournal() {
+    m_journal.setActivePlayer([this] { return int(m_playerMode->state().activePlayer); });
+    m_journal.setFailureHandler(
+        [this](const Status& why) { notifyLater(journalOffText(why), MessageIcon::Exclamation); });
+    if (Status opened = m_journal.open(m_setup.dataDir, *m_clock, m_setup.journalVfs);
+        !opened.ok()) {
+        notifyLater(journalOffText(opened), MessageIcon::Exclamation);
+        return;
+    }
+    auto recovered = m_journal.recover();
+    if (!recovered.ok()) {
+        notifyLater(journalOffText(recovered.status), MessageIcon::Exclamation);
+        return;
+    }
+    if (recovered.value) restoreGame(*recovered.value);
+    if (Status begun = m_journal.begin(); !begun.ok()) {
+        notifyLater(journalOffText(begun), MessageIcon::Exclamation);
+        return;
+    }
+    // The table as it stands now is the one on disk: brought in line above if it had to be.
+    m_playerMode->context().setMoneyLog(&m_journal);
+}
+
+void SlotsGame::restoreGame(const Recovered& r) {
+    m_machine.setBank(r.state.bank);
+    // The jackpot floor of every start applies here too.
+    m_machine.setJackpot(std::max(r.state.jackpot, kJackpotFloor));
+    m_machine.counters() = r.state.counters;
+    m_playerMode->state().activePlayer = std::int16_t(r.state.player);
+    m_machine.showBank();
+    m_machine.showJackpot();
+    bringPlayerFileInLine();
+    Recovered shown = r;
+    shown.state.jackpot = m_machine.jackpot();
+    notifyLater(recoveryText(shown, m_playerFile.players), MessageIcon::Information);
+}
+
+void SlotsGame::bringPlayerFileInLine() {
+    // The journal is committed before settings.ini is replaced: a stop in between leaves the
+    // debts of the journal as the ones that stand.
+    auto debts = m_journal.lastDebts();
+    if (!debts.ok()) {
+        notifyLater(debts.status.error, MessageIcon::Exclamation);
+        return;
+    }
+    PlayerFile changed = m_playerFile;
+    for (const auto& [p, debt] : debts.value) {
+        // Entry 0 is never stored; a position the file no longer uses (a table replaced by
+        // hand) gets no debt of a former player.
+        if (p < PlayerTable::kFirstPosition || p > PlayerTable::kLastPosition) continue;
+        if (!changed.players.isUsed(p)) continue;
+        changed.players.entry(p).debt = debt;
+    }
+    if (changed == m_playerFile) return;
+    if (Status written = WritePlayerFile(m_dataDir, changed, m_setup.passwordCost, *m_writeOps);
+        !written.ok()) {
+        notifyLater(written.error + kBreak + kBreak +
+                        QStringLiteral("The players' debts in it could not be brought in line "
+                                       "with the journal."),
+                    MessageIcon::Exclamation);
+        return;
+    }
+    m_playerFile = std::move(changed);
+}
+
+}  // namespace zorbix

@@ -1,0 +1,103 @@
+#include "game/reel_presentation.h"
+
+#include <QAction>
+
+#include "player_mode/dialogs.h"
+#include "product/product.h"
+#include "session/honest_win.h"
+#include "settings/game_config.h"
+#include "ui/slots_window.h"
+
+namespace zorbix {
+
+namespace {
+
+// In the form of the winner total above them.
+QString money(Money m) { return QString::fromStdString(formatDollars2(m)); }
+
+}  // namespace
+
+ReelPresentation::ReelPresentation(SlotMachine& machine, SlotsWindow& window, Dialogs& dialogs,
+                                   QDir dataDir, GameConfig& config, QObject* parent)
+    : QObject(parent),
+      m_machine(machine),
+      m_window(window),
+      m_dialogs(dialogs),
+      m_dataDir(std::move(dataDir)),
+      m_config(config) {}
+
+void ReelPresentation::attach() {
+    connect(m_window.menu().reducedMotionMenu, &QAction::triggered, this,
+            &ReelPresentation::ReducedMotionMenu);
+}
+
+void ReelPresentation::restore() {
+    m_window.menu().reducedMotionMenu->setChecked(m_config.reducedMotion);
+    m_window.setReducedMotion(m_config.reducedMotion);
+}
+
+WinDisplay ReelPresentation::describe(const Outcome& positions, const BetLevel& level,
+                                      Money spinWin, bool onlyRealWins) {
+    WinDisplay win;
+    // The lines that paid at the pull, at the bet of the pull: what the bank was credited.
+    const LineWins wins = ScoreLines(positions, level.activeLines);
+    for (int i = 0; i < wins.count; ++i) {
+        const LineWin& w = wins.wins[std::size_t(i)];
+        win.lines.append(w.line);
+        win.texts.append(QStringLiteral("Line %1: %2")
+                             .arg(w.line)
+                             .arg(money(level.tier(pattern(w.pattern).tier))));
+    }
+    const bool jackpot = level.jackpotEligible && allNineEqual(positions);
+    if (jackpot)
+        win.texts.append(QStringLiteral("Jackpot: %1").arg(money(spinWin - linePay(wins, level))));
+
+    const Money bet = level.bet();
+    if (jackpot) {
+        win.celebration = CelebrationSize::Jackpot;
+    } else if (spinWin >= bet * kBigWinFactor) {
+        win.celebration = CelebrationSize::BigWin;
+    } else if (presentWin(SettledSpin{&level, spinWin, Money()}, onlyRealWins).celebration ==
+               WinCelebration::Quiet) {
+        win.celebration = CelebrationSize::Quiet;
+    } else {
+        win.celebration = CelebrationSize::Marks;
+    }
+    return win;
+}
+
+void ReelPresentation::pulled() {
+    m_spinWin = m_machine.spinWin();
+    m_win = describe(m_machine.positions(), m_machine.selectedBet(), m_spinWin, m_onlyRealWins);
+    m_settlePending = true;
+    m_window.winShow().clear();
+}
+
+void ReelPresentation::ticked() {
+    if (!m_settlePending) return;
+    const int t = m_machine.tickCount();
+    if (t == SlotMachine::kInvertTick) m_window.winShow().showLines(m_win);
+    if (t == SlotMachine::kEndTick) {
+        m_settlePending = false;
+        const Money bank = m_machine.bank();
+        if (const auto before = bank.checkedSub(m_spinWin))
+            m_window.winShow().celebrate(*before, bank);
+    }
+}
+
+void ReelPresentation::ReducedMotionMenu() {
+    const bool on = m_window.menu().reducedMotionMenu->isChecked();
+    m_window.setReducedMotion(on);
+    m_config.reducedMotion = on;
+    // Only the [Display] lines change; a file that could not be read is left as it is.
+    const Status status = saveDisplay(m_dataDir, m_config);
+    if (status.ok()) return;
+    m_dialogs.beep();
+    m_dialogs.message(QString::fromLatin1(product::kTitle),
+                      status.error + QStringLiteral("\n\r\n\r") +
+                          QStringLiteral("Reduced Motion stays as chosen until the game ends."),
+                      MessageIcon::Exclamation, MessageButtons::Ok);
+    m_window.RepaintMachine();
+}
+
+}  // namespace zorbix

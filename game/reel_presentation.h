@@ -1,0 +1,62 @@
+#pragma once
+// What the window shows of each spin's win besides the Parts' texts: the game reads the spin
+// from the machine at the pull (which lines paid, how much, whether the jackpot fell) and
+// hands the window the lines and amounts when the windows invert and the celebration when the
+// spin settles. It also keeps the Reduced Motion switch, remembered in zorbix.conf.
+//
+// Nothing here changes the machine: it only reads it after the pull and after each tick.
+
+#include <QDir>
+#include <QObject>
+
+#include "engine/machine.h"
+#include "ui/win_show.h"
+
+namespace zorbix {
+
+class Dialogs;
+class SlotsWindow;
+struct GameConfig;
+
+class ReelPresentation : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kBigWinFactor = 10;  // a win of this many bets or more is a big win
+
+    ReelPresentation(SlotMachine& machine, SlotsWindow& window, Dialogs& dialogs, QDir dataDir,
+                     GameConfig& config, QObject* parent = nullptr);
+
+    // Connects the Reduced Motion item.
+    void attach();
+    // The switch as start-up read it from zorbix.conf.
+    void restore();
+    // An accepted pull, and each tick the machine has just run.
+    void pulled();
+    void ticked();
+
+    // Honest wins: when on, a win that pays no more than the bet gets no celebration, only
+    // its lines and amounts with a steady mark. The game sets it at every pull from fair
+    // play's "Celebrate only real wins".
+    void setCelebrateOnlyRealWins(bool on) { m_onlyRealWins = on; }
+    bool celebrateOnlyRealWins() const { return m_onlyRealWins; }
+
+    // Options > Reduced Motion; Qt has already toggled the check mark.
+    void ReducedMotionMenu();
+
+    // The win of a spin with these windows at `level`, `spinWin` in all, as the window shows it.
+    static WinDisplay describe(const Outcome& positions, const BetLevel& level, Money spinWin,
+                               bool onlyRealWins);
+
+private:
+    SlotMachine& m_machine;
+    SlotsWindow& m_window;
+    Dialogs& m_dialogs;
+    QDir m_dataDir;
+    GameConfig& m_config;
+    bool m_onlyRealWins = false;
+    WinDisplay m_win;
+    Money m_spinWin;
+    bool m_settlePending = false;
+};
+
+}  // namespace zorbix

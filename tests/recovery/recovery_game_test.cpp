@@ -1,0 +1,453 @@
+// Guards the journal in the running game through its real windows: what the next start shows
+// after the game stopped at each kind of moment (after a pull, a settlement, a purchase, a
+// cash-in, the money commands, during and after Exit), that the money of a scripted session
+// balances against the journal, that a journal which cannot be opened or written is said once
+// and never rewritten while the game plays on, and the File menu's history item.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+
+#include "books/cash_in_reprint.h"
+#include "failing_vfs.h"
+#include "game/fair_play.h"
+#include "game/journal_play_source.h"
+#include "journal/audit.h"
+#include "journal/books.h"
+#include "journal/recovery.h"
+#include "journal/sqlite.h"
+#include "odds/shared_table.h"
+#include "player_mode/report_text.h"
+#include "recovery_rig.h"
+#include "settings/machine_file.h"
+#include "ui/observed_panel.h"
+#include "ui/stats_window.h"
+
+using namespace zorbix;
+using namespace zorbix::test;
+
+namespace {
+
+Money debtOf(const QString& dataDir, int position) {
+    PlayerFile file;
+    const Status read =
+        ReadPlayerFile(QDir(dataDir), QStringLiteral("brix"), file, PasswordCost::minimum());
+    if (!read.ok()) qWarning("settings.ini: %s", qPrintable(read.error));
+    return file.players.entry(position).debt;
+}
+
+// Runs one step of a table's script on the running game. The steps:
+//   buy AMOUNT CODE, pull WINDOWS, ticks N, spin WINDOWS, cashin print|apply, newgame,
+//   recall BANK JACKPOT, resetjackpot, resetcounters, exitfile (Exit's Slots.ini write and
+//   no more), exit, behind (settings.ini as it was before the last purchase)
+void step(RecoveryRig& rig, const QString& text, QByteArray& settingsBeforeBuy) {
+    RecoveryRun& run = *rig.run;
+    const QStringList w = text.split(' ', Qt::SkipEmptyParts);
+    const QString& verb = w[0];
+    if (verb == "buy") {
+        settingsBeforeBuy = readBytes(rig.file("settings.ini"));
+        run.buy(w[1], w[2]);
+    } else if (verb == "pull") {
+        run.pull(qPrintable(w[1]));
+    } else if (verb == "ticks") {
+        run.ticks(w[1].toInt());
+    } else if (verb == "spin") {
+        run.spin(qPrintable(w[1]));
+    } else if (verb == "cashin") {
+        run.cashIn(w[1] == "print" ? "Command1" : "Command2");
+    } else if (verb == "newgame") {
+        run.dialogs.queue(true);
+        run.window.menu().newMenu->trigger();
+    } else if (verb == "recall") {
+        const QString game = QDir(rig.art.path()).filePath("saved.gam");
+        QVERIFY(writeBytes(game, (w[1] + "\r\n" + w[2] + "\r\n").toLatin1()));
+        run.dialogs.queue(std::optional<QString>(game));
+        run.window.menu().loadMenu->trigger();
+    } else if (verb == "resetjackpot") {
+        run.dialogs.queue(true);
+        run.window.menu().resetJackpotMenu->trigger();
+    } else if (verb == "resetcounters") {
+        run.window.menu().statsMenu->trigger();
+        run.dialogs.queue(true);
+        run.game.mainCommands().statsWindow()->ResetStatistics();
+    } else if (verb == "exitfile") {
+        QVERIFY(WriteMachineFile(QDir(rig.data.path()), run.game.machineSettings()).ok());
+    } else if (verb == "exit") {
+        run.game.ExitMenu();
+    } else if (verb == "behind") {
+        QVERIFY(writeBytes(rig.file("settings.ini"), settingsBeforeBuy));
+    } else {
+        QFAIL(qPrintable("unknown step " + text));
+    }
+}
+
+}  // namespace
+
+class RecoveryGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setDiskFault(DiskFault::None); }
+
+    void nextStartAfterAStop_data() {
+        QTest::addColumn<bool>("playerMode");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("jackpot");
+        QTest::addColumn<int>("spins");
+        QTest::addColumn<int>("player");
+        QTest::addColumn<QString>("says");      // the start's message has this ("" none)
+        QTest::addColumn<QString>("annsDebt");  // Ann Lee's debt in settings.ini ("" open)
+        // Ann Lee (AB3X9QZ) starts with a credit of $12.50; "123 312 781" pays a single cherry
+        // in window 4 on line 1, $0.30 at $1.
+        QTest::newRow("after a purchase")
+            << true << "buy 100 AB3X9QZ"
+            << "$100.00 "
+            << "$4,000.00" << 0 << 1
+            << "The last game ended unexpectedly. Bank $100.00 and jackpot $4,000.00 were "
+               "restored, with the statistics.\n\r\n\rActive player: Ann Lee (position 1)."
+            << "87.5";
+        QTest::newRow("after a pull")
+            << true << "buy 100 AB3X9QZ; pull 123312781; ticks 10"
+            << "$99.30 "
+            << "$4,000.10" << 1 << 1
+            << "Bank $99.30 and jackpot $4,000.10 were restored, with the statistics.\n\r\n\rThe "
+               "spin that was still turning has been finished: it won $0.30."
+            << "87.5";
+        QTest::newRow("after a losing pull")
+            << true << "buy 100 AB3X9QZ; pull 123456781; ticks 43"
+            << "$99.00 "
+            << "$4,000.10" << 1 << 1 << "still turning has been finished: it won nothing."
+            << "87.5";
+        QTest::newRow("after a settlement")
+            << true << "buy 100 AB3X9QZ; spin 123312781"
+            << "$99.30 "
+            << "$4,000.10" << 1 << 1
+            << "Bank $99.30 and jackpot $4,000.10 were restored, with the statistics.\n\r\n\r"
+               "Active player"
+            << "87.5";
+        QTest::newRow("after Print Winnings")
+            << true << "buy 100 AB3X9QZ; spin 123312781; cashin print"
+            << "$0.00 "
+            << "$4,000.10" << 1 << 1 << "Bank $0.00 and jackpot $4,000.10"
+            << "0";
+        QTest::newRow("after Apply Toward Dept")
+            << true << "buy 100 AB3X9QZ; spin 123312781; cashin apply"
+            << "$0.00 "
+            << "$4,000.10" << 1 << 1 << "Bank $0.00 and jackpot $4,000.10"
+            << "-11.8";
+        QTest::newRow("during Exit, after Slots.ini")
+            << true << "buy 100 AB3X9QZ; spin 123312781; exitfile"
+            << "$99.30 "
+            << "$4,000.10" << 1 << 1 << "Bank $99.30 and jackpot $4,000.10"
+            << "87.5";
+        QTest::newRow("after Exit") << true << "buy 100 AB3X9QZ; spin 123312781; exit"
+                                    << "$0.00 "
+                                    << "$4,000.10" << 1 << 0 << ""
+                                    << "87.5";
+        QTest::newRow("before settings.ini took a purchase")
+            << true << "buy 100 AB3X9QZ; behind"
+            << "$100.00 "
+            << "$4,000.00" << 0 << 1 << "Bank $100.00"
+            << "87.5";
+        QTest::newRow("after New Game") << false << "spin 123456781; newgame"
+                                        << "$0.00 "
+                                        << "$4,000.10" << 1 << 0 << "Bank $0.00"
+                                        << "";
+        QTest::newRow("after Recall Game, its jackpot below the floor")
+            << false << "recall 25 1000"
+            << "$25.00 "
+            << "$4,000.00" << 0 << 0 << "Bank $25.00 and jackpot $4,000.00"
+            << "";
+        QTest::newRow("after Reset Jackpot")
+            << false << "spin 123456781; spin 123456781; resetjackpot"
+            << "($2.00) "
+            << "$4,000.00" << 2 << 0 << "Bank ($2.00) and jackpot $4,000.00"
+            << "";
+        QTest::newRow("after the statistics were reset")
+            << false << "spin 123456781; spin 123456781; resetcounters"
+            << "($2.00) "
+            << "$4,000.20" << 0 << 0 << "Bank ($2.00)"
+            << "";
+        QTest::newRow("open play, after a pull") << false << "pull 123456781; ticks 20"
+                                                 << "($1.00) "
+                                                 << "$4,000.10" << 1 << 0 << "it won nothing"
+                                                 << "";
+    }
+    void nextStartAfterAStop() {
+        QFETCH(bool, playerMode);
+        QFETCH(QString, script);
+        QFETCH(QString, bank);
+        QFETCH(QString, jackpot);
+        QFETCH(int, spins);
+        QFETCH(int, player);
+        QFETCH(QString, says);
+        QFETCH(QString, annsDebt);
+        RecoveryRig rig;
+        if (playerMode) rig.usePlayerMode();
+        rig.start();
+        QByteArray settingsBeforeBuy;
+        for (const QString& s : script.split(';')) {
+            step(rig, s.trimmed(), settingsBeforeBuy);
+            if (QTest::currentTestFailed()) return;
+        }
+        rig.kill();
+
+        RecoveryRun& next = rig.start();
+        QCOMPARE(next.bankText(), bank);
+        QCOMPARE(next.jackpotText(), jackpot);
+        QCOMPARE(next.game.machine().counters().spinCount, spins);
+        QCOMPARE(int(next.game.playerMode().state().activePlayer), player);
+        const QStringList messages = next.messages();
+        if (says.isEmpty()) {
+            QCOMPARE(messages, QStringList{});
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(says), qPrintable(messages[0]));
+            QCOMPARE(next.dialogs.calls().last().icon, MessageIcon::Information);
+        }
+        if (!annsDebt.isEmpty())
+            QCOMPARE(debtOf(rig.data.path(), 1), *parseMoney(annsDebt.toStdString()).value);
+        // The game goes on from there, and the start after it restores nothing more.
+        if (!playerMode || next.game.machine().bank() >= Money::dollars(1)) {
+            next.spin("123456781");
+            QCOMPARE(next.game.machine().counters().spinCount, spins + 1);
+        }
+        next.game.ExitMenu();
+        rig.kill();
+        QCOMPARE(rig.start().messages(), QStringList{});
+    }
+
+    // The money of a scripted session balances against its journal: the bank less the debts,
+    // with what was paid out and dropped added back, is what was won less what was bet less
+    // the debts the players started with.
+    void theMoneyOfAScriptedSessionBalances() {
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        rig.start();
+        const Money debtsAtStart = debtOf(rig.data.path(), 1) + debtOf(rig.data.path(), 37) +
+                                   debtOf(rig.data.path(), 64) + debtOf(rig.data.path(), 100);
+        QByteArray unused;
+        for (const char* s :
+             {"buy 40 AB3X9QZ", "spin 123312781", "bet 8", "spin 333333333", "buy 25 Q7Q7Q7Q",
+              "spin 222222221", "cashin print", "buy 3 ZZZZZZZ", "cashin apply", "buy 60 k2m9p4r",
+              "spin 123312781", "pull 123456781", "ticks 30"}) {
+            const QString text = QString::fromLatin1(s);
+            if (text.startsWith("bet "))
+                rig.run->window.selectBet(text.mid(4).toInt());
+            else
+                step(rig, text, unused);
+        }
+        QVERIFY(rig.run->game.machine().spinning());
+        const Money bankAtKill = rig.run->game.machine().bank() - Money::dollars(8);
+        rig.kill();
+        RecoveryRun& next = rig.start();
+        QCOMPARE(next.game.machine().bank(), bankAtKill);
+
+        auto reader = JournalReader::open(rig.data.path());
+        QVERIFY(reader.reader);
+        auto audit = auditMoney(reader.reader->rows());
+        QVERIFY(audit.ok());
+        QVERIFY2(audit.value.balances, audit.value.problem.c_str());
+        const MoneyAudit& a = audit.value;
+        QCOMPARE(a.bank, bankAtKill);
+        const Money debts = debtOf(rig.data.path(), 1) + debtOf(rig.data.path(), 37) +
+                            debtOf(rig.data.path(), 64) + debtOf(rig.data.path(), 100);
+        QCOMPARE(a.bank - debts + a.paidOut + a.discarded, a.won - a.bet - debtsAtStart);
+        QVERIFY(a.paidOut > Money());
+        QCOMPARE(a.bought, Money::dollars(128));
+        // The nine cherries at $8 won the jackpot besides their lines.
+        QVERIFY(a.won > kJackpotFloor);
+    }
+
+    // What Print Winnings sent to the printer is what the journal keeps and what the books
+    // reprint: the same pages, every item at the same place, byte for byte.
+    void aPrintedCashInIsReprintedFromTheJournalAsPrinted() {
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        rig.start();
+        QByteArray unused;
+        for (const char* s : {"buy 100 AB3X9QZ", "spin 123312781", "cashin print"})
+            step(rig, QString::fromLatin1(s), unused);
+        const std::vector<Report>& printed = rig.run->printer.printed;
+        QCOMPARE(printed.size(), std::size_t(1));
+        rig.run->game.journal().settle();
+
+        auto opened = JournalReader::open(rig.data.path());
+        QVERIFY(opened.reader);
+        auto list = cashIns(opened.reader->rows(), {0, std::numeric_limits<std::int64_t>::max()});
+        QVERIFY(list.ok());
+        QCOMPARE(list.value.size(), std::size_t(1));
+        const Event& row = list.value[0];
+        QCOMPARE(row.kind, EventKind::CashInPrinted);
+        QVERIFY(row.report == reportText(printed[0]));
+
+        const QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
+        auto reprint = reprintReport(row, true, now);
+        QVERIFY2(reprint.ok(), qPrintable(reprint.status.error));
+        Report pages = reprint.value.pages;
+        QCOMPARE(pages.pages.size(), printed[0].pages.size());
+        // Under the printed items, the reprint's mark and nothing else.
+        const std::vector<QString> mark = reprintMark(row, true, now);
+        std::vector<TextItem>& items = pages.pages.back().items;
+        QCOMPARE(items.size(), printed[0].pages.back().items.size() + mark.size());
+        for (std::size_t i = 0; i < mark.size(); ++i)
+            QCOMPARE(items[items.size() - mark.size() + i].text, mark[i]);
+        items.resize(items.size() - mark.size());
+        QVERIFY(pages.pages == printed[0].pages);
+        QVERIFY(reportText(pages) == reportText(printed[0]));
+    }
+
+    // The statistics window compares the play since the last reset of the counters, which
+    // the journal keeps across sessions; without a journal, this session's.
+    void theComparisonWithTheDesignCoversThePlaySinceTheLastReset() {
+        sharedExactTable();  // the background count is done
+        const auto heading = [](RecoveryRun& run) {
+            run.window.menu().statsMenu->trigger();
+            StatsWindow* stats = run.game.mainCommands().statsWindow();
+            const QString text = stats->findChild<QLabel*>("ObservedHeading")->text();
+            stats->close();
+            return text;
+        };
+        RecoveryRig rig;
+        RecoveryRun& first = rig.start();
+        QByteArray unused;
+        for (const char* s : {"spin 333333333", "spin 125416782"})
+            step(rig, QString::fromLatin1(s), unused);
+        QCOMPARE(heading(first), QString("Observed against the design, since the journal began: "
+                                         "2 spins"));
+        // One session so far: the journal's play is the session's, to the cent.
+        JournalPlaySource fromJournal(first.game.journal(),
+                                      first.game.fairPlay().session().record());
+        const ObservedPlay journaled = fromJournal.observedPlay();
+        const ObservedPlay& session = first.game.fairPlay().session().record().observed();
+        QCOMPARE(fromJournal.period(), std::string(kSinceJournalBeganPeriod));
+        QVERIFY(journaled.spins == session.spins);
+        QCOMPARE(journaled.totalBet, session.totalBet);
+        QCOMPARE(journaled.totalWon, session.totalWon);
+        QCOMPARE(journaled.jackpotsWon, session.jackpotsWon);
+        QCOMPARE(journaled.hits, session.hits);
+        QVERIFY(journaled.totalWon > Money());
+
+        step(rig, "resetcounters", unused);
+        step(rig, "spin 777415862", unused);
+        QCOMPARE(heading(first), QString("Observed against the design, since the last reset: "
+                                         "1 spin"));
+        // A stop and a new session: the spin before it still counts, this session's too.
+        rig.kill();
+        RecoveryRun& second = rig.start();
+        second.spin("125416782");
+        QCOMPARE(heading(second), QString("Observed against the design, since the last reset: "
+                                          "2 spins"));
+        rig.kill();
+
+        // A journal the game could not open: this session's play, named so.
+        QVERIFY(writeBytes(rig.file("journal.db"), "not a journal, not a database at all"));
+        RecoveryRun& third = rig.start();
+        QVERIFY(!third.game.journal().on());
+        third.spin("125416782");
+        QCOMPARE(heading(third), QString("Observed against the design, this session: 1 spin"));
+    }
+
+    // A journal that cannot be used is named with its cause in one message before the game
+    // goes on, is left byte for byte as it was, and the game plays on without it.
+    void aRefusedJournalIsSaidOnceAndLeftAsItWas_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("newer than the program") << "newer"
+                                                << "comes from a newer version of Zorbix Slots";
+        QTest::newRow("damaged") << "damaged"
+                                 << "is damaged or is not a Zorbix Slots journal";
+        QTest::newRow("a full disk at its creation") << "full"
+                                                     << "disk is full";
+        QTest::newRow("a file the game may not write") << "read-only"
+                                                       << "cannot be opened";
+    }
+    void aRefusedJournalIsSaidOnceAndLeftAsItWas() {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
+        RecoveryRig rig;
+        const QString path = rig.file("journal.db");
+        const char* vfs = nullptr;
+        if (how == "newer" || how == "read-only") {
+            rig.start().spin("123456781");
+            rig.kill();
+        }
+        if (how == "newer") {
+            sql::Connection db;
+            QCOMPARE(db.open(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READWRITE),
+                     SQLITE_OK);
+            QCOMPARE(db.exec("PRAGMA user_version = 2"), SQLITE_OK);
+        } else if (how == "damaged") {
+            QVERIFY(writeBytes(path, QByteArray("Bank 125.5\r\nJackpot 4000\r\n").repeated(200)));
+        } else if (how == "full") {
+            vfs = kFailingVfs;
+            setDiskFault(DiskFault::Full);
+        } else if (how == "read-only") {
+            if (::geteuid() == 0) QSKIP("root writes any file");
+            QVERIFY(QFile(path).setPermissions(QFileDevice::ReadOwner));
+        }
+        const QByteArray before = readBytes(path);
+
+        RecoveryRun& run = rig.start(vfs);
+        QCOMPARE(run.messages().size(), 1);
+        const QString message = run.messages()[0];
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QVERIFY2(message.contains(cause), qPrintable(message));
+        QVERIFY2(message.contains("The game goes on without its journal"), qPrintable(message));
+        QCOMPARE(run.dialogs.calls().last().icon, MessageIcon::Exclamation);
+        QVERIFY(!run.game.journal().on());
+
+        run.spin("123312781");
+        QCOMPARE(run.bankText(), QString("($0.70) "));
+        run.game.ExitMenu();
+        QCOMPARE(run.messages().size(), 1);
+        rig.kill();
+        setDiskFault(DiskFault::None);
+        QCOMPARE(readBytes(path), before);
+    }
+
+    // The disk fills during play: one message names the file and the cause, the game plays
+    // on, and everything committed before the failure is still there for the next start.
+    void aWriteThatFailsInPlayIsSaidOnce() {
+        RecoveryRig rig;
+        RecoveryRun& run = rig.start(kFailingVfs);
+        QVERIFY(run.game.journal().on());
+        run.spin("123312781");
+        setDiskFault(DiskFault::Full);
+        run.spin("123456781");
+        QCoreApplication::processEvents();
+        QCOMPARE(run.messages().size(), 1);
+        QVERIFY2(run.messages()[0].contains(QDir::toNativeSeparators(rig.file("journal.db"))),
+                 qPrintable(run.messages()[0]));
+        QVERIFY2(run.messages()[0].contains("full"), qPrintable(run.messages()[0]));
+        QVERIFY(!run.game.journal().on());
+        run.spin("123456781");
+        run.dialogs.queue(true);
+        run.game.mainCommands().ResetJackpotMenu();
+        QCoreApplication::processEvents();
+        QCOMPARE(run.messages().size(), 2);  // the second is Reset Jackpot's own question
+        QCOMPARE(run.bankText(), QString("($2.70) "));
+        QCOMPARE(run.jackpotText(), QString("$4,000.00"));
+        rig.kill();
+
+        setDiskFault(DiskFault::None);
+        RecoveryRun& next = rig.start();
+        // The last committed event is the first spin's settlement.
+        QCOMPARE(next.bankText(), QString("($0.70) "));
+        QCOMPARE(next.game.machine().counters().spinCount, 1);
+    }
+
+    // The history item follows its neighbours: enabled in open play, disabled in player mode.
+    void theHistoryItemIsDisabledInPlayerMode() {
+        RecoveryRig rig;
+        QVERIFY(rig.start().window.menu().gameHistoryMenu->isEnabled());
+        rig.kill();
+        rig.usePlayerMode();
+        QVERIFY(!rig.start().window.menu().gameHistoryMenu->isEnabled());
+    }
+};
+
+QTEST_MAIN(RecoveryGameTest)
+#include "recovery_game_test.moc"

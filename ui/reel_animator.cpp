@@ -1,0 +1,163 @@
+#include "ui/reel_animator.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/pay_lines.h"
+#include "engine/reel_strips.h"
+#include "ui/picture_box.h"
+#include "ui/twips.h"
+
+namespace zorbix {
+
+namespace {
+
+// The strip repeats every eight cells; a tick moves it half a cell.
+constexpr int kCellPixels = twipsToPixels(ReelStrips::kCell);
+constexpr int kPeriodPixels = kCellPixels * kPositionCount;
+constexpr int kStepPixels = twipsToPixels(ReelStrips::kStep);
+// How far the blur smears a full-speed strip, and how much of it shows: a light touch.
+constexpr int kBlurReach = 4;  // pixels either side
+constexpr double kBlurOpacity = 0.6;
+
+}  // namespace
+
+ReelFace::ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* frame)
+    : QWidget(frame), m_animator(animator), m_strip(strip), m_source(source) {
+    setObjectName(QStringLiteral("ReelFace(%1)").arg(strip + 1));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(frame->rect());
+    hide();
+}
+
+void ReelFace::paintStrip(QPainter& p, const QImage& picture, double top) const {
+    // The copy one period further down shows the first cells below the last one.
+    const qreal y = top;
+    p.drawImage(QPointF(m_source.x(), y), picture);
+    if (y + kPeriodPixels < height())
+        p.drawImage(QPointF(m_source.x(), y + kPeriodPixels), picture);
+}
+
+const QImage& ReelFace::blurred() {
+    const QImage& sharp = m_source.surface();
+    if (sharp.cacheKey() == m_blurredKey) return m_blurred;
+    // A vertical box blur along the circular strip: the average of shifted copies, each drawn
+    // with the share that keeps the running result an average.
+    QImage out(sharp.size(), sharp.format());
+    out.setDevicePixelRatio(sharp.devicePixelRatio());
+    out.fill(Qt::black);
+    QPainter p(&out);
+    int n = 0;
+    for (int dy = -kBlurReach; dy <= kBlurReach; ++dy, ++n) {
+        p.setOpacity(1.0 / double(n + 1));
+        for (int k : {-1, 0, 1}) p.drawImage(QPointF(0, dy + k * kPeriodPixels), sharp);
+    }
+    p.end();
+    m_blurred = out;
+    m_blurredKey = sharp.cacheKey();
+    return m_blurred;
+}
+
+void ReelFace::refresh() {
+    const ReelMotion::Frame f = m_animator.frame(m_strip);
+    if (f.top != m_painted.top || f.blur != m_painted.blur ||
+        m_source.surface().cacheKey() != m_paintedKey)
+        update();
+}
+
+void ReelFace::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    const QImage& sharp = m_source.surface();
+    const ReelMotion::Frame f = m_animator.frame(m_strip);
+    m_painted = f;
+    m_paintedKey = sharp.cacheKey();
+    if (sharp.isNull()) return;
+    paintStrip(p, sharp, f.top);
+    if (f.blur > 0) {
+        p.setOpacity(f.blur * kBlurOpacity);
+        paintStrip(p, blurred(), f.top);
+    }
+}
+
+ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* parent)
+    : QObject(parent), m_strips(strips), m_motion(kPeriodPixels, kStepPixels) {
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        PictureBox* strip = strips[i];
+        m_faces[i] = new ReelFace(*this, int(i), *strip, strip->parentWidget());
+        m_motion.place(int(i), strip->y(), true);
+    }
+    m_timer = new QTimer(this);
+    m_timer->setObjectName("ReelFrames");
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &ReelAnimator::refresh);
+    setTickInterval(m_motion.tickInterval());
+}
+
+void ReelAnimator::setTickInterval(int ms) {
+    m_motion.setTickInterval(ms);
+    m_timer->setInterval(std::max(1, m_motion.tickInterval() / kFramesPerTick));
+}
+
+ReelAnimator::~ReelAnimator() = default;
+
+void ReelAnimator::setClock(const FrameClock* clock) { m_clock = clock ? clock : &m_steady; }
+
+void ReelAnimator::setEnabled(bool on) {
+    m_enabled = on;
+    if (!on) stop();
+}
+
+void ReelAnimator::beginTick() {
+    m_inTick = true;
+    m_motion.beginTick(m_clock->msecs());
+}
+
+void ReelAnimator::endTick() {
+    m_inTick = false;
+    if (m_enabled && m_motion.active()) {
+        start();
+        refresh();
+        m_timer->start();  // the frames between this tick and the next, evenly spaced
+    } else {
+        stop();
+    }
+}
+
+void ReelAnimator::place(int window, int top) {
+    m_motion.place(window - 1, top, !m_inTick || !m_enabled);
+}
+
+bool ReelAnimator::running() const { return m_timer->isActive(); }
+
+void ReelAnimator::start() {
+    if (!m_timer->isActive()) setFacesVisible(true);
+}
+
+void ReelAnimator::stop() {
+    if (m_timer->isActive() || m_faces[0]->isVisibleTo(m_faces[0]->parentWidget()))
+        setFacesVisible(false);
+    m_timer->stop();
+}
+
+void ReelAnimator::refresh() {
+    if (!m_motion.active()) {
+        // The last glide or swing may end between ticks: finished once its time is up.
+        stop();
+        return;
+    }
+    for (ReelFace* face : m_faces) face->refresh();
+}
+
+void ReelAnimator::setFacesVisible(bool visible) {
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
+        m_faces[i]->setVisible(visible);
+        if (visible) m_faces[i]->raise();
+        m_strips[i]->setVisible(!visible);
+    }
+}
+
+}  // namespace zorbix

@@ -1,0 +1,98 @@
+#pragma once
+// Draws the nine strips at display rate while they move. Each symbol window gets a face over
+// its strip that paints the strip's picture (inversions included) where ReelMotion says,
+// repeating the strip above and below so the step from the last cell to the first never
+// skips. The faces show, and the frame timer runs, only while some strip glides or settles;
+// otherwise the strips themselves are what the player sees, exactly as the ticks left them.
+// While the faces show, the strips under them are hidden so that the ticks moving them cost no
+// repaint of their own, and the frames are locked to the ticks: one at each tick, the others
+// evenly between.
+
+#include <QImage>
+#include <QObject>
+#include <QWidget>
+#include <array>
+
+#include "ui/frame_clock.h"
+#include "ui/reel_motion.h"
+
+class QPainter;
+class QTimer;
+
+namespace zorbix {
+
+class PictureBox;
+class ReelAnimator;
+
+// One window's moving strip, stacked over the strip inside the window's frame.
+class ReelFace : public QWidget {
+public:
+    ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* frame);
+    // Repaints when the strip would be drawn otherwise than it was last painted.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintStrip(QPainter& p, const QImage& picture, double top) const;
+    const QImage& blurred();
+
+    ReelAnimator& m_animator;
+    int m_strip;
+    PictureBox& m_source;
+    QImage m_blurred;
+    qint64 m_blurredKey = -1;
+    // What the last paint showed: a strip at rest costs nothing while the others move.
+    ReelMotion::Frame m_painted{1, -1};
+    qint64 m_paintedKey = -1;
+};
+
+class ReelAnimator : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kFramesPerTick = 3;  // 50 frames a second at 60 ms ticks
+
+    // The nine strips, each inside its window's frame; the faces are made here.
+    ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* parent = nullptr);
+    ~ReelAnimator() override;
+
+    // The clock the frames read; nullptr goes back to the steady clock.
+    void setClock(const FrameClock* clock);
+    const FrameClock& clock() const { return *m_clock; }
+    void setTickInterval(int ms);
+    // Off, the strips are drawn at the ticks only (benchmarks compare the two).
+    void setEnabled(bool on);
+    bool enabled() const { return m_enabled; }
+    void setReducedMotion(bool on) { m_motion.setReducedMotion(on); }
+    bool reducedMotion() const { return m_motion.reducedMotion(); }
+
+    // An animation tick starts and ends; strips placed in between are animation steps.
+    void beginTick();
+    void endTick();
+    // Strip of window 1..9 now stands at `top` pixels.
+    void place(int window, int top);
+
+    ReelMotion::Frame frame(int strip) const { return m_motion.frame(strip, m_clock->msecs()); }
+    // The display timer runs (faces shown).
+    bool running() const;
+    // One display frame: repaints the faces, or stops once nothing moves any more.
+    void refresh();
+    // Tests compare the faces with the tick-only strips under them.
+    void setFacesVisible(bool visible);
+
+private:
+    void start();
+    void stop();
+
+    std::array<PictureBox*, 9> m_strips;
+    SteadyFrameClock m_steady;
+    const FrameClock* m_clock = &m_steady;
+    ReelMotion m_motion;
+    std::array<ReelFace*, 9> m_faces{};
+    QTimer* m_timer = nullptr;
+    bool m_enabled = true;
+    bool m_inTick = false;
+};
+
+}  // namespace zorbix

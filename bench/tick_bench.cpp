@@ -2,7 +2,8 @@
 // timers stopped and the ticks driven 60 ms apart as Timer1 spaces them, each tick followed by
 // the repaint it asked for. Between two ticks the event loop sleeps, so every tick starts with
 // the caches as cold as in play. Also the first spin: the lever pulled as soon as the first
-// frame is on screen, up to its first tick drawn, which waits for pictures still decoding.
+// frame is on screen, up to its first tick drawn, which waits for what the start-up does after
+// the first frame.
 // The strips glide between the ticks at display rate (on, as shipped) or are drawn at the
 // ticks only (off): the processor time per second of spinning compares the two.
 //
@@ -26,8 +27,10 @@
 #include <vector>
 
 #include "engine/seeded_random.h"
+#include "game/after_first_frame.h"
 #include "game/data_dir.h"
 #include "game/slots_game.h"
+#include "game/window_system.h"
 #include "ui/asset_dir.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
@@ -99,6 +102,8 @@ public:
     void start() {
         // The bench drives the ticks itself; the window's timers would add ticks of their own.
         for (QTimer* t : m_g.window.findChildren<QTimer*>()) t->stop();
+        // After the first frame, as in the game: the sound players and the rest of start-up.
+        runAfterFirstFrame(m_g.window, [this] { m_g.game->completeStartUp(); });
         m_g.window.show();
         m_g.window.activateWindow();
         // The first frame, then the first spin at once, as a player pressing the space bar.
@@ -205,6 +210,7 @@ int idle(Game& g, int seconds) {
 }
 
 int main(int argc, char** argv) {
+    prepareWindowSystem();  // as the game does
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const bool idleRun = args.size() >= 3 && args[2] == QLatin1String("--idle");

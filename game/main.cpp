@@ -5,16 +5,21 @@
 #include <QIcon>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 #include "engine/sodium_random.h"
+#include "game/after_first_frame.h"
 #include "game/command_line.h"
 #include "game/data_dir.h"
 #include "game/first_frame_exit.h"
+#include "game/font_warm_up.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
 #include "game/test_driver.h"
+#include "game/window_system.h"
 #include "product/product.h"
 #include "ui/asset_dir.h"
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/qt_dialogs.h"
@@ -25,12 +30,13 @@ using namespace zorbix;
 
 namespace {
 
+// The window manager takes the window's icon as bitmaps; the scalable one is for the desktop's
+// launchers, which find it installed under the desktop file's name.
 QIcon gameIcon(const QString& assets) {
     QIcon icon;
     const QDir icons(iconsDir(assets));
     for (int size : {48, 128, 256})
         icon.addFile(icons.filePath(QStringLiteral("zorbix-slots-%1.png").arg(size)));
-    icon.addFile(icons.filePath(QStringLiteral("zorbix-slots.svg")));
     return icon;
 }
 
@@ -63,7 +69,14 @@ int main(int argc, char** argv) {
             break;
     }
 
+    FontWarmUp fonts;
+    prepareWindowSystem();
     QApplication app(argc, argv);
+    // The menu bar's face and the read-outs' (one for all their sizes).
+    fonts.fillDatabase({QFont(), sansFont(9.75)});
+    // Done before the application object goes, on every way out of main().
+    const std::unique_ptr<FontWarmUp, void (*)(FontWarmUp*)> fontsDone(
+        &fonts, [](FontWarmUp* f) { f->wait(); });
     nameTheApplication();
     // No application display name: Qt would append it to every window title ("Statistics —
     // Zorbix Slots - PRO"), and each window carries its own caption.
@@ -84,7 +97,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString assets = assetDir();
-    QApplication::setWindowIcon(gameIcon(assets));
     const Pictures pictures(picturesDir(assets), app.devicePixelRatio());
     SystemClock clock;
     SodiumRandom random;
@@ -107,10 +119,15 @@ int main(int argc, char** argv) {
     QObject::connect(
         &game, &SlotsGame::quitRequested, &app, [] { QApplication::exit(0); },
         Qt::QueuedConnection);
+    fonts.waitUntilConfigured();  // before the window's first text
     if (!game.StartMachine()) return 1;
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.
     window.activateWindow();
+    runAfterFirstFrame(window, [&game, assets] {
+        QApplication::setWindowIcon(gameIcon(assets));
+        game.completeStartUp();
+    });
     if (driver) driver->start();
     const int code = app.exec();
     // The start-up benchmark ends at the first frame; it leaves through the exit path so that

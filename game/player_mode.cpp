@@ -56,8 +56,8 @@ PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialo
     const QDir reports(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder)));
     for (std::size_t k = 0; k < kReportKinds; ++k) {
         auto& printer = m_printers[k];
-        printer = std::make_unique<QtPrinter>(QString::fromLatin1(reportFileName(ReportKind(k))),
-                                              reports, *m_clock);
+        printer = std::make_unique<ModulePrinter>(
+            QString::fromLatin1(reportFileName(ReportKind(k))), reports, *m_clock);
         printer->setPdfWritten([this](const QString& path) { tellPdfPath(path); });
         printer->setCopyFailed([this](const QString& message) {
             showNotice(m_dialogs, {message, MessageIcon::Exclamation});

@@ -15,7 +15,7 @@
 #include "player_mode/player_context.h"
 #include "settings/game_config.h"
 #include "settings/wall_clock.h"
-#include "ui/platform/qt_printer.h"
+#include "ui/platform/print_module.h"
 #include "ui/player_host.h"
 
 namespace zorbix {
@@ -97,7 +97,7 @@ private:
     MachineBank m_bank;
     PlayerModeState m_state;
     PlayerContext m_context;
-    std::array<std::unique_ptr<QtPrinter>, kReportKinds> m_printers;
+    std::array<std::unique_ptr<ModulePrinter>, kReportKinds> m_printers;
     QString m_booksWarning;
     Printer* m_printerOverride = nullptr;
     QPointer<AdminWindow> m_admin;

@@ -12,7 +12,7 @@
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
 #include "ui/history_window.h"
-#include "ui/platform/sound_banks.h"
+#include "ui/platform/sound_module.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {
@@ -33,7 +33,10 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures),
       m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
-    if (!m_setup.makeSounds) m_setup.makeSounds = makeSoundBank;
+    if (!m_setup.makeSounds) {
+        m_setup.makeSounds = loadSoundBank;
+        m_setup.prepareSounds = preloadSoundModule;
+    }
     m_view.setMachine(m_machine);
     m_machine.setSpinObserver(&m_journal);
     m_mainCommands.setJournal(&m_journal);
@@ -53,6 +56,9 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
 }
 
 SlotsGame::~SlotsGame() {
+    // A settings.ini still being made is finished first: the file is whole or not there.
+    if (m_newPlayerFile.valid()) m_newPlayerFile.wait();
+    if (m_soundsPrepared.valid()) m_soundsPrepared.wait();
     delete m_cover;
     delete m_about;
     delete m_help;
@@ -103,9 +109,19 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
                                                 m_config, random, std::move(setup));
     PlayerMode* mode = m_playerMode.get();
     const SlotsMenu& menu = m_window.menu();
-    connect(menu.adminMenu, &QAction::triggered, mode, &PlayerMode::AdminMenu);
-    connect(menu.playerInfoMenu, &QAction::triggered, mode, &PlayerMode::PlayerInfoMenu);
-    connect(&m_window, &SlotsWindow::panelReleased, mode, &PlayerMode::panelReleased);
+    // Each first takes a settings.ini that the start-up may still be making.
+    connect(menu.adminMenu, &QAction::triggered, mode, [this, mode] {
+        settleStartUp();
+        mode->AdminMenu();
+    });
+    connect(menu.playerInfoMenu, &QAction::triggered, mode, [this, mode] {
+        settleStartUp();
+        mode->PlayerInfoMenu();
+    });
+    connect(&m_window, &SlotsWindow::panelReleased, mode, [this, mode](int button) {
+        settleStartUp();
+        mode->panelReleased(button);
+    });
 }
 
 void SlotsGame::PullLever() {
@@ -117,16 +133,21 @@ void SlotsGame::PullLever() {
     // the reels still turn pulls nothing and waits for nothing.
     if (!m_machine.spinning()) m_journal.settle();
     if (m_machine.PullLever() != PullResult::Accepted) return;
+    m_window.setAnimationRunning(true);
     m_fairPlay->pulled(level, jackpot);
     m_reelPresentation.pulled();
 }
 
 void SlotsGame::animationTick() {
+    // The first tick that finds the spin settled is the last: every handler of this tick (the
+    // commands held back for the settlement among them) still sees it.
+    const bool settled = !m_machine.spinning();
     const bool settles = m_machine.spinning() && m_machine.tickCount() == SlotMachine::kEndTick - 1;
     m_fairPlay->beforeTick(settles);
     m_machine.AnimationTick();
     m_reelPresentation.ticked();
     m_fairPlay->afterTick(settles && !m_machine.spinning());
+    if (settled) m_window.setAnimationRunning(false);
 }
 
 void SlotsGame::VolumeMenu(int percent) {

@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,9 @@ struct GameSetup {
     // Binds the sound players to the files in a folder; production picks a silent bank when
     // the machine has no audio output.
     std::function<std::unique_ptr<SoundBank>(const QString& folder)> makeSounds;
+    // Run on a worker thread before makeSounds, when set (production: loads the sound
+    // libraries, so the window's thread only binds the players).
+    std::function<void()> prepareSounds;
     PasswordCost passwordCost = PasswordCost::interactive();
     // The journal's time of each row; null = the system clock.
     Clock* clock = nullptr;
@@ -70,6 +74,15 @@ public:
     // program has to end instead: another copy holds the data folder, or settings.ini cannot
     // be read (the message has been shown then, and no file was written).
     bool StartMachine();
+    // The start-up steps the first frame does not need, run once it is on screen (nothing can
+    // pull before that): the sound players are bound, and shortly after, every design's
+    // pictures decode in the background and a settings.ini that StartMachine found missing is
+    // made on a worker thread, where its initial password is hashed.
+    void completeStartUp();
+    // Waits for that worker and takes the new settings.ini, or says why there is none. Until
+    // then the player table is empty and no password opens administration, so every
+    // player-mode command passes here first.
+    void settleStartUp();
     // Open or player mode on the main window, from playerFile().restrictiveMode.
     void ApplyRestrictiveMode();
     // The machine picture and the nine strips, after anything may have covered them.
@@ -117,6 +130,9 @@ signals:
 private:
     void readMachineFile(MachineSettings& stored);
     bool readPlayerFile();
+    void reportNoPlayerTable(const QString& why);
+    void bindSounds();
+    void makePlayerFile();
     void connectMenu();
     void attachPlayerMode(RandomSource& random);
     bool saveMachineFile();
@@ -146,6 +162,15 @@ private:
     GameJournal m_journal;
     GameConfig m_config;
     PlayerFile m_playerFile;
+    struct NewPlayerFile {
+        Status status;
+        PlayerFile file;
+    };
+    bool m_started = false;
+    bool m_startUpCompleted = false;
+    bool m_playerFileMissing = false;
+    std::future<NewPlayerFile> m_newPlayerFile;
+    std::future<void> m_soundsPrepared;
     FileWriteOps* m_writeOps;
     std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;

@@ -49,9 +49,9 @@ bool SlotsGame::StartMachine() {
         m_instance->lockedAt());
 
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.
+    // The sound players are bound once the window is on screen (completeStartUp).
     m_window.adjustSize();
     CenterWindow(&m_window);
-    m_sounds.bind(m_setup.makeSounds(m_setup.soundsDir));
 
     MachineSettings stored;
     readMachineFile(stored);
@@ -85,6 +85,7 @@ bool SlotsGame::StartMachine() {
     if (m_journal.on())
         m_fairPlay->setObservedSource(
             std::make_unique<JournalPlaySource>(m_journal, m_fairPlay->session().record()));
+    m_started = true;
     return true;
 }
 
@@ -111,11 +112,15 @@ bool SlotsGame::readPlayerFile() {
         m_dialogs.beep();
         m_dialogs.message(kTitle, config.error, MessageIcon::Exclamation, MessageButtons::Ok);
     }
+    // A new settings.ini is made after the first frame (completeStartUp): hashing its initial
+    // password would hold the window back by tens of milliseconds and megabytes.
+    m_playerFileMissing = playerFileMissing(m_dataDir);
+    if (m_playerFileMissing) return true;
     const Status read = ReadPlayerFile(m_dataDir, m_config.initialAdminPassword, m_playerFile,
                                        m_setup.passwordCost);
     if (read.ok()) return true;
-    m_dialogs.beep();
     if (existed) {
+        m_dialogs.beep();
         // Starting anyway would let the next write replace the player table with an empty one.
         m_dialogs.message(kTitle,
                           read.error + kBreak + kBreak +
@@ -123,11 +128,16 @@ bool SlotsGame::readPlayerFile() {
                           MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
+    reportNoPlayerTable(read.error);
+    return true;
+}
+
+void SlotsGame::reportNoPlayerTable(const QString& why) {
+    m_dialogs.beep();
     m_dialogs.message(kTitle,
-                      read.error + kBreak + kBreak +
+                      why + kBreak + kBreak +
                           QStringLiteral("The game starts in open play without a player table."),
                       MessageIcon::Exclamation, MessageButtons::Ok);
-    return true;
 }
 
 }  // namespace zorbix

@@ -4,6 +4,7 @@
 // lay them out by the same table, so a picture and its widget cannot drift apart.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "layout/slots_layout.h"
@@ -18,6 +19,13 @@ inline constexpr int kCellPitch = 36;
 // The pay-table sheet: one block per design, the size of the pay-table panel.
 inline constexpr int kPayBlockWidth = 140;
 inline constexpr int kPayBlockHeight = 170;
+
+// Each design's block of a sheet is a picture of its own as well, NAME-D ("strips-3",
+// "paytables-12"), exactly the sheet's block: the first frame needs only the stored design's,
+// and those decode in a fraction of the time the whole sheets take.
+inline std::string designBlockName(std::string_view sheet, int design) {
+    return std::string(sheet) + '-' + std::to_string(design);
+}
 
 struct Picture {
     std::string_view name;  // NAME.png and NAME@2x.png

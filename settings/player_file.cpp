@@ -169,23 +169,31 @@ std::optional<QByteArray> encodePlayerFile(const PlayerFile& file, QString* whyN
     return out;
 }
 
+bool playerFileMissing(const QDir& dataDir) {
+    const QFileInfo info(dataDir.filePath(QString::fromLatin1(kPlayerFileName)));
+    return !info.exists() && !info.isSymLink();
+}
+
+Status createPlayerFile(const QDir& dataDir, const QString& initialPassword, PlayerFile& out,
+                        PasswordCost cost) {
+    const QString path = dataDir.filePath(QString::fromLatin1(kPlayerFileName));
+    PlayerFile fresh;
+    auto hashed = StoredPassword::hash(initialPassword, cost);
+    if (!hashed)
+        return Status::failure(
+            QStringLiteral("Could not create %1: the initial password could not be hashed")
+                .arg(shownPath(path)));
+    fresh.adminPassword = *hashed;
+    const QByteArray bytes = *encodePlayerFile(fresh);
+    Status written = writeFileAtomically(path, bytes);
+    if (written.ok()) out = std::move(fresh);
+    return written;
+}
+
 Status ReadPlayerFile(const QDir& dataDir, const QString& initialPassword, PlayerFile& out,
                       PasswordCost cost) {
+    if (playerFileMissing(dataDir)) return createPlayerFile(dataDir, initialPassword, out, cost);
     const QString path = dataDir.filePath(QString::fromLatin1(kPlayerFileName));
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
-        PlayerFile fresh;
-        auto hashed = StoredPassword::hash(initialPassword, cost);
-        if (!hashed)
-            return Status::failure(
-                QStringLiteral("Could not create %1: the initial password could not be hashed")
-                    .arg(shownPath(path)));
-        fresh.adminPassword = *hashed;
-        const QByteArray bytes = *encodePlayerFile(fresh);
-        Status written = writeFileAtomically(path, bytes);
-        if (written.ok()) out = std::move(fresh);
-        return written;
-    }
 
     QFile f;
     if (const QString why = openRegularFile(path, f); !why.isEmpty())

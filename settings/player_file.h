@@ -49,6 +49,15 @@ PlayerFileDecode decodePlayerFile(const QByteArray& bytes);
 // the line format cannot hold.
 std::optional<QByteArray> encodePlayerFile(const PlayerFile& file, QString* whyNot = nullptr);
 
+// True when there is no "settings.ini" in `dataDir`, not even as a link: ReadPlayerFile would
+// create it.
+bool playerFileMissing(const QDir& dataDir);
+// Writes a new "settings.ini" to `dataDir`: `initialPassword` (hashed), 100 empty positions,
+// restrictive mode off; `out` takes it once it is on disk. The hash is the costly step (tens of
+// milliseconds and `cost.memLimit` bytes); safe to run on a worker thread.
+Status createPlayerFile(const QDir& dataDir, const QString& initialPassword, PlayerFile& out,
+                        PasswordCost cost = PasswordCost::interactive());
+
 // Reads "settings.ini" in `dataDir` into `out`; `out` changes only on success. A missing file
 // is created with `initialPassword` (hashed) and 100 empty positions, restrictive mode off.
 // An existing file that cannot be read is reported with its name and the line at fault and is

@@ -1,7 +1,7 @@
 # Sourced by ./play and ./test: installs missing Debian packages, then configures and builds.
 # Everything goes into one build folder so repeated runs are incremental.
 
-ZORBIX_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+ZORBIX_PACKAGES="cmake ninja-build g++ pkg-config libfontconfig-dev libpng-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   qt6-qpa-plugins libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core libgl-dev desktop-file-utils appstream dpkg-dev poppler-utils
   libsqlite3-dev libebur128-dev clang-format"

@@ -6,8 +6,9 @@ namespace zorbix {
 
 QFont sansFont(qreal pointSize) {
     QFont f;
+    // "Sans Serif" already asks for the desktop's sans-serif face; no style hint besides, so
+    // the fallback fonts found for the default font serve this one too.
     f.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial", "Sans Serif"});
-    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(pointSize);
     return f;
 }

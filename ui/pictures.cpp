@@ -19,7 +19,7 @@ QSize Pictures::designSize(const QString& name) {
     return QSize(p.width, p.height);
 }
 
-QImage Pictures::image(const QString& name) const {
+QImage Pictures::imageIfPresent(const QString& name) const {
     const QDir dir(m_folder);
     if (m_ratio > 1.0) {
         QImage hi(dir.filePath(name + QStringLiteral("@2x.png")));
@@ -37,10 +37,14 @@ QImage Pictures::image(const QString& name) const {
             return fitted;
         }
     }
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    QImage plain(path);
-    if (!plain.isNull()) return plain;
+    return QImage(dir.filePath(name + QStringLiteral(".png")));
+}
+
+QImage Pictures::image(const QString& name) const {
+    QImage found = imageIfPresent(name);
+    if (!found.isNull()) return found;
     // The window still works with a drawn stand-in; the log tells whoever installed the game.
+    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
     qWarning("zorbix-slots: picture not found: %s", qPrintable(path));
     QImage stand = placeholderPicture(name, m_ratio);
     stand.setDevicePixelRatio(m_ratio);

@@ -18,6 +18,8 @@ public:
     // The picture NAME ("cabinet", "knob", ...), its devicePixelRatio set so that its logical
     // size is the design size. Unknown names without a file give an empty image.
     QImage image(const QString& name) const;
+    // The same without a stand-in: a null image when there is no file for NAME.
+    QImage imageIfPresent(const QString& name) const;
     QPixmap pixmap(const QString& name) const { return QPixmap::fromImage(image(name)); }
 
     qreal devicePixelRatio() const { return m_ratio; }

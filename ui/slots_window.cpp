@@ -62,7 +62,7 @@ QLabel* readout(const QString& name, const TwipsRect& place, qreal points, QWidg
 }  // namespace
 
 SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* parent)
-    : QMainWindow(parent), m_clock(clock) {
+    : QMainWindow(parent), m_clock(clock), m_pictures(pictures) {
     setObjectName("Slots");
     setWindowTitle(QString::fromLatin1(product::kTitle));
     // The design has no border and no control menu. On Linux the title bar stays so the window
@@ -93,25 +93,25 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     centring->addWidget(client, 0, 0, Qt::AlignCenter);
     setCentralWidget(frame);
 
-    // Decoding the cabinet and the two picture sheets is most of the window's start-up; they
-    // decode on their own threads while the widgets are built and the start-up goes on.
-    // The threads hold their own copy of the folder: the sheets may still be decoding after
-    // the caller's Pictures is gone.
-    auto decode = [&pictures](const char* name) {
-        return std::async(std::launch::async, [folder = pictures, name] {
-            return folder.image(QString::fromLatin1(name));
-        });
-    };
-    auto cabinet = decode("cabinet");
-    m_stripSheet = decode("strips").share();
-    m_payTableSheet = decode("paytables").share();
+    // Decoding the machine's pictures is most of the window's start-up: they decode on a thread
+    // of their own while the widgets are built and the start-up goes on, and go up when the
+    // window first shows.
+    m_machinePictures = std::async(std::launch::async, [pictures = m_pictures] {
+        MachinePictures p;
+        p.leverRest = pictures.image(QStringLiteral("lever_rest"));
+        p.leverDown = pictures.image(QStringLiteral("lever_pulled"));
+        p.knob = pictures.image(QStringLiteral("knob"));
+        p.markerRight = pictures.image(QStringLiteral("marker_right"));
+        p.markerDown = pictures.image(QStringLiteral("marker_down"));
+        p.cabinet = pictures.image(QStringLiteral("cabinet"));
+        return p;
+    });
     buildMachine(pictures);
     buildReadouts();
     buildBetButtons();
     buildTimers();
     buildMenus();
     buildWinShow();
-    m_cabinet->setPixmap(QPixmap::fromImage(cabinet.get()));
     // Each colour set explicitly: a palette with no role marked as set would inherit the black.
     QPalette bar;
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -163,7 +163,10 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         label->setObjectName(QStringLiteral("Label3(%1)").arg(i + 1));
         label->setGeometry(toPixels(TwipsRect{L::kPayLabelLeft, L::kPayLabelTops[std::size_t(i)],
                                               L::kPayLabelWidth, L::kPayLabelHeight}));
-        label->setFont(monoFont(8.25));
+        // Amounts only: digits and "$,." are in every face, so no fallback faces are needed.
+        QFont amounts = monoFont(8.25);
+        amounts.setStyleStrategy(QFont::NoFontMerging);
+        label->setFont(amounts);
         // Transparent over the pay-table picture. Start-up turns the designed blue and red
         // texts all red; their grey back colour never shows through a transparent label.
         QPalette pal = label->palette();
@@ -174,25 +177,24 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         m_payLabels[std::size_t(i)] = label;
     }
 
+    // The markers, levers and knob get their pictures at the first show (showEvent).
     for (int i = 0; i < 8; ++i) {
         const L::Marker& m = L::kMarkers[std::size_t(i)];
-        const QImage picture = pictures.image(m.down ? "marker_down" : "marker_right");
-        const QSize size = picture.deviceIndependentSize().toSize();
+        const QSize size = Pictures::designSize(m.down ? "marker_down" : "marker_right");
         m_markers[std::size_t(i)] = pictureLabel(
-            QStringLiteral("Image%1(1)").arg(i + 1), picture,
+            QStringLiteral("Image%1(1)").arg(i + 1), QImage(),
             TwipsRect{m.left, m.top, pixelsToTwips(size.width()), pixelsToTwips(size.height())},
             client);
     }
 
-    // The whole lever at rest (knob, shaft and hub) pulls, not only the small knob on top.
+    // The whole lever at rest (knob, shaft and hub) pulls, not only the small knob on top. Their
+    // pictures go up at the first show.
     m_leverRest = new ClickLabel("Image5(0)", client);
-    m_leverRest->setPixmap(pictures.pixmap("lever_rest"));
     m_leverRest->setGeometry(toPixels(L::kLeverRest));
     connect(m_leverRest, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
-    m_leverDown = pictureLabel("Image4(0)", pictures.image("lever_pulled"), L::kLeverDown, client);
+    m_leverDown = pictureLabel("Image4(0)", QImage(), L::kLeverDown, client);
     m_leverDown->hide();
     m_knob = new ClickLabel("Image33", client);
-    m_knob->setPixmap(pictures.pixmap("knob"));
     m_knob->setGeometry(toPixels(L::kKnob));
     connect(m_knob, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
     for (QWidget* lever : {static_cast<QWidget*>(m_leverRest), static_cast<QWidget*>(m_knob)}) {
@@ -279,14 +281,14 @@ void SlotsWindow::buildBetButtons() {
 }
 
 void SlotsWindow::buildTimers() {
-    auto* animation = new QTimer(this);
-    animation->setObjectName("Timer1");
-    animation->setTimerType(Qt::PreciseTimer);
-    animation->setInterval(60);
-    connect(animation, &QTimer::timeout, this, &SlotsWindow::runAnimationTick);
-    animation->start();
+    // Started by a pull (setAnimationRunning), not here.
+    m_animation = new QTimer(this);
+    m_animation->setObjectName("Timer1");
+    m_animation->setTimerType(Qt::PreciseTimer);
+    m_animation->setInterval(60);
+    connect(m_animation, &QTimer::timeout, this, &SlotsWindow::runAnimationTick);
     m_reels = new ReelAnimator(m_strips, this);
-    m_reels->setTickInterval(animation->interval());
+    m_reels->setTickInterval(m_animation->interval());
 
     m_autoSpin = new QTimer(this);
     m_autoSpin->setObjectName("Timer2");
@@ -355,6 +357,21 @@ void SlotsWindow::pressPanelFromKeyboard(PanelButton button) {
 void SlotsWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) RepaintMachine();
     QMainWindow::changeEvent(event);
+}
+
+void SlotsWindow::showEvent(QShowEvent* event) {
+    if (m_machinePictures.valid()) {
+        const MachinePictures p = m_machinePictures.get();
+        m_cabinet->setPixmap(QPixmap::fromImage(p.cabinet));
+        m_leverRest->setPixmap(QPixmap::fromImage(p.leverRest));
+        m_leverDown->setPixmap(QPixmap::fromImage(p.leverDown));
+        m_knob->setPixmap(QPixmap::fromImage(p.knob));
+        const QPixmap right = QPixmap::fromImage(p.markerRight);
+        const QPixmap down = QPixmap::fromImage(p.markerDown);
+        for (std::size_t i = 0; i < m_markers.size(); ++i)
+            m_markers[i]->setPixmap(L::kMarkers[i].down ? down : right);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void SlotsWindow::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include <future>
 
 #include "ui/buy_panel.h"
+#include "ui/pictures.h"
 #include "ui/slots_menu.h"
 
 class QButtonGroup;
@@ -24,7 +25,6 @@ class Clock;
 class ClickLabel;
 class FrameClock;
 class PictureBox;
-class Pictures;
 class ReelAnimator;
 class WinShow;
 
@@ -69,6 +69,10 @@ public:
 
     // The Buy / Cash-In panel Picture2 (player mode).
     void setBuyPanelVisible(bool visible);
+    // Timer1: it runs only while a spin needs its ticks; an idle tick changes nothing on screen,
+    // so a stopped timer saves the machine's sleep sixteen wake-ups a second.
+    void setAnimationRunning(bool running);
+    bool animationRunning() const;
     // Timer2: the auto-spin period in ms; 0 stops it.
     void setAutoSpinInterval(int ms);
     int autoSpinInterval() const;
@@ -90,9 +94,12 @@ public:
     const SlotsMenu& menu() const { return m_menu; }
 
     // The hidden picture sheets Picture3 (strips) and Picture4 (pay tables). They decode in
-    // the background from construction on; the first use waits for them.
-    const QImage& stripSheet() const { return m_stripSheet.get(); }
-    const QImage& payTableSheet() const { return m_payTableSheet.get(); }
+    // the background from prefetchDesigns() on, or from their first use, which waits for them.
+    // Until then a design's blocks come from files of their own, so the first frame does not
+    // wait for all twelve designs.
+    const QImage& stripSheet() const;
+    const QImage& payTableSheet() const;
+    void prefetchDesigns() const;
 
 public slots:
     // Timer3's tick: the clock caption from the injected clock.
@@ -115,6 +122,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -127,15 +135,21 @@ private:
     void buildKeys();
     void buildWinShow();
     void pullFromKnob();
+    struct Sheet;
+    QImage designBlock(const Sheet& sheet, int design) const;
     // B and C: the panel's buttons as a click on them would press and release them.
     void pressPanelFromKeyboard(PanelButton button);
-    QImage designBlock(const QImage& sheet, int width, int height, int design) const;
     // What a screen reader calls pay-table row 1..11 (Label3(row)).
     static QString payRowName(int row);
 
     const Clock& m_clock;
-    std::shared_future<QImage> m_stripSheet;
-    std::shared_future<QImage> m_payTableSheet;
+    const Pictures m_pictures;
+    struct MachinePictures {
+        QImage cabinet, leverRest, leverDown, knob, markerRight, markerDown;
+    };
+    std::future<MachinePictures> m_machinePictures;
+    mutable std::shared_future<QImage> m_stripSheet;
+    mutable std::shared_future<QImage> m_payTableSheet;
     QWidget* m_client = nullptr;  // the machine's own surface, at its layout size
     QLabel* m_cabinet = nullptr;
     std::array<PictureBox*, 9> m_strips{};
@@ -154,6 +168,7 @@ private:
     ClickLabel* m_leverRest = nullptr;
     QLabel* m_leverDown = nullptr;
     QButtonGroup* m_bets = nullptr;
+    QTimer* m_animation = nullptr;
     QTimer* m_autoSpin = nullptr;
     SlotsMenu m_menu;
     QToolButton* m_clockButton = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/accessible_names.h"
 #include "ui/click_label.h"
 #include "ui/picture_box.h"
+#include "ui/platform/background_work.h"
 #include "ui/reel_animator.h"
 #include "ui/slots_window.h"
 #include "ui/win_show.h"
@@ -71,21 +72,62 @@ void SlotsWindow::invertWindow(int window) {
     m_strips[std::size_t(window - 1)]->invertRect(QRect(0, 0, L::kInvertWidth, L::kInvertHeight));
 }
 
-QImage SlotsWindow::designBlock(const QImage& sheet, int width, int height, int design) const {
-    const qreal ratio = sheet.devicePixelRatio();
-    QImage block = sheet.copy(QRect(0, qRound((design - 1) * height * ratio), qRound(width * ratio),
-                                    qRound(height * ratio)));
+struct SlotsWindow::Sheet {
+    const char* name;
+    int width;
+    int height;
+    std::shared_future<QImage>& decoded;
+};
+
+void SlotsWindow::prefetchDesigns() const {
+    if (m_stripSheet.valid()) return;
+    // The threads hold their own copy of the folder.
+    auto decode = [pictures = m_pictures](const char* name) {
+        return std::async(std::launch::async,
+                          [pictures, name] {
+                              giveWayToTheWindow();
+                              return pictures.image(QString::fromLatin1(name));
+                          })
+            .share();
+    };
+    m_stripSheet = decode("strips");
+    m_payTableSheet = decode("paytables");
+}
+
+const QImage& SlotsWindow::stripSheet() const {
+    prefetchDesigns();
+    return m_stripSheet.get();
+}
+
+const QImage& SlotsWindow::payTableSheet() const {
+    prefetchDesigns();
+    return m_payTableSheet.get();
+}
+
+QImage SlotsWindow::designBlock(const Sheet& sheet, int design) const {
+    const bool decoded = sheet.decoded.valid() && sheet.decoded.wait_for(std::chrono::seconds(0)) ==
+                                                      std::future_status::ready;
+    if (!decoded) {
+        QImage own = m_pictures.imageIfPresent(
+            QString::fromStdString(art::designBlockName(sheet.name, design)));
+        if (!own.isNull()) return own;
+        prefetchDesigns();
+    }
+    const QImage& whole = sheet.decoded.get();
+    const qreal ratio = whole.devicePixelRatio();
+    QImage block = whole.copy(QRect(0, qRound((design - 1) * sheet.height * ratio),
+                                    qRound(sheet.width * ratio), qRound(sheet.height * ratio)));
     block.setDevicePixelRatio(ratio);
     return block;
 }
 
 void SlotsWindow::applyDesignPictures(int design) {
     if (design < 1 || design > kDesignCount) return;
-    const QImage strip =
-        designBlock(stripSheet(), art::kStripBlockWidth, art::kStripBlockHeight, design);
+    const QImage strip = designBlock(
+        {"strips", art::kStripBlockWidth, art::kStripBlockHeight, m_stripSheet}, design);
     for (PictureBox* box : m_strips) box->copyPicture(strip);
-    m_payTable->copyPicture(
-        designBlock(payTableSheet(), art::kPayBlockWidth, art::kPayBlockHeight, design));
+    m_payTable->copyPicture(designBlock(
+        {"paytables", art::kPayBlockWidth, art::kPayBlockHeight, m_payTableSheet}, design));
     m_cabinet->repaint();
     repaintStrips();
     m_payTable->repaintBox();
@@ -125,6 +167,17 @@ void SlotsWindow::selectBet(int dollars) {
 }
 
 void SlotsWindow::setBuyPanelVisible(bool visible) { m_buyPanel->setVisible(visible); }
+
+void SlotsWindow::setAnimationRunning(bool running) {
+    if (running == m_animation->isActive()) return;  // a running timer keeps its phase
+    if (running) {
+        m_animation->start();
+    } else {
+        m_animation->stop();
+    }
+}
+
+bool SlotsWindow::animationRunning() const { return m_animation->isActive(); }
 
 void SlotsWindow::setAutoSpinInterval(int ms) {
     m_autoSpin->setInterval(ms > 0 ? ms : 0);

@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 #include <QRawFont>
 
+#include "png_file.h"
+
 namespace zorbix {
 
 QImage paintImage(QSize logical, int scale, const PaintFn& paint, QColor fill) {
@@ -23,10 +25,25 @@ QImage paintImage(QSize logical, int scale, const PaintFn& paint, QColor fill) {
     return img;
 }
 
+QImage storedForm(const QImage& img) {
+    if (!img.hasAlphaChannel()) return img;
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 255) return img;
+    }
+    // Nothing shows through: without an alpha channel the game decodes it quicker and draws
+    // it as a plain copy.
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+bool savePicture(const QImage& img, const QString& path) { return writePng(storedForm(img), path); }
+
 bool savePicturePair(const QString& dir, const QString& name, QSize logical, const PaintFn& paint,
                      QColor fill) {
-    const bool one = paintImage(logical, 1, paint, fill).save(dir + "/" + name + ".png");
-    const bool two = paintImage(logical, 2, paint, fill).save(dir + "/" + name + "@2x.png");
+    const bool one = savePicture(paintImage(logical, 1, paint, fill), dir + "/" + name + ".png");
+    const bool two = savePicture(paintImage(logical, 2, paint, fill), dir + "/" + name + "@2x.png");
     return one && two;
 }
 

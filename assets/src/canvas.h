@@ -17,6 +17,10 @@ using PaintFn = std::function<void(QPainter&)>;
 QImage paintImage(QSize logical, int scale, const PaintFn& paint, QColor fill = Qt::transparent);
 
 // Writes NAME.png and NAME@2x.png into dir; returns false if either could not be written.
+// The picture as it is stored: without its alpha channel when every pixel is opaque.
+QImage storedForm(const QImage& img);
+// Saves the stored form as PNG (png_file.h).
+bool savePicture(const QImage& img, const QString& path);
 bool savePicturePair(const QString& dir, const QString& name, QSize logical, const PaintFn& paint,
                      QColor fill = Qt::transparent);
 

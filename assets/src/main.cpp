@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "contact_sheet.h"
 #include "designs.h"
+#include "engine/design_choice.h"
 #include "pictures.h"
 #include "product/product.h"
 #include "sheets.h"
@@ -38,8 +39,22 @@ bool writePictures(const QString& dir) {
     ok &= savePicturePair(dir, "cabinet", designSize("cabinet"), paintCabinet, Qt::black);
     for (int scale : {1, 2}) {
         const QString suffix = scale == 2 ? "@2x.png" : ".png";
-        ok &= symbolSheet(scale).save(dir + "/strips" + suffix);
-        ok &= paytableSheet(scale).save(dir + "/paytables" + suffix);
+        // The blocks are cut from the sheets as stored, so they are the very pixels the game
+        // would cut from the sheet files.
+        const QImage strips = storedForm(symbolSheet(scale));
+        const QImage paytables = storedForm(paytableSheet(scale));
+        ok &= savePicture(strips, dir + "/strips" + suffix);
+        ok &= savePicture(paytables, dir + "/paytables" + suffix);
+        for (int d = 1; d <= kDesignCount; ++d) {
+            auto block = [&](const QImage& sheet, const char* name, int width, int height) {
+                const QString file = QString::fromStdString(art::designBlockName(name, d));
+                return savePicture(
+                    sheet.copy(0, (d - 1) * height * scale, width * scale, height * scale),
+                    dir + "/" + file + suffix);
+            };
+            ok &= block(strips, "strips", art::kStripBlockWidth, art::kStripBlockHeight);
+            ok &= block(paytables, "paytables", art::kPayBlockWidth, art::kPayBlockHeight);
+        }
     }
     return ok;
 }

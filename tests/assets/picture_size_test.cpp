@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "asset_files.h"
+#include "engine/design_choice.h"
 #include "layout/pictures.h"
 
 namespace zorbix::test {
@@ -21,6 +22,34 @@ TEST(PictureSizes, EveryPictureAndItsDoubleHaveTheLayoutSize) {
         ASSERT_FALSE(two.isNull());
         EXPECT_EQ(one.size(), QSize(e.width, e.height));
         EXPECT_EQ(two.size(), QSize(2 * e.width, 2 * e.height));
+    }
+}
+
+// The game shows a design's own block files before the sheets have decoded: they must be the
+// very pixels it would cut from the sheets (the last strip block is a row past the sheet's end).
+TEST(PictureSizes, EachDesignBlockFileIsExactlyItsSheetsBlock) {
+    struct Sheet {
+        const char* name;
+        int width, height;
+    };
+    for (const Sheet& sheet : {Sheet{"strips", art::kStripBlockWidth, art::kStripBlockHeight},
+                               Sheet{"paytables", art::kPayBlockWidth, art::kPayBlockHeight}}) {
+        for (const char* suffix : {"", "@2x"}) {
+            const int scale = *suffix ? 2 : 1;
+            // Cut as the game cuts it: from the sheet in the format it decodes to.
+            const QImage whole(dataFile(QString("pictures/%1%2.png").arg(sheet.name, suffix)));
+            ASSERT_FALSE(whole.isNull());
+            for (int d = 1; d <= kDesignCount; ++d) {
+                const QString name = QString::fromStdString(art::designBlockName(sheet.name, d));
+                SCOPED_TRACE((name + suffix).toStdString());
+                const QImage block = loadPicture(QString("pictures/%1%2.png").arg(name, suffix));
+                const QImage cut = whole
+                                       .copy(0, (d - 1) * sheet.height * scale, sheet.width * scale,
+                                             sheet.height * scale)
+                                       .convertToFormat(QImage::Format_ARGB32);
+                EXPECT_TRUE(block == cut);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "game_rig.h"
 #include "ui/stats_window.h"
@@ -68,6 +69,43 @@ private slots:
         QCOMPARE(rig.dialogs.calls().size(), 2);  // beep, question
         QCOMPARE(rig.game.machine().bank(), Money());
         QCOMPARE(rig.widget<QLabel>("Label3d3")->text(), QString("$0.00"));
+    }
+
+    // Timer1 runs from an accepted pull, by the knob or auto-spin, to the first tick that finds
+    // the spin settled; a command held back for the settlement still runs on that tick.
+    void animationTimerRunsOnlyForASpin() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        const auto* timer = rig.widget<QTimer>("Timer1");
+        QVERIFY(!timer->isActive());
+
+        rig.pull("125 416 782");
+        QVERIFY(timer->isActive());
+        rig.dialogs.queue(true);
+        rig.trigger("NewMenu");
+        ticksAndPosted(rig, SlotMachine::kEndTick);
+        QVERIFY(!rig.game.machine().spinning());
+        QCOMPARE(rig.dialogs.calls().size(), 2);  // New Game ran on the settling tick
+        QVERIFY(timer->isActive());
+        ticksAndPosted(rig, 1);
+        QVERIFY(!timer->isActive());
+
+        rig.random.push({8800});
+        rig.trigger("AutoSpinMenu");
+        pushWindows(rig.random, "125 416 782");
+        emit rig.window.autoSpinTick();
+        QVERIFY(rig.game.machine().spinning());
+        QVERIFY(timer->isActive());
+        ticksAndPosted(rig, SlotMachine::kEndTick + 1);
+        QVERIFY(!timer->isActive());
+
+        // A refused pull starts nothing.
+        rig.trigger("AutoSpinMenu");
+        rig.game.machine().setRestrictiveMode(true);
+        emit rig.window.knobClicked();
+        QVERIFY(!rig.game.machine().spinning());
+        QVERIFY(!timer->isActive());
+        QCOMPARE(rig.random.faults(), 0);
     }
 
     void resetStatisticsAreStoredAtExit() {

@@ -26,12 +26,14 @@ inline void pushWindows(ScriptedRandom& random, const char* windows) {
 }
 
 struct GameRig {
-    // A data folder of its own, or `dataDir` to share one with another rig.
-    explicit GameRig(const QString& dataDir = {})
-        : dataPath(dataDir.isEmpty() ? dir.path() : dataDir) {}
+    // A data folder of its own, or `dataDir` to share one with another rig; passwords hashed
+    // at `cost`.
+    explicit GameRig(const QString& dataDir = {}, PasswordCost cost = PasswordCost::minimum())
+        : dataPath(dataDir.isEmpty() ? dir.path() : dataDir), passwordCost(cost) {}
 
     QTemporaryDir dir;
     QString dataPath;
+    PasswordCost passwordCost;
     QTemporaryDir art;
     FakeClock clock;
     FakeMonotonicClock sessionClock;
@@ -56,7 +58,7 @@ struct GameRig {
             sounds = bank.get();
             return bank;
         };
-        s.passwordCost = PasswordCost::minimum();
+        s.passwordCost = passwordCost;
         s.sessionClock = &sessionClock;
         return s;
     }
@@ -69,10 +71,14 @@ struct GameRig {
     }
     void copyFixture(const char* name) { QVERIFY(writeBytes(file(name), fixture(name))); }
 
-    // StartMachine with the nine windows of the random placement.
+    // StartMachine with the nine windows of the random placement, then what the start-up
+    // leaves until the first frame, finished.
     bool start(const char* windows = "123 456 781") {
         pushWindows(random, windows);
-        return game.StartMachine();
+        if (!game.StartMachine()) return false;
+        game.completeStartUp();
+        game.settleStartUp();
+        return true;
     }
     void pull(const char* windows) {
         pushWindows(random, windows);

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "engine/bet_levels.h"
+#include "game/player_mode.h"
 #include "game_rig.h"
 #include "ui/blank_window.h"
 #include "ui/picture_box.h"
@@ -124,6 +125,59 @@ private slots:
         QCOMPARE(checkedOf(rig, "WheelChangeMenu", 13), QList<int>{1});
         QCOMPARE(rig.window.selectedBet(), 1);
         QCOMPARE(rig.widget<QLabel>("Label3d1")->text(), QString("Jackpot Ineligible"));
+    }
+
+    // What the first frame does not need comes after it: the sound players, and a new
+    // settings.ini, whose initial password is hashed on a worker thread and taken over from
+    // the event loop. Until then no password opens administration, so it waits for the file.
+    void firstStartMakesThePlayerFileOnceTheWindowIsOnScreen() {
+        GameRig rig;
+        pushWindows(rig.random, "123 456 781");
+        QVERIFY(rig.game.StartMachine());
+        QVERIFY(QFileInfo::exists(rig.file("Slots.ini")));
+        QVERIFY(QFileInfo::exists(rig.file("zorbix.conf")));
+        QVERIFY(!QFileInfo::exists(rig.file("settings.ini")));
+        QVERIFY(!rig.sounds);
+        QVERIFY(!rig.game.playerFile().adminPassword.matches("brix"));
+
+        rig.game.completeStartUp();
+        QVERIFY(rig.sounds);
+        QTRY_VERIFY(rig.game.playerFile().adminPassword.matches("brix"));
+        PlayerFile players;
+        QVERIFY(
+            ReadPlayerFile(QDir(rig.dataPath), "unused", players, PasswordCost::minimum()).ok());
+        QCOMPARE(players, rig.game.playerFile());
+        QVERIFY(rig.dialogs.calls().isEmpty());
+    }
+    void administrationRightAfterTheFirstFrameTakesTheInitialPassword() {
+        // At the production cost the hash is still running when the menu item is chosen.
+        GameRig rig({}, PasswordCost::interactive());
+        pushWindows(rig.random, "123 456 781");
+        QVERIFY(rig.game.StartMachine());
+        rig.game.completeStartUp();
+        rig.dialogs.queue(std::optional<QString>("brix"));
+        rig.trigger("AdminMenu");
+        QVERIFY(rig.game.playerMode().adminWindow());
+        for (const FakeDialogs::Call& c : rig.dialogs.calls())
+            QVERIFY2(!c.text.contains("Incorrect Password"), qPrintable(c.text));
+        QVERIFY(QFileInfo(rig.file("settings.ini")).size() > 0);
+    }
+    void aPlayerFileThatCannotBeMadeLeavesOpenPlayWithItsReason() {
+        GameRig rig;
+        pushWindows(rig.random, "123 456 781");
+        QVERIFY(rig.game.StartMachine());
+        QVERIFY(QDir(rig.dataPath).mkdir("settings.ini"));  // in the way of the new file
+        rig.game.completeStartUp();
+        rig.game.settleStartUp();
+        const QList<FakeDialogs::Call>& calls = rig.dialogs.calls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].kind, QString("beep"));
+        QVERIFY2(calls[1].text.contains("settings.ini") &&
+                     calls[1].text.endsWith("The game starts in open play without a player table."),
+                 qPrintable(calls[1].text));
+        QCOMPARE(calls[1].icon, MessageIcon::Exclamation);
+        QVERIFY(!rig.game.machine().restrictiveMode());
+        QVERIFY(QFileInfo(rig.file("settings.ini")).isDir());
     }
 
     // A new installation plays its sounds; a file that exists is read as it is, even when all

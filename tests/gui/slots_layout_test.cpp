@@ -152,7 +152,11 @@ private slots:
         QVERIFY(t1 && t2 && t3);
         QCOMPARE(t1->interval(), 60);
         QCOMPARE(t1->timerType(), Qt::PreciseTimer);
-        QVERIFY(t1->isActive());
+        QVERIFY(!t1->isActive());  // a pull starts it
+        w.setAnimationRunning(true);
+        QVERIFY(t1->isActive() && w.animationRunning());
+        w.setAnimationRunning(false);
+        QVERIFY(!t1->isActive());
         QCOMPARE(t2->interval(), 0);
         QCOMPARE(t2->timerType(), Qt::PreciseTimer);  // the drawn auto-spin period holds
         QVERIFY(!t2->isActive());

@@ -61,6 +61,28 @@ private slots:
         QCOMPARE(w.stripTop(5), -1620);  // windows keep their positions
     }
 
+    // Before the sheets have decoded, a design's pictures come from its own block files, so
+    // the first frame waits for one design rather than twelve; the sheets come on demand.
+    void aDesignNeedsOnlyItsOwnBlockFiles_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("@2x") << 2.0;
+    }
+    void aDesignNeedsOnlyItsOwnBlockFiles() {
+        QFETCH(qreal, ratio);
+        QTemporaryDir blocksOnly;
+        test::writeSheets(blocksOnly.path(), true, test::SheetFiles::Blocks);
+        SlotsWindow w(m_clock, Pictures(blocksOnly.path(), ratio));
+        w.applyDesignPictures(7);
+        for (int k = 1; k <= 9; ++k) {
+            const QImage& s = strip(w, k)->surface();
+            QCOMPARE(s.pixelColor(10, 0), stripColour(7));
+            QCOMPARE(s.pixelColor(65, 285), stripColour(7));
+        }
+        const QImage& pay = w.findChild<PictureBox*>("Picture5")->surface();
+        QCOMPARE(pay.pixelColor(139, 169), payColour(7));
+    }
+
     void designOutsideOneToTwelveChangesNothing() {
         SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
         w.applyDesignPictures(2);
@@ -142,6 +164,8 @@ private slots:
     void timersReachTheLogic() {
         SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
         QSignalSpy ticks(&w, &SlotsWindow::animationTick);
+        QVERIFY(!ticks.wait(200));  // Timer1 waits for a pull
+        w.setAnimationRunning(true);
         QVERIFY(ticks.wait(1000));
         QSignalSpy autoSpins(&w, &SlotsWindow::autoSpinTick);
         QVERIFY(!autoSpins.wait(200));  // Timer2 is stopped at start

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The start-up benchmark's ground: the game's ZORBIX_QUIT_AT_FIRST_FRAME switch ends the game
-# at its first frame after a normal start-up (its data files created), and the bare window it
-# is compared with links Qt Widgets alone, so none of the game's libraries load into it.
+# at its first frame after a normal start-up (its machine file and configuration created), and
+# the bare window it is compared with links Qt Widgets alone, so none of the game's libraries
+# load into it.
 #   check_first_frame.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -24,7 +25,14 @@ for run in "game|$build/game/zorbix-slots --data-dir $work/data" "bare|$bare"; d
     [[ $out =~ ^first_frame_ms\ [0-9.]+\ exit_ms\ [0-9.]+\ peak_rss_kb\ [0-9]+$ ]] ||
         fail "$name: unexpected probe output: $out"
 done
-for f in Slots.ini settings.ini zorbix.conf; do
+for f in Slots.ini zorbix.conf; do
     [ -s "$work/data/$f" ] || fail "the game ended before its start-up wrote $f"
 done
+# A new settings.ini is made after the first frame, its initial password hashed off the
+# start-up path; the next start makes it again.
+[ ! -e "$work/data/settings.ini" ] || fail "the first start hashed the initial password before its first frame"
+# Nor are the libraries of sound output and printing loaded before it: they are modules.
+extra=$(readelf -d "$build/game/zorbix-slots" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p' |
+    grep -E 'Multimedia|PrintSupport|Svg|pulse|cups' || true)
+[ -z "$extra" ] || fail "the game links what it loads on first use: $extra"
 echo "game and bare window end at their first frame"

@@ -49,6 +49,11 @@ for side in 48 128 256; do
     [ -e "$prefix/share/icons/hicolor/${side}x${side}/apps/zorbix-slots.png" ] || fail "icon $side missing"
 done
 [ "$(ls "$prefix"/share/zorbix-slots/sounds/*.wav | wc -l)" = 16 ] || fail "not all sixteen sounds installed"
+# Sound output and printing are modules the game loads on first use, from its own folder.
+for m in zorbix-sound zorbix-print; do
+    compgen -G "$prefix/lib*/zorbix-slots/$m.so" >/dev/null ||
+        compgen -G "$prefix/lib/*/zorbix-slots/$m.so" >/dev/null || fail "module $m not installed"
+done
 
 desktop-file-validate "$prefix/share/applications/zorbix-slots.desktop" || fail "desktop file invalid"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.zorbix.Slots.metainfo.xml" \
@@ -66,8 +71,8 @@ for p in zorbix-slots zorbix-odds; do
     [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$p: bad option error is not one line: $err"
 done
 
-# Start the installed game far enough that it has loaded its pictures and sounds and created
-# its files in the data folder, then end it.
+# Start the installed game far enough that it has loaded its pictures, its sound module and
+# sounds and created its files in the data folder, then end it.
 data=$work/home-data
 log=$work/game.log
 env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbix-slots" --data-dir "$data" \

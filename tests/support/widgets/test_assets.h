@@ -23,18 +23,38 @@ inline QImage blockSheet(int width, int height, int block, QColor (*colour)(int)
     return img;
 }
 
-// strips.png and paytables.png (and their @2x forms when `withDouble`) in `folder`.
-inline void writeSheets(const QString& folder, bool withDouble = false) {
+enum class SheetFiles { Sheets, Blocks, Both };
+
+// strips.png and paytables.png (and their @2x forms when `withDouble`) in `folder`; with
+// Blocks, each design's block as a file of its own instead (strips-3.png), as the game also has.
+inline void writeSheets(const QString& folder, bool withDouble = false,
+                        SheetFiles files = SheetFiles::Sheets) {
     QDir().mkpath(folder);
     const QDir dir(folder);
     for (int scale : {1, 2}) {
         if (scale == 2 && !withDouble) break;
         const QString suffix = scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
         const art::Picture strips = art::picture("strips"), pays = art::picture("paytables");
-        blockSheet(strips.width, strips.height, art::kStripBlockHeight, stripColour, scale)
-            .save(dir.filePath("strips" + suffix));
-        blockSheet(pays.width, pays.height, art::kPayBlockHeight, payColour, scale)
-            .save(dir.filePath("paytables" + suffix));
+        struct Sheet {
+            const char* name;
+            QImage image;
+            int width, height;
+        };
+        for (const Sheet& s :
+             {Sheet{"strips",
+                    blockSheet(strips.width, strips.height, art::kStripBlockHeight, stripColour,
+                               scale),
+                    art::kStripBlockWidth, art::kStripBlockHeight},
+              Sheet{"paytables",
+                    blockSheet(pays.width, pays.height, art::kPayBlockHeight, payColour, scale),
+                    art::kPayBlockWidth, art::kPayBlockHeight}}) {
+            if (files != SheetFiles::Blocks) s.image.save(dir.filePath(s.name + suffix));
+            if (files == SheetFiles::Sheets) continue;
+            for (int d = 1; d <= 12; ++d)
+                s.image.copy(0, (d - 1) * s.height * scale, s.width * scale, s.height * scale)
+                    .save(dir.filePath(QString::fromStdString(art::designBlockName(s.name, d)) +
+                                       suffix));
+        }
     }
 }
 

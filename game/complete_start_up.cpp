@@ -1,0 +1,71 @@
+// completeStartUp: what the start-up leaves until the first frame is on screen.
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include "game/slots_game.h"
+#include "ui/platform/background_work.h"
+#include "ui/slots_window.h"
+
+namespace zorbix {
+
+namespace {
+
+// The heavier background work waits this long after the first frame, so that a pull made as
+// soon as the window shows has the machine to itself; nothing needs it sooner.
+constexpr int kBackgroundWorkDelayMs = 500;
+
+}  // namespace
+
+void SlotsGame::completeStartUp() {
+    if (!m_started || m_startUpCompleted) return;
+    m_startUpCompleted = true;
+    QTimer::singleShot(kBackgroundWorkDelayMs, this, [this] {
+        makePlayerFile();
+        // The other designs' whole sheets; until they are in, their own block files serve.
+        m_window.prefetchDesigns();
+    });
+    if (!m_setup.prepareSounds) {
+        bindSounds();
+        return;
+    }
+    // A pull in the few milliseconds before the players are bound is silent.
+    m_soundsPrepared = std::async(std::launch::async, [this, prepare = m_setup.prepareSounds] {
+        giveWayToTheWindow();
+        prepare();
+        QMetaObject::invokeMethod(
+            this, [this] { bindSounds(); }, Qt::QueuedConnection);
+    });
+}
+
+void SlotsGame::bindSounds() { m_sounds.bind(m_setup.makeSounds(m_setup.soundsDir)); }
+
+void SlotsGame::makePlayerFile() {
+    if (!m_playerFileMissing || m_newPlayerFile.valid()) return;
+    // The worker holds its own copies; the game waits for it before it goes.
+    m_newPlayerFile = std::async(std::launch::async,
+                                 [this, dir = m_dataDir, password = m_config.initialAdminPassword,
+                                  cost = m_setup.passwordCost] {
+                                     giveWayToTheWindow();
+                                     NewPlayerFile made;
+                                     made.status = createPlayerFile(dir, password, made.file, cost);
+                                     QMetaObject::invokeMethod(
+                                         this, [this] { settleStartUp(); }, Qt::QueuedConnection);
+                                     return made;
+                                 });
+}
+
+void SlotsGame::settleStartUp() {
+    makePlayerFile();  // at once, if it has not started yet
+    if (!m_newPlayerFile.valid()) return;
+    NewPlayerFile made = m_newPlayerFile.get();
+    m_playerFileMissing = false;
+    // Nothing has changed the empty table meanwhile: every command that could waits here.
+    if (made.status.ok()) {
+        m_playerFile = std::move(made.file);
+    } else {
+        reportNoPlayerTable(made.status.error);
+    }
+}
+
+}  // namespace zorbix

@@ -3,7 +3,9 @@
 // block-colour picture sheets, a fake clock and dialogs, scripted draws and recorded sounds.
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 
 #include "fake_clock.h"
 #include "fake_dialogs.h"
@@ -25,13 +27,19 @@ inline void pushWindows(ScriptedRandom& random, const char* windows) {
 
 struct GameRig {
     // A data folder of its own, or `dataDir` to share one with another rig; passwords hashed
-    // at `cost`.
-    explicit GameRig(const QString& dataDir = {}, PasswordCost cost = PasswordCost::minimum())
-        : dataPath(dataDir.isEmpty() ? dir.path() : dataDir), passwordCost(cost) {}
+    // at `cost`; with `soundsPrepared`, the sound players are prepared as in production, on
+    // a worker thread, before they are bound.
+    explicit GameRig(const QString& dataDir = {}, PasswordCost cost = PasswordCost::minimum(),
+                     bool soundsPrepared = false)
+        : dataPath(dataDir.isEmpty() ? dir.path() : dataDir),
+          passwordCost(cost),
+          prepareSounds(soundsPrepared) {}
 
     QTemporaryDir dir;
     QString dataPath;
     PasswordCost passwordCost;
+    bool prepareSounds;
+    std::atomic<QThread*> preparedOn{nullptr};
     QTemporaryDir art;
     FakeClock clock;
     Pictures pictures{pictureFolder(art), 1.0};
@@ -56,6 +64,7 @@ struct GameRig {
             return bank;
         };
         s.passwordCost = passwordCost;
+        if (prepareSounds) s.prepareSounds = [this] { preparedOn = QThread::currentThread(); };
         return s;
     }
 

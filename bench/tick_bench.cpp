@@ -12,8 +12,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QPaintEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -66,7 +66,12 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == &m_window) {
             ++count;
-            if (log) { auto* w = static_cast<QWidget*>(watched); auto* pe = static_cast<QPaintEvent*>(event); std::fprintf(stderr, "  paint %s %dx%d\n", qPrintable(w->objectName()), pe->rect().width(), pe->rect().height()); }
+            if (log) {
+                auto* w = static_cast<QWidget*>(watched);
+                auto* pe = static_cast<QPaintEvent*>(event);
+                std::fprintf(stderr, "  paint %s %dx%d\n", qPrintable(w->objectName()),
+                             pe->rect().width(), pe->rect().height());
+            }
         }
         return false;
     }

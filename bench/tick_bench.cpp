@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -59,20 +58,12 @@ class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
     int count = 0;
-    bool log = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &m_window) {
+            static_cast<QWidget*>(watched)->window() == &m_window)
             ++count;
-            if (log) {
-                auto* w = static_cast<QWidget*>(watched);
-                auto* pe = static_cast<QPaintEvent*>(event);
-                std::fprintf(stderr, "  paint %s %dx%d\n", qPrintable(w->objectName()),
-                             pe->rect().width(), pe->rect().height());
-            }
-        }
         return false;
     }
 
@@ -124,13 +115,9 @@ private:
     void tick(qint64 due) {
         const qint64 begin = m_clock.nsecsElapsed();
         const int paintsBefore = m_paints.count;
-        m_paints.log = (m_tickOfSpin + 1 == 6 || m_tickOfSpin + 1 == 7) && m_costs.size() < 60;
-        if (m_paints.log) std::fprintf(stderr, "tick %d\n", m_tickOfSpin + 1);
         emit m_g.window.animationTick();
         QCoreApplication::processEvents();  // the repaint the tick asked for
         const qint64 end = m_clock.nsecsElapsed();
-        if (m_paints.log) std::fprintf(stderr, " took %.3f ms\n", (end - begin) / 1e6);
-        m_paints.log = false;
         m_costs.push_back(double(end - begin) / 1000.0);
         m_tickNumbers.push_back(++m_tickOfSpin);
         if (end > due + kSlotNs) ++m_late;

@@ -100,8 +100,12 @@ public:
     TickRun(Game& g, int ticks) : m_g(g), m_ticks(ticks), m_paints(g.window) {}
 
     void start() {
-        // The bench drives the ticks itself; the window's timers would add ticks of their own.
-        for (QTimer* t : m_g.window.findChildren<QTimer*>()) t->stop();
+        // The bench drives the ticks itself; the window's timers would add ticks of their own
+        // (and a pull starts Timer1 again).
+        for (QTimer* t : m_g.window.findChildren<QTimer*>()) {
+            t->stop();
+            QObject::disconnect(t, &QTimer::timeout, nullptr, nullptr);
+        }
         // After the first frame, as in the game: the sound players and the rest of start-up.
         runAfterFirstFrame(m_g.window, [this] { m_g.game->completeStartUp(); });
         m_g.window.show();

@@ -11,6 +11,11 @@
 
 namespace zorbix {
 
+// Work after the first frame that would stall a pull made the moment the window shows (loading
+// libraries maps files, which holds up the window's thread too) waits this long: less than
+// anyone takes to reach the lever.
+inline constexpr int kShortlyAfterFirstFrameMs = 100;
+
 class AfterFirstFrame : public QObject {
 public:
     AfterFirstFrame(QWidget& window, std::function<void()> work)

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include "game/after_first_frame.h"
 #include "game/slots_game.h"
 #include "ui/platform/background_work.h"
 #include "ui/slots_window.h"
@@ -11,8 +12,7 @@ namespace zorbix {
 
 namespace {
 
-// The heavier background work waits this long after the first frame, so that a pull made as
-// soon as the window shows has the machine to itself; nothing needs it sooner.
+// The heavier background work waits half a second, as nothing needs it sooner.
 constexpr int kBackgroundWorkDelayMs = 500;
 
 }  // namespace
@@ -29,12 +29,14 @@ void SlotsGame::completeStartUp() {
         bindSounds();
         return;
     }
-    // A pull in the few milliseconds before the players are bound is silent.
-    m_soundsPrepared = std::async(std::launch::async, [this, prepare = m_setup.prepareSounds] {
-        giveWayToTheWindow();
-        prepare();
-        QMetaObject::invokeMethod(
-            this, [this] { bindSounds(); }, Qt::QueuedConnection);
+    // A pull before the players are bound is silent.
+    QTimer::singleShot(kShortlyAfterFirstFrameMs, this, [this] {
+        m_soundsPrepared = std::async(std::launch::async, [this, prepare = m_setup.prepareSounds] {
+            giveWayToTheWindow();
+            prepare();
+            QMetaObject::invokeMethod(
+                this, [this] { bindSounds(); }, Qt::QueuedConnection);
+        });
     });
 }
 

@@ -19,7 +19,9 @@ public:
     FontWarmUp();
     ~FontWarmUp();
 
-    // Call once the application object exists, with the faces the first frame shows.
+    // Call once the application object exists, with the faces the first frame shows. (Font
+    // objects may be shared with another thread: Qt keeps each thread's font engines apart and
+    // drops another thread's when it meets them.)
     void fillDatabase(std::vector<QFont> faces);
     void waitUntilConfigured() { m_configured.wait(); }
     // The worker is done; call before the application object goes.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -125,8 +126,9 @@ int main(int argc, char** argv) {
     // The new game takes the keyboard, so the space bar pulls the lever straight away.
     window.activateWindow();
     runAfterFirstFrame(window, [&game, assets] {
-        QApplication::setWindowIcon(gameIcon(assets));
         game.completeStartUp();
+        QTimer::singleShot(kShortlyAfterFirstFrameMs, qApp,
+                           [assets] { QApplication::setWindowIcon(gameIcon(assets)); });
     });
     if (driver) driver->start();
     const int code = app.exec();

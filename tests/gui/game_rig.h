@@ -4,7 +4,9 @@
 // scripted draws and recorded sounds.
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 
 #include "fake_clock.h"
 #include "fake_dialogs.h"
@@ -27,13 +29,19 @@ inline void pushWindows(ScriptedRandom& random, const char* windows) {
 
 struct GameRig {
     // A data folder of its own, or `dataDir` to share one with another rig; passwords hashed
-    // at `cost`.
-    explicit GameRig(const QString& dataDir = {}, PasswordCost cost = PasswordCost::minimum())
-        : dataPath(dataDir.isEmpty() ? dir.path() : dataDir), passwordCost(cost) {}
+    // at `cost`; with `soundsPrepared`, the sound players are prepared as in production, on
+    // a worker thread, before they are bound.
+    explicit GameRig(const QString& dataDir = {}, PasswordCost cost = PasswordCost::minimum(),
+                     bool soundsPrepared = false)
+        : dataPath(dataDir.isEmpty() ? dir.path() : dataDir),
+          passwordCost(cost),
+          prepareSounds(soundsPrepared) {}
 
     QTemporaryDir dir;
     QString dataPath;
     PasswordCost passwordCost;
+    bool prepareSounds;
+    std::atomic<QThread*> preparedOn{nullptr};
     QTemporaryDir art;
     FakeClock clock;
     FakeMonotonicClock sessionClock;
@@ -60,6 +68,7 @@ struct GameRig {
         };
         s.passwordCost = passwordCost;
         s.sessionClock = &sessionClock;
+        if (prepareSounds) s.prepareSounds = [this] { preparedOn = QThread::currentThread(); };
         return s;
     }
 

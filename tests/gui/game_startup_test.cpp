@@ -149,6 +149,18 @@ private slots:
         QCOMPARE(players, rig.game.playerFile());
         QVERIFY(rig.dialogs.calls().isEmpty());
     }
+    // In production the sound libraries load on a worker shortly after the first frame, and
+    // the players are bound on the window's thread once they are in.
+    void preparedSoundsAreBoundOnTheWindowsThreadAfterTheirWorker() {
+        GameRig rig({}, PasswordCost::minimum(), true);
+        QVERIFY(rig.start());
+        QVERIFY(!rig.sounds);
+        QTRY_VERIFY(rig.sounds);
+        QVERIFY(rig.preparedOn.load() != nullptr);
+        QVERIFY(rig.preparedOn.load() != QThread::currentThread());
+        rig.pull("125 416 782");
+        QCOMPARE(rig.sounds->events.front().sound, Sound::SlotLever);
+    }
     void administrationRightAfterTheFirstFrameTakesTheInitialPassword() {
         // At the production cost the hash is still running when the menu item is chosen.
         GameRig rig({}, PasswordCost::interactive());

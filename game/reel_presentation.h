@@ -1,5 +1,5 @@
 #pragma once
-// What the window shows of each spin's win besides the Parts' texts: the game reads the spin
+// What the window shows of each spin's win besides the game's own texts: the game reads the spin
 // from the machine at the pull (which lines paid, how much, whether the jackpot fell) and
 // hands the window the lines and amounts when the windows invert and the celebration when the
 // spin settles. It also keeps the Reduced Motion switch, remembered in zorbix.conf.

@@ -1,5 +1,5 @@
 #pragma once
-// What the machine shows of a win besides the Parts' inverted windows and message: the paying
+// What the machine shows of a win besides the inverted windows and the message line: the paying
 // lines drawn and their marker arrows blinking from the moment the windows invert, each line's
 // amount in turn under the message line until the next pull, and for a big win the bank
 // counting up to its new value with the cabinet's lamps chasing. The game says what was won;

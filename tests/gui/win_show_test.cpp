@@ -1,6 +1,6 @@
-// Guards what a win shows besides the Parts' texts, on the real game: the paying lines drawn
+// Guards what a win shows besides the game's own texts, on the real game: the paying lines drawn
 // across their windows from tick 42 with each line's amount in turn under the message line,
-// the message line and bank read-out left as the Parts set them, the celebration by size
+// the message line and bank read-out left as the game sets them, the celebration by size
 // (counting bank, chasing lamps, stronger for a jackpot, none for a small win when only real
 // wins are celebrated), reduced motion, and no flashing faster than three times a second.
 
@@ -148,7 +148,7 @@ private slots:
         }
 
         rig.ticksTo(44);
-        // The Parts' message and bank read-out are theirs alone.
+        // The message line and the bank read-out keep the game's own texts.
         QCOMPARE(rig.label("Label3d1"), message);
         const QString bank = rig.label("Label3d3");
         QVERIFY(rig.lineTextShown());
@@ -277,7 +277,7 @@ private slots:
         Rig rig(1);
         const QRect amounts = rig.game.widget<QLabel>("LineWins")->geometry();
         const QRect message = rig.game.widget<QLabel>("Label3d1")->geometry();
-        QCOMPARE(message, toPixels(slots_layout::kMessage));  // where the Parts put it
+        QCOMPARE(message, toPixels(slots_layout::kMessage));  // where the message line stands
         QVERIFY(amounts.top() >= message.bottom());
         for (int i = 1; i <= 8; ++i)
             QVERIFY(!amounts.intersects(

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "books/report_parts.h"
+#include "player_mode/cash_in.h"
 #include "player_mode/report_text.h"
 #include "player_mode/reports.h"
 
@@ -27,8 +28,8 @@ Report plainTextReport(const std::string& text, double pageHeight) {
 }  // namespace
 
 QString cashInWayText(EventKind kind) {
-    return kind == EventKind::CashInPrinted ? QStringLiteral("Print Winnings")
-                                            : QStringLiteral("Apply Toward Dept");
+    return QString::fromLatin1(kind == EventKind::CashInPrinted ? kPrintWinningsCaption
+                                                                : kApplyTowardDebtCaption);
 }
 
 BookReport cashInListReport(const std::vector<Event>& cashIns, const ReportHead& head) {

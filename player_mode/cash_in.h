@@ -13,6 +13,9 @@ namespace zorbix {
 
 inline constexpr char kInsufficientFundsText[] = "Insufficient funds to cash-in.";
 inline constexpr char kCashedInText[] = "Cashed-In";
+// The two ways to cash in, as the Cash-In window's buttons name them and the books repeat.
+inline constexpr char kPrintWinningsCaption[] = "Print Winnings";
+inline constexpr char kApplyTowardDebtCaption[] = "Apply Toward Dept";
 
 // The four value fields of the Cash-In and Player-Info windows, in the money format.
 struct PlayerSummary {

@@ -2,6 +2,7 @@
 // The five player-mode windows as layout data in twips: window sizes, widget rectangles,
 // divider lines and the texts the designs give. The windows build themselves from these.
 
+#include "player_mode/cash_in.h"
 #include "ui/twips.h"
 
 namespace zorbix::layout {
@@ -100,8 +101,8 @@ inline constexpr Widget kExplanation{
     "amount will be applied towards your dept with a dept still in effect. Once you cash-in the "
     "bank will revert back to $0."};
 inline constexpr Line kLines[] = {{"Line1", 60, 960, 8160, 960}, {"Line2", 60, 2820, 8160, 2820}};
-inline constexpr Widget kPrint{"Command1", {180, 2940, 1875, 435}, "Print Winnings"};
-inline constexpr Widget kApply{"Command2", {2160, 2940, 1875, 435}, "Apply Toward Dept"};
+inline constexpr Widget kPrint{"Command1", {180, 2940, 1875, 435}, kPrintWinningsCaption};
+inline constexpr Widget kApply{"Command2", {2160, 2940, 1875, 435}, kApplyTowardDebtCaption};
 inline constexpr Widget kCancel{"Command3", {6660, 2940, 1455, 435}, "Cancel"};
 }  // namespace cash_in
 

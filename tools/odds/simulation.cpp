@@ -7,9 +7,7 @@
 
 namespace zorbix {
 
-namespace {
-constexpr double kZ95 = 1.959963984540054;
-}
+namespace {}
 
 SimulationResult simulate(const BetLevel& level, std::uint64_t spins, std::uint64_t seed) {
     SeededRandom random(seed);

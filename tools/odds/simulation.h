@@ -5,13 +5,9 @@
 #include <cstdint>
 
 #include "engine/bet_levels.h"
+#include "odds/observed_return.h"
 
 namespace zorbix {
-
-struct Interval {
-    double low, high;
-    bool contains(double x) const { return low <= x && x <= high; }
-};
 
 struct SimulationResult {
     std::uint64_t spins = 0;
@@ -20,8 +16,8 @@ struct SimulationResult {
     double lineReturn = 0;   // line pays / stake
     double totalReturn = 0;  // line pays and jackpots / stake
     double hitFrequency = 0;
-    Interval lineReturnInterval{};  // normal approximation over per-spin returns
-    Interval hitInterval{};         // Wilson score interval
+    ConfidenceInterval lineReturnInterval{};  // normal approximation over per-spin returns
+    ConfidenceInterval hitInterval{};         // Wilson score interval
 };
 
 SimulationResult simulate(const BetLevel& level, std::uint64_t spins, std::uint64_t seed);

@@ -192,9 +192,11 @@ private slots:
         // Chosen days without games: an empty report that says so.
         child<QDateEdit>(w, "ToDate")->setDate(QDate(2026, 12, 23));
         child<QDateEdit>(w, "FromDate")->setDate(QDate(2026, 12, 23));
-        QTRY_VERIFY(!w->busy());
-        QVERIFY(shownText(w, ReportsWindow::MetersTab)
-                    .contains("No games were played in this period."));
+        // Two date changes start two reports; the shown one is the last, whenever it lands.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownText(w, ReportsWindow::MetersTab).contains("No games were played in this period."),
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), 10000);
         QVERIFY(shownText(w, ReportsWindow::MetersTab).contains("Period  12-23-2026"));
     }
 

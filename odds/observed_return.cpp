@@ -27,8 +27,9 @@ struct Mix {
 }  // namespace
 
 std::uint64_t ObservedPlay::spinCount() const {
+    // Counts from a file can be anything: a sum that would wrap stops at the top instead.
     std::uint64_t n = 0;
-    for (auto s : spins) n += s;
+    for (auto s : spins) n = s > UINT64_MAX - n ? UINT64_MAX : n + s;
     return n;
 }
 

@@ -92,8 +92,11 @@ TEST(ObservedReturn, NothingToCompareOrAStakeThatDisagrees) {
     EXPECT_DOUBLE_EQ(r->totalReturn.observed, 5.0 / 21);
 
     ObservedPlay huge = played({{24, 1}}, Money());
-    huge.spins[0] = UINT64_MAX;
-    EXPECT_FALSE(compareWithExact(sharedExactTable(), huge)->stakeMatches);
+    huge.spins[0] = UINT64_MAX;  // with the other level's spin, the count must not wrap to 0
+    const auto h = compareWithExact(sharedExactTable(), huge);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->spins, UINT64_MAX);
+    EXPECT_FALSE(h->stakeMatches);
 
     std::vector<LevelOdds> shuffled = sharedExactTable();
     std::swap(shuffled[0], shuffled[1]);

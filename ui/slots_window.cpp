@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "layout/slots_layout.h"
 #include "product/product.h"
@@ -305,10 +306,30 @@ void SlotsWindow::buildTimers() {
     clock->start();
 }
 
+namespace {
+
+// The bar places its corner widget by the widget's size hint, and only when it lays itself
+// out: a caption that grew would run past the right edge. The hint is the widest caption's.
+class ClockButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override {
+        QSize hint = QToolButton::sizeHint();
+        const QFontMetrics metrics(font());
+        int widest = 0;
+        for (int hour = 0; hour < 24; ++hour)
+            widest = std::max(widest, metrics.horizontalAdvance(clockCaption(QTime(hour, 59, 59))));
+        hint.rwidth() += std::max(0, widest - metrics.horizontalAdvance(text()));
+        return hint;
+    }
+};
+
+}  // namespace
+
 void SlotsWindow::buildMenus() {
     m_menu = buildSlotsMenu(menuBar());
     // Qt has no right-aligned menu item; the clock stands in the bar's right-hand corner.
-    m_clockButton = new QToolButton(menuBar());
+    m_clockButton = new ClockButton(menuBar());
     m_clockButton->setObjectName("LocalTimeButton");
     m_clockButton->setAutoRaise(true);
     m_clockButton->setFocusPolicy(Qt::NoFocus);
@@ -338,10 +359,7 @@ void SlotsWindow::setReducedMotion(bool on) {
 
 bool SlotsWindow::reducedMotion() const { return m_reels->reducedMotion(); }
 
-void SlotsWindow::updateClock() {
-    m_menu.localTime->setText(clockCaption(m_clock.now().time()));
-    m_clockButton->adjustSize();
-}
+void SlotsWindow::updateClock() { m_menu.localTime->setText(clockCaption(m_clock.now().time())); }
 
 void SlotsWindow::pullFromKnob() {
     if (m_knob->isEnabled() && m_knob->isVisible()) emit knobClicked();

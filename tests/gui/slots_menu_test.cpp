@@ -155,7 +155,8 @@ private slots:
     }
 
     void clockStandsAtTheRightEndOfTheBar() {
-        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        FakeClock time;
+        SlotsWindow w(time, Pictures(m_noPictures.path(), 1.0));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QAction* clock = w.findChild<QAction*>("LocalTime");
@@ -167,6 +168,17 @@ private slots:
         QVERIFY(w.menuBar()->width() - corner->geometry().right() <= 8);
         for (QAction* a : w.menuBar()->actions())
             QVERIFY(w.menuBar()->actionGeometry(a).right() < corner->x());
+
+        // Every caption the clock can show fits inside the bar, whole.
+        for (const QTime t : {QTime(9, 5, 3), QTime(12, 0, 0), QTime(23, 59, 59)}) {
+            time.set(t);
+            w.updateClock();
+            QCoreApplication::processEvents();
+            QVERIFY2(corner->geometry().right() < w.menuBar()->width(), qPrintable(clock->text()));
+            QVERIFY2(
+                corner->width() >= QFontMetrics(corner->font()).horizontalAdvance(clock->text()),
+                qPrintable(clock->text()));
+        }
     }
 
     void clockCaptions_data() {

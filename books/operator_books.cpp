@@ -3,6 +3,7 @@
 #include "books/cash_in_reprint.h"
 #include "books/meters_report.h"
 #include "books/statement_report.h"
+#include "journal/anchor.h"
 #include "journal/journal_file.h"
 #include "journal/verify.h"
 
@@ -34,7 +35,10 @@ OperatorBooks::OperatorBooks(const JournalRows& rows, BooksRequest request,
 
 Result<BooksCheck> OperatorBooks::check() {
     if (m_check) return {*m_check, Status::success()};
-    auto chain = verifyPeriod(m_rows, m_request.period.period);
+    // Read before the rows, so the journal holds at least the row it names.
+    auto anchor = readAnchor(anchorBeside(m_rows.path()));
+    if (!anchor.ok()) return failed<BooksCheck>(anchor);
+    auto chain = verifyPeriod(m_rows, m_request.period.period, anchor.value);
     if (!chain.ok()) return failed<BooksCheck>(chain);
     BooksCheck c{chain.value, 0};
     if (c.chain.verdict == ChainVerdict::Missing) {

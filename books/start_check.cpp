@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "journal/anchor.h"
 #include "journal/journal.h"
 #include "journal/verify.h"
 
@@ -10,7 +11,12 @@ namespace zorbix {
 QString checkBooksAtStart(const QString& dataDir, std::int64_t rows) {
     const QString path = journalPath(dataDir);
     // A first start has no journal; one that cannot be opened is the journal's own message.
-    if (!QFileInfo::exists(path)) return {};
+    if (!QFileInfo::exists(path)) {
+        auto anchor = readAnchor(anchorPath(dataDir));
+        if (!anchor.ok())
+            return QStringLiteral("The books could not be checked: %1").arg(anchor.status.error);
+        return anchor.value ? journalAlteredText(path, journalGone(*anchor.value)) : QString();
+    }
     auto opened = JournalReader::open(dataDir);
     if (!opened.status.ok())
         return QStringLiteral("The books could not be checked: %1").arg(opened.status.error);
@@ -19,16 +25,15 @@ QString checkBooksAtStart(const QString& dataDir, std::int64_t rows) {
 
 QString checkBooksAtStart(const JournalRows& journal, std::int64_t rows) {
     const QString& path = journal.path();
-    auto tail = verifyTail(journal, rows);
+    // Read before the rows, so the journal holds at least the row it names.
+    auto anchor = readAnchor(anchorBeside(path));
+    if (!anchor.ok())
+        return QStringLiteral("The books could not be checked: %1").arg(anchor.status.error);
+    auto tail = verifyTail(journal, rows, anchor.value);
     if (!tail.ok())
         return QStringLiteral("The books could not be checked: %1").arg(tail.status.error);
     if (tail.value.intact()) return {};
-    return QStringLiteral(
-               "The books were altered outside the game: in the game journal %1, %2.\n\r"
-               "\n\rReports over a period that holds row %3 say so; their figures from "
-               "that row on cannot be trusted.")
-        .arg(shownPath(path), QString::fromStdString(tail.value.detail))
-        .arg(tail.value.firstBadId);
+    return journalAlteredText(path, tail.value);
 }
 
 }  // namespace zorbix

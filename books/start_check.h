@@ -13,7 +13,8 @@ namespace zorbix {
 // Rows checked at start-up: the newest ones, where an edit made since the last session sits.
 inline constexpr std::int64_t kStartCheckRows = 1000;
 
-// Empty when the newest rows fit their hash chain or there is no journal yet; otherwise the
+// Empty when the newest rows fit their hash chain and the journal still holds the row its
+// anchor names as it was written, or there is no journal and no anchor yet; otherwise the
 // message for the administrator, naming the file and the row.
 QString checkBooksAtStart(const QString& dataDir, std::int64_t rows = kStartCheckRows);
 // The same on a journal already open, such as the running game's.

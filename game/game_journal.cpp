@@ -52,7 +52,13 @@ Status GameJournal::begin() {
     m_lastRow = tail.value.first;
     // Through the worker like every later row: its sync is no part of the first frame, and a
     // stop before it lands leaves the rows before it, which say the same.
-    m_writer = std::make_unique<JournalWriter>(*m_journal);
+    // The anchor follows on the worker after the row: a thread waiting for the row does not
+    // wait for the anchor's sync too. One that could not be renewed stays at an older row,
+    // which still fits; a full disk shows in the journal's own writes.
+    m_writer = std::make_unique<JournalWriter>(
+        *m_journal, [anchor = anchorPath(m_dataDir)](const Event& stored) {
+            if (renewsAnchor(stored.kind)) (void)writeAnchor(anchor, {stored.id, stored.hash});
+        });
     post(sessionStartEvent(state()));
     return Status::success();
 }

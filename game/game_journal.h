@@ -12,6 +12,9 @@
 //  - every other event (New Game, Recall Game, Reset Jackpot, a counter reset, the player
 //    mode's money) is committed before the call returns, before the change is shown.
 //
+// After every row outside a spin the worker renews journal.anchor (anchor.h), so the next
+// start tells a journal cut short from one the game left.
+//
 // A journal that cannot be opened or written is reported once, through the failure handler
 // for a write, and the game goes on without it; the file itself is never rewritten.
 
@@ -22,6 +25,7 @@
 #include <optional>
 
 #include "engine/spin_observer.h"
+#include "journal/anchor.h"
 #include "journal/journal.h"
 #include "journal/journal_writer.h"
 #include "journal/records.h"
@@ -51,7 +55,8 @@ public:
     // created when missing); a refused file stays as it was and the journal stays off.
     Status open(const QString& dataDir, Clock& clock, const char* vfs = nullptr);
     // After an unclean stop: the state to restore, with the interrupted spin (if any) settled
-    // and its settlement written. Empty after a clean Exit. A failure turns the journal off.
+    // and its settlement written. Empty after a clean Exit. A failure turns the journal off;
+    // one that no longer fits its anchor fails, whatever its end says.
     Result<std::optional<Recovered>> recover();
     // Each position's debt as last journaled.
     Result<std::map<int, Money>> lastDebts() const;

@@ -87,7 +87,8 @@ void SavedGameCommands::protectDataFiles(const QDir& dataDir) {
     for (const QString& name :
          {QString::fromLatin1(kPlayerFileName), QString::fromLatin1(kMachineFileName),
           QString::fromLatin1(kConfigFileName), SingleInstance::lockFileName(), journal,
-          journal + QStringLiteral("-wal"), journal + QStringLiteral("-shm")})
+          journal + QStringLiteral("-wal"), journal + QStringLiteral("-shm"),
+          QString::fromLatin1(kAnchorFileName)})
         m_protected << dataDir.absoluteFilePath(name);
 }
 

@@ -45,7 +45,7 @@ bool SlotsGame::StartMachine() {
     removeStaleTemporaryFiles(
         m_dataDir,
         {QString::fromLatin1(kMachineFileName), QString::fromLatin1(kPlayerFileName),
-         QString::fromLatin1(kConfigFileName)},
+         QString::fromLatin1(kConfigFileName), QString::fromLatin1(kAnchorFileName)},
         m_instance->lockedAt());
 
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.

@@ -245,11 +245,28 @@ Result<std::optional<std::pair<std::int64_t, std::int64_t>>> periodIds(const Jou
     return {range, Status::success()};
 }
 
-Result<ChainCheck> verifyPeriod(const JournalRows& rows, const Period& period) {
+Result<ChainCheck> verifyPeriod(const JournalRows& rows, const Period& period,
+                                std::optional<ChainAnchor> anchor) {
+    using R = Result<ChainCheck>;
     auto ids = periodIds(rows, period);
-    if (!ids.ok()) return Result<ChainCheck>::failure(ids.status);
-    if (!ids.value) return {ChainCheck{}, Status::success()};
-    return verifyChain(rows, ids.value->first, ids.value->second);
+    if (!ids.ok()) return R::failure(ids.status);
+    Result<ChainCheck> check{ChainCheck{}, Status::success()};
+    if (ids.value) check = verifyChain(rows, ids.value->first, ids.value->second);
+    if (!check.ok() || !check.value.intact() || !anchor) return check;
+
+    auto anchored = verifyAnchor(rows, *anchor);
+    if (!anchored.ok()) return anchored;
+    if (anchored.value.intact()) return check;
+    // The rows from the first one concerned on were written after the newest row before it, so
+    // a period that ends by then never held them.
+    sql::Statement st(rows.db(),
+                      "SELECT time_ms FROM events WHERE id < ? ORDER BY id DESC LIMIT 1");
+    st.bind(1, anchored.value.firstBadId);
+    const int rc = st.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    if (rc == SQLITE_ROW && period.toMs <= st.integer(0)) return check;
+    anchored.value.checked = check.value.checked;
+    return anchored;
 }
 
 }  // namespace zorbix

@@ -83,7 +83,10 @@ Result<std::vector<Event>> cashIns(const JournalRows& rows, const Period& period
 // when there are none.
 Result<std::optional<std::pair<std::int64_t, std::int64_t>>> periodIds(const JournalRows& rows,
                                                                        const Period& period);
-// The chain over the period's rows: intact when there are none.
-Result<ChainCheck> verifyPeriod(const JournalRows& rows, const Period& period);
+// The chain over the period's rows: intact when there are none. With the journal's anchor, a
+// period that reaches past the newest row still as it was written, and so may have held rows
+// cut off since, is reported from the first row concerned.
+Result<ChainCheck> verifyPeriod(const JournalRows& rows, const Period& period,
+                                std::optional<ChainAnchor> anchor = std::nullopt);
 
 }  // namespace zorbix

@@ -3,13 +3,17 @@
 #include <sodium.h>
 
 #include <QDir>
+#include <QFileInfo>
 
+#include "journal/anchor.h"
 #include "journal/chain.h"
 #include "journal/recovery.h"
 
 namespace zorbix {
 
 namespace {
+
+const QString kBreak = QStringLiteral("\n\r");
 
 std::string insertSql() {
     std::string marks;
@@ -41,9 +45,16 @@ Journal::Opened Journal::open(const QString& dataDir, Clock& clock, const char* 
     if (sodium_init() < 0)
         return {nullptr, Status::failure(QStringLiteral("libsodium could not be initialised."))};
     const QString path = journalPath(dataDir);
+    auto anchor = readAnchor(anchorPath(dataDir));
+    if (!anchor.ok()) return {nullptr, anchor.status};
+    // The anchor says the game wrote a journal here: a new one must not take its place unseen.
+    if (anchor.value && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return {nullptr, Status::failure(journalAlteredText(path, journalGone(*anchor.value)) +
+                                         kBreak + kBreak + journalKeptText(path, true))};
     auto file = openJournalFile(path, {JournalAccess::ReadWrite, vfs});
     if (!file.ok()) return {nullptr, file.status};
     std::unique_ptr<Journal> journal(new Journal(std::move(file.value), path, clock));
+    journal->m_anchor = anchor.value;
     for (const auto* st : {journal->m_insert.get(), journal->m_openPull.get()})
         if (!st->prepared()) return {nullptr, journal->m_rows.prepareFailure(*st)};
     return {std::move(journal), Status::success()};
@@ -135,8 +146,22 @@ Result<Event> Journal::append(Event event) {
 
 Result<std::optional<Recovered>> Journal::recover() {
     using R = Result<std::optional<Recovered>>;
+    // A journal refused here is closed without folding its log into the file: left as it was.
+    auto refuse = [this](Status why) {
+        sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return R::failure(std::move(why));
+    };
+    // Rows cut off the end leave a chain that fits, and the state they leave would be restored
+    // as if it were the last one: the anchor tells.
+    if (m_anchor) {
+        auto anchored = verifyAnchor(m_rows, *m_anchor);
+        if (!anchored.ok()) return refuse(anchored.status);
+        if (!anchored.value.intact())
+            return refuse(Status::failure(journalAlteredText(m_path, anchored.value) + kBreak +
+                                          kBreak + journalKeptText(m_path)));
+    }
     auto plan = planRecovery(m_rows);
-    if (!plan.ok()) return R::failure(plan.status);
+    if (!plan.ok()) return refuse(plan.status);
     if (!plan.value) return {std::nullopt, Status::success()};
     Recovered r;
     r.state = plan.value->state;
@@ -144,7 +169,7 @@ Result<std::optional<Recovered>> Journal::recover() {
     r.settledPull = plan.value->pendingPull;
     if (plan.value->settlement) {
         auto written = append(*plan.value->settlement);
-        if (!written.ok()) return R::failure(written.status);
+        if (!written.ok()) return refuse(written.status);
         r.settlement = std::move(written.value);
     }
     return {std::move(r), Status::success()};

@@ -23,6 +23,7 @@
 #include "journal/journal_file.h"
 #include "journal/journal_rows.h"
 #include "journal/result.h"
+#include "journal/verify.h"
 #include "settings/wall_clock.h"
 
 namespace zorbix {
@@ -40,6 +41,8 @@ struct Recovered {
 class Journal {
 public:
     struct Opened;
+    // Refused, and nothing created, when the anchor cannot be read or names rows of a
+    // journal.db that is not there.
     static Opened open(const QString& dataDir, Clock& clock, const char* vfs = nullptr);
 
     ~Journal();
@@ -62,7 +65,9 @@ public:
 
     // When the last session ended without Exit: the state to restore. An interrupted spin is
     // settled exactly as tick 44 would have settled it, and that settlement is written first.
-    // Empty after a clean Exit and for an empty journal.
+    // Empty after a clean Exit and for an empty journal. A journal that no longer holds the
+    // row its anchor (journal.anchor) names as it was written is refused, whatever its end
+    // says, and left as it was.
     Result<std::optional<Recovered>> recover();
 
 private:
@@ -75,6 +80,7 @@ private:
     JournalRows m_rows;
     std::unique_ptr<sql::Statement> m_insert;
     std::unique_ptr<sql::Statement> m_openPull;
+    std::optional<ChainAnchor> m_anchor;  // as found at open
 };
 
 struct Journal::Opened {

@@ -8,7 +8,8 @@ namespace {
 constexpr std::size_t kKeptFailures = 64;
 }  // namespace
 
-JournalWriter::JournalWriter(Journal& journal) : m_journal(journal), m_worker([this] { run(); }) {}
+JournalWriter::JournalWriter(Journal& journal, Committed committed)
+    : m_journal(journal), m_committed(std::move(committed)), m_worker([this] { run(); }) {}
 
 JournalWriter::~JournalWriter() {
     {
@@ -80,6 +81,11 @@ void JournalWriter::run() {
         }
         m_finished = ticket;
         m_progress.notify_all();
+        if (written.ok() && m_committed) {
+            lock.unlock();
+            m_committed(written.value);
+            lock.lock();
+        }
     }
 }
 

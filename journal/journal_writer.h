@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,7 +25,11 @@ class JournalWriter {
 public:
     using Ticket = std::uint64_t;
 
-    explicit JournalWriter(Journal& journal);
+    // Called on the worker with each event as committed, once its waiters are released: what
+    // it does (such as renewing the anchor) never holds up a thread that waits for a ticket.
+    using Committed = std::function<void(const Event& stored)>;
+
+    explicit JournalWriter(Journal& journal, Committed committed = {});
     // Commits everything already posted, then stops.
     ~JournalWriter();
     JournalWriter(const JournalWriter&) = delete;
@@ -46,6 +51,7 @@ private:
     void run();
 
     Journal& m_journal;
+    Committed m_committed;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;      // the worker: an event or the stop arrived
     std::condition_variable m_progress;  // waiters: an event finished

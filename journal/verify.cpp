@@ -49,36 +49,48 @@ Result<ChainAnchor> chainAnchor(const JournalRows& rows) {
     return {{tail.value.first, tail.value.second}, Status::success()};
 }
 
-Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,
-                              std::optional<ChainAnchor> anchor) {
+Result<ChainCheck> verifyAnchor(const JournalRows& rows, const ChainAnchor& anchor) {
     using R = Result<ChainCheck>;
+    ChainCheck c;
+    if (anchor.id == 0) return {c, Status::success()};
     auto tail = rows.tail();
     if (!tail.ok()) return R::failure(tail.status);
     const std::int64_t lastId = tail.value.first;
-    auto check = verifyChain(rows, std::max<std::int64_t>(1, lastId - count + 1), lastId);
-    if (!check.ok() || !check.value.intact() || !anchor || anchor->id == 0) return check;
-
-    ChainCheck& c = check.value;
-    if (anchor->id > lastId) {
+    if (anchor.id > lastId) {
+        const std::int64_t first = lastId + 1;
         c.verdict = ChainVerdict::Missing;
-        c.firstBadId = lastId + 1;
-        c.detail = "the rows after row " + std::to_string(lastId) + " up to row " +
-                   std::to_string(anchor->id) + " are missing";
-        return check;
+        c.firstBadId = first;
+        c.detail = first == anchor.id ? "row " + std::to_string(first) + " is missing at the end"
+                                      : "rows " + std::to_string(first) + " to " +
+                                            std::to_string(anchor.id) + " are missing at the end";
+        return {c, Status::success()};
     }
     sql::Statement st(rows.db(), "SELECT hash FROM events WHERE id = ?");
-    st.bind(1, anchor->id);
+    st.bind(1, anchor.id);
     const int rc = st.step();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
     const std::string stored = rc == SQLITE_ROW ? st.blob(0) : std::string();
-    if (stored.size() != anchor->hash.size() ||
-        std::memcmp(stored.data(), anchor->hash.data(), stored.size()) != 0) {
+    if (stored.size() != anchor.hash.size() ||
+        std::memcmp(stored.data(), anchor.hash.data(), stored.size()) != 0) {
         c.verdict = rc == SQLITE_ROW ? ChainVerdict::Altered : ChainVerdict::Missing;
-        c.firstBadId = anchor->id;
-        c.detail = "row " + std::to_string(anchor->id) +
+        c.firstBadId = anchor.id;
+        c.detail = "row " + std::to_string(anchor.id) +
                    (rc == SQLITE_ROW ? " is no longer the row that was written" : " is missing");
     }
-    return check;
+    return {c, Status::success()};
+}
+
+Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,
+                              std::optional<ChainAnchor> anchor) {
+    auto tail = rows.tail();
+    if (!tail.ok()) return Result<ChainCheck>::failure(tail.status);
+    const std::int64_t lastId = tail.value.first;
+    auto check = verifyChain(rows, std::max<std::int64_t>(1, lastId - count + 1), lastId);
+    if (!check.ok() || !check.value.intact() || !anchor) return check;
+    auto anchored = verifyAnchor(rows, *anchor);
+    if (!anchored.ok() || anchored.value.intact()) return anchored.ok() ? check : anchored;
+    anchored.value.checked = check.value.checked;
+    return anchored;
 }
 
 }  // namespace zorbix

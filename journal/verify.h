@@ -24,6 +24,10 @@ struct ChainAnchor {
 // outside the game can put one there.
 Result<ChainCheck> verifyChain(const JournalRows& rows, std::int64_t fromId, std::int64_t toId);
 
+// Whether the row `anchor` names is still there as it was written: Missing from the first row
+// gone when the journal now ends before it, Missing or Altered at the row itself otherwise.
+Result<ChainCheck> verifyAnchor(const JournalRows& rows, const ChainAnchor& anchor);
+
 // The newest `count` rows, and the row `anchor` names (if any) still as it was.
 Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,
                               std::optional<ChainAnchor> anchor = std::nullopt);

@@ -4,6 +4,7 @@
 
 #include "bad_input_rig.h"
 #include "game_rig.h"
+#include "journal/anchor.h"
 #include "settings/saved_game.h"
 
 using namespace zorbix;
@@ -25,12 +26,14 @@ struct SavedGameRig : GameRig {
         game.machine().showBank();
         data = dataFiles();
     }
-    // The data folder's files but the journal, which records every recalled game.
+    // The data folder's files but the journal and its anchor, which record every recalled
+    // game.
     FolderBytes dataFiles() const {
         FolderBytes files;
         const FolderBytes all = folderBytes(dataPath);
         for (auto it = all.begin(); it != all.end(); ++it)
-            if (!it.key().startsWith("journal.db")) files.insert(it.key(), it.value());
+            if (!it.key().startsWith("journal.db") && it.key() != kAnchorFileName)
+                files.insert(it.key(), it.value());
         return files;
     }
     QString bankText() const { return widget<QLabel>("Label3d3")->text(); }

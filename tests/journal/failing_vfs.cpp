@@ -26,9 +26,13 @@ int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
 }
 int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
     if (g_fault == DiskFault::Full) return SQLITE_FULL;
+    if (g_fault == DiskFault::ReadOnly) return SQLITE_READONLY;
     return real(f)->pMethods->xWrite(real(f), p, n, o);
 }
-int xTruncate(sqlite3_file* f, sqlite3_int64 n) { return real(f)->pMethods->xTruncate(real(f), n); }
+int xTruncate(sqlite3_file* f, sqlite3_int64 n) {
+    if (g_fault == DiskFault::ReadOnly) return SQLITE_READONLY;
+    return real(f)->pMethods->xTruncate(real(f), n);
+}
 int xSync(sqlite3_file* f, int flags) {
     if (g_fault == DiskFault::SyncFails) return SQLITE_IOERR_FSYNC;
     return real(f)->pMethods->xSync(real(f), flags);
@@ -87,6 +91,12 @@ const sqlite3_io_methods kMethods = {
 
 int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     File* file = self(f);
+    // What the real layer does when open(O_RDWR) fails with EROFS: it opens the file for
+    // reading and says so in the flags; a file that is not there cannot be created.
+    if (g_fault == DiskFault::ReadOnly && (flags & SQLITE_OPEN_READWRITE)) {
+        flags &= ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        flags |= SQLITE_OPEN_READONLY;
+    }
     const int rc = g_real->xOpen(g_real, name, file->real(), flags, outFlags);
     file->base.pMethods = file->real()->pMethods ? &kMethods : nullptr;
     return rc;

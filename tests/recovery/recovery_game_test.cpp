@@ -361,8 +361,10 @@ private slots:
                                  << "is damaged or is not a Zorbix Slots journal";
         QTest::newRow("a full disk at its creation") << "full"
                                                      << "disk is full";
-        QTest::newRow("a file the game may not write") << "read-only"
-                                                       << "cannot be opened";
+        // SQLite cannot read a journal in WAL mode without creating its log files, which a
+        // read-only file system does not let it.
+        QTest::newRow("a read-only file system") << "read-only"
+                                                 << "cannot be read: unable to open database file";
     }
     void aRefusedJournalIsSaidOnceAndLeftAsItWas() {
         QFETCH(QString, how);
@@ -385,10 +387,11 @@ private slots:
             vfs = kFailingVfs;
             setDiskFault(DiskFault::Full);
         } else if (how == "read-only") {
-            if (::geteuid() == 0) QSKIP("root writes any file");
-            QVERIFY(QFile(path).setPermissions(QFileDevice::ReadOwner));
+            vfs = kFailingVfs;
+            setDiskFault(DiskFault::ReadOnly);
         }
         const QByteArray before = readBytes(path);
+        const QByteArray anchorBefore = readBytes(rig.file(kAnchorFileName));
 
         RecoveryRun& run = rig.start(vfs);
         QCOMPARE(run.messages().size(), 1);
@@ -406,6 +409,7 @@ private slots:
         rig.kill();
         setDiskFault(DiskFault::None);
         QCOMPARE(readBytes(path), before);
+        QCOMPARE(readBytes(rig.file(kAnchorFileName)), anchorBefore);
     }
 
     // The disk fills during play: one message names the file and the cause, the game plays

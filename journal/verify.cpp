@@ -76,8 +76,10 @@ Result<ChainCheck> verifyAnchor(const JournalRows& rows, const ChainAnchor& anch
         c.firstBadId = anchor.id;
         c.detail = "row " + std::to_string(anchor.id) +
                    (rc == SQLITE_ROW ? " is no longer the row that was written" : " is missing");
+        return {c, Status::success()};
     }
-    return {c, Status::success()};
+    // Its hash as written, and its values still the ones that hash covers.
+    return verifyChain(rows, anchor.id, anchor.id);
 }
 
 Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,

@@ -24,8 +24,9 @@ struct ChainAnchor {
 // outside the game can put one there.
 Result<ChainCheck> verifyChain(const JournalRows& rows, std::int64_t fromId, std::int64_t toId);
 
-// Whether the row `anchor` names is still there as it was written: Missing from the first row
-// gone when the journal now ends before it, Missing or Altered at the row itself otherwise.
+// Whether the row `anchor` names is still there as it was written (its stored hash the
+// anchor's, its values the ones that hash covers): Missing from the first row gone when the
+// journal now ends before it, Missing or Altered at the row itself otherwise.
 Result<ChainCheck> verifyAnchor(const JournalRows& rows, const ChainAnchor& anchor);
 
 // The newest `count` rows, and the row `anchor` names (if any) still as it was.

@@ -16,6 +16,7 @@
 #include "books/operator_books.h"
 #include "books/report_parts.h"
 #include "books/statement_report.h"
+#include "journal/anchor.h"
 #include "journal/csv.h"
 #include "odds/shared_table.h"
 #include "player_mode/report_text.h"
@@ -448,6 +449,53 @@ TEST_F(Books, AJournalEditedOutsideTheGameIsReportedFromTheRowItWasAlteredAt) {
             {{{TickingClock::kStart + 14 * 1000, kAllTime.period.toMs}, "later"}, kPrinted});
         EXPECT_TRUE(ok(later.meters(sharedExactTable())).intact);
     }
+}
+
+// Rows cut off the end leave a chain that fits; the anchor beside the journal shows them gone
+// in every report over a period that reached the end, and in none that ended before.
+TEST_F(Books, AJournalCutShortOfItsAnchorIsReportedAlteredWhereItEnded) {
+    const KnownSession known = writeKnownSession(*journal);
+    ASSERT_EQ(known.lastRow, 19);
+    auto last = journal->rows().byId(19);
+    ASSERT_TRUE(last.ok() && last.value);
+    ASSERT_TRUE(writeAnchor(anchorPath(dir.path()), {19, last.value->hash}).ok());
+    auto row13 = journal->rows().byId(13);
+    ASSERT_TRUE(row13.ok() && row13.value);
+    const std::int64_t timeOf13 = row13.value->timeMs;
+    journal.reset();
+    {
+        OperatorBooks untouched(reader(), {kAllTime, kPrinted});
+        EXPECT_TRUE(ok(untouched.meters(sharedExactTable())).intact);
+    }
+
+    rawSql(journalPath(dir.path()), "DELETE FROM events WHERE id >= 14");
+    const JournalRows& rows = reader();
+    const BookPeriod untilRow13{{0, timeOf13}, "until row 13"};
+    const BookPeriod throughRow13{{0, timeOf13 + 1}, "through row 13"};
+    const BookPeriod afterTheEnd{{timeOf13 + 60 * 1000, kAllTime.period.toMs}, "after the end"};
+    for (const BookPeriod* p : {&kAllTime, &throughRow13, &afterTheEnd}) {
+        SCOPED_TRACE(p->text.toStdString());
+        OperatorBooks books(rows, {*p, kPrinted});
+        const BookReport meters = ok(books.meters(sharedExactTable()));
+        EXPECT_FALSE(meters.intact);
+        EXPECT_TRUE(lineOf(meters.pages, "Books")
+                        .startsWith("Books | ALTERED from row 14 on: rows 14 to 19 are missing "
+                                    "at the end."))
+            << lineOf(meters.pages, "Books").toStdString();
+        EXPECT_EQ(csvValue(meters.csv, "Books"), "altered");
+    }
+    OperatorBooks before(rows, {untilRow13, kPrinted});
+    EXPECT_TRUE(ok(before.meters(sharedExactTable())).intact);
+
+    // A file beside the journal that is no anchor: no report claims the books intact.
+    QFile garbled(anchorPath(dir.path()));
+    ASSERT_TRUE(garbled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    garbled.write("row 19\n");
+    garbled.close();
+    OperatorBooks unchecked(rows, {kAllTime, kPrinted});
+    auto refused = unchecked.meters(sharedExactTable());
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.status.error.contains(shownPath(anchorPath(dir.path()))));
 }
 
 TEST_F(Books, AStatementOffByAnAmountSaysByHowMuchAndWhere) {

@@ -13,6 +13,7 @@
 #include "failing_vfs.h"
 #include "game/fair_play.h"
 #include "game/journal_play_source.h"
+#include "journal/anchor.h"
 #include "journal/audit.h"
 #include "journal/books.h"
 #include "journal/recovery.h"
@@ -40,7 +41,8 @@ Money debtOf(const QString& dataDir, int position) {
 // Runs one step of a table's script on the running game. The steps:
 //   buy AMOUNT CODE, pull WINDOWS, ticks N, spin WINDOWS, cashin print|apply, newgame,
 //   recall BANK JACKPOT, resetjackpot, resetcounters, exitfile (Exit's Slots.ini write and
-//   no more), exit, behind (settings.ini as it was before the last purchase)
+//   no more), exit, behind (settings.ini as it was before the last purchase), payment and
+//   modechange (the administration's, straight to the journal)
 void step(RecoveryRig& rig, const QString& text, QByteArray& settingsBeforeBuy) {
     RecoveryRun& run = *rig.run;
     const QStringList w = text.split(' ', Qt::SkipEmptyParts);
@@ -75,6 +77,16 @@ void step(RecoveryRig& rig, const QString& text, QByteArray& settingsBeforeBuy) 
         QVERIFY(WriteMachineFile(QDir(rig.data.path()), run.game.machineSettings()).ok());
     } else if (verb == "exit") {
         run.game.ExitMenu();
+    } else if (verb == "payment" || verb == "modechange") {
+        // As the administration window hands them over.
+        MoneyMovement m;
+        m.kind = verb == "payment" ? MoneyMovementKind::Payment : MoneyMovementKind::ModeChange;
+        m.position = 1;
+        m.name = QStringLiteral("Ann Lee");
+        m.amount = Money::dollars(5);
+        m.debtBefore = Money::dollars(-12) - Money::cents(50);
+        m.debtAfter = m.debtBefore - m.amount;
+        run.game.journal().record(m);
     } else if (verb == "behind") {
         QVERIFY(writeBytes(rig.file("settings.ini"), settingsBeforeBuy));
     } else {
@@ -441,6 +453,149 @@ private slots:
         // The last committed event is the first spin's settlement.
         QCOMPARE(next.bankText(), QString("($0.70) "));
         QCOMPARE(next.game.machine().counters().spinCount, 1);
+    }
+
+    // The journal's anchor names the newest row outside a spin once the game has stopped, and
+    // a journal that kept it starts without a word about the books.
+    void theAnchorFollowsEveryRowOutsideASpin_data() {
+        QTest::addColumn<bool>("playerMode");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("kind");  // of the row the anchor names
+        const auto row = [](const char* name, bool playerMode, const char* script, EventKind kind) {
+            QTest::newRow(name) << playerMode << script << int(kind);
+        };
+        row("a start", true, "", EventKind::SessionStart);
+        row("a purchase, then spins", true, "buy 100 AB3X9QZ; spin 123312781; spin 123456781",
+            EventKind::Buy);
+        row("Print Winnings", true, "buy 100 AB3X9QZ; spin 123312781; cashin print",
+            EventKind::CashInPrinted);
+        row("Apply Toward Dept", true, "buy 100 AB3X9QZ; spin 123312781; cashin apply",
+            EventKind::CashInApplied);
+        row("a payment", true, "buy 100 AB3X9QZ; payment; spin 123456781", EventKind::Payment);
+        row("a mode change", true, "buy 100 AB3X9QZ; modechange", EventKind::ModeChange);
+        row("New Game", false, "spin 123456781; newgame", EventKind::NewGame);
+        row("Recall Game", false, "recall 25 1000", EventKind::RecallGame);
+        row("Reset Jackpot", false, "spin 123456781; resetjackpot", EventKind::ResetJackpot);
+        row("a reset of the statistics", false, "spin 123456781; resetcounters",
+            EventKind::CountersReset);
+        row("Exit", true, "buy 100 AB3X9QZ; spin 123312781; exit", EventKind::Exit);
+    }
+    void theAnchorFollowsEveryRowOutsideASpin() {
+        QFETCH(bool, playerMode);
+        QFETCH(QString, script);
+        QFETCH(int, kind);
+        RecoveryRig rig;
+        if (playerMode) rig.usePlayerMode();
+        rig.start();
+        QByteArray unused;
+        for (const QString& s : script.split(';', Qt::SkipEmptyParts)) {
+            step(rig, s.trimmed(), unused);
+            if (QTest::currentTestFailed()) return;
+        }
+        rig.kill();
+
+        auto anchor = readAnchor(rig.file(kAnchorFileName));
+        QVERIFY2(anchor.ok(), qPrintable(anchor.status.error));
+        QVERIFY(anchor.value);
+        {
+            auto opened = JournalReader::open(rig.data.path());
+            QVERIFY(opened.reader);
+            auto newest = opened.reader->rows().last(
+                {EventKind::SessionStart, EventKind::NewGame, EventKind::RecallGame,
+                 EventKind::ResetJackpot, EventKind::Buy, EventKind::CashInPrinted,
+                 EventKind::CashInApplied, EventKind::Payment, EventKind::ModeChange,
+                 EventKind::CountersReset, EventKind::PlayerDeleted, EventKind::Exit});
+            QVERIFY(newest.ok() && newest.value);
+            QCOMPARE(int(newest.value->kind), kind);
+            QCOMPARE(anchor.value->id, newest.value->id);
+            QVERIFY(anchor.value->hash == newest.value->hash);
+        }
+
+        RecoveryRun& next = rig.start();
+        QVERIFY(next.game.journal().on());
+        for (const QString& m : next.messages()) QVERIFY2(!m.contains("altered"), qPrintable(m));
+        next.game.playerMode().checkBooks();
+        QCOMPARE(next.game.playerMode().booksWarning(), QString());
+        // The start's own row moves the anchor on.
+        rig.kill();
+        auto moved = readAnchor(rig.file(kAnchorFileName));
+        QVERIFY(moved.ok() && moved.value);
+        QVERIFY(moved.value->id > anchor.value->id);
+    }
+
+    // Rows cut off the end of the journal outside the game, or the whole file gone: the next
+    // start says so, restores nothing from it and leaves it, its anchor and the players'
+    // debts as they were; the game plays on without a journal, and says so again next time.
+    void aJournalCutShortOutsideTheGameIsToldAndNothingIsRestored_data() {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("the cash-in and Exit, after Exit")
+            << "exit"
+            << "DELETE FROM events WHERE id >= (SELECT max(id) FROM events WHERE kind = 8)"
+            << "rows 11 to 12 are missing at the end";
+        QTest::newRow("the cash-in, after a kill")
+            << "kill"
+            << "DELETE FROM events WHERE id >= (SELECT max(id) FROM events WHERE kind = 8)"
+            << "row 11 is missing at the end";
+        QTest::newRow("the whole file, after Exit") << "exit"
+                                                    << "remove"
+                                                    << "rows 1 to 12 are missing: the file is "
+                                                       "not there";
+    }
+    void aJournalCutShortOutsideTheGameIsToldAndNothingIsRestored() {
+        QFETCH(QString, stop);
+        QFETCH(QString, cut);
+        QFETCH(QString, says);
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        rig.start();
+        QByteArray unused;
+        for (const char* s : {"buy 100 AB3X9QZ", "spin 123312781", "spin 123456781",
+                              "spin 123456781", "spin 123456781", "cashin print"})
+            step(rig, QString::fromLatin1(s), unused);
+        if (stop == "exit") step(rig, "exit", unused);
+        rig.kill();
+        const Money debtAfterCashIn = debtOf(rig.data.path(), 1);
+
+        const QString journal = rig.file("journal.db");
+        if (cut == "remove") {
+            for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(journal + suffix);
+        } else {
+            sql::Connection db;
+            QCOMPARE(db.open(QFile::encodeName(journal).toStdString(), SQLITE_OPEN_READWRITE),
+                     SQLITE_OK);
+            QCOMPARE(db.exec(qPrintable(cut)), SQLITE_OK);
+        }
+        const QByteArray journalBefore = readBytes(journal);
+        const QByteArray anchorBefore = readBytes(rig.file(kAnchorFileName));
+        const QByteArray settingsBefore = readBytes(rig.file("settings.ini"));
+
+        for (int start = 0; start < 2; ++start) {
+            RecoveryRun& run = rig.start();
+            const QStringList messages = run.messages();
+            QCOMPARE(messages.size(), 1);
+            const QString& m = messages[0];
+            QVERIFY2(m.startsWith("The books were altered outside the game: in the game journal " +
+                                  QDir::toNativeSeparators(journal) + ", " + says + "."),
+                     qPrintable(m));
+            QVERIFY2(m.contains("The game goes on without its journal"), qPrintable(m));
+            QVERIFY2(!m.contains("ended unexpectedly"), qPrintable(m));
+            QVERIFY(!run.game.journal().on());
+            // The administrator hears it in the same words when the administration opens.
+            run.game.playerMode().checkBooks();
+            QVERIFY2(run.game.playerMode().booksWarning().startsWith(
+                         "The books were altered outside the game: in the game journal " +
+                         QDir::toNativeSeparators(journal) + ", " + says + "."),
+                     qPrintable(run.game.playerMode().booksWarning()));
+            QCOMPARE(debtOf(rig.data.path(), 1), debtAfterCashIn);
+            QCOMPARE(readBytes(rig.file("settings.ini")), settingsBefore);
+            run.game.ExitMenu();
+            rig.kill();
+            QCOMPARE(QFileInfo::exists(journal), cut != "remove");
+            QCOMPARE(readBytes(journal), journalBefore);
+            QCOMPARE(readBytes(rig.file(kAnchorFileName)), anchorBefore);
+        }
     }
 
     // The history item follows its neighbours: enabled in open play, disabled in player mode.

@@ -1,5 +1,6 @@
 // The journal's costs on a real disk: one spin's two transactions (pull and settlement) with
 // synchronous=FULL, what the game's thread pays when the worker thread commits them instead,
+// what the worker pays to renew the journal's anchor after a money movement,
 // and reading from a journal of 1,000,000 spins: the last 10 games (goal under 50 ms), a page
 // deep in the history, start-up (open, recovery plan, tail check) and a year's meters.
 //
@@ -20,6 +21,7 @@
 #include "books/start_check.h"
 #include "engine/seeded_random.h"
 #include "engine/spin.h"
+#include "journal/anchor.h"
 #include "journal/books.h"
 #include "journal/history.h"
 #include "journal/journal.h"
@@ -130,6 +132,28 @@ void BM_SpinPostedToWriter(benchmark::State& state) {
     state.SetLabel(diskLabel(dir.path()));
 }
 BENCHMARK(BM_SpinPostedToWriter)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// What the worker pays after each row outside a spin to renew journal.anchor (a whole-file
+// replacement: two syncs). Nobody waits for it: the row's waiter is released before.
+void BM_AnchorRenewed(benchmark::State& state) {
+    QTemporaryDir dir(benchFolder() + QStringLiteral("/journal-bench-XXXXXX"));
+    const QString path = anchorPath(dir.path());
+    ChainAnchor anchor{1, {}};
+    double worst = 0;
+    for (auto _ : state) {
+        ++anchor.id;
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = writeAnchor(path, anchor).ok();
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        worst = std::max(worst, s);
+        if (!ok) state.SkipWithError("the anchor could not be written");
+    }
+    state.counters["worst_ms"] = worst * 1e3;
+    state.SetLabel(diskLabel(dir.path()));
+}
+BENCHMARK(BM_AnchorRenewed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // One journal of a million spins, built once in a single transaction and left open for the
 // crash-free case: its last row is a settlement, so a start finds a session to restore.

@@ -27,7 +27,7 @@ namespace {
 const std::int64_t kSessionStart = QDateTime(QDate(2026, 12, 22), QTime(9, 0)).toMSecsSinceEpoch();
 
 KnownSession journalKnownSession(const PlayerRig& rig) {
-    TickingClock clock(kSessionStart);
+    StepClock clock(kSessionStart);
     auto opened = Journal::open(rig.dir.path(), clock);
     if (!opened.status.ok()) qFatal("journal: %s", qPrintable(opened.status.error));
     return writeKnownSession(*opened.journal);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "failing_vfs.h"
+#include "file_bytes.h"
 #include "journal/journal_file.h"
 #include "journal/verify.h"
 #include "journal_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
         SCOPED_TRACE(c.name);
         JournalHarness h;
         c.make(h);
-        const QByteArray before = fileBytes(h.path());
+        const QByteArray before = readBytes(h.path());
         ASSERT_FALSE(before.isEmpty());
 
         auto opened = Journal::open(h.dir(), h.clock);
@@ -137,7 +138,7 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
         auto reader = JournalReader::open(h.dir());
         EXPECT_FALSE(reader.reader);
         EXPECT_FALSE(reader.status.ok());
-        EXPECT_EQ(fileBytes(h.path()), before) << "the refused file was changed";
+        EXPECT_EQ(readBytes(h.path()), before) << "the refused file was changed";
     }
 }
 
@@ -146,7 +147,7 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
 TEST_F(JournalOpen, AWriteCutOffByACrashIsUndoneAtTheNextOpen) {
     writeSmallJournal(*this);
     rawSql(path(), "PRAGMA journal_mode = DELETE");
-    const QByteArray committed = fileBytes(path());
+    const QByteArray committed = readBytes(path());
     const pid_t pid = ::fork();
     if (pid == 0) {
         sql::Connection db;
@@ -159,7 +160,7 @@ TEST_F(JournalOpen, AWriteCutOffByACrashIsUndoneAtTheNextOpen) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(QFileInfo::exists(path() + QStringLiteral("-journal")));
-    ASSERT_NE(fileBytes(path()), committed) << "the cut-off write reached the file";
+    ASSERT_NE(readBytes(path()), committed) << "the cut-off write reached the file";
 
     auto reader = JournalReader::open(dir());
     EXPECT_FALSE(reader.reader);
@@ -189,7 +190,7 @@ TEST_F(JournalOpen, AFolderThatCannotHoldTheFileIsNamedWithTheCause) {
     EXPECT_EQ(opened.status.error,
               QStringLiteral("The game journal %1 cannot be opened: Not a directory.")
                   .arg(QDir::toNativeSeparators(notAFolder + QStringLiteral("/journal.db"))));
-    EXPECT_EQ(fileBytes(notAFolder), QByteArray("not a folder"));
+    EXPECT_EQ(readBytes(notAFolder), QByteArray("not a folder"));
 
     auto reader = JournalReader::open(dir());
     EXPECT_EQ(reader.status.error,

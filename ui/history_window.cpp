@@ -17,7 +17,7 @@
 #include "journal/journal.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
-#include "settings/atomic_file.h"
+#include "settings/own_files.h"
 #include "ui/game_symbols.h"
 #include "ui/platform/window_routines.h"
 
@@ -275,16 +275,19 @@ void HistoryWindow::filterBy(int player) {
 
 void HistoryWindow::exportCsv() {
     if (m_page.games.empty()) return;
-    const std::optional<QString> path =
-        m_dialogs.getSaveFileName(QStringLiteral("Export Games"),
-                                  m_csvName.isEmpty() ? QStringLiteral("games.csv") : m_csvName,
-                                  QStringLiteral("CSV File (*.csv)"));
+    const std::optional<QString> path = m_dialogs.getSaveFileName(
+        QStringLiteral("Export Games"),
+        m_csvName.isEmpty() ? exportFolder(m_setup.dataDir).filePath(QStringLiteral("games.csv"))
+                            : m_csvName,
+        QStringLiteral("CSV File (*.csv)"));
     if (!path || path->isEmpty()) return;
     m_csvName = *path;
     const std::string csv = gamesCsv(m_page.games, [this](int position) {
         return m_setup.playerName ? m_setup.playerName(position).toStdString() : std::string();
     });
-    const Status written = writeFileAtomically(*path, QByteArray::fromStdString(csv));
+    const Status written =
+        writeChosenFile(*path, QByteArray::fromStdString(csv), OwnFiles(m_setup.dataDir),
+                        kExportWords, NewFileAccess::OwnerOnly);
     if (!written.ok()) {
         m_dialogs.beep();
         m_dialogs.message(kTitle, written.error, MessageIcon::Exclamation, MessageButtons::Ok);

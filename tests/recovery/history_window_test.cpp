@@ -181,6 +181,56 @@ private slots:
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    // The file is suggested where the operator's other exports go, and never replaces one of
+    // the game's own files or writes through a link, however the name reaches it: the player
+    // is told why, and the file keeps every byte.
+    void theExportKeepsOffTheGamesOwnFiles() {
+        RecoveryRig rig;
+        RecoveryRun& run = rig.start();
+        run.spin("123312781");
+        HistoryWindow* history = openHistory(run);
+        QVERIFY(history);
+        run.dialogs.queue(std::optional<QString>());
+        button(history, "ExportGames")->click();
+        QCOMPARE(run.dialogs.suggestedNames().last(), QDir::home().filePath("games.csv"));
+        QVERIFY(QDir(rig.data.path()).mkdir("reports"));
+        history = openHistory(run);
+        run.dialogs.queue(std::optional<QString>());
+        button(history, "ExportGames")->click();
+        QCOMPARE(run.dialogs.suggestedNames().last(), rig.file("reports/games.csv"));
+
+        const QString elsewhere = QDir(rig.art.path()).filePath("victim.txt");
+        QVERIFY(writeBytes(elsewhere, "someone else's file"));
+        QVERIFY(QFile::link(rig.file("journal.db"), QDir(rig.art.path()).filePath("a.csv")));
+        QVERIFY(QFile::link(elsewhere, QDir(rig.art.path()).filePath("b.csv")));
+        const struct {
+            QString chosen;
+            QString target;  // the file that must keep its bytes
+            QString said;
+        } cases[] = {
+            {rig.file("journal.db"), rig.file("journal.db"), "is one of the game's own files"},
+            {rig.file("zorbix-slots.lock"), rig.file("zorbix-slots.lock"),
+             "is one of the game's own files"},
+            {rig.file("reports/../journal.db"), rig.file("journal.db"),
+             "is one of the game's own files"},
+            {QDir(rig.art.path()).filePath("a.csv"), rig.file("journal.db"),
+             "is one of the game's own files"},
+            {QDir(rig.art.path()).filePath("b.csv"), elsewhere, "is a symbolic link"},
+        };
+        for (const auto& c : cases) {
+            const QByteArray before = readBytes(c.target);
+            QVERIFY(QFileInfo::exists(c.target));
+            run.dialogs.queue(std::optional<QString>(c.chosen));
+            button(history, "ExportGames")->click();
+            const FakeDialogs::Call& said = run.dialogs.calls().last();
+            QCOMPARE(said.icon, MessageIcon::Exclamation);
+            QVERIFY2(said.text.contains(c.said) &&
+                         said.text.contains(QFileInfo(c.chosen).absoluteFilePath()),
+                     qPrintable(said.text));
+            QCOMPARE(readBytes(c.target), before);
+        }
+    }
+
     void theAdministrationSeesEveryPlayerAndFiltersByOne() {
         RecoveryRig rig;
         rig.usePlayerMode();

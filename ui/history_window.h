@@ -84,6 +84,8 @@ private:
     void load();
     void fill();
     void fitTable();
+    // The note column's width for the longest note.
+    int noteWidth() const;
     int columnOf(Column column) const;
     QString playerText(int position) const;
 

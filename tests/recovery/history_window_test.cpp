@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTableWidget>
 
 #include "journal/games_csv.h"
 #include "recovery_rig.h"
@@ -117,6 +119,36 @@ private slots:
             QCOMPARE(shownIn(first, w), cellColour(1, at(outcome("123456781"), w)));
         QVERIFY(!button(history, "NewerGames")->isEnabled());
         QVERIFY(!button(history, "OlderGames")->isEnabled());
+    }
+
+    // Every column shows whole when the window first shows, whichever notes its first page
+    // holds: the note column has room for the longest note, and nothing needs the horizontal
+    // scroll bar (also run on a screen scaled to 125%).
+    void everyColumnShowsWholeAtTheFirstShowing() {
+        RecoveryRig rig;
+        RecoveryRun& run = rig.start();
+        for (int i = 0; i < 12; ++i) run.spin(i % 3 ? "123456781" : "123312781");
+        HistoryWindow* history = openHistory(run);
+        QVERIFY(history);
+        QVERIFY(QTest::qWaitForWindowExposed(history));
+        auto* table = history->findChild<QTableWidget*>("Games");
+        QVERIFY(table);
+        QCOMPARE(history->cellText(0, HistoryWindow::Note), QString());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        int shown = 0;
+        for (int c = 0; c < table->columnCount(); ++c) shown += table->columnWidth(c);
+        QVERIFY2(shown <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(shown).arg(table->viewport()->width())));
+        // The longest notes fit the note column as the window keeps it.
+        const int note = table->columnCount() - 1;
+        for (const char* longest : {"finished at restart", "still turning"}) {
+            table->setItem(0, note, new QTableWidgetItem(QString::fromLatin1(longest)));
+            QCoreApplication::processEvents();
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            QVERIFY2(table->sizeHintForIndex(table->model()->index(0, note)).width() + 1 <=
+                         table->columnWidth(note),
+                     longest);
+        }
     }
 
     void pagesBackThroughEveryGame() {

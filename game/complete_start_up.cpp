@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "game/after_first_frame.h"
+#include "game/player_mode.h"
 #include "game/slots_game.h"
 #include "ui/platform/background_work.h"
 #include "ui/slots_window.h"
@@ -20,6 +21,16 @@ constexpr int kBackgroundWorkDelayMs = 500;
 void SlotsGame::completeStartUp() {
     if (!m_started || m_startUpCompleted) return;
     m_startUpCompleted = true;
+    // The check of the journal's newest rows is told at the administration's opening, so it
+    // waits with the sound libraries. It reads through the game's own journal; a journal the
+    // game refused is still looked at, read-only, so the administrator hears why the books
+    // could not be checked.
+    QTimer::singleShot(kShortlyAfterFirstFrameMs, m_playerMode.get(), [this] {
+        if (const JournalRows* rows = m_journal.reader())
+            m_playerMode->checkBooks(*rows);
+        else
+            m_playerMode->checkBooks();
+    });
     QTimer::singleShot(kBackgroundWorkDelayMs, this, [this] {
         makePlayerFile();
         // The other designs' whole sheets; until they are in, their own block files serve.

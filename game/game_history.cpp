@@ -40,6 +40,7 @@ void SlotsGame::showGameHistory(bool administration) {
     if (administration)
         for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p)
             if (m_playerFile.players.isUsed(p)) setup.positions.push_back(p);
+    setup.dataDir = m_dataDir;
     setup.designName = [this](int design) {
         const auto& items = m_window.menu().wheelChangeMenu;
         return design >= 1 && design <= kDesignCount ? items[std::size_t(design - 1)]->text()

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     if (dataDir.isEmpty()) {
         std::fprintf(stderr, "zorbix-slots: %s\n", qPrintable(why));
         dialogs.beep();
-        dialogs.message(QStringLiteral("Zorbix Slots - PRO"), why, MessageIcon::Stop,
+        dialogs.message(QString::fromLatin1(product::kTitle), why, MessageIcon::Stop,
                         MessageButtons::Ok);
         return 1;
     }

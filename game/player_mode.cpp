@@ -4,6 +4,7 @@
 #include "player_mode/admin_access.h"
 #include "player_mode/cash_in.h"
 #include "player_mode/player_info.h"
+#include "settings/own_files.h"
 #include "ui/admin_window.h"
 #include "ui/buy_panel.h"
 #include "ui/buy_window.h"
@@ -15,7 +16,6 @@ namespace zorbix {
 
 namespace {
 
-inline constexpr char kReportsFolder[] = "reports";
 inline constexpr char kPdfWrittenText[] =
     "No printer is available, so the report was saved as a PDF file:\n\r\n\r%1";
 
@@ -53,7 +53,7 @@ PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialo
       m_bank(machine),
       m_context(file, m_state, m_bank, m_setup.dataDir, m_setup.passwordCost,
                 m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()) {
-    const QDir reports(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolder)));
+    const QDir reports(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolderName)));
     for (std::size_t k = 0; k < kReportKinds; ++k) {
         auto& printer = m_printers[k];
         printer = std::make_unique<ModulePrinter>(

@@ -5,12 +5,8 @@
 #include "engine/machine.h"
 #include "game/game_journal.h"
 #include "game/settled_gate.h"
-#include "game/single_instance.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
-#include "settings/game_config.h"
-#include "settings/machine_file.h"
-#include "settings/player_file.h"
 #include "settings/saved_game.h"
 #include "ui/slots_window.h"
 
@@ -19,14 +15,6 @@ namespace zorbix {
 namespace {
 const QString kTitle = QString::fromLatin1(product::kTitle);
 const QString kFilter = QStringLiteral("Text File (*.gam)");
-
-// The file a name ends up at, so that neither "..", a link nor a second name for a folder
-// makes two names of one file look different.
-QString whereItLeads(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 }  // namespace
 
 SavedGameCommands::SavedGameCommands(SlotMachine& machine, SlotsWindow& view, Dialogs& dialogs,
@@ -81,27 +69,11 @@ void SavedGameCommands::recall() {
     m_gate.whenSettled("LoadMenu", [this, file = *path] { read(file); });
 }
 
-void SavedGameCommands::protectDataFiles(const QDir& dataDir) {
-    m_protected.clear();
-    const QString journal = QString::fromLatin1(kJournalFileName);
-    for (const QString& name :
-         {QString::fromLatin1(kPlayerFileName), QString::fromLatin1(kMachineFileName),
-          QString::fromLatin1(kConfigFileName), SingleInstance::lockFileName(), journal,
-          journal + QStringLiteral("-wal"), journal + QStringLiteral("-shm"),
-          QString::fromLatin1(kAnchorFileName)})
-        m_protected << dataDir.absoluteFilePath(name);
-}
+void SavedGameCommands::protectDataFiles(const QDir& dataDir) { m_ownFiles = OwnFiles(dataDir); }
 
 void SavedGameCommands::write(const QString& path) {
-    const QString target = whereItLeads(path);
-    for (const QString& own : m_protected) {
-        if (target != whereItLeads(own)) continue;
-        report(QStringLiteral("%1 is one of the game's own files; a saved game cannot replace it.")
-                   .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-        m_view.RepaintMachine();
-        return;
-    }
-    const Status saved = writeSavedGame(path, {m_machine.bank(), m_machine.jackpot()}, m_writeOps);
+    const Status saved =
+        writeSavedGame(path, {m_machine.bank(), m_machine.jackpot()}, m_writeOps, m_ownFiles);
     if (!saved.ok()) report(saved.error);
     m_view.RepaintMachine();
 }

@@ -4,9 +4,9 @@
 
 #include <QDir>
 #include <QString>
-#include <QStringList>
 
 #include "settings/atomic_file.h"
+#include "settings/own_files.h"
 
 namespace zorbix {
 
@@ -50,7 +50,7 @@ private:
     SettledGate& m_gate;
     FileWriteOps& m_writeOps;
     QString m_fileName;
-    QStringList m_protected;  // absolute paths
+    OwnFiles m_ownFiles;
     GameJournal* m_journal = nullptr;
 };
 

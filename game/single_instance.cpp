@@ -13,10 +13,6 @@
 
 namespace zorbix {
 
-namespace {
-const QString kTitle = QStringLiteral("Zorbix Slots - PRO");
-}  // namespace
-
 SingleInstance::SingleInstance(const QString& dataDir)
     : m_dataDir(QDir(dataDir).absolutePath()),
       m_lockPath(QDir(dataDir).filePath(lockFileName())),

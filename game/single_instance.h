@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+#include "settings/own_files.h"
+
 namespace zorbix {
 
 class Dialogs;
@@ -25,7 +27,7 @@ public:
     const QString& dataDir() const { return m_dataDir; }
     // When this copy took the lock (the lock file's time); null until it did.
     QDateTime lockedAt() const;
-    static QString lockFileName() { return QStringLiteral("zorbix-slots.lock"); }
+    static QString lockFileName() { return QString::fromLatin1(kLockFileName); }
 
 private:
     QString findCause() const;

@@ -8,6 +8,7 @@
 #include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
@@ -157,7 +158,7 @@ void SlotsGame::VolumeMenu(int percent) {
     if (!stored.ok()) {
         m_dialogs.beep();
         m_dialogs.message(
-            QStringLiteral("Zorbix Slots - PRO"),
+            QString::fromLatin1(product::kTitle),
             stored.error + QStringLiteral("\n\r\n\rThe volume holds until the game ends."),
             MessageIcon::Exclamation, MessageButtons::Ok);
     }

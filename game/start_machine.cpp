@@ -1,7 +1,6 @@
 // StartMachine: the main window's load step, from the running-copy check to the play mode.
 
 #include <QFileInfo>
-#include <QTimer>
 
 #include "game/fair_play.h"
 #include "game/journal_play_source.h"
@@ -72,15 +71,6 @@ bool SlotsGame::StartMachine() {
     startJournal();
     ApplyRestrictiveMode();
     m_fairPlay->start(m_dataDir, m_config);
-    // The check of the journal's newest rows waits for the first frame, which does not need it.
-    // It reads through the game's own journal; a journal the game refused is still looked at,
-    // read-only, so the administrator hears why the books could not be checked.
-    QTimer::singleShot(0, m_playerMode.get(), [this] {
-        if (const JournalRows* rows = m_journal.reader())
-            m_playerMode->checkBooks(*rows);
-        else
-            m_playerMode->checkBooks();
-    });
     // The statistics window compares the play since its last reset, which the journal keeps.
     if (m_journal.on())
         m_fairPlay->setObservedSource(

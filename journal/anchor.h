@@ -17,10 +17,9 @@
 #include "journal/result.h"
 #include "journal/verify.h"
 #include "settings/atomic_file.h"
+#include "settings/own_files.h"  // kAnchorFileName
 
 namespace zorbix {
-
-inline constexpr char kAnchorFileName[] = "journal.anchor";
 
 // The anchor's place in the data folder, and beside the journal at `journalFile`.
 QString anchorPath(const QString& dataDir);

@@ -132,7 +132,8 @@ bool needsUndo(const sql::Connection& db) {
     return rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY;
 }
 
-Status checkFile(const QString& path, const sql::Connection& db) {
+// `empty` tells whether the file holds no tables yet (a new journal).
+Status checkFile(const QString& path, const sql::Connection& db, bool& empty) {
     auto p = probe(db);
     if (!p.ok()) {
         // A file that is not a database at all is damaged; anything else is a read error.
@@ -149,6 +150,7 @@ Status checkFile(const QString& path, const sql::Connection& db) {
                 .arg(shownPath(path))
                 .arg(p.value.format)
                 .arg(kJournalFormat));
+    empty = p.value.empty;
     if (p.value.empty && p.value.format == 0) return Status::success();
     if (p.value.applicationId != kJournalApplicationId || p.value.format < 1)
         return journalDamaged(path, "it is not a Zorbix Slots journal");
@@ -239,40 +241,32 @@ Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOp
         created = true;
     }
 
-    // Every check runs on a read-only connection: a refused file is never written.
-    for (bool undone = false;; undone = true) {
-        sql::Connection check;
-        if (int rc = check.open(native, SQLITE_OPEN_READONLY, options.vfs); rc != SQLITE_OK)
-            return cannotOpen(check.cause(rc));
-        Status s = checkFile(path, check);
-        if (s.ok()) break;
-        if (!needsUndo(check) || undone) return R::failure(s);
-        if (readOnly)
-            return R::failure(journalReadFailure(
-                path,
-                "a write cut off by a crash is waiting to be undone; starting the game "
-                "undoes it"));
-        sql::Connection undo;
-        if (int rc = undo.open(native, SQLITE_OPEN_READWRITE, options.vfs); rc != SQLITE_OK)
-            return cannotOpen(undo.cause(rc));
-        sql::Statement read(undo, "SELECT count(*) FROM sqlite_schema");
-        if (const int rc = read.step(); rc != SQLITE_ROW)
-            return R::failure(journalReadFailure(path, undo.cause(rc)));
-    }
-
+    // One connection both checks the file and, once it passes, serves the game: SQLite reads
+    // a journal's schema and log once per connection. A refused file is never written: the
+    // checks only read, and the connection closes without folding its log into the file.
+    // (A writing connection undoes a write cut off by a crash as it first reads, as any SQLite
+    // program does on opening the file; that changes nothing that was committed.)
     sql::Connection db;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (int rc = db.open(native, flags, options.vfs); rc != SQLITE_OK)
         return cannotOpen(db.cause(rc));
-    if (readOnly) {
-        if (int rc = db.exec("PRAGMA busy_timeout = 2000"); rc != SQLITE_OK)
-            return cannotOpen(db.cause(rc));
-        return {std::move(db), Status::success()};
+    if (!readOnly) sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (int rc = db.exec("PRAGMA busy_timeout = 2000"); rc != SQLITE_OK)
+        return cannotOpen(db.cause(rc));
+    bool empty = false;
+    if (Status s = checkFile(path, db, empty); !s.ok()) {
+        if (readOnly && needsUndo(db))
+            return R::failure(journalReadFailure(
+                path,
+                "a write cut off by a crash is waiting to be undone; starting the game "
+                "undoes it"));
+        return R::failure(s);
     }
+    if (readOnly) return {std::move(db), Status::success()};
+    // The game's own journal: its log is folded into the file when the game closes it.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (Status s = configure(path, db); !s.ok()) return R::failure(s);
-    auto p = probe(db);
-    if (!p.ok()) return R::failure(journalReadFailure(path, p.status.error.toStdString()));
-    if (p.value.empty) {
+    if (empty) {
         if (Status s = createSchema(path, db); !s.ok()) return R::failure(s);
         if (created) syncFolder(QFileInfo(path).absolutePath());
     }

@@ -8,10 +8,10 @@
 
 #include "journal/result.h"
 #include "journal/sqlite.h"
+#include "settings/own_files.h"  // kJournalFileName
 
 namespace zorbix {
 
-inline constexpr char kJournalFileName[] = "journal.db";
 // The format this program writes; it reads this and every older one.
 inline constexpr int kJournalFormat = 1;
 // "ZRBX": marks the file as ours for tools like file(1) and for the checks at open.

@@ -19,6 +19,17 @@ inline constexpr int kCellPitch = 36;
 // The pay-table sheet: one block per design, the size of the pay-table panel.
 inline constexpr int kPayBlockWidth = 140;
 inline constexpr int kPayBlockHeight = 170;
+// Its rows stand level with the amount labels beside them (slots_layout::kPayLabelTops). Rows
+// 1..8 show three of one symbol each, highest tier first: the position each row shows. Rows
+// 9..11 are the cherry patterns.
+inline constexpr std::array<int, 8> kPayTableTriples{2, 3, 1, 7, 8, 4, 6, 5};
+// The centres of a row's three symbols, from the block's left.
+inline constexpr std::array<int, 3> kPayColumnCentres{14, 40, 66};
+
+// The top of pay-table row `row` (0..10) in its block.
+constexpr double payRowTop(std::size_t row) {
+    return twipsToExactPixels(slots_layout::kPayLabelTops[row]);
+}
 
 // Each design's block of a sheet is a picture of its own as well, NAME-D ("strips-3",
 // "paytables-12"), exactly the sheet's block: the first frame needs only the stored design's,

@@ -15,6 +15,10 @@ constexpr int twipsToPixels(int twips) {
 
 constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
+// Unrounded, for drawing that may stand between pixels (a picture at twice the size lands a
+// third of a pixel away where a rounded position would not).
+constexpr double twipsToExactPixels(int twips) { return double(twips) / kTwipsPerPixel; }
+
 // A rectangle entered as left, top, width, height in twips.
 struct TwipsRect {
     int left = 0;

@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <algorithm>
-#include <functional>
 
 #include "settings/file_guards.h"
 
@@ -29,34 +27,6 @@ QList<QByteArrayView> fields(QByteArrayView bytes) {
     }
     return out;
 }
-
-// The writer's steps with one more look at the name right after the temporary file is open.
-class LinkRefusingOps : public FileWriteOps {
-public:
-    LinkRefusingOps(FileWriteOps& inner, std::function<bool()> isLink)
-        : m_inner(inner), m_isLink(std::move(isLink)) {}
-    QString open(QSaveFile& file) override {
-        if (QString e = m_inner.open(file); !e.isEmpty()) return e;
-        if (!m_isLink()) return {};
-        m_refused = true;
-        file.cancelWriting();
-        return QStringLiteral("it is a symbolic link");
-    }
-    QString write(QFileDevice& file, const QByteArray& data) override {
-        return m_inner.write(file, data);
-    }
-    QString syncFile(QFileDevice& file) override { return m_inner.syncFile(file); }
-    QString commit(QSaveFile& file) override { return m_inner.commit(file); }
-    QString syncDirectory(const QString& dirPath) override {
-        return m_inner.syncDirectory(dirPath);
-    }
-    bool refused() const { return m_refused; }
-
-private:
-    FileWriteOps& m_inner;
-    std::function<bool()> m_isLink;
-    bool m_refused = false;
-};
 
 }  // namespace
 
@@ -100,19 +70,10 @@ SavedGameDecode decodeSavedGame(QByteArrayView bytes) {
     return {SavedGame{values[0], values[1]}, {}};
 }
 
-Status writeSavedGame(const QString& path, const SavedGame& game, FileWriteOps& ops) {
-    // In a shared folder another user may have put a link where the player saves; following
-    // it would replace whatever file it points at. Looked at again once the temporary file is
-    // open, since the writer resolves a link there.
-    auto isLink = [&path] { return QFileInfo(path).isSymLink(); };
-    const QString refused =
-        QStringLiteral("Could not save %1: it is a symbolic link. Choose another name.")
-            .arg(shownPath(path));
-    if (isLink()) return Status::failure(refused);
-    LinkRefusingOps guarded(ops, isLink);
-    const Status written =
-        writeFileAtomically(path, encodeSavedGame(game), guarded, NewFileAccess::FollowUmask);
-    return guarded.refused() ? Status::failure(refused) : written;
+Status writeSavedGame(const QString& path, const SavedGame& game, FileWriteOps& ops,
+                      const OwnFiles& own) {
+    return writeChosenFile(path, encodeSavedGame(game), own, kSavedGameWords,
+                           NewFileAccess::FollowUmask, ops);
 }
 
 Status readSavedGame(const QString& path, SavedGame& out) {

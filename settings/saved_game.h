@@ -10,6 +10,7 @@
 
 #include "engine/money.h"
 #include "settings/atomic_file.h"
+#include "settings/own_files.h"
 #include "settings/status.h"
 
 namespace zorbix {
@@ -41,8 +42,9 @@ struct SavedGameDecode {
 SavedGameDecode decodeSavedGame(QByteArrayView bytes);
 
 // Replaces (or creates) the file crash-safely: a failed save leaves any old file as it was.
+// Refuses a symbolic link and any of `own`'s files, as every file the player names is refused.
 Status writeSavedGame(const QString& path, const SavedGame& game,
-                      FileWriteOps& ops = defaultFileWriteOps());
+                      FileWriteOps& ops = defaultFileWriteOps(), const OwnFiles& own = {});
 // Reads and checks the whole file before `out` is touched.
 Status readSavedGame(const QString& path, SavedGame& out);
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "product/product.h"
 #include "ui/colors.h"
 #include "ui/pictures.h"
 #include "ui/platform/window_routines.h"
@@ -39,7 +40,7 @@ AboutBox::AboutBox(const Pictures& pictures, QWidget* mainWindow, QWidget* paren
     image->setObjectName("Image1");
     image->setGeometry(toPixels(TwipsRect{120, 120, 4605, 3285}));
     image->setPixmap(pictures.pixmap("about"));
-    image->setAccessibleName(QStringLiteral("Zorbix Slots - PRO"));
+    image->setAccessibleName(QString::fromLatin1(product::kTitle));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* ok = new QPushButton("OK", panel);

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/plain_picture.h"
+
 namespace zorbix {
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
@@ -11,7 +13,7 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     const QPixmap picture = pixmap();
     if (picture.isNull()) return QLabel::paintEvent(event);
     QPainter p(this);
-    p.drawPixmap(QPoint(0, 0), picture);
+    drawPlainCopies(p, event->region(), picture);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

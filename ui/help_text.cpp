@@ -1,11 +1,15 @@
 // The help window's text. Paragraphs end in CR LF; sections are set apart by blank lines.
-// The volume and keyboard sections follow the design's text.
+// The volume, keyboard and later sections follow the design's text.
 
 #include <QString>
+#include <QStringList>
 
+#include "engine/bet_levels.h"
 #include "engine/sound.h"
 #include "product/product.h"
+#include "session/honest_win.h"
 #include "ui/help_window.h"
+#include "ui/menu_captions.h"
 #include "ui/slots_keys.h"
 
 namespace zorbix {
@@ -13,15 +17,17 @@ namespace zorbix {
 namespace {
 
 namespace K = slots_keys;
+namespace C = menu_captions;
 
 // The sections after the design's text: the volume steps and the keys the main window
 // answers, each named from its one table.
 QString volumeHelp() {
     return QStringLiteral(
                "\r\n"
-               "OPTION MENU - VOLUME\r\n"
-               "Sets how loud every sound plays, from %1% down to %2%. The game remembers the "
+               "%1\r\n"
+               "Sets how loud every sound plays, from %2% down to %3%. The game remembers the "
                "choice for the next time.\r\n")
+        .arg(C::heading("OPTION", C::kVolume))
         .arg(kVolumeSteps.front())
         .arg(kVolumeSteps.back());
 }
@@ -46,6 +52,88 @@ QString keyboardHelp() {
                "In player mode, key %1 is the Buy button and key %2 the Cash-In button. Alt "
                "and the underlined letter open the File, Options and Help menus.\r\n")
                .arg(K::keyName(K::kBuy), K::keyName(K::kCashIn));
+}
+
+// One section: `lead` blank lines before the heading, then the paragraph.
+QString section(int lead, const char* menu, const char* caption, const QString& paragraph) {
+    return QStringLiteral("\r\n").repeated(lead) + C::heading(menu, caption) +
+           QStringLiteral("\r\n") + paragraph + QStringLiteral("\r\n");
+}
+
+QString realityCheckChoices() {
+    QStringList items;
+    for (RealityCheckInterval i : kRealityCheckIntervals) items << C::realityCheck(i);
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// What the message line says of a $1.00 win at $8 when only real wins are celebrated.
+QString quietWinExample() {
+    const SettledSpin spin{findBetLevel(8), Money::dollars(1), Money()};
+    return QString::fromStdString(presentWin(spin, true).message);
+}
+
+// The sections of the menu items added after the design: the game history, the player's own
+// safeguards, the motion of the reels and the odds, in the order of the menus.
+QString laterItemsHelp() {
+    return section(
+               2, "FILE", C::kGameHistory,
+               QStringLiteral(
+                   "Shows the last games, newest first, ten to a page: when each was played, the "
+                   "wheels, the bet, the nine symbols with the winning lines drawn across them, "
+                   "what each line won, the jackpot and the bank before and after. The buttons "
+                   "at the bottom page back through every game the program has recorded and "
+                   "save the games on show as a CSV file for a spreadsheet.")) +
+           section(2, "OPTION", C::kSessionPanel,
+                   QStringLiteral(
+                       "Shows a small window beside the machine with this session's time played, "
+                       "spins, total bet, total won, net result and biggest win. A session starts "
+                       "when the program starts. Choose %1 again, or close the small window, to "
+                       "hide it. The game remembers the choice for the next time.")
+                       .arg(C::named(C::kSessionPanel))) +
+           section(
+               1, "OPTION", C::kRealityCheck,
+               QStringLiteral(
+                   "Reminds you how long you have played: choose %1. At first it is %2. When a "
+                   "reminder is due, auto-spin pauses and, as soon as the wheels have stopped, "
+                   "a box shows the time played and the net result of this session. Continue "
+                   "plays on, auto-spin included; Stop playing switches auto-spin off and "
+                   "leaves the game open. The next reminder comes a full interval after you "
+                   "answer. The game remembers the choice.")
+                   .arg(realityCheckChoices(), C::realityCheck(kRealityCheckIntervals.front()))) +
+           section(1, "OPTION", C::kAutoSpinLimits,
+                   QStringLiteral(
+                       "Sets when %1 stops by itself: after a number of spins, when this session's "
+                       "loss reaches an amount, on a single win above an amount, or on a jackpot. "
+                       "Leave a field empty for no limit; at first there is none. The limits are "
+                       "checked when a spin ends, never during one, and a box then says which "
+                       "limit stopped auto-spin. %1 does not start while the session's loss "
+                       "already reaches its limit. The game remembers the limits.")
+                       .arg(C::named(C::kAutoSpin))) +
+           section(1, "OPTION", C::kRealWins,
+                   QStringLiteral(
+                       "When checked, a spin that wins no more than its bet plays no sound and is "
+                       "not celebrated: the message line shows the win and the spin's net result, "
+                       "for example \"%1\" for $1.00 won at $8. A win above the bet and a jackpot "
+                       "are celebrated as always. Off at first; the game remembers the choice.")
+                       .arg(quietWinExample())) +
+           section(1, "OPTION", C::kReducedMotion,
+                   QStringLiteral(
+                       "When checked, the wheels turn without blur and stop without bouncing, the "
+                       "arrows of the winning lines stay lit instead of blinking, and after a big "
+                       "win the bank shows its new amount at once and the lamps of the cabinet do "
+                       "not chase. What a spin does stays the same. Off at first; the game "
+                       "remembers the choice.")) +
+           section(2, "HELP", C::kOdds,
+                   QStringLiteral(
+                       "Shows what every bet pays back on average, counted exactly over every way "
+                       "the nine windows can stop: the lines played, the return from the lines and "
+                       "with the jackpot at its present value, how often a spin pays anything, how "
+                       "often it pays less than the bet, and the odds of the jackpot. The row of "
+                       "the current bet is marked, and under the table each winning pattern shows "
+                       "its chance on one line and its pay at that bet. View Statistics shows "
+                       "beside its counts the return and hit frequency observed so far against "
+                       "these exact figures."));
 }
 
 }  // namespace
@@ -140,7 +228,7 @@ const QString& helpText() {
             .arg(QString::fromLatin1(product::kTitle), QString::fromLatin1(product::kShortVersion),
                  QString::fromLatin1(product::kMaker), QString::fromLatin1(product::kMakerAddress),
                  QString::fromLatin1(product::kMakerEmail)) +
-        volumeHelp() + keyboardHelp();
+        volumeHelp() + keyboardHelp() + laterItemsHelp();
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -17,7 +18,7 @@
 #include "journal/journal.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
-#include "settings/atomic_file.h"
+#include "settings/own_files.h"
 #include "ui/game_symbols.h"
 #include "ui/platform/window_routines.h"
 
@@ -28,6 +29,11 @@ namespace {
 const QString kTitle = QString::fromLatin1(product::kTitle);
 
 QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
+
+// The notes a game can carry; the note column has room for the longest on any page.
+constexpr const char* kNotes[] = {"finished at restart", "still turning"};
+const QString kFinishedAtRestart = QString::fromLatin1(kNotes[0]);
+const QString kStillTurning = QString::fromLatin1(kNotes[1]);
 
 std::vector<LineWin> lineWins(const Event& pull) {
     std::vector<LineWin> wins;
@@ -85,7 +91,9 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The note takes the room left over. As a stretched last section it would keep at least
+    // the default section size, more than the window keeps for it.
+    m_table->horizontalHeader()->setSectionResizeMode(columnOf(Note), QHeaderView::Stretch);
     QStringList headers{QStringLiteral("Time"),       QStringLiteral("Player"),
                         QStringLiteral("Design"),     QStringLiteral("Bet"),
                         QStringLiteral("Symbols"),    QStringLiteral("Line Wins"),
@@ -123,14 +131,16 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
 HistoryWindow::~HistoryWindow() = default;
 
 void HistoryWindow::fitTable() {
-    // Wide enough for every column and tall enough for a whole page, as far as the screen
-    // allows; a page with longer cells scrolls.
+    // Wide enough for every column, the note's for the longest note whatever the first page
+    // holds, and tall enough for a whole page, as far as the screen allows; a page with longer
+    // cells scrolls.
     m_table->resizeColumnsToContents();
     m_table->resizeRowsToContents();
     const int frame = 2 * m_table->frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
-    int width = frame + scrollBar;
-    for (int c = 0; c < m_table->columnCount(); ++c) width += m_table->columnWidth(c);
+    int width = frame + scrollBar + noteWidth();
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        if (c != columnOf(Note)) width += m_table->columnWidth(c);
     const int row = std::max(m_table->rowCount() > 0 ? m_table->rowHeight(0) : 0,
                              gameSymbolsSize().height() + 6);
     int height = frame + m_table->horizontalHeader()->sizeHint().height() + kPageSize * row;
@@ -141,6 +151,26 @@ void HistoryWindow::fitTable() {
     adjustSize();
     // The table may shrink again when the player makes the window smaller.
     m_table->setMinimumHeight(row * 3);
+}
+
+int HistoryWindow::noteWidth() const {
+    // What the table's own item delegate asks for a cell of that text, and the grid line.
+    QStyleOptionViewItem cell;
+    cell.initFrom(m_table);
+    cell.font = m_table->font();
+    cell.fontMetrics = m_table->fontMetrics();
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    int widest = m_table->horizontalHeader()->sectionSizeHint(columnOf(Note));
+    for (const char* note : kNotes) {
+        cell.text = QString::fromLatin1(note);
+        widest = std::max(
+            widest, m_table->style()
+                            ->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), m_table)
+                            .width() +
+                        (m_table->showGrid() ? 1 : 0));
+    }
+    return widest;
 }
 
 int HistoryWindow::columnOf(Column column) const {
@@ -239,9 +269,9 @@ void HistoryWindow::fill() {
         put(BankBefore, money(g.bankBefore()), right);
         put(BankAfter, money(g.bankAfter()), right);
         put(Note,
-            g.settledByRecovery() ? QStringLiteral("finished at restart")
+            g.settledByRecovery() ? kFinishedAtRestart
             : g.settlement        ? QString()
-                                  : QStringLiteral("still turning"),
+                                  : kStillTurning,
             left);
     }
     const std::int64_t first = m_offset + 1, last = m_offset + std::int64_t(m_page.games.size());
@@ -275,16 +305,19 @@ void HistoryWindow::filterBy(int player) {
 
 void HistoryWindow::exportCsv() {
     if (m_page.games.empty()) return;
-    const std::optional<QString> path =
-        m_dialogs.getSaveFileName(QStringLiteral("Export Games"),
-                                  m_csvName.isEmpty() ? QStringLiteral("games.csv") : m_csvName,
-                                  QStringLiteral("CSV File (*.csv)"));
+    const std::optional<QString> path = m_dialogs.getSaveFileName(
+        QStringLiteral("Export Games"),
+        m_csvName.isEmpty() ? exportFolder(m_setup.dataDir).filePath(QStringLiteral("games.csv"))
+                            : m_csvName,
+        QStringLiteral("CSV File (*.csv)"));
     if (!path || path->isEmpty()) return;
     m_csvName = *path;
     const std::string csv = gamesCsv(m_page.games, [this](int position) {
         return m_setup.playerName ? m_setup.playerName(position).toStdString() : std::string();
     });
-    const Status written = writeFileAtomically(*path, QByteArray::fromStdString(csv));
+    const Status written =
+        writeChosenFile(*path, QByteArray::fromStdString(csv), OwnFiles(m_setup.dataDir),
+                        kExportWords, NewFileAccess::OwnerOnly);
     if (!written.ok()) {
         m_dialogs.beep();
         m_dialogs.message(kTitle, written.error, MessageIcon::Exclamation, MessageButtons::Ok);

@@ -8,6 +8,7 @@
 // The window reads through a journal reader of its own while the game goes on writing; the
 // pages stay as they were when it opened (a new game shows when it is opened again).
 
+#include <QDir>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,9 @@ struct HistorySetup {
     std::vector<int> positions;
     // A design's name as the Wheels menu gives it.
     std::function<QString(int design)> designName;
+    // The game's data folder: the CSV file is suggested in its reports folder, and may never
+    // replace one of its files.
+    QDir dataDir;
 };
 
 class HistoryWindow : public QWidget {
@@ -80,6 +84,8 @@ private:
     void load();
     void fill();
     void fitTable();
+    // The note column's width for the longest note.
+    int noteWidth() const;
     int columnOf(Column column) const;
     QString playerText(int position) const;
 

@@ -18,12 +18,41 @@ QImage PictureBox::blank(const QSize& logical) const {
     return img;
 }
 
+namespace {
+
+// The picture copyPicture made last. Boxes of one size given the same block over the same
+// picture make the same picture: the nine strips of a design share one image until one of
+// them is drawn on.
+struct MadePicture {
+    qint64 source = 0;
+    qint64 before = 0;
+    QSize size;
+    qreal ratio = 0;
+    QImage picture;
+};
+
+MadePicture& lastMade() {
+    static MadePicture made;
+    return made;
+}
+
+}  // namespace
+
 void PictureBox::copyPicture(const QImage& source) {
-    if (m_picture.isNull()) m_picture = blank(size());
-    QPainter p(&m_picture);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), source);
-    p.end();
+    const qreal ratio = devicePixelRatioF();
+    const qint64 before = m_picture.isNull() ? 0 : m_picture.cacheKey();
+    MadePicture& last = lastMade();
+    if (!source.isNull() && last.source == source.cacheKey() && last.before == before &&
+        last.size == size() && last.ratio == ratio) {
+        m_picture = last.picture;
+    } else {
+        if (m_picture.isNull()) m_picture = blank(size());
+        QPainter p(&m_picture);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), source);
+        p.end();
+        last = {source.cacheKey(), before, size(), ratio, m_picture};
+    }
     m_surface = m_picture;
     update();
 }
@@ -49,9 +78,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {
-    // A larger box keeps what it holds in its top-left corner; the new area is black.
+    // A larger box keeps what it holds in its top-left corner; the new area is black. A
+    // surface that is the picture itself stays one image.
+    const bool shared = m_surface.cacheKey() == m_picture.cacheKey();
     auto grow = [this](QImage& img) {
         if (img.isNull()) return;
+        const qreal ratio = devicePixelRatioF();
+        if (img.devicePixelRatio() == ratio && img.size() == size() * ratio) return;
         QImage bigger = blank(size());
         QPainter p(&bigger);
         p.drawImage(QPoint(0, 0), img);
@@ -59,7 +92,10 @@ void PictureBox::resizeEvent(QResizeEvent*) {
         img = bigger;
     };
     grow(m_picture);
-    grow(m_surface);
+    if (shared)
+        m_surface = m_picture;
+    else
+        grow(m_surface);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) { emit pressed(event->position().toPoint()); }

@@ -54,7 +54,6 @@ void drawStrips(QPainter& p) {
 // Rows 1..8 show three of the symbol they pay for; rows 9..11 the cherry patterns, with "ANY"
 // for the windows that may hold anything.
 void drawPayTables(QPainter& p) {
-    static constexpr int kTriples[8] = {2, 3, 1, 7, 8, 4, 6, 5};
     const int rowHeight = twipsToPixels(L::kPayLabelHeight) - 2;
     const int cellPitch = (twipsToPixels(L::kPayLabelLeft) - 6) / 3;
     QFont f = p.font();
@@ -72,7 +71,7 @@ void drawPayTables(QPainter& p) {
                     p.setFont(f);
                     p.drawText(cell, Qt::AlignCenter, QStringLiteral("ANY"));
                 } else {
-                    drawSymbol(p, cell, d, row < 8 ? kTriples[row] : 3);
+                    drawSymbol(p, cell, d, row < 8 ? art::kPayTableTriples[std::size_t(row)] : 3);
                 }
             }
         }

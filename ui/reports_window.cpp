@@ -20,7 +20,7 @@
 #include "player_mode/notice.h"
 #include "player_mode/player_context.h"
 #include "players/player_table.h"
-#include "settings/atomic_file.h"
+#include "settings/own_files.h"
 #include "ui/accessible_names.h"
 #include "ui/player_host.h"
 #include "ui/report_view.h"
@@ -360,9 +360,8 @@ void ReportsWindow::exportCsv() {
     // On the reprint tab the file lists the period's cash-ins, whichever is shown.
     const BookReport* report =
         tab == ReprintTab && m_cashInList ? &*m_cashInList : &*m_shown[std::size_t(tab)];
-    const QDir reports(m_host.context().dataDir().filePath(QStringLiteral("reports")));
     const QString suggested =
-        (reports.exists() ? reports : QDir::home())
+        exportFolder(m_host.context().dataDir())
             .filePath(QStringLiteral("%1-%2.csv")
                           .arg(csvStem(tab, m_position->value()),
                                m_host.clock().now().toString(QStringLiteral("yyyy-MM-dd"))));
@@ -370,18 +369,25 @@ void ReportsWindow::exportCsv() {
         QStringLiteral("Export CSV"), suggested, QStringLiteral("CSV files (*.csv)"));
     if (!chosen) return;
     QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".csv");
-        // The dialog asked about the name without the suffix, not about this file.
-        if (QFileInfo::exists(path) &&
-            !showNotice(m_host.dialogs(),
-                        {QStringLiteral("%1 already exists. Do you want to replace it?")
-                             .arg(QDir::toNativeSeparators(path)),
-                         MessageIcon::Exclamation, QString::fromLatin1(kGameTitle),
-                         MessageButtons::YesNo, true}))
-            return;
+    const bool suffixAdded = QFileInfo(path).suffix().isEmpty();
+    if (suffixAdded) path += QStringLiteral(".csv");
+    const OwnFiles own(m_host.context().dataDir());
+    // Said before any question about replacing it: the answer could not change it.
+    if (Status refused = checkChosenFile(path, own, kExportWords); !refused.ok()) {
+        showNotice(m_host.dialogs(), {refused.error, MessageIcon::Exclamation,
+                                      QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
+        return;
     }
-    if (Status written = writeFileAtomically(path, QByteArray::fromStdString(report->csv));
+    // The dialog asked about the name without the suffix, not about this file.
+    if (suffixAdded && QFileInfo::exists(path) &&
+        !showNotice(m_host.dialogs(),
+                    {QStringLiteral("%1 already exists. Do you want to replace it?")
+                         .arg(QDir::toNativeSeparators(path)),
+                     MessageIcon::Exclamation, QString::fromLatin1(kGameTitle),
+                     MessageButtons::YesNo, true}))
+        return;
+    if (Status written = writeChosenFile(path, QByteArray::fromStdString(report->csv), own,
+                                         kExportWords, NewFileAccess::OwnerOnly);
         !written.ok())
         showNotice(
             m_host.dialogs(),

@@ -5,9 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/menu_captions.h"
+
 namespace zorbix {
 
 namespace {
+
+namespace C = menu_captions;
 
 QAction* item(QMenu* menu, const QString& name, const QString& caption, bool checkable = false) {
     QAction* a = menu->addAction(caption);
@@ -60,7 +64,7 @@ void buildFileMenu(QMenuBar* bar, SlotsMenu& m) {
     file->addSeparator();
     m.exitMenu = item(file, "ExitMenu", "Exit");
     file->addSeparator();
-    m.gameHistoryMenu = item(file, "GameHistoryMenu", "Game History...");
+    m.gameHistoryMenu = item(file, "GameHistoryMenu", C::kGameHistory);
 }
 
 void buildSoundMenu(QMenu* options, SlotsMenu& m) {
@@ -101,12 +105,12 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     options->addSeparator();
     m.onTopMenu = item(options, "OnTopMenu", "Stay On Top", true);
     options->addSeparator();
-    m.autoSpinMenu = item(options, "AutoSpinMenu", "Auto-Spin", true);
+    m.autoSpinMenu = item(options, "AutoSpinMenu", C::kAutoSpin, true);
     options->addSeparator()->setVisible(false);
     m.saveJackpotMenu = checkedItem(options, "SaveJackpotMenu", "Save Jackpot Upon Exiting");
     m.saveJackpotMenu->setVisible(false);
     options->addSeparator();
-    QMenu* volume = submenu(options, "VolumeMenu", "Volume");
+    QMenu* volume = submenu(options, "VolumeMenu", C::kVolume);
     auto* steps = new QActionGroup(volume);
     for (std::size_t i = 0; i < kVolumeSteps.size(); ++i) {
         m.volumeSteps[i] = item(volume, QStringLiteral("VolumeSteps(%1)").arg(i + 1),
@@ -114,21 +118,19 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
         steps->addAction(m.volumeSteps[i]);
     }
     options->addSeparator();
-    m.sessionPanelMenu = item(options, "SessionPanelMenu", "Session Panel", true);
-    QMenu* checks = submenu(options, "RealityCheckMenu", "Reality Check");
+    m.sessionPanelMenu = item(options, "SessionPanelMenu", C::kSessionPanel, true);
+    QMenu* checks = submenu(options, "RealityCheckMenu", C::kRealityCheck);
     auto* oneAtATime = new QActionGroup(checks);
     for (std::size_t i = 0; i < kRealityCheckIntervals.size(); ++i) {
-        const int every = minutes(kRealityCheckIntervals[i]);
-        QAction* a = item(
-            checks, QStringLiteral("RealityCheckMenu(%1)").arg(i + 1),
-            every ? QStringLiteral("Every %1 Minutes").arg(every) : QStringLiteral("Off"), true);
+        QAction* a = item(checks, QStringLiteral("RealityCheckMenu(%1)").arg(i + 1),
+                          C::realityCheck(kRealityCheckIntervals[i]), true);
         oneAtATime->addAction(a);
         m.realityCheckMenu[i] = a;
     }
     m.realityCheckMenu[0]->setChecked(true);
-    m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", "Auto-Spin Limits...");
-    m.realWinsMenu = item(options, "RealWinsMenu", "Celebrate only real wins", true);
-    m.reducedMotionMenu = item(options, "ReducedMotionMenu", "Reduced Motion", true);
+    m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", C::kAutoSpinLimits);
+    m.realWinsMenu = item(options, "RealWinsMenu", C::kRealWins, true);
+    m.reducedMotionMenu = item(options, "ReducedMotionMenu", C::kReducedMotion, true);
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
@@ -137,7 +139,7 @@ void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
     help->addSeparator();
     m.contentsMenu = item(help, "ContentsMenu", "&Help");
     help->addSeparator();
-    m.oddsMenu = item(help, "OddsMenu", "Odds and Return...");
+    m.oddsMenu = item(help, "OddsMenu", C::kOdds);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/plain_picture.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/reel_animator.h"
 #include "ui/slots_keys.h"
@@ -38,7 +39,7 @@ QString leverTip() { return QStringLiteral("Pull the lever (%1)").arg(K::keyName
 
 QLabel* pictureLabel(const QString& name, const QImage& picture, const TwipsRect& place,
                      QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainPictureLabel(parent);
     label->setObjectName(name);
     label->setPixmap(QPixmap::fromImage(picture));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

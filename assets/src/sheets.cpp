@@ -1,6 +1,7 @@
 #include "sheets.h"
 
 #include <array>
+#include <cmath>
 
 #include "canvas.h"
 
@@ -8,13 +9,13 @@ namespace zorbix {
 
 namespace {
 
-// Pay-table rows from the top: the position whose triple each row shows.
-constexpr std::array<int, 8> kTripleRows = {2, 3, 1, 7, 8, 4, 6, 5};
-// Tops of the eleven pay-table rows, level with the amount labels beside them (pixels).
-constexpr std::array<qreal, 11> kRowTops = {4, 17.67, 33, 48, 63, 77, 91, 105, 123, 137, 151};
 constexpr qreal kRowHeight = 15;
 constexpr qreal kPaySymbol = 14;
-constexpr std::array<qreal, 3> kColumnCentres = {14, 40, 66};
+
+// A pay-table row's top to a hundredth of a pixel, as the sheets have always been drawn: a row
+// a third of a pixel down, drawn at .3333 instead of .33, shades a few pixels of the @2x sheet
+// differently.
+qreal rowTop(std::size_t row) { return std::round(art::payRowTop(row) * 100) / 100; }
 
 }  // namespace
 
@@ -66,9 +67,10 @@ QImage paytableSheet(int scale) {
             for (size_t d = 0; d < designs().size(); ++d) {
                 const Design& design = designs()[d];
                 const qreal base = qreal(d) * art::kPayBlockHeight;
-                for (size_t row = 0; row < kTripleRows.size(); ++row) {
-                    for (qreal cx : kColumnCentres) {
-                        placeSymbol(design.symbols[kTripleRows[row] - 1], cx, base + kRowTops[row]);
+                for (size_t row = 0; row < art::kPayTableTriples.size(); ++row) {
+                    for (qreal cx : art::kPayColumnCentres) {
+                        placeSymbol(design.symbols[art::kPayTableTriples[row] - 1], cx,
+                                    base + rowTop(row));
                     }
                 }
                 p.fillRect(QRectF(2, base + 120, art::kPayBlockWidth - 4, 1), Qt::white);
@@ -77,12 +79,12 @@ QImage paytableSheet(int scale) {
                 const std::array<std::array<bool, 3>, 3> cherryRows = {
                     {{true, true, false}, {true, false, true}, {true, false, false}}};
                 for (size_t row = 0; row < cherryRows.size(); ++row) {
-                    const qreal top = base + kRowTops[8 + row];
+                    const qreal top = base + rowTop(8 + row);
                     for (size_t c = 0; c < 3; ++c) {
                         if (cherryRows[row][c]) {
-                            placeSymbol(cherry, kColumnCentres[c], top);
+                            placeSymbol(cherry, art::kPayColumnCentres[c], top);
                         } else {
-                            placeAny(kColumnCentres[c], top);
+                            placeAny(art::kPayColumnCentres[c], top);
                         }
                     }
                 }

@@ -10,11 +10,6 @@ namespace zorbix::test {
 namespace {
 
 constexpr int kDesigns = 12, kPaytableRows = art::kPayBlockHeight;
-// Pixel top of row i, level with its amount label.
-double rowTop(int i) { return slots_layout::kPayLabelTops[std::size_t(i)] / 15.0; }
-// The position shown three times in each of the first eight rows.
-constexpr std::array<int, 8> kRowPositions = {2, 3, 1, 7, 8, 4, 6, 5};
-constexpr std::array<int, 3> kColumnCentres = {14, 40, 66};
 constexpr int kThumb = 14;
 
 const QImage& strips() {
@@ -38,8 +33,8 @@ QImage stripThumb(int design, int position) {
 }
 
 QRect slot(int design, int row, int column) {
-    const int top = int((design - 1) * kPaytableRows + rowTop(row) + 0.5);
-    return QRect(kColumnCentres[column] - 7, top, 14, 14);
+    const int top = int((design - 1) * kPaytableRows + art::payRowTop(std::size_t(row)) + 0.5);
+    return QRect(art::kPayColumnCentres[std::size_t(column)] - 7, top, 14, 14);
 }
 
 // The position of the design whose strip symbol looks most like the pay-table slot.
@@ -58,7 +53,7 @@ TEST(PaytableSheet, TripleRowsShowThePositionsInPayOrder) {
     for (int d = 1; d <= kDesigns; ++d) {
         for (int row = 0; row < 8; ++row) {
             for (int c = 0; c < 3; ++c) {
-                EXPECT_EQ(closestPosition(d, row, c), kRowPositions[row])
+                EXPECT_EQ(closestPosition(d, row, c), art::kPayTableTriples[std::size_t(row)])
                     << "design " << d << " row " << row + 1 << " column " << c + 1;
             }
         }

@@ -132,7 +132,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    TickingClock clock;
+    StepClock clock;
     std::unique_ptr<Journal> journal;
 
 private:
@@ -416,7 +416,7 @@ TEST_F(Books, AJournalEditedOutsideTheGameIsReportedFromTheRowItWasAlteredAt) {
     for (const Tamper& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir tmp;
-        TickingClock tick;
+        StepClock tick;
         {
             auto opened = Journal::open(tmp.path(), tick);
             ASSERT_TRUE(opened.status.ok());
@@ -446,7 +446,7 @@ TEST_F(Books, AJournalEditedOutsideTheGameIsReportedFromTheRowItWasAlteredAt) {
         // A period after the edit reads as intact: each report answers for its own rows.
         OperatorBooks later(
             reader->rows(),
-            {{{TickingClock::kStart + 14 * 1000, kAllTime.period.toMs}, "later"}, kPrinted});
+            {{{StepClock::kStart + 14 * 1000, kAllTime.period.toMs}, "later"}, kPrinted});
         EXPECT_TRUE(ok(later.meters(sharedExactTable())).intact);
     }
 }
@@ -516,7 +516,7 @@ TEST_F(Books, AStatementOffByAnAmountSaysByHowMuchAndWhere) {
 
 TEST_F(Books, APeriodWithNothingInItGivesEmptyReportsThatSaySo) {
     writeKnownSession(*journal);
-    const BookPeriod before{{0, TickingClock::kStart}, "before"};
+    const BookPeriod before{{0, StepClock::kStart}, "before"};
     OperatorBooks books(reader(), {before, kPrinted});
     const BookReport meters = ok(books.meters(sharedExactTable()));
     EXPECT_TRUE(meters.empty);
@@ -533,8 +533,8 @@ TEST_F(Books, APeriodWithNothingInItGivesEmptyReportsThatSaySo) {
     EXPECT_EQ(lineOf(list.pages, kNoCashInsText), kNoCashInsText);
 
     // After the last purchase the dept carries over: shown at both ends, balanced.
-    OperatorBooks after(
-        reader(), {{{TickingClock::kStart + 3600000, kAllTime.period.toMs}, "later"}, kPrinted});
+    OperatorBooks after(reader(),
+                        {{{StepClock::kStart + 3600000, kAllTime.period.toMs}, "later"}, kPrinted});
     const BookReport quiet = ok(after.statement(1));
     EXPECT_TRUE(quiet.empty);
     EXPECT_EQ(lineOf(quiet.pages, "Dept at start of period"), "Dept at start of period | $0");

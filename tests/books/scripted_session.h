@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/machine.h"
+#include "fake_clock.h"
 #include "journal/journal.h"
 #include "journal/records.h"
 #include "recording_machine_view.h"
@@ -17,22 +18,6 @@
 #include "scripted_random.h"
 
 namespace zorbix::test {
-
-// 2024-03-01 12:00:00 UTC unless told otherwise, then one second later at every reading.
-class TickingClock : public Clock {
-public:
-    static constexpr std::int64_t kStart = 1709294400000;
-    explicit TickingClock(std::int64_t start = kStart) : m_start(start) {}
-    QDateTime now() const override {
-        return QDateTime::fromMSecsSinceEpoch(m_start + 1000 * m_n++);
-    }
-    std::int64_t next() const { return m_start + 1000 * m_n; }  // what the next reading gives
-    void skip(std::int64_t seconds) { m_n += seconds; }
-
-private:
-    std::int64_t m_start;
-    mutable std::int64_t m_n = 0;
-};
 
 class ScriptedSession {
 public:

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/pay_lines.h"
+#include "layout/pictures.h"
+
 using zorbix::BetLevel;
 using zorbix::Money;
 
@@ -60,6 +63,22 @@ TEST(BetLevels, PayLabelTexts) {
               (Labels{"$160.00", "$160.00", "$120.00", "$120.00", "$ 80.00", "$ 80.00", "$ 40.00",
                       "$ 40.00", "$  8.00", "$  8.00", "$  2.00"}));
     EXPECT_EQ(zorbix::payLabels(*zorbix::findBetLevel(24))[10], "$  3.00");
+}
+
+// The pay-table picture shows, beside each label, the pattern whose pay that label names: its
+// eight triple rows in the layout's order, then the three cherry patterns.
+TEST(BetLevels, PayTablePictureRowsMatchTheirLabels) {
+    for (const BetLevel& level : zorbix::BetLevels()) {
+        const auto labels = zorbix::payLabels(level);
+        for (std::size_t row = 0; row < labels.size(); ++row) {
+            const int pattern = row < zorbix::art::kPayTableTriples.size()
+                                    ? zorbix::art::kPayTableTriples[row]
+                                    : int(row) + 1;
+            EXPECT_EQ(labels[row], zorbix::formatPayLabel(level.tier(zorbix::pattern(pattern).tier),
+                                                          level.labelWidth))
+                << "$" << level.dollars << " row " << row + 1 << " pattern " << pattern;
+        }
+    }
 }
 
 TEST(BetLevels, IndexOfEachLevel) {

@@ -1,7 +1,9 @@
 // Guards the about and help windows: the help text's sections, its read-only box, and that
 // every way of closing either window behaves as its button does.
 
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "ui/help_window.h"
 #include "ui/pictures.h"
 #include "ui/platform/frames.h"
+#include "ui/slots_menu.h"
 
 using namespace zorbix;
 
@@ -40,7 +43,14 @@ class HelpAboutTest : public QObject {
                 "OPTION MENU - STAY ON TOP",
                 "OPTION MENU - AUTO-SPIN",
                 "OPTION MENU - VOLUME",
-                "KEYBOARD"};
+                "KEYBOARD",
+                "FILE MENU - GAME HISTORY",
+                "OPTION MENU - SESSION PANEL",
+                "OPTION MENU - REALITY CHECK",
+                "OPTION MENU - AUTO-SPIN LIMITS",
+                "OPTION MENU - CELEBRATE ONLY REAL WINS",
+                "OPTION MENU - REDUCED MOTION",
+                "HELP MENU - ODDS AND RETURN"};
     }
 
 private slots:
@@ -54,6 +64,38 @@ private slots:
                      qPrintable("no paragraph after: " + heading));
             from = at + 1;
         }
+    }
+
+    // The sections of the items added to the menus are headed by each item's caption as the
+    // menu shows it, and the reality-check section names every interval the menu offers.
+    void helpNamesTheAddedItemsAsTheMenuShowsThem() {
+        QMenuBar bar;
+        const SlotsMenu menu = buildSlotsMenu(&bar);
+        const QStringList lines = helpText().split("\r\n");
+        const struct {
+            const char* menu;
+            QAction* item;
+        } items[] = {
+            {"FILE", menu.gameHistoryMenu},
+            {"OPTION", bar.findChild<QAction*>("VolumeMenu")},
+            {"OPTION", menu.sessionPanelMenu},
+            {"OPTION", bar.findChild<QAction*>("RealityCheckMenu")},
+            {"OPTION", menu.autoSpinLimitsMenu},
+            {"OPTION", menu.realWinsMenu},
+            {"OPTION", menu.reducedMotionMenu},
+            {"HELP", menu.oddsMenu},
+        };
+        for (const auto& i : items) {
+            QVERIFY(i.item);
+            QString caption = i.item->text();
+            if (caption.endsWith("...")) caption.chop(3);
+            const QString heading = QString(i.menu) + " MENU - " + caption.toUpper();
+            QVERIFY2(lines.contains(heading), qPrintable("no section headed " + heading));
+        }
+        for (QAction* every : menu.realityCheckMenu)
+            QVERIFY2(helpText().contains(every->text()), qPrintable(every->text()));
+        // The quiet win's example is what the message line says of $1.00 won at $8.
+        QVERIFY(helpText().contains("\"Won $1.00, net ($7.00)\" for $1.00 won at $8"));
     }
 
     void helpTextBreaksLinesWithCrLf() {

@@ -99,21 +99,30 @@ private slots:
         }
     }
 
+    // Each key opens its own window only, and says so on the message line as the button does.
     void panelKeysWorkOnlyInPlayerMode_data() {
         QTest::addColumn<bool>("playerMode");
-        QTest::newRow("open play: no panel, no Buy") << false;
-        QTest::newRow("player mode: B opens Buy") << true;
+        QTest::addColumn<bool>("cashIn");
+        QTest::newRow("open play: no panel, no Buy") << false << false;
+        QTest::newRow("open play: no panel, no Cash-In") << false << true;
+        QTest::newRow("player mode: B opens Buy") << true << false;
+        QTest::newRow("player mode: C opens Cash-In") << true << true;
     }
     void panelKeysWorkOnlyInPlayerMode() {
         QFETCH(bool, playerMode);
+        QFETCH(bool, cashIn);
         GameRig rig;
         startInMode(rig, playerMode);
         const QString before = rig.widget<QLabel>("Label3d1")->text();
-        sendKey(&rig.window, slots_keys::kBuy, true);
-        sendKey(&rig.window, slots_keys::kBuy, false);
-        QCOMPARE(rig.game.playerMode().buyWindow() != nullptr, playerMode);
+        const Qt::Key key = cashIn ? slots_keys::kCashIn : slots_keys::kBuy;
+        sendKey(&rig.window, key, true);
+        sendKey(&rig.window, key, false);
+        const PlayerMode& mode = rig.game.playerMode();
+        QCOMPARE(mode.buyWindow() != nullptr, playerMode && !cashIn);
+        QCOMPARE(mode.cashInWindow() != nullptr, playerMode && cashIn);
+        const char* line = cashIn ? kCashInMessageLine : kBuyMessageLine;
         QCOMPARE(rig.widget<QLabel>("Label3d1")->text(),
-                 playerMode ? QString::fromLatin1(kBuyMessageLine) : before);
+                 playerMode ? QString::fromLatin1(line) : before);
     }
 
     // Alt+F opens the File menu by its underlined letter; in player mode Return there reaches

@@ -27,7 +27,7 @@ namespace {
 const std::int64_t kSessionStart = QDateTime(QDate(2026, 12, 22), QTime(9, 0)).toMSecsSinceEpoch();
 
 KnownSession journalKnownSession(const PlayerRig& rig) {
-    TickingClock clock(kSessionStart);
+    StepClock clock(kSessionStart);
     auto opened = Journal::open(rig.dir.path(), clock);
     if (!opened.status.ok()) qFatal("journal: %s", qPrintable(opened.status.error));
     return writeKnownSession(*opened.journal);
@@ -169,6 +169,57 @@ private slots:
             QCOMPARE(readBytes(path), QByteArray::fromStdString(w->shownReport()->csv));
         }
         QCOMPARE(rig.dialogs.unscripted(), 0);
+    }
+
+    // The export is suggested in the reports folder, one step from the player table and the
+    // journal: no name, however it reaches them, replaces the game's files or its report
+    // copies, or writes through a link. The administrator is told why before any question.
+    void theExportKeepsOffTheGamesOwnFiles() {
+        PlayerRig rig;
+        journalKnownSession(rig);
+        const QDir data(rig.dir.path());
+        QVERIFY(data.mkdir("reports"));
+        const QString copy = data.filePath("reports/cash-in-2026-12-22-09-30-00.pdf");
+        QVERIFY(writeBytes(copy, "%PDF-1.4 the ticket"));
+        QVERIFY(QFile::link(data.filePath("settings.ini"), data.filePath("reports/link.csv")));
+        ReportsWindow* w = openReports(rig);
+        QVERIFY(w);
+        rig.dialogs.queue(std::optional<QString>());
+        click(w, "ExportCsv");
+        QCOMPARE(rig.dialogs.suggestedNames().last(),
+                 data.filePath("reports/meters-2026-12-22.csv"));
+
+        const struct {
+            const char* chosen;  // in the data folder
+            const char* target;  // the file that must keep its bytes
+            const char* said;
+        } cases[] = {
+            {"reports/../settings.ini", "settings.ini", "is one of the game's own files"},
+            {"reports/../journal.db", "journal.db", "is one of the game's own files"},
+            {"reports/link.csv", "settings.ini", "is one of the game's own files"},
+            {"reports/cash-in-2026-12-22-09-30-00.pdf", "reports/cash-in-2026-12-22-09-30-00.pdf",
+             "is one of the game's own files"},
+            {"reports/elsewhere.csv", "reports/victim.txt", "is a symbolic link"},
+        };
+        QVERIFY(writeBytes(data.filePath("reports/victim.txt"), "someone else's file"));
+        QVERIFY(QFile::link(data.filePath("reports/victim.txt"),
+                            data.filePath("reports/elsewhere.csv")));
+        for (const auto& c : cases) {
+            const QString target = data.filePath(c.target);
+            const QByteArray before = readBytes(target);
+            QVERIFY(!before.isEmpty());
+            const int calls = int(rig.dialogs.calls().size());
+            rig.dialogs.queue(std::optional<QString>(data.filePath(c.chosen)));
+            click(w, "ExportCsv");
+            QCOMPARE(rig.dialogs.calls().size(), calls + 3);  // the dialog, the beep, the message
+            const FakeDialogs::Call& said = rig.dialogs.calls().last();
+            QCOMPARE(said.icon, MessageIcon::Exclamation);
+            QVERIFY2(said.text.contains(c.said) &&
+                         said.text.contains(QFileInfo(data.filePath(c.chosen)).absoluteFilePath()),
+                     qPrintable(said.text));
+            QCOMPARE(readBytes(target), before);
+        }
+        QVERIFY(QFileInfo(data.filePath("reports/link.csv")).isSymLink());
     }
 
     void aPeriodEndingBeforeItStartsIsRefused() {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <future>
 
+#include "file_bytes.h"
 #include "journal/journal_writer.h"
 #include "journal_fixture.h"
 
@@ -22,11 +23,6 @@ void rawSql(const QString& path, const std::string& sql) {
     sql::Connection db;
     ASSERT_EQ(db.open(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
     ASSERT_EQ(db.exec(sql.c_str()), SQLITE_OK) << db.cause() << "\n" << sql;
-}
-
-bool writeText(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 ChainAnchor anchorAt(const QString& dir, std::int64_t id) {
@@ -78,7 +74,7 @@ TEST(AnchorFile, AFileTheGameNeverWroteIsRefusedNamingIt) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = anchorPath(dir.path());
-        ASSERT_TRUE(writeText(path, c.bytes));
+        ASSERT_TRUE(writeBytes(path, c.bytes));
         auto read = readAnchor(path);
         EXPECT_FALSE(read.ok());
         EXPECT_TRUE(read.status.error.contains(shownPath(path))) << read.status.error.toStdString();
@@ -174,8 +170,8 @@ TEST(AnchorRecovery, AJournalCutShortOfItsAnchorIsRefusedAndLeftAsItWas) {
     }
 
     rawSql(h.path(), "DELETE FROM events WHERE id >= 5");
-    const QByteArray before = fileBytes(h.path());
-    const QByteArray anchorBefore = fileBytes(anchorPath(h.dir()));
+    const QByteArray before = readBytes(h.path());
+    const QByteArray anchorBefore = readBytes(anchorPath(h.dir()));
     Journal& j = h.open();
     auto recovered = j.recover();
     EXPECT_FALSE(recovered.ok());
@@ -190,8 +186,8 @@ TEST(AnchorRecovery, AJournalCutShortOfItsAnchorIsRefusedAndLeftAsItWas) {
     EXPECT_NE(message.find("Nothing was restored from the journal"), std::string::npos);
     EXPECT_NE(message.find(shownPath(anchorPath(h.dir())).toStdString()), std::string::npos);
     h.kill();
-    EXPECT_EQ(fileBytes(h.path()), before);
-    EXPECT_EQ(fileBytes(anchorPath(h.dir())), anchorBefore);
+    EXPECT_EQ(readBytes(h.path()), before);
+    EXPECT_EQ(readBytes(anchorPath(h.dir())), anchorBefore);
     auto [reader, status] = JournalReader::open(h.dir());
     ASSERT_TRUE(status.ok());
     EXPECT_EQ(reader->rows().tail().value.first, 4) << "not even a settlement was written";
@@ -213,7 +209,7 @@ TEST(AnchorRecovery, AJournalGoneWhileItsAnchorIsThereIsNotStartedAfresh) {
     EXPECT_FALSE(QFileInfo::exists(journalPath(dir.path())));
 
     // An anchor the game never wrote is refused the same way, before anything is created.
-    ASSERT_TRUE(writeText(anchorPath(dir.path()), "row 5\n"));
+    ASSERT_TRUE(writeBytes(anchorPath(dir.path()), "row 5\n"));
     opened = Journal::open(dir.path(), clock);
     EXPECT_FALSE(opened.journal);
     EXPECT_TRUE(opened.status.error.contains(shownPath(anchorPath(dir.path()))));

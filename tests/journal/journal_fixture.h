@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/machine.h"
+#include "fake_clock.h"
 #include "journal/journal.h"
 #include "journal/records.h"
 #include "machine_fixture.h"
@@ -24,24 +25,6 @@ inline void PrintTo(const Money& m, std::ostream* os) { *os << formatPlain(m); }
 }  // namespace zorbix
 
 namespace zorbix::test {
-
-// 2024-03-01 12:00:00 UTC, then one second later at every reading.
-class StepClock : public Clock {
-public:
-    static constexpr std::int64_t kStart = 1709294400000;
-    QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(kStart + 1000 * m_n++); }
-    // The time the next reading gives.
-    std::int64_t next() const { return kStart + 1000 * m_n; }
-    void skip(std::int64_t seconds) { m_n += seconds; }
-
-private:
-    mutable std::int64_t m_n = 0;
-};
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A private data folder with its journal, which a test opens, kills and reopens.
 class JournalHarness {

@@ -15,6 +15,7 @@
 #include "journal/journal.h"
 #include "journal/recovery.h"
 #include "journal/verify.h"
+#include "settings/wall_clock.h"
 
 namespace zorbix {
 namespace {
@@ -43,11 +44,6 @@ std::int64_t lastReported(int output, std::int64_t known) {
     }
     return known;
 }
-
-class NoClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
-};
 
 TEST(JournalKill, EveryReportedCommitSurvivesAndTheJournalStaysWhole) {
     QTemporaryDir tmp;
@@ -85,7 +81,7 @@ TEST(JournalKill, EveryReportedCommitSurvivesAndTheJournalStaysWhole) {
                                          << "status " << WEXITSTATUS(status);
         const std::int64_t reported = lastReported(fds[0], known);
 
-        NoClock clock;
+        SystemClock clock;
         auto opened = Journal::open(tmp.path(), clock);
         ASSERT_TRUE(opened.journal)
             << "round " << round << ": " << opened.status.error.toStdString();

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "failing_vfs.h"
+#include "file_bytes.h"
 #include "journal/journal_file.h"
 #include "journal/verify.h"
 #include "journal_fixture.h"
@@ -69,6 +70,24 @@ TEST_F(JournalOpen, AReopenedJournalContinuesItsChain) {
     EXPECT_EQ(check.value.checked, 6);
 }
 
+// The next start reads the file alone, not a log that grows with every session.
+TEST_F(JournalOpen, AJournalClosedByTheGameLeavesNoLogBehind) {
+    for (int session = 1; session <= 2; ++session) {
+        SCOPED_TRACE(session);
+        open();
+        JournaledGame game(*this);
+        game.sessionStart();
+        game.spin("123 456 781");
+        game.exit();
+        kill();
+        EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral("-wal")));
+    }
+    open();
+    auto rows = journal().rows().range(1, 100);
+    ASSERT_TRUE(rows.ok());
+    EXPECT_EQ(rows.value.size(), 8u);
+}
+
 // A journal with a few games, closed so that everything is in the main file.
 void writeSmallJournal(JournalHarness& h, int spins = 3) {
     h.open();
@@ -92,6 +111,17 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
              rawSql(h.path(), "PRAGMA user_version = 7");
          },
          {"newer version of Zorbix Slots", "journal format 7", "up to 1", "left unchanged"}},
+        {"a newer journal whose last change is still in its log",
+         [](JournalHarness& h) {
+             writeSmallJournal(h);
+             // Another program that leaves its change in the log, as a stop would.
+             sql::Connection db;
+             ASSERT_EQ(db.open(QFile::encodeName(h.path()).toStdString(), SQLITE_OPEN_READWRITE),
+                       SQLITE_OK);
+             sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+             ASSERT_EQ(db.exec("PRAGMA journal_mode = WAL; PRAGMA user_version = 7"), SQLITE_OK);
+         },
+         {"newer version of Zorbix Slots", "journal format 7", "left unchanged"}},
         {"text that is no database",
          [](JournalHarness& h) {
              QFile f(h.path());
@@ -125,8 +155,10 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
         SCOPED_TRACE(c.name);
         JournalHarness h;
         c.make(h);
-        const QByteArray before = fileBytes(h.path());
+        const QByteArray before = readBytes(h.path());
         ASSERT_FALSE(before.isEmpty());
+        const QString log = h.path() + QStringLiteral("-wal");
+        const QByteArray logBefore = readBytes(log);
 
         auto opened = Journal::open(h.dir(), h.clock);
         EXPECT_FALSE(opened.journal);
@@ -137,7 +169,8 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
         auto reader = JournalReader::open(h.dir());
         EXPECT_FALSE(reader.reader);
         EXPECT_FALSE(reader.status.ok());
-        EXPECT_EQ(fileBytes(h.path()), before) << "the refused file was changed";
+        EXPECT_EQ(readBytes(h.path()), before) << "the refused file was changed";
+        EXPECT_EQ(readBytes(log), logBefore) << "the refused file's log was changed";
     }
 }
 
@@ -146,7 +179,7 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
 TEST_F(JournalOpen, AWriteCutOffByACrashIsUndoneAtTheNextOpen) {
     writeSmallJournal(*this);
     rawSql(path(), "PRAGMA journal_mode = DELETE");
-    const QByteArray committed = fileBytes(path());
+    const QByteArray committed = readBytes(path());
     const pid_t pid = ::fork();
     if (pid == 0) {
         sql::Connection db;
@@ -159,7 +192,7 @@ TEST_F(JournalOpen, AWriteCutOffByACrashIsUndoneAtTheNextOpen) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(QFileInfo::exists(path() + QStringLiteral("-journal")));
-    ASSERT_NE(fileBytes(path()), committed) << "the cut-off write reached the file";
+    ASSERT_NE(readBytes(path()), committed) << "the cut-off write reached the file";
 
     auto reader = JournalReader::open(dir());
     EXPECT_FALSE(reader.reader);
@@ -189,7 +222,7 @@ TEST_F(JournalOpen, AFolderThatCannotHoldTheFileIsNamedWithTheCause) {
     EXPECT_EQ(opened.status.error,
               QStringLiteral("The game journal %1 cannot be opened: Not a directory.")
                   .arg(QDir::toNativeSeparators(notAFolder + QStringLiteral("/journal.db"))));
-    EXPECT_EQ(fileBytes(notAFolder), QByteArray("not a folder"));
+    EXPECT_EQ(readBytes(notAFolder), QByteArray("not a folder"));
 
     auto reader = JournalReader::open(dir());
     EXPECT_EQ(reader.status.error,

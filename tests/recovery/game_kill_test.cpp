@@ -150,11 +150,6 @@ private:
     bool m_eof = false;
 };
 
-class FixedClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
-};
-
 // What the next start must show, from the files as the kill left them.
 struct Expected {
     GameState state;

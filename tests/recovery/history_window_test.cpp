@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTableWidget>
 
 #include "journal/games_csv.h"
 #include "recovery_rig.h"
@@ -119,6 +121,36 @@ private slots:
         QVERIFY(!button(history, "OlderGames")->isEnabled());
     }
 
+    // Every column shows whole when the window first shows, whichever notes its first page
+    // holds: the note column has room for the longest note, and nothing needs the horizontal
+    // scroll bar (also run on a screen scaled to 125%).
+    void everyColumnShowsWholeAtTheFirstShowing() {
+        RecoveryRig rig;
+        RecoveryRun& run = rig.start();
+        for (int i = 0; i < 12; ++i) run.spin(i % 3 ? "123456781" : "123312781");
+        HistoryWindow* history = openHistory(run);
+        QVERIFY(history);
+        QVERIFY(QTest::qWaitForWindowExposed(history));
+        auto* table = history->findChild<QTableWidget*>("Games");
+        QVERIFY(table);
+        QCOMPARE(history->cellText(0, HistoryWindow::Note), QString());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        int shown = 0;
+        for (int c = 0; c < table->columnCount(); ++c) shown += table->columnWidth(c);
+        QVERIFY2(shown <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(shown).arg(table->viewport()->width())));
+        // The longest notes fit the note column as the window keeps it.
+        const int note = table->columnCount() - 1;
+        for (const char* longest : {"finished at restart", "still turning"}) {
+            table->setItem(0, note, new QTableWidgetItem(QString::fromLatin1(longest)));
+            QCoreApplication::processEvents();
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            QVERIFY2(table->sizeHintForIndex(table->model()->index(0, note)).width() + 1 <=
+                         table->columnWidth(note),
+                     longest);
+        }
+    }
+
     void pagesBackThroughEveryGame() {
         RecoveryRig rig;
         RecoveryRun& run = rig.start();
@@ -179,6 +211,56 @@ private slots:
         QCOMPARE(run.dialogs.calls().last().icon, MessageIcon::Exclamation);
         QVERIFY(run.dialogs.calls().last().text.contains(nowhere));
         QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // The file is suggested where the operator's other exports go, and never replaces one of
+    // the game's own files or writes through a link, however the name reaches it: the player
+    // is told why, and the file keeps every byte.
+    void theExportKeepsOffTheGamesOwnFiles() {
+        RecoveryRig rig;
+        RecoveryRun& run = rig.start();
+        run.spin("123312781");
+        HistoryWindow* history = openHistory(run);
+        QVERIFY(history);
+        run.dialogs.queue(std::optional<QString>());
+        button(history, "ExportGames")->click();
+        QCOMPARE(run.dialogs.suggestedNames().last(), QDir::home().filePath("games.csv"));
+        QVERIFY(QDir(rig.data.path()).mkdir("reports"));
+        history = openHistory(run);
+        run.dialogs.queue(std::optional<QString>());
+        button(history, "ExportGames")->click();
+        QCOMPARE(run.dialogs.suggestedNames().last(), rig.file("reports/games.csv"));
+
+        const QString elsewhere = QDir(rig.art.path()).filePath("victim.txt");
+        QVERIFY(writeBytes(elsewhere, "someone else's file"));
+        QVERIFY(QFile::link(rig.file("journal.db"), QDir(rig.art.path()).filePath("a.csv")));
+        QVERIFY(QFile::link(elsewhere, QDir(rig.art.path()).filePath("b.csv")));
+        const struct {
+            QString chosen;
+            QString target;  // the file that must keep its bytes
+            QString said;
+        } cases[] = {
+            {rig.file("journal.db"), rig.file("journal.db"), "is one of the game's own files"},
+            {rig.file("zorbix-slots.lock"), rig.file("zorbix-slots.lock"),
+             "is one of the game's own files"},
+            {rig.file("reports/../journal.db"), rig.file("journal.db"),
+             "is one of the game's own files"},
+            {QDir(rig.art.path()).filePath("a.csv"), rig.file("journal.db"),
+             "is one of the game's own files"},
+            {QDir(rig.art.path()).filePath("b.csv"), elsewhere, "is a symbolic link"},
+        };
+        for (const auto& c : cases) {
+            const QByteArray before = readBytes(c.target);
+            QVERIFY(QFileInfo::exists(c.target));
+            run.dialogs.queue(std::optional<QString>(c.chosen));
+            button(history, "ExportGames")->click();
+            const FakeDialogs::Call& said = run.dialogs.calls().last();
+            QCOMPARE(said.icon, MessageIcon::Exclamation);
+            QVERIFY2(said.text.contains(c.said) &&
+                         said.text.contains(QFileInfo(c.chosen).absoluteFilePath()),
+                     qPrintable(said.text));
+            QCOMPARE(readBytes(c.target), before);
+        }
     }
 
     void theAdministrationSeesEveryPlayerAndFiltersByOne() {

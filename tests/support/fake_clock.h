@@ -1,7 +1,9 @@
 #pragma once
-// A clock that shows whatever time the test sets.
+// Wall clocks for tests: one that shows whatever time the test sets, and one that steps a
+// second at every reading.
 
 #include <QDateTime>
+#include <cstdint>
 #include <utility>
 
 #include "settings/wall_clock.h"
@@ -17,6 +19,24 @@ public:
 
 private:
     QDateTime m_now;
+};
+
+// 2024-03-01 12:00:00 UTC unless told otherwise, then one second later at every reading, so
+// every journal row a test appends has a time of its own.
+class StepClock : public Clock {
+public:
+    static constexpr std::int64_t kStart = 1709294400000;
+    explicit StepClock(std::int64_t start = kStart) : m_start(start) {}
+    QDateTime now() const override {
+        return QDateTime::fromMSecsSinceEpoch(m_start + 1000 * m_n++);
+    }
+    // The time the next reading gives.
+    std::int64_t next() const { return m_start + 1000 * m_n; }
+    void skip(std::int64_t seconds) { m_n += seconds; }
+
+private:
+    std::int64_t m_start;
+    mutable std::int64_t m_n = 0;
 };
 
 }  // namespace zorbix::test

@@ -45,6 +45,8 @@ public:
     const QList<Call>& calls() const { return m_calls; }
     // Whether each file dialog asked before replacing a file, in call order.
     const QList<bool>& overwriteQuestions() const { return m_overwriteQuestions; }
+    // The name each file dialog started with, in call order.
+    const QStringList& suggestedNames() const { return m_suggestedNames; }
     // The two button captions of each askChoice, in call order.
     const QList<QStringList>& choiceButtons() const { return m_choiceButtons; }
     int unscripted() const { return m_unscripted; }
@@ -56,6 +58,7 @@ private:
     std::deque<Answer> m_answers;
     QList<Call> m_calls;
     QList<bool> m_overwriteQuestions;
+    QStringList m_suggestedNames;
     QList<QStringList> m_choiceButtons;
     int m_unscripted = 0;
 };

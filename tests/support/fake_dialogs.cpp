@@ -37,10 +37,11 @@ std::optional<QString> FakeDialogs::getText(const QString& title, const QString&
     return next<std::optional<QString>>(std::nullopt);
 }
 
-std::optional<QString> FakeDialogs::getSaveFileName(const QString& title, const QString&,
+std::optional<QString> FakeDialogs::getSaveFileName(const QString& title, const QString& folder,
                                                     const QString& filter, bool confirmOverwrite) {
     m_calls.append({"getSaveFileName", title, filter, MessageIcon::None, MessageButtons::OkCancel});
     m_overwriteQuestions.append(confirmOverwrite);
+    m_suggestedNames.append(folder);
     return next<std::optional<QString>>(std::nullopt);
 }
 

@@ -75,6 +75,30 @@ private slots:
         QVERIFY(p.readAllStandardOutput().contains(product::kVersion));
     }
 
+    // The help text is the one answer that needs an application object to name the program.
+    void programPrintsItsHelp() {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        p.setProcessEnvironment(env);
+        p.start(ZORBIX_GAME_EXE, {"--help"});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(p.readAllStandardOutput());
+        QVERIFY2(help.startsWith("Usage: ") && help.contains("zorbix-slots [options]"),
+                 qPrintable(help));
+        QVERIFY2(help.contains("--data-dir <DIR>"), qPrintable(help));
+        QVERIFY2(!help.contains("-platform"), qPrintable(help));
+    }
+
+    void dataDirIsCreated() {
+        QTemporaryDir tmp;
+        const QString wanted = tmp.filePath("a/b");
+        QCOMPARE(resolveDataDir(wanted), QDir(wanted).absolutePath());
+        QVERIFY(QFileInfo(wanted).isDir());
+    }
+
     void secondCopyIsRefusedWithItsMessage() {
         QTemporaryDir dir;
         SingleInstance first(dir.path());

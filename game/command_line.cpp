@@ -42,8 +42,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.text = parser.helpText();
     } else if (parser.isSet(versionOption)) {
         result.action = CommandLine::Action::ShowVersion;
-        result.text =
-            QStringLiteral("zorbix-slots %1\n").arg(QCoreApplication::applicationVersion());
+        result.text = QStringLiteral("zorbix-slots %1\n").arg(QLatin1String(product::kVersion));
     } else if (parser.isSet(dataDirOption)) {
         result.dataDir = parser.value(dataDirOption);
         if (result.dataDir.isEmpty()) {

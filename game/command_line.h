@@ -14,7 +14,7 @@ struct CommandLine {
 };
 
 // `arguments` includes the program name first, as QCoreApplication::arguments() gives it.
-// Needs a QCoreApplication (the help text names the program from it).
+// Needs no QCoreApplication, except for the help text, which names the program from it.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 }  // namespace zorbix

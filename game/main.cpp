@@ -47,8 +47,14 @@ void nameTheApplication() {
 }
 
 // Reads the command line before any window system is touched, so --help, --version and a bad
-// option work without a display.
+// option work without a display. Only the help text needs an application object (it names the
+// program from it); an ordinary start makes none before the real one.
 CommandLine readCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine command = parseCommandLine(arguments);
+    if (command.action != CommandLine::Action::ShowHelp) return command;
     QCoreApplication probe(argc, argv);
     nameTheApplication();
     return parseCommandLine(QCoreApplication::arguments());

@@ -1,9 +1,13 @@
 #include "game/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
@@ -13,55 +17,104 @@
 
 namespace zorbix {
 
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// For people looking at the folder: who holds it, in the layout QLockFile writes (process id,
+// program, host), so that a copy of an older release, which used QLockFile, also sees a
+// running owner and stays out.
+QByteArray ownerText() {
+    return QByteArray::number(qint64(::getpid())) + '\n' + QByteArrayLiteral("zorbix-slots\n") +
+           QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+}  // namespace
+
 SingleInstance::SingleInstance(const QString& dataDir)
-    : m_dataDir(QDir(dataDir).absolutePath()),
-      m_lockPath(QDir(dataDir).filePath(lockFileName())),
-      m_lock(std::make_unique<QLockFile>(m_lockPath)) {
-    // Only a lock whose process is gone is stale. The age test is off: a game left running
-    // for hours must keep its lock.
-    m_lock->setStaleLockTime(0);
+    : m_dataDir(QDir(dataDir).absolutePath()), m_lockPath(QDir(dataDir).filePath(lockFileName())) {}
+
+SingleInstance::~SingleInstance() {
+    if (m_fd < 0) return;
+    // Removed while still locked: a copy that opened the file meanwhile finds, once it holds
+    // the lock, that the name no longer leads to its file and starts over (claim()). A name
+    // that leads to another file by now is another copy's lock and stays.
+    const QByteArray name = QFile::encodeName(m_lockPath);
+    struct stat held {
+    }, named{};
+    if (::fstat(m_fd, &held) == 0 && ::stat(name.constData(), &named) == 0 && sameFile(held, named))
+        ::unlink(name.constData());
+    ::close(m_fd);
 }
 
 SingleInstance::Claim SingleInstance::claim() {
     m_cause.clear();
-    if (m_lock->isLocked() || m_lock->tryLock(0)) return Claim::Acquired;
-    // QLockFile has already taken over a lock whose process is gone; a lock it still refuses
-    // and whose owner it can name belongs to a live copy (here, or on another host sharing
-    // the folder). Anything else, a folder in the way, a read-only or full disk, is not.
-    qint64 pid = 0;
-    QString host, app;
-    if (m_lock->error() == QLockFile::LockFailedError && m_lock->getLockInfo(&pid, &host, &app))
-        return Claim::HeldByLiveCopy;
-    m_cause = findCause();
-    return Claim::Failed;
+    if (m_fd >= 0) return Claim::Acquired;
+    const QByteArray name = QFile::encodeName(m_lockPath);
+    for (;;) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            m_cause = findCause(errno);
+            return Claim::Failed;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK) return Claim::HeldByLiveCopy;
+            m_cause = findCause(error);
+            return Claim::Failed;
+        }
+        struct stat held {
+        }, named{};
+        if (::fstat(fd, &held) != 0) {
+            const int error = errno;
+            ::close(fd);
+            m_cause = findCause(error);
+            return Claim::Failed;
+        }
+        if (::stat(name.constData(), &named) != 0 || !sameFile(held, named)) {
+            // The copy before us removed the file as it ended; lock the one now there.
+            ::close(fd);
+            continue;
+        }
+        // The owner's text is a courtesy and is not synced: the lock itself lives in the
+        // kernel, and a file left with a stale text by a crash locks again all the same.
+        const QByteArray text = ownerText();
+        if (::ftruncate(fd, 0) != 0 ||
+            ::pwrite(fd, text.constData(), size_t(text.size()), 0) != text.size()) {
+            const int error = errno;
+            ::close(fd);
+            m_cause = findCause(error);
+            return Claim::Failed;
+        }
+        m_fd = fd;
+        return Claim::Acquired;
+    }
 }
 
 QDateTime SingleInstance::lockedAt() const {
-    if (!m_lock->isLocked()) return {};
+    if (m_fd < 0) return {};
     return QFileInfo(m_lockPath).lastModified();
 }
 
-QString SingleInstance::findCause() const {
+QString SingleInstance::findCause(int error) const {
     const QByteArray lockName = QFile::encodeName(m_lockPath);
     struct stat st {};
     if (::lstat(lockName.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode)
                    ? QStringLiteral("%1 in it is a folder, not a lock file").arg(lockFileName())
                    : QStringLiteral("%1 in it is not a regular file").arg(lockFileName());
-    // QLockFile does not say why it failed; writing a file of our own in the folder does.
+    // The folder itself may be what is wrong (missing, read-only, full): writing a file of our
+    // own in it says so in the system's words.
     QTemporaryFile probe(QDir(m_dataDir).filePath(QStringLiteral(".zorbix-probe-XXXXXX")));
     if (!probe.open()) return probe.errorString();
     if (probe.write("probe\n") != 6 || !probe.flush()) return probe.errorString();
-    switch (m_lock->error()) {
-        case QLockFile::PermissionError:
-            return QStringLiteral("permission to create %1 was denied").arg(lockFileName());
-        case QLockFile::LockFailedError:
-            return QStringLiteral("%1 in it could not be read or taken over").arg(lockFileName());
-        case QLockFile::NoError:
-        case QLockFile::UnknownError:
-            break;
-    }
-    return QStringLiteral("%1 could not be created").arg(lockFileName());
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("permission to open %1 was denied").arg(lockFileName());
+    return QStringLiteral("%1 could not be taken: %2")
+        .arg(lockFileName(), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 bool claimSingleInstance(SingleInstance& instance, Dialogs& dialogs) {

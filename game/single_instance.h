@@ -1,11 +1,10 @@
 #pragma once
-// One running copy per data folder: a lock file in the folder. A copy killed without cleaning
-// up leaves a stale lock, which the next start recognises (its process is gone) and takes over.
+// One running copy per data folder: an advisory lock (flock) on a lock file in the folder. The
+// kernel drops the lock when its process ends however it ends, so a copy killed without
+// cleaning up leaves a file that the next start simply locks again.
 
 #include <QDateTime>
-#include <QLockFile>
 #include <QString>
-#include <memory>
 
 #include "settings/own_files.h"
 
@@ -18,7 +17,11 @@ public:
     enum class Claim { Acquired, HeldByLiveCopy, Failed };
 
     explicit SingleInstance(const QString& dataDir);
-    // Acquired when this copy now holds the folder's lock. Only a lock that names a running
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // Acquired when this copy now holds the folder's lock. Only a lock held by a running
     // process counts as another copy; anything else is a failure whose cause() tells why.
     Claim claim();
     bool acquire() { return claim() == Claim::Acquired; }
@@ -30,11 +33,11 @@ public:
     static QString lockFileName() { return QString::fromLatin1(kLockFileName); }
 
 private:
-    QString findCause() const;
+    QString findCause(int error) const;
 
     QString m_dataDir;
     QString m_lockPath;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
     QString m_cause;
 };
 

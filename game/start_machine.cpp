@@ -47,13 +47,15 @@ bool SlotsGame::StartMachine() {
          QString::fromLatin1(kConfigFileName), QString::fromLatin1(kAnchorFileName)},
         m_instance->lockedAt());
 
+    MachineSettings stored;
+    readMachineFile(stored);
+    // The stored design's pictures decode while the window takes its size.
+    m_window.prepareDesign(stored.wheelDesign);
+
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.
     // The sound players are bound once the window is on screen (completeStartUp).
     m_window.adjustSize();
     CenterWindow(&m_window);
-
-    MachineSettings stored;
-    readMachineFile(stored);
     // The $1 table, random windows, the design, the marks, the bet, the jackpot floor and the
     // zero bank, in that order.
     m_machine.Start(choicesFrom(stored));

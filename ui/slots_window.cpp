@@ -317,12 +317,22 @@ public:
     QSize sizeHint() const override {
         QSize hint = QToolButton::sizeHint();
         const QFontMetrics metrics(font());
-        int widest = 0;
-        for (int hour = 0; hour < 24; ++hour)
-            widest = std::max(widest, metrics.horizontalAdvance(clockCaption(QTime(hour, 59, 59))));
-        hint.rwidth() += std::max(0, widest - metrics.horizontalAdvance(text()));
+        // The bar asks for the hint dozens of times while it lays itself out; the captions are
+        // measured once for each font.
+        if (m_widest < 0 || font() != m_measuredFont) {
+            m_measuredFont = font();
+            m_widest = 0;
+            for (int hour = 0; hour < 24; ++hour)
+                m_widest = std::max(m_widest,
+                                    metrics.horizontalAdvance(clockCaption(QTime(hour, 59, 59))));
+        }
+        hint.rwidth() += std::max(0, m_widest - metrics.horizontalAdvance(text()));
         return hint;
     }
+
+private:
+    mutable QFont m_measuredFont;
+    mutable int m_widest = -1;
 };
 
 }  // namespace

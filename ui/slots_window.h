@@ -100,6 +100,9 @@ public:
     const QImage& stripSheet() const;
     const QImage& payTableSheet() const;
     void prefetchDesigns() const;
+    // Starts decoding the strip and pay-table pictures of `design` on a thread of their own,
+    // so that they are ready when the design goes on screen; any other design decodes as ever.
+    void prepareDesign(int design);
 
 public slots:
     // Timer3's tick: the clock caption from the injected clock.
@@ -150,6 +153,11 @@ private:
     std::future<MachinePictures> m_machinePictures;
     mutable std::shared_future<QImage> m_stripSheet;
     mutable std::shared_future<QImage> m_payTableSheet;
+    struct DesignBlocks {
+        QImage strip, payTable;
+    };
+    int m_preparedDesign = 0;
+    std::future<DesignBlocks> m_preparedBlocks;
     QWidget* m_client = nullptr;  // the machine's own surface, at its layout size
     QLabel* m_cabinet = nullptr;
     std::array<PictureBox*, 9> m_strips{};

@@ -121,13 +121,35 @@ QImage SlotsWindow::designBlock(const Sheet& sheet, int design) const {
     return block;
 }
 
+void SlotsWindow::prepareDesign(int design) {
+    if (design < 1 || design > kDesignCount || m_preparedBlocks.valid()) return;
+    m_preparedDesign = design;
+    m_preparedBlocks = std::async(std::launch::async, [pictures = m_pictures, design] {
+        auto block = [&](const char* sheet) {
+            return pictures.imageIfPresent(
+                QString::fromStdString(art::designBlockName(sheet, design)));
+        };
+        return DesignBlocks{block("strips"), block("paytables")};
+    });
+}
+
 void SlotsWindow::applyDesignPictures(int design) {
     if (design < 1 || design > kDesignCount) return;
-    const QImage strip = designBlock(
-        {"strips", art::kStripBlockWidth, art::kStripBlockHeight, m_stripSheet}, design);
-    for (PictureBox* box : m_strips) box->copyPicture(strip);
-    m_payTable->copyPicture(designBlock(
-        {"paytables", art::kPayBlockWidth, art::kPayBlockHeight, m_payTableSheet}, design));
+    DesignBlocks blocks;
+    if (m_preparedBlocks.valid()) {
+        // Taken once, by the design it was made for; a block without a file of its own comes
+        // from the sheet below.
+        DesignBlocks prepared = m_preparedBlocks.get();
+        if (design == m_preparedDesign) blocks = std::move(prepared);
+    }
+    if (blocks.strip.isNull())
+        blocks.strip = designBlock(
+            {"strips", art::kStripBlockWidth, art::kStripBlockHeight, m_stripSheet}, design);
+    if (blocks.payTable.isNull())
+        blocks.payTable = designBlock(
+            {"paytables", art::kPayBlockWidth, art::kPayBlockHeight, m_payTableSheet}, design);
+    for (PictureBox* box : m_strips) box->copyPicture(blocks.strip);
+    m_payTable->copyPicture(blocks.payTable);
     m_cabinet->repaint();
     repaintStrips();
     m_payTable->repaintBox();

@@ -179,6 +179,18 @@ private slots:
                 corner->width() >= QFontMetrics(corner->font()).horizontalAdvance(clock->text()),
                 qPrintable(clock->text()));
         }
+
+        // The hint is the widest caption's whatever the caption shown, in the face the button
+        // has now: a larger one (a desktop's font setting changing) is measured again.
+        QFont larger = corner->font();
+        larger.setPointSizeF(QFontInfo(larger).pointSizeF() * 4);
+        corner->setFont(larger);
+        auto hintAt = [&](QTime t) {
+            time.set(t);
+            w.updateClock();
+            return corner->sizeHint().width();
+        };
+        QCOMPARE(hintAt(QTime(1, 0, 0)), hintAt(QTime(12, 59, 59)));
     }
 
     void clockCaptions_data() {

@@ -83,6 +83,40 @@ private slots:
         QCOMPARE(pay.pixelColor(139, 169), payColour(7));
     }
 
+    // Start-up decodes the stored design's pictures ahead on a thread; whatever design then
+    // goes on screen, and from whichever files, the strips and the pay table show that one.
+    void aPreparedDesignShowsTheDesignApplied_data() {
+        QTest::addColumn<int>("prepared");
+        QTest::addColumn<QList<int>>("applied");  // in turn; the last one is checked
+        QTest::addColumn<int>("files");           // test::SheetFiles
+        QTest::newRow("the one prepared") << 7 << QList<int>{7} << int(test::SheetFiles::Blocks);
+        QTest::newRow("another one") << 3 << QList<int>{7} << int(test::SheetFiles::Blocks);
+        QTest::newRow("prepared, then another")
+            << 7 << QList<int>{7, 2} << int(test::SheetFiles::Blocks);
+        QTest::newRow("no block files: from the sheets")
+            << 7 << QList<int>{7} << int(test::SheetFiles::Sheets);
+        QTest::newRow("outside the designs") << 13 << QList<int>{5} << int(test::SheetFiles::Both);
+    }
+    void aPreparedDesignShowsTheDesignApplied() {
+        QFETCH(int, prepared);
+        QFETCH(QList<int>, applied);
+        QFETCH(int, files);
+        QTemporaryDir dir;
+        test::writeSheets(dir.path(), true, test::SheetFiles(files));
+        SlotsWindow w(m_clock, Pictures(dir.path(), 1.0));
+        w.prepareDesign(prepared);
+        for (int design : applied) w.applyDesignPictures(design);
+        const int design = applied.last();
+        for (int k = 1; k <= 9; ++k) {
+            const QImage& s = strip(w, k)->surface();
+            QCOMPARE(s.pixelColor(10, 0), stripColour(design));
+            QCOMPARE(s.pixelColor(65, 285), stripColour(design));
+        }
+        const QImage& pay = w.findChild<PictureBox*>("Picture5")->surface();
+        QCOMPARE(pay.pixelColor(0, 0), payColour(design));
+        QCOMPARE(pay.pixelColor(139, 169), payColour(design));
+    }
+
     void designOutsideOneToTwelveChangesNothing() {
         SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
         w.applyDesignPictures(2);

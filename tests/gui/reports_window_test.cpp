@@ -103,7 +103,7 @@ private slots:
         QVERIFY(statement.contains("Paid out to the player  $5311.3"));
         QVERIFY(statement.contains("The statement balances."));
         child<QSpinBox>(w, "Position")->setValue(37);
-        QTRY_VERIFY(!w->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), 10000);
         QVERIFY(shownText(w, ReportsWindow::StatementTab)
                     .contains("No purchases, cash-ins, payments or games"));
 
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(list->item(0, 0)->text(), QString::number(known.printedCashIn.id));
         QCOMPARE(list->item(1, 4)->text(), QString("Apply Toward Dept"));
         list->selectRow(0);
-        QTRY_VERIFY(!w->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), 10000);
         const QString reprint = shownText(w, ReportsWindow::ReprintTab);
         QVERIFY2(reprint.contains("*** REPRINT ***"), qPrintable(reprint));
 
@@ -128,7 +128,7 @@ private slots:
 
         // The applied one printed nothing: its reprint is refused, and says why.
         list->selectRow(1);
-        QTRY_VERIFY(!w->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), 10000);
         QVERIFY(shownText(w, ReportsWindow::ReprintTab).startsWith("Nothing was printed"));
         const int before = int(rig.dialogs.calls().size());
         click(w, "Print");

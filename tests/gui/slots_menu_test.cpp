@@ -216,11 +216,12 @@ private slots:
         FakeClock clock;
         clock.set(QTime(15, 7, 9));
         SlotsWindow w(clock, Pictures(m_noPictures.path(), 1.0));
+        // The timer ticks every second; the wait leaves a busy machine ten times that.
         QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QAction*>("LocalTime")->text(), QString("3:07:09 PM"),
-                                  3000);
+                                  10000);
         clock.set(QTime(15, 7, 10));
         QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QAction*>("LocalTime")->text(), QString("3:07:10 PM"),
-                                  3000);
+                                  10000);
     }
 
     // The game connects each handler to the item the builder hands back: every command in the

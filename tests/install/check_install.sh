@@ -78,10 +78,20 @@ log=$work/game.log
 env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbix-slots" --data-dir "$data" \
     >"$log" 2>&1 &
 game=$!
-for _ in $(seq 100); do
-    [ -s "$data/settings.ini" ] && [ -s "$data/Slots.ini" ] && break
+# A start-up on a busy machine (or under the sanitizers) takes many times its usual second, so
+# the wait is for the files and the loaded sound module, with minutes to spare; the short sleep
+# after it lets the queued loading of the sounds themselves report what it misses.
+started=
+for _ in $(seq 1200); do
+    kill -0 "$game" 2>/dev/null || fail "the installed game ended on its own: $(cat "$log")"
+    if [ -s "$data/settings.ini" ] && [ -s "$data/Slots.ini" ] &&
+        grep -q 'zorbix-sound\.so' "/proc/$game/maps" 2>/dev/null; then
+        started=1
+        break
+    fi
     sleep 0.1
 done
+[ -n "$started" ] || fail "the installed game did not start within two minutes: $(cat "$log")"
 sleep 0.5
 kill "$game" 2>/dev/null || fail "the installed game ended on its own: $(cat "$log")"
 wait "$game" 2>/dev/null || true

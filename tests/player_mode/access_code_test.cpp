@@ -22,6 +22,12 @@ struct CharCase {
     char expected;
 };
 
+// The case's own words: gtest would otherwise print its bytes, padding and pointers included,
+// into the test's name, which then changes from one build to the next.
+void PrintTo(const CharCase& c, std::ostream* os) {
+    *os << c.what << " gives '" << c.expected << "'";
+}
+
 class AccessCodeCharacter : public ::testing::TestWithParam<CharCase> {};
 
 TEST_P(AccessCodeCharacter, FollowsTheClassAndCharacterDraws) {

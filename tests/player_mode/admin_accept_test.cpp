@@ -79,6 +79,12 @@ struct ModeCase {
     bool asks;
 };
 
+// gtest would otherwise print the case's bytes, padding and pointer included, into the test's
+// name.
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << "mode " << c.modeBefore << (c.checked ? " checked" : " unchecked") << " bank " << c.bank;
+}
+
 class AcceptMode : public Accept, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(AcceptMode, AsksBeforeResettingTheBankAndWritesTheFlag) {

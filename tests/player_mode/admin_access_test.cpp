@@ -17,6 +17,12 @@ struct EntryCase {
     AdminEntry expected;
 };
 
+// Named by what is typed: gtest would otherwise print the case's bytes, padding and pointer
+// included, into the test's name.
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << "entry '" << c.entry << "' master " << (c.masterOn ? "on" : "off");
+}
+
 class AdminEntryCheck : public ::testing::TestWithParam<EntryCase> {
 protected:
     AdminEntryCheck() {

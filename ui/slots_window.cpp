@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "layout/slots_layout.h"
 #include "product/product.h"
@@ -20,6 +21,7 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
+#include "ui/readout_label.h"
 #include "ui/reel_animator.h"
 #include "ui/slots_keys.h"
 #include "ui/slots_menu.h"
@@ -45,8 +47,8 @@ QLabel* pictureLabel(const QString& name, const QImage& picture, const TwipsRect
     return label;
 }
 
-QLabel* readout(const QString& name, const TwipsRect& place, qreal points, QWidget* parent) {
-    auto* label = new QLabel(parent);
+ReadoutLabel* readout(const QString& name, const TwipsRect& place, qreal points, QWidget* parent) {
+    auto* label = new ReadoutLabel(parent);
     label->setObjectName(name);
     label->setGeometry(toPixels(place));
     label->setAlignment(Qt::AlignCenter);
@@ -297,6 +299,21 @@ void SlotsWindow::buildTimers() {
     m_autoSpin->setInterval(0);
     connect(m_autoSpin, &QTimer::timeout, this, &SlotsWindow::autoSpinTick);
 
+    m_prepareReadouts = new QTimer(this);
+    m_prepareReadouts->setObjectName("ReadoutsAhead");
+    m_prepareReadouts->setSingleShot(true);
+    m_prepareReadouts->setInterval(m_animation->interval() / 2);
+    connect(m_prepareReadouts, &QTimer::timeout, this, [this] {
+        const ReadoutTexts texts = std::exchange(m_readoutsAhead, ReadoutTexts{});
+        auto prepare = [](ReadoutLabel* label, const QStringList& list) {
+            for (const QString& text : list) label->prepare(text);
+        };
+        prepare(m_message, texts.message);
+        prepare(m_bank, texts.bank);
+        prepare(m_jackpot, texts.jackpot);
+        prepare(m_lineWins, texts.lineWins);
+    });
+
     auto* clock = new QTimer(this);
     clock->setObjectName("Timer3");
     clock->setInterval(1000);
@@ -324,6 +341,11 @@ void SlotsWindow::runAnimationTick() {
     m_reels->beginTick();
     emit animationTick();
     m_reels->endTick();
+}
+
+void SlotsWindow::prepareReadouts(const ReadoutTexts& texts) {
+    m_readoutsAhead = texts;
+    m_prepareReadouts->start();
 }
 
 void SlotsWindow::setFrameClock(const FrameClock* clock) {

@@ -57,6 +57,10 @@ void WinShow::showLines(const WinDisplay& win) {
     refresh();
 }
 
+void WinShow::prepare(const WinDisplay& win) {
+    if (!win.lines.isEmpty()) m_lines->prepare(win.lines);
+}
+
 void WinShow::celebrate(Money from, Money to) {
     if (!m_shown) return;
     if (m_win.celebration != CelebrationSize::BigWin &&

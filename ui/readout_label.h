@@ -5,6 +5,7 @@
 // copied to the screen when the tick shows it. The copy is what QLabel itself draws; a text
 // not prepared, or a label whose look changed since, is drawn by QLabel as usual.
 
+#include <QFont>
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
@@ -33,7 +34,7 @@ private:
         bool enabled = true;
         qint64 palette = 0;
         int colourGroup = 0;  // active or not, as the window is
-        QString font;
+        QFont font;
         bool operator==(const Look&) const = default;
     };
     struct Prepared {

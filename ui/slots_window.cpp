@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
@@ -37,9 +39,32 @@ namespace {
 
 QString leverTip() { return QStringLiteral("Pull the lever (%1)").arg(K::keyName(K::kPull)); }
 
-QLabel* pictureLabel(const QString& name, const QImage& picture, const TwipsRect& place,
-                     QWidget* parent) {
-    auto* label = new QLabel(parent);
+// The cabinet picture, drawn as QLabel draws it but one rectangle of the repainted area at a
+// time. Clipped to a single rectangle, Qt's raster engine copies the picture straight; clipped
+// to a region of several (the lever going up uncovers two), it fills span by span and, over
+// a tall area, hands the spans to its thread pool and waits for them in the middle of a tick.
+class CabinetLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QPixmap picture = pixmap();
+        if (picture.isNull() || !isEnabled() || alignment() != (Qt::AlignLeft | Qt::AlignTop) ||
+            contentsRect() != rect())
+            return QLabel::paintEvent(event);
+        QPainter p(this);
+        for (const QRect& r : event->region()) {
+            p.setClipRect(r);
+            p.drawPixmap(QPoint(0, 0), picture);
+        }
+    }
+};
+
+template <typename Label = QLabel>
+Label* pictureLabel(const QString& name, const QImage& picture, const TwipsRect& place,
+                    QWidget* parent) {
+    auto* label = new Label(parent);
     label->setObjectName(name);
     label->setPixmap(QPixmap::fromImage(picture));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -145,7 +170,8 @@ void SlotsWindow::buildKeys() {
 
 void SlotsWindow::buildMachine(const Pictures& pictures) {
     QWidget* client = m_client;
-    m_cabinet = pictureLabel("Image1(0)", QImage(), L::kCabinet, client);  // picture set later
+    m_cabinet = pictureLabel<CabinetLabel>("Image1(0)", QImage(), L::kCabinet,
+                                           client);  // picture set later
 
     for (int w = 0; w < 9; ++w) {
         auto* frame = new QWidget(client);

@@ -72,9 +72,9 @@ void ReelPresentation::pulled() {
     m_settlePending = true;
     m_window.winShow().clear();
     // What ticks 42 and 44 will show, drawn ahead while the reels turn.
-    m_window.winShow().prepare(m_win);
     SlotsWindow::ReadoutTexts ahead;
     ahead.lineWins = m_win.texts;
+    ahead.lines = m_win.lines;
     if (const auto settled = m_machine.expectedSettlement()) {
         auto text = [](const std::string& s) { return QString::fromStdString(s); };
         ahead.message << text(settled->message);

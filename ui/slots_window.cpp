@@ -28,6 +28,7 @@
 #include "ui/slots_keys.h"
 #include "ui/slots_menu.h"
 #include "ui/twips.h"
+#include "ui/win_lines.h"
 #include "ui/win_show.h"
 
 namespace zorbix {
@@ -338,6 +339,7 @@ void SlotsWindow::buildTimers() {
         prepare(m_bank, texts.bank);
         prepare(m_jackpot, texts.jackpot);
         prepare(m_lineWins, texts.lineWins);
+        if (!texts.lines.isEmpty()) m_winShow->lines().prepare(texts.lines);
     });
 
     auto* clock = new QTimer(this);

@@ -82,11 +82,13 @@ public:
     // Timer1's tick: the machine's step (animationTick), framed so that the strips it moves
     // glide there at display rate.
     void runAnimationTick();
-    // Texts the read-outs are about to show (Label3d1, Label3d3, Label2 and the line amounts).
-    // They are drawn half a tick later, between two ticks, so that the tick that shows one
-    // only copies it to the screen; a text that never comes costs nothing more.
+    // Texts the read-outs are about to show (Label3d1, Label3d3, Label2 and the line amounts)
+    // and the paying lines the win show will draw. They are drawn half a tick later, between
+    // two ticks, so that the tick that shows one only copies it to the screen; a text that
+    // never comes costs nothing more.
     struct ReadoutTexts {
         QStringList message, bank, jackpot, lineWins;
+        QList<int> lines;
     };
     void prepareReadouts(const ReadoutTexts& texts);
     // The strips' motion between ticks and the win show (lines, amounts, counting bank, lamps).

@@ -57,10 +57,6 @@ void WinShow::showLines(const WinDisplay& win) {
     refresh();
 }
 
-void WinShow::prepare(const WinDisplay& win) {
-    if (!win.lines.isEmpty()) m_lines->prepare(win.lines);
-}
-
 void WinShow::celebrate(Money from, Money to) {
     if (!m_shown) return;
     if (m_win.celebration != CelebrationSize::BigWin &&

@@ -59,9 +59,6 @@ public:
     void clear();
     // The windows have just been inverted: the lines and their amounts.
     void showLines(const WinDisplay& win);
-    // A win that showLines will show later: its lines drawn ahead (the amounts are read-outs,
-    // SlotsWindow::prepareReadouts).
-    void prepare(const WinDisplay& win);
     // The spin has settled: the bank went from `from` to `to` (what Label3d3 now says).
     void celebrate(Money from, Money to);
 

@@ -145,11 +145,15 @@ TEST_F(MachineTest, ForeseesTheTextsOfTheEndTick) {
         ticks(SlotMachine::kEndTick);
         ASSERT_FALSE(machine.spinning());
         EXPECT_EQ(foreseen->message, view.message);
-        if (c.message) EXPECT_EQ(view.message, c.message);
+        if (c.message) {
+            EXPECT_EQ(view.message, c.message);
+        }
         EXPECT_EQ(foreseen->bank, view.bankText);
         const bool reset = std::string(c.windows) == "222 222 222";
         EXPECT_EQ(foreseen->jackpotAfterReset.empty(), !reset);
         EXPECT_EQ(reset ? foreseen->jackpotAfterReset : foreseen->jackpot, view.jackpotText);
-        if (reset) EXPECT_NE(foreseen->jackpot, foreseen->jackpotAfterReset);
+        if (reset) {
+            EXPECT_NE(foreseen->jackpot, foreseen->jackpotAfterReset);
+        }
     }
 }

@@ -181,6 +181,14 @@ void ReelAnimator::refresh() {
     for (ReelFace* face : m_faces) face->refresh();
 }
 
-void ReelAnimator::setFacesVisible(bool visible) { m_faceLayer->setVisible(visible); }
+void ReelAnimator::setFacesVisible(bool visible) {
+    // Under the shown faces the strips' frames take no updates, so a tick moving a strip
+    // computes no repaint for it; they take them again, and repaint, as the faces go.
+    if (visible)
+        for (ReelFace* face : m_faces) face->source().parentWidget()->setUpdatesEnabled(false);
+    m_faceLayer->setVisible(visible);
+    if (!visible)
+        for (ReelFace* face : m_faces) face->source().parentWidget()->setUpdatesEnabled(true);
+}
 
 }  // namespace zorbix

@@ -32,6 +32,7 @@ public:
     ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* layer);
     // Repaints when the strip would be drawn otherwise than it was last painted.
     void refresh();
+    PictureBox& source() const { return m_source; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

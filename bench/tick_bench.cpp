@@ -100,9 +100,12 @@ public:
     TickRun(Game& g, int ticks) : m_g(g), m_ticks(ticks), m_paints(g.window) {}
 
     void start() {
-        // The bench drives the ticks itself; the window's timers would add ticks of their own
-        // (and a pull starts Timer1 again).
-        for (QTimer* t : m_g.window.findChildren<QTimer*>()) {
+        // The bench drives the ticks itself; the window's own timers would add ticks and pulls
+        // of their own (and a pull starts Timer1 again). The drawing between the ticks (the
+        // strips' frames, the win show, the read-outs drawn ahead) runs as in play.
+        for (const char* name : {"Timer1", "Timer2", "Timer3"}) {
+            QTimer* t = m_g.window.findChild<QTimer*>(QLatin1String(name));
+            if (!t) std::exit(3);
             t->stop();
             QObject::disconnect(t, &QTimer::timeout, nullptr, nullptr);
         }

@@ -120,6 +120,33 @@ void SlotMachine::AnimationTick() {
     if (t == kEndTick) m_spinning = false;
 }
 
+namespace {
+
+constexpr const char* kLossMessage = "SORRY";
+
+std::string bankText(Money bank) { return formatMoney(bank) + " "; }
+
+}  // namespace
+
+std::optional<SlotMachine::SettlementTexts> SlotMachine::expectedSettlement() const {
+    if (!m_spinning) return std::nullopt;
+    Accounts accounts = m_accounts;
+    SpinSettlement settled;
+    try {
+        settled = SettleSpin(m_spin, *m_bet, accounts);
+    } catch (const MoneyOverflow&) {
+        return std::nullopt;
+    }
+    SettlementTexts texts;
+    texts.bank = bankText(accounts.bank);
+    texts.jackpot = formatMoney(settled.raisedJackpot);
+    if (settled.jackpotReset) texts.jackpotAfterReset = formatMoney(accounts.jackpot);
+    texts.message = m_message;
+    for (int i = 1; i <= kLosingSoundCount && texts.message.empty(); ++i)
+        if (m_marks.losing(i)) texts.message = kLossMessage;
+    return texts;
+}
+
 void SlotMachine::settleMessageAndSounds() {
     std::string& message = m_message;
     if (!message.empty()) {
@@ -135,7 +162,7 @@ void SlotMachine::settleMessageAndSounds() {
     }
     for (int i = 1; i <= kLosingSoundCount && message.empty(); ++i) {
         if (!m_marks.losing(i)) continue;
-        message = "SORRY";
+        message = kLossMessage;
         m_view.setMessage(message);
         m_sounds.play(losingSound(i));
     }
@@ -185,7 +212,7 @@ void SlotMachine::showStrips() {
     for (int w = 1; w <= kWindowCount; ++w) m_view.setStripTop(w, m_strips.top(w));
 }
 
-void SlotMachine::showBank() { m_view.setBankText(formatMoney(m_accounts.bank) + " "); }
+void SlotMachine::showBank() { m_view.setBankText(bankText(m_accounts.bank)); }
 
 void SlotMachine::showJackpot() { m_view.setJackpotText(formatMoney(m_accounts.jackpot)); }
 

@@ -6,6 +6,7 @@
 // Use: construct with the window's view, a sound bank and a random source; call Start once;
 // then PullLever on a knob click or auto-spin tick and AnimationTick every 60 ms.
 
+#include <optional>
 #include <string>
 
 #include "engine/accounts.h"
@@ -111,6 +112,17 @@ public:
     int stripTop(int window) const { return m_strips.top(window); }
     bool knobEnabled() const { return m_knobEnabled; }
     Money spinWin() const { return m_spin.win.amount; }
+
+    // What the end tick of the running spin will write to the read-outs if nothing changes
+    // the machine before it (the bet, the sound marks, the money): the windows use it to draw
+    // those texts ahead of time, never to decide anything. None between spins.
+    struct SettlementTexts {
+        std::string bank;
+        std::string jackpot;            // raised by the increment
+        std::string jackpotAfterReset;  // empty unless the spin resets the jackpot
+        std::string message;
+    };
+    std::optional<SettlementTexts> expectedSettlement() const;
 
 private:
     void showPayTable(const BetLevel& level);

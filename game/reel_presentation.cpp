@@ -71,6 +71,18 @@ void ReelPresentation::pulled() {
     m_win = describe(m_machine.positions(), m_machine.selectedBet(), m_spinWin, m_onlyRealWins);
     m_settlePending = true;
     m_window.winShow().clear();
+    // What ticks 42 and 44 will show, drawn ahead while the reels turn.
+    SlotsWindow::ReadoutTexts ahead;
+    ahead.lineWins = m_win.texts;
+    ahead.lines = m_win.lines;
+    if (const auto settled = m_machine.expectedSettlement()) {
+        auto text = [](const std::string& s) { return QString::fromStdString(s); };
+        ahead.message << text(settled->message);
+        ahead.bank << text(settled->bank);
+        ahead.jackpot << text(settled->jackpot);
+        if (!settled->jackpotAfterReset.empty()) ahead.jackpot << text(settled->jackpotAfterReset);
+    }
+    m_window.prepareReadouts(ahead);
 }
 
 void ReelPresentation::ticked() {

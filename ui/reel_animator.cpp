@@ -1,6 +1,7 @@
 #include "ui/reel_animator.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -24,13 +25,13 @@ constexpr double kBlurOpacity = 0.6;
 
 }  // namespace
 
-ReelFace::ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* frame)
-    : QWidget(frame), m_animator(animator), m_strip(strip), m_source(source) {
+ReelFace::ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* layer)
+    : QWidget(layer), m_animator(animator), m_strip(strip), m_source(source) {
     setObjectName(QStringLiteral("ReelFace(%1)").arg(strip + 1));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(frame->rect());
-    hide();
+    const QWidget* frame = source.parentWidget();
+    setGeometry(frame->geometry().translated(-layer->pos()));
 }
 
 void ReelFace::paintStrip(QPainter& p, const QImage& picture, double top) const {
@@ -84,10 +85,39 @@ void ReelFace::paintEvent(QPaintEvent*) {
 }
 
 ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* parent)
-    : QObject(parent), m_strips(strips), m_motion(kPeriodPixels, kStepPixels) {
+    : QObject(parent), m_motion(kPeriodPixels, kStepPixels) {
+    // The layer covers the nine frames and paints nothing itself; it stands right above the
+    // highest frame, so whatever the machine stacks over a frame stays over its face.
+    QWidget* machine = strips[0]->parentWidget()->parentWidget();
+    QRect frames;
+    int highest = -1;
+    for (PictureBox* strip : strips) {
+        frames |= strip->parentWidget()->geometry();
+        highest = std::max<int>(highest, int(machine->children().indexOf(strip->parentWidget())));
+    }
+    m_faceLayer = new QWidget(machine);
+    m_faceLayer->setObjectName("ReelFaces");
+    m_faceLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_faceLayer->setGeometry(frames);
+    // Opaque where the faces are, so that Qt paints neither the frames nor the strips under
+    // them, not even when a tick moves a strip; the cabinet between the windows shows through.
+    QRegion covered;
+    for (PictureBox* strip : strips)
+        covered += strip->parentWidget()->geometry().translated(-frames.topLeft());
+    m_faceLayer->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_faceLayer->setMask(covered);
+    m_faceLayer->hide();
+    const QObjectList& stack = machine->children();
+    for (qsizetype i = highest + 1; i < stack.size(); ++i) {
+        auto* above = qobject_cast<QWidget*>(stack[i]);
+        if (above && above != m_faceLayer) {
+            m_faceLayer->stackUnder(above);
+            break;
+        }
+    }
     for (std::size_t i = 0; i < strips.size(); ++i) {
         PictureBox* strip = strips[i];
-        m_faces[i] = new ReelFace(*this, int(i), *strip, strip->parentWidget());
+        m_faces[i] = new ReelFace(*this, int(i), *strip, m_faceLayer);
         m_motion.place(int(i), strip->y(), true);
     }
     m_timer = new QTimer(this);
@@ -138,8 +168,7 @@ void ReelAnimator::start() {
 }
 
 void ReelAnimator::stop() {
-    if (m_timer->isActive() || m_faces[0]->isVisibleTo(m_faces[0]->parentWidget()))
-        setFacesVisible(false);
+    if (m_timer->isActive() || !m_faceLayer->isHidden()) setFacesVisible(false);
     m_timer->stop();
 }
 
@@ -153,11 +182,13 @@ void ReelAnimator::refresh() {
 }
 
 void ReelAnimator::setFacesVisible(bool visible) {
-    for (std::size_t i = 0; i < m_faces.size(); ++i) {
-        m_faces[i]->setVisible(visible);
-        if (visible) m_faces[i]->raise();
-        m_strips[i]->setVisible(!visible);
-    }
+    // Under the shown faces the strips' frames take no updates, so a tick moving a strip
+    // computes no repaint for it; they take them again, and repaint, as the faces go.
+    if (visible)
+        for (ReelFace* face : m_faces) face->source().parentWidget()->setUpdatesEnabled(false);
+    m_faceLayer->setVisible(visible);
+    if (!visible)
+        for (ReelFace* face : m_faces) face->source().parentWidget()->setUpdatesEnabled(true);
 }
 
 }  // namespace zorbix

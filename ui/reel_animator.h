@@ -4,9 +4,11 @@
 // repeating the strip above and below so the step from the last cell to the first never
 // skips. The faces show, and the frame timer runs, only while some strip glides or settles;
 // otherwise the strips themselves are what the player sees, exactly as the ticks left them.
-// While the faces show, the strips under them are hidden so that the ticks moving them cost no
-// repaint of their own, and the frames are locked to the ticks: one at each tick, the others
-// evenly between.
+// Qt paints nothing of the strips under the opaque faces, and the frames are locked to the
+// ticks: one at each tick, the others evenly between.
+// The nine faces show and hide together as one layer over the symbol windows, and the strips
+// never hide: with the pointer over the window, Qt asks the X server where it is (a round trip)
+// for every widget that shows, so a spin starts and stops with one such question, not eighteen.
 
 #include <QImage>
 #include <QObject>
@@ -24,12 +26,13 @@ namespace zorbix {
 class PictureBox;
 class ReelAnimator;
 
-// One window's moving strip, stacked over the strip inside the window's frame.
+// One window's moving strip, over the window's frame and the strip inside it.
 class ReelFace : public QWidget {
 public:
-    ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* frame);
+    ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* layer);
     // Repaints when the strip would be drawn otherwise than it was last painted.
     void refresh();
+    PictureBox& source() const { return m_source; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,10 +88,10 @@ private:
     void start();
     void stop();
 
-    std::array<PictureBox*, 9> m_strips;
     SteadyFrameClock m_steady;
     const FrameClock* m_clock = &m_steady;
     ReelMotion m_motion;
+    QWidget* m_faceLayer = nullptr;  // the faces' parent, as high in the stack as the frames
     std::array<ReelFace*, 9> m_faces{};
     QTimer* m_timer = nullptr;
     bool m_enabled = true;

@@ -5,11 +5,14 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "layout/slots_layout.h"
 #include "product/product.h"
@@ -22,10 +25,12 @@
 #include "ui/pictures.h"
 #include "ui/plain_picture.h"
 #include "ui/platform/clock_caption.h"
+#include "ui/readout_label.h"
 #include "ui/reel_animator.h"
 #include "ui/slots_keys.h"
 #include "ui/slots_menu.h"
 #include "ui/twips.h"
+#include "ui/win_lines.h"
 #include "ui/win_show.h"
 
 namespace zorbix {
@@ -47,8 +52,8 @@ QLabel* pictureLabel(const QString& name, const QImage& picture, const TwipsRect
     return label;
 }
 
-QLabel* readout(const QString& name, const TwipsRect& place, qreal points, QWidget* parent) {
-    auto* label = new QLabel(parent);
+ReadoutLabel* readout(const QString& name, const TwipsRect& place, qreal points, QWidget* parent) {
+    auto* label = new ReadoutLabel(parent);
     label->setObjectName(name);
     label->setGeometry(toPixels(place));
     label->setAlignment(Qt::AlignCenter);
@@ -145,7 +150,8 @@ void SlotsWindow::buildKeys() {
 
 void SlotsWindow::buildMachine(const Pictures& pictures) {
     QWidget* client = m_client;
-    m_cabinet = pictureLabel("Image1(0)", QImage(), L::kCabinet, client);  // picture set later
+    m_cabinet = pictureLabel("Image1(0)", QImage(), L::kCabinet,
+                             client);  // picture set later
 
     for (int w = 0; w < 9; ++w) {
         auto* frame = new QWidget(client);
@@ -299,6 +305,22 @@ void SlotsWindow::buildTimers() {
     m_autoSpin->setInterval(0);
     connect(m_autoSpin, &QTimer::timeout, this, &SlotsWindow::autoSpinTick);
 
+    m_prepareReadouts = new QTimer(this);
+    m_prepareReadouts->setObjectName("ReadoutsAhead");
+    m_prepareReadouts->setSingleShot(true);
+    m_prepareReadouts->setInterval(m_animation->interval() / 2);
+    connect(m_prepareReadouts, &QTimer::timeout, this, [this] {
+        const ReadoutTexts texts = std::exchange(m_readoutsAhead, ReadoutTexts{});
+        auto prepare = [](ReadoutLabel* label, const QStringList& list) {
+            for (const QString& text : list) label->prepare(text);
+        };
+        prepare(m_message, texts.message);
+        prepare(m_bank, texts.bank);
+        prepare(m_jackpot, texts.jackpot);
+        prepare(m_lineWins, texts.lineWins);
+        if (!texts.lines.isEmpty()) m_winShow->lines().prepare(texts.lines);
+    });
+
     auto* clock = new QTimer(this);
     clock->setObjectName("Timer3");
     clock->setInterval(1000);
@@ -356,6 +378,11 @@ void SlotsWindow::runAnimationTick() {
     m_reels->beginTick();
     emit animationTick();
     m_reels->endTick();
+}
+
+void SlotsWindow::prepareReadouts(const ReadoutTexts& texts) {
+    m_readoutsAhead = texts;
+    m_prepareReadouts->start();
 }
 
 void SlotsWindow::setFrameClock(const FrameClock* clock) {

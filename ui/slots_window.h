@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <future>
 
@@ -25,6 +26,7 @@ class Clock;
 class ClickLabel;
 class FrameClock;
 class PictureBox;
+class ReadoutLabel;
 class ReelAnimator;
 class WinShow;
 
@@ -80,6 +82,15 @@ public:
     // Timer1's tick: the machine's step (animationTick), framed so that the strips it moves
     // glide there at display rate.
     void runAnimationTick();
+    // Texts the read-outs are about to show (Label3d1, Label3d3, Label2 and the line amounts)
+    // and the paying lines the win show will draw. They are drawn half a tick later, between
+    // two ticks, so that the tick that shows one only copies it to the screen; a text that
+    // never comes costs nothing more.
+    struct ReadoutTexts {
+        QStringList message, bank, jackpot, lineWins;
+        QList<int> lines;
+    };
+    void prepareReadouts(const ReadoutTexts& texts);
     // The strips' motion between ticks and the win show (lines, amounts, counting bank, lamps).
     ReelAnimator& reelAnimator() const { return *m_reels; }
     WinShow& winShow() const { return *m_winShow; }
@@ -165,11 +176,11 @@ private:
     std::array<QLabel*, 11> m_payLabels{};
     PictureBox* m_payTable = nullptr;
     PictureBox* m_buyPanel = nullptr;
-    QLabel* m_message = nullptr;
-    QLabel* m_bank = nullptr;
-    QLabel* m_jackpot = nullptr;
-    QLabel* m_lineWins = nullptr;   // each paying line's amount, under the message line
-    QLabel* m_bankCount = nullptr;  // the bank counting up, over the bank read-out
+    ReadoutLabel* m_message = nullptr;
+    ReadoutLabel* m_bank = nullptr;
+    ReadoutLabel* m_jackpot = nullptr;
+    ReadoutLabel* m_lineWins = nullptr;  // each paying line's amount, under the message line
+    QLabel* m_bankCount = nullptr;       // the bank counting up, over the bank read-out
     ReelAnimator* m_reels = nullptr;
     WinShow* m_winShow = nullptr;
     ClickLabel* m_knob = nullptr;
@@ -178,6 +189,8 @@ private:
     QButtonGroup* m_bets = nullptr;
     QTimer* m_animation = nullptr;
     QTimer* m_autoSpin = nullptr;
+    QTimer* m_prepareReadouts = nullptr;
+    ReadoutTexts m_readoutsAhead;
     SlotsMenu m_menu;
     QToolButton* m_clockButton = nullptr;
     int m_pressedButton = 0;

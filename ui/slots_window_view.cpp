@@ -11,6 +11,7 @@
 #include "ui/click_label.h"
 #include "ui/picture_box.h"
 #include "ui/platform/background_work.h"
+#include "ui/readout_label.h"
 #include "ui/reel_animator.h"
 #include "ui/slots_window.h"
 #include "ui/win_show.h"

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <cmath>
 
 #include "engine/pay_lines.h"
 #include "layout/slots_layout.h"
@@ -80,19 +81,48 @@ QImage WinLines::markOf(int line) const {
     return arrow;
 }
 
+void WinLines::prepare(const QList<int>& lines) {
+    for (bool lit : {false, true}) {
+        Prepared& slot = m_prepared[lit ? 1 : 0];
+        const qreal ratio = devicePixelRatioF();
+        if (slot.lines == lines && slot.ratio == ratio && !slot.picture.isNull()) continue;
+        slot = Prepared{lines, lit, ratio, drawn(lines, lit)};
+    }
+}
+
+QImage WinLines::drawn(const QList<int>& lines, bool lit) const {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio) || size().isEmpty()) return QImage();
+    QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    draw(p, lines, lit);
+    return picture;
+}
+
 void WinLines::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const Prepared& ahead = m_prepared[m_lit ? 1 : 0];
+    if (!ahead.picture.isNull() && ahead.lines == m_lines && ahead.ratio == devicePixelRatioF()) {
+        p.drawImage(QPoint(0, 0), ahead.picture);
+        return;
+    }
+    draw(p, m_lines, m_lit);
+}
+
+void WinLines::draw(QPainter& p, const QList<int>& lines, bool lit) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-pos());  // paths and arrows are placed on the machine
-    for (int line : m_lines) {
+    for (int line : lines) {
         const QPolygonF points = path(line);
         p.setPen(QPen(QColor(40, 0, 0, 200), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(points);
         p.setPen(QPen(lineColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(points);
     }
-    if (!m_lit) return;
-    for (int line : m_lines) {
+    if (!lit) return;
+    for (int line : lines) {
         const QRect marker = m_markers[std::size_t(line - 1)]->geometry();
         p.setPen(Qt::NoPen);
         QColor glow = markColour();

@@ -10,6 +10,7 @@
 #include <array>
 
 class QLabel;
+class QPainter;
 
 namespace zorbix {
 
@@ -21,6 +22,9 @@ public:
 
     // Lines 1..8 to draw; none hides the overlay.
     void setLines(const QList<int>& lines);
+    // Draws `lines` ahead, marks lit and not, for a later setLines(lines): the overlay then
+    // only copies its picture to the screen.
+    void prepare(const QList<int>& lines);
     const QList<int>& lines() const { return m_lines; }
     void setMarksLit(bool lit);
     bool marksLit() const { return m_lit; }
@@ -37,10 +41,22 @@ protected:
 
 private:
     QImage markOf(int line) const;
+    void draw(QPainter& p, const QList<int>& lines, bool lit) const;
+    // The drawing of `lines` with the marks `lit`, at the screen's pixel ratio; null where the
+    // ratio is fractional (the overlay is then drawn in place, as the copy would fall on other
+    // sub-pixel places).
+    QImage drawn(const QList<int>& lines, bool lit) const;
+    struct Prepared {
+        QList<int> lines;
+        bool lit = false;
+        qreal ratio = 1;
+        QImage picture;
+    };
 
     std::array<QLabel*, 8> m_markers;
     QList<int> m_lines;
     bool m_lit = false;
+    std::array<Prepared, 2> m_prepared;  // marks not lit, lit
 };
 
 }  // namespace zorbix

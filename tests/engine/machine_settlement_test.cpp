@@ -115,3 +115,45 @@ TEST(SpinSteps, PullFixesWhatTheSettlementNeeds) {
     EXPECT_EQ(a.bank, spin.win.amount - Money::dollars(8));
     EXPECT_EQ(a.jackpot, kJackpotFloor);
 }
+
+TEST_F(MachineTest, ForeseesTheTextsOfTheEndTick) {
+    struct Foreseen {
+        const char* what;
+        const char* windows;
+        int bet;
+        int loseSound;  // 0: none
+        Money bank;
+        const char* message;  // what the line says at the end; null: a win of any amount
+    };
+    const Foreseen cases[] = {
+        {"a loss without a losing sound leaves the line empty", "124 567 812", 1, 0, Money(), ""},
+        {"a loss with a losing sound says so", "124 567 812", 2, 3, Money::dollars(10), "SORRY"},
+        {"a win", "145 777 368", 1, 3, Money(), "WINNER! $7.50"},
+        {"a jackpot falls back to the floor", "222 222 222", 8, 0, Money::dollars(-40), nullptr},
+    };
+    for (const Foreseen& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartupChoices stored = quiet();
+        stored.loseSoundChoice = c.loseSound;
+        start(stored);
+        machine.setBank(c.bank);
+        ASSERT_TRUE(machine.SelectBet(c.bet));
+        EXPECT_FALSE(machine.expectedSettlement());  // nothing to foresee between spins
+        ASSERT_EQ(pull(c.windows), PullResult::Accepted);
+        const auto foreseen = machine.expectedSettlement();
+        ASSERT_TRUE(foreseen);
+        ticks(SlotMachine::kEndTick);
+        ASSERT_FALSE(machine.spinning());
+        EXPECT_EQ(foreseen->message, view.message);
+        if (c.message) {
+            EXPECT_EQ(view.message, c.message);
+        }
+        EXPECT_EQ(foreseen->bank, view.bankText);
+        const bool reset = std::string(c.windows) == "222 222 222";
+        EXPECT_EQ(foreseen->jackpotAfterReset.empty(), !reset);
+        EXPECT_EQ(reset ? foreseen->jackpotAfterReset : foreseen->jackpot, view.jackpotText);
+        if (reset) {
+            EXPECT_NE(foreseen->jackpot, foreseen->jackpotAfterReset);
+        }
+    }
+}

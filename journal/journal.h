@@ -72,7 +72,8 @@ public:
     Result<std::optional<Recovered>> recover();
     // The reading half of `recover`: the anchor's check and the plan, which write nothing and
     // read no clock. It may run on the thread that opened the journal, before the journal is
-    // handed to the thread that calls `recover`, which then only writes what was planned.
+    // handed to the thread that calls `recover`, which then only writes what was planned
+    // (nothing may be appended in between).
     void checkAhead();
     // Closed later without folding its log into the file: a journal opened and then not used
     // stays as it was found.

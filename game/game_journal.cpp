@@ -20,7 +20,16 @@ GameJournal::GameJournal(SlotMachine& machine) : m_machine(machine) {}
 GameJournal::~GameJournal() = default;
 
 Status GameJournal::open(const QString& dataDir, Clock& clock, const char* vfs) {
+    return adopt(Journal::open(dataDir, clock, vfs), dataDir, vfs);
+}
+
+Journal::Opened GameJournal::openAhead(const QString& dataDir, Clock& clock, const char* vfs) {
     auto opened = Journal::open(dataDir, clock, vfs);
+    if (opened.journal) opened.journal->checkAhead();
+    return opened;
+}
+
+Status GameJournal::adopt(Journal::Opened opened, const QString& dataDir, const char* vfs) {
     if (!opened.status.ok()) return opened.status;
     m_journal = std::move(opened.journal);
     m_dataDir = dataDir;

@@ -54,6 +54,13 @@ public:
     // Start-up, in this order. `open` finds and checks journal.db in `dataDir` (the file is
     // created when missing); a refused file stays as it was and the journal stays off.
     Status open(const QString& dataDir, Clock& clock, const char* vfs = nullptr);
+    // The same open with the checks that `recover` makes before it writes, as a value for
+    // `adopt`: it touches nothing of any GameJournal, so it may run on another thread while
+    // the window is built. The clock is only kept, not read.
+    static Journal::Opened openAhead(const QString& dataDir, Clock& clock,
+                                     const char* vfs = nullptr);
+    // Takes what `openAhead` opened in `dataDir` as if `open` had opened it.
+    Status adopt(Journal::Opened opened, const QString& dataDir, const char* vfs = nullptr);
     // After an unclean stop: the state to restore, with the interrupted spin (if any) settled
     // and its settlement written. Empty after a clean Exit. A failure turns the journal off;
     // one that no longer fits its anchor fails, whatever its end says.

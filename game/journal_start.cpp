@@ -65,8 +65,12 @@ void SlotsGame::startJournal() {
     m_journal.setActivePlayer([this] { return int(m_playerMode->state().activePlayer); });
     m_journal.setFailureHandler(
         [this](const Status& why) { notifyLater(journalOffText(why), MessageIcon::Exclamation); });
-    if (Status opened = m_journal.open(m_setup.dataDir, *m_clock, m_setup.journalVfs);
-        !opened.ok()) {
+    // Opened and checked while the window was built, when journal.db was there already.
+    const Status opened =
+        m_journalAhead.valid()
+            ? m_journal.adopt(m_journalAhead.get(), m_setup.dataDir, m_setup.journalVfs)
+            : m_journal.open(m_setup.dataDir, *m_clock, m_setup.journalVfs);
+    if (!opened.ok()) {
         notifyLater(journalOffText(opened), MessageIcon::Exclamation);
         return;
     }

@@ -171,6 +171,8 @@ private:
     bool m_playerFileMissing = false;
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
+    // journal.db opened and checked while the window is built (startJournal takes it).
+    std::future<Journal::Opened> m_journalAhead;
     FileWriteOps* m_writeOps;
     std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<BlankWindow> m_cover;

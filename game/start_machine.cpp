@@ -51,6 +51,13 @@ bool SlotsGame::StartMachine() {
     readMachineFile(stored);
     // The stored design's pictures decode while the window takes its size.
     m_window.prepareDesign(stored.wheelDesign);
+    // An existing journal is opened and checked meanwhile too. A new one is made in its
+    // place in the order below, so a new folder's files appear in the same order as ever.
+    if (QFileInfo::exists(journalPath(m_setup.dataDir)))
+        m_journalAhead = std::async(
+            std::launch::async, [dir = m_setup.dataDir, clock = m_clock, vfs = m_setup.journalVfs] {
+                return GameJournal::openAhead(dir, *clock, vfs);
+            });
 
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.
     // The sound players are bound once the window is on screen (completeStartUp).
@@ -63,7 +70,13 @@ bool SlotsGame::StartMachine() {
     // changes nothing).
     m_window.selectBet(m_machine.selectedBet().dollars);
 
-    if (!readPlayerFile()) return false;
+    if (!readPlayerFile()) {
+        // Not started: the journal opened ahead is closed as it was found.
+        if (m_journalAhead.valid())
+            if (Journal::Opened unused = m_journalAhead.get(); unused.journal)
+                unused.journal->keepAsFound();
+        return false;
+    }
     // zorbix.conf has been read with the player file.
     showMasterVolume();
     m_reelPresentation.restore();

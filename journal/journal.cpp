@@ -144,31 +144,43 @@ Result<Event> Journal::append(Event event) {
     return {std::move(event), Status::success()};
 }
 
-Result<std::optional<Recovered>> Journal::recover() {
-    using R = Result<std::optional<Recovered>>;
-    // A journal refused here is closed without folding its log into the file: left as it was.
-    auto refuse = [this](Status why) {
-        sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        return R::failure(std::move(why));
-    };
+Result<std::optional<RecoveryPlan>> Journal::plan() const {
+    using R = Result<std::optional<RecoveryPlan>>;
     // Rows cut off the end leave a chain that fits, and the state they leave would be restored
     // as if it were the last one: the anchor tells.
     if (m_anchor) {
         auto anchored = verifyAnchor(m_rows, *m_anchor);
-        if (!anchored.ok()) return refuse(anchored.status);
+        if (!anchored.ok()) return R::failure(anchored.status);
         if (!anchored.value.intact())
-            return refuse(Status::failure(journalAlteredText(m_path, anchored.value) + kBreak +
-                                          kBreak + journalKeptText(m_path)));
+            return R::failure(Status::failure(journalAlteredText(m_path, anchored.value) + kBreak +
+                                              kBreak + journalKeptText(m_path)));
     }
-    auto plan = planRecovery(m_rows);
-    if (!plan.ok()) return refuse(plan.status);
-    if (!plan.value) return {std::nullopt, Status::success()};
+    return planRecovery(m_rows);
+}
+
+void Journal::checkAhead() { m_checked = plan(); }
+
+void Journal::keepAsFound() {
+    sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+Result<std::optional<Recovered>> Journal::recover() {
+    using R = Result<std::optional<Recovered>>;
+    // A journal refused here is closed without folding its log into the file: left as it was.
+    auto refuse = [this](Status why) {
+        keepAsFound();
+        return R::failure(std::move(why));
+    };
+    auto planned = m_checked ? std::move(*m_checked) : plan();
+    m_checked.reset();
+    if (!planned.ok()) return refuse(planned.status);
+    if (!planned.value) return {std::nullopt, Status::success()};
     Recovered r;
-    r.state = plan.value->state;
-    r.lastEvent = plan.value->lastEvent;
-    r.settledPull = plan.value->pendingPull;
-    if (plan.value->settlement) {
-        auto written = append(*plan.value->settlement);
+    r.state = planned.value->state;
+    r.lastEvent = planned.value->lastEvent;
+    r.settledPull = planned.value->pendingPull;
+    if (planned.value->settlement) {
+        auto written = append(*planned.value->settlement);
         if (!written.ok()) return refuse(written.status);
         r.settlement = std::move(written.value);
     }

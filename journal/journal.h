@@ -22,6 +22,7 @@
 #include "journal/event.h"
 #include "journal/journal_file.h"
 #include "journal/journal_rows.h"
+#include "journal/recovery.h"
 #include "journal/result.h"
 #include "journal/verify.h"
 #include "settings/wall_clock.h"
@@ -69,10 +70,19 @@ public:
     // row its anchor (journal.anchor) names as it was written is refused, whatever its end
     // says, and left as it was.
     Result<std::optional<Recovered>> recover();
+    // The reading half of `recover`: the anchor's check and the plan, which write nothing and
+    // read no clock. It may run on the thread that opened the journal, before the journal is
+    // handed to the thread that calls `recover`, which then only writes what was planned
+    // (nothing may be appended in between).
+    void checkAhead();
+    // Closed later without folding its log into the file: a journal opened and then not used
+    // stays as it was found.
+    void keepAsFound();
 
 private:
     Journal(sql::Connection db, QString path, Clock& clock);
     Status appendLocked(Event& event, std::int64_t& lastId, RowHash& lastHash);
+    Result<std::optional<RecoveryPlan>> plan() const;
 
     sql::Connection m_db;
     QString m_path;
@@ -80,7 +90,8 @@ private:
     JournalRows m_rows;
     std::unique_ptr<sql::Statement> m_insert;
     std::unique_ptr<sql::Statement> m_openPull;
-    std::optional<ChainAnchor> m_anchor;  // as found at open
+    std::optional<ChainAnchor> m_anchor;                           // as found at open
+    std::optional<Result<std::optional<RecoveryPlan>>> m_checked;  // by checkAhead
 };
 
 struct Journal::Opened {

@@ -424,6 +424,44 @@ private slots:
         QCOMPARE(readBytes(rig.file(kAnchorFileName)), anchorBefore);
     }
 
+    // A start stopped by a player table it cannot read has not begun: the journal of the stop
+    // before it, its spin still turning, stays byte for byte as it was (its settlement is not
+    // written), and the start after the repair restores and settles that spin.
+    void aStartStoppedByItsPlayerTableLeavesTheJournalAsItWas() {
+        RecoveryRig rig;
+        RecoveryRun& first = rig.start();
+        first.pull("123312781");
+        first.ticks(10);
+        rig.kill();
+        const QString journal = rig.file("journal.db");
+        const QByteArray before = readBytes(journal);
+        const QByteArray anchorBefore = readBytes(rig.file(kAnchorFileName));
+        QVERIFY(!before.isEmpty());
+        const QString table = rig.file("settings.ini");
+        QVERIFY(writeBytes(table, QByteArray("Bank 125.5\r\nJackpot 4000\r\n")));
+
+        rig.run = std::make_unique<RecoveryRun>(rig.data.path(), rig.art.path());
+        QVERIFY(!rig.run->start());
+        const QStringList said = rig.run->messages();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("The game cannot start until the file is repaired."),
+                 qPrintable(said[0]));
+        rig.kill();
+        QCOMPARE(readBytes(journal), before);
+        QCOMPARE(readBytes(rig.file(kAnchorFileName)), anchorBefore);
+        QVERIFY(!QFileInfo::exists(journal + "-wal") || readBytes(journal + "-wal").isEmpty());
+
+        QVERIFY(QFile::remove(table));
+        RecoveryRun& next = rig.start();
+        QCOMPARE(next.bankText(), QString("($0.70) "));
+        QCOMPARE(next.game.machine().counters().spinCount, 1);
+        const QStringList messages = next.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains("The spin that was still turning has been finished: it "
+                                      "won $0.30."),
+                 qPrintable(messages[0]));
+    }
+
     // The disk fills during play: one message names the file and the cause, the game plays
     // on, and everything committed before the failure is still there for the next start.
     void aWriteThatFailsInPlayIsSaidOnce() {

@@ -82,22 +82,6 @@ TEST(AnchorFile, AFileTheGameNeverWroteIsRefusedNamingIt) {
     }
 }
 
-// Twelve rows, a session that ended with Exit.
-void writeSession(JournalHarness& h) {
-    h.open();
-    JournaledGame game(h);
-    game.sessionStart();            // 1
-    game.buy(3, dollars(40));       // 2
-    game.spin("123 456 781");       // 3, 4
-    game.spin("333 333 124");       // 5, 6
-    game.buy(3, dollars(10));       // 7
-    game.spin("222 222 222");       // 8, 9
-    game.cashIn("Cash-In Report");  // 10
-    game.payment(3, dollars(5));    // 11
-    game.exit();                    // 12
-    h.kill();
-}
-
 TEST(AnchorCheck, FindsTheAnchoredRowCutOffDeletedOrChanged) {
     const struct {
         const char* name;
@@ -127,7 +111,7 @@ TEST(AnchorCheck, FindsTheAnchoredRowCutOffDeletedOrChanged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         JournalHarness h;
-        writeSession(h);
+        writeTwelveRowSession(h);
         const ChainAnchor anchor = anchorAt(h.dir(), c.anchored);
         if (!c.sql.empty()) rawSql(h.path(), c.sql);
         auto [reader, status] = JournalReader::open(h.dir());

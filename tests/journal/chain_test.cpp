@@ -17,23 +17,6 @@ void rawSql(const QString& path, const std::string& sql) {
     ASSERT_EQ(db.exec(sql.c_str()), SQLITE_OK) << db.cause() << "\n" << sql;
 }
 
-// Twelve rows: a session with purchases, spins and a cash-in.
-std::int64_t writeBooks(JournalHarness& h) {
-    h.open();
-    JournaledGame game(h);
-    game.sessionStart();            // 1
-    game.buy(3, dollars(40));       // 2
-    game.spin("123 456 781");       // 3, 4
-    game.spin("333 333 124");       // 5, 6
-    game.buy(3, dollars(10));       // 7
-    game.spin("222 222 222");       // 8, 9
-    game.cashIn("Cash-In Report");  // 10
-    game.payment(3, dollars(5));    // 11
-    game.exit();                    // 12
-    h.kill();
-    return 12;
-}
-
 // Copies every column of row `from` into a new row `id`, hash included.
 std::string copyRow(std::int64_t from, std::int64_t id) {
     return "INSERT INTO events SELECT " + std::to_string(id) +
@@ -77,7 +60,7 @@ TEST(Chain, ReportsTheFirstRowThatWasEditedDeletedOrInserted) {
     for (const TamperCase& c : cases) {
         SCOPED_TRACE(c.name);
         JournalHarness h;
-        const std::int64_t last = writeBooks(h);
+        const std::int64_t last = writeTwelveRowSession(h);
         rawSql(h.path(), c.sql);
         auto [reader, status] = JournalReader::open(h.dir());
         ASSERT_TRUE(status.ok()) << status.error.toStdString();
@@ -91,7 +74,7 @@ TEST(Chain, ReportsTheFirstRowThatWasEditedDeletedOrInserted) {
 
 TEST(Chain, AnUntouchedJournalIsIntactWholeAndInPart) {
     JournalHarness h;
-    const std::int64_t last = writeBooks(h);
+    const std::int64_t last = writeTwelveRowSession(h);
     auto [reader, status] = JournalReader::open(h.dir());
     ASSERT_TRUE(status.ok());
     auto whole = verifyChain(reader->rows(), 1, last);
@@ -106,7 +89,7 @@ TEST(Chain, AnUntouchedJournalIsIntactWholeAndInPart) {
 
 TEST(Chain, AnEditOutsideTheRangeIsNotTheRangesConcern) {
     JournalHarness h;
-    writeBooks(h);
+    writeTwelveRowSession(h);
     rawSql(h.path(), "UPDATE events SET amount = 1 WHERE id = 2");
     auto [reader, status] = JournalReader::open(h.dir());
     ASSERT_TRUE(status.ok());
@@ -124,7 +107,7 @@ TEST(Chain, AnEditOutsideTheRangeIsNotTheRangesConcern) {
 // Cutting rows off the end leaves a chain that fits; the anchor kept elsewhere catches it.
 TEST(Chain, TheTailCheckCatchesACutOffEndThroughTheAnchor) {
     JournalHarness h;
-    writeBooks(h);
+    writeTwelveRowSession(h);
     ChainAnchor anchor;
     {
         auto [reader, status] = JournalReader::open(h.dir());

@@ -196,4 +196,22 @@ private:
 inline Money dollars(std::int64_t d) { return Money::dollars(d); }
 inline Money cents(std::int64_t c) { return Money::cents(c); }
 
+// Twelve rows, a session that ended with Exit: purchases, spins, a cash-in and a payment.
+// Returns the last row's id.
+inline std::int64_t writeTwelveRowSession(JournalHarness& h) {
+    h.open();
+    JournaledGame game(h);
+    game.sessionStart();            // 1
+    game.buy(3, dollars(40));       // 2
+    game.spin("123 456 781");       // 3, 4
+    game.spin("333 333 124");       // 5, 6
+    game.buy(3, dollars(10));       // 7
+    game.spin("222 222 222");       // 8, 9
+    game.cashIn("Cash-In Report");  // 10
+    game.payment(3, dollars(5));    // 11
+    game.exit();                    // 12
+    h.kill();
+    return 12;
+}
+
 }  // namespace zorbix::test

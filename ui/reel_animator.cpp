@@ -1,5 +1,6 @@
 #include "ui/reel_animator.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
@@ -23,22 +24,31 @@ constexpr int kStepPixels = twipsToPixels(ReelStrips::kStep);
 constexpr int kBlurReach = 4;  // pixels either side
 constexpr double kBlurOpacity = 0.6;
 
+// The layer over the nine frames; it paints the faces and nothing else.
+class ReelLayer : public QWidget {
+public:
+    ReelLayer(ReelAnimator& animator, QWidget* parent) : QWidget(parent), m_animator(animator) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        m_animator.paintFaces(p, event->region());
+    }
+
+private:
+    ReelAnimator& m_animator;
+};
+
 }  // namespace
 
-ReelFace::ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* layer)
-    : QWidget(layer), m_animator(animator), m_strip(strip), m_source(source) {
-    setObjectName(QStringLiteral("ReelFace(%1)").arg(strip + 1));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QWidget* frame = source.parentWidget();
-    setGeometry(frame->geometry().translated(-layer->pos()));
-}
+ReelFace::ReelFace(ReelAnimator& animator, int strip, PictureBox& source, const QRect& place)
+    : m_animator(animator), m_strip(strip), m_source(source), m_place(place) {}
 
 void ReelFace::paintStrip(QPainter& p, const QImage& picture, double top) const {
     // The copy one period further down shows the first cells below the last one.
     const qreal y = top;
     p.drawImage(QPointF(m_source.x(), y), picture);
-    if (y + kPeriodPixels < height())
+    if (y + kPeriodPixels < m_place.height())
         p.drawImage(QPointF(m_source.x(), y + kPeriodPixels), picture);
 }
 
@@ -62,16 +72,22 @@ const QImage& ReelFace::blurred() {
     return m_blurred;
 }
 
-void ReelFace::refresh() {
+bool ReelFace::stale() const {
     const ReelMotion::Frame f = m_animator.frame(m_strip);
-    if (f.top != m_painted.top || f.blur != m_painted.blur ||
-        m_source.surface().cacheKey() != m_paintedKey)
-        update();
+    return f.top != m_painted.top || f.blur != m_painted.blur ||
+           m_source.surface().cacheKey() != m_paintedKey;
 }
 
-void ReelFace::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+void ReelFace::paint(QPainter& p) {
+    p.save();
+    p.setClipRect(m_place);
+    p.translate(m_place.topLeft());
+    paintFace(p);
+    p.restore();
+}
+
+void ReelFace::paintFace(QPainter& p) {
+    p.fillRect(QRect(QPoint(0, 0), m_place.size()), Qt::black);
     const QImage& sharp = m_source.surface();
     const ReelMotion::Frame f = m_animator.frame(m_strip);
     m_painted = f;
@@ -95,7 +111,7 @@ ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* pa
         frames |= strip->parentWidget()->geometry();
         highest = std::max<int>(highest, int(machine->children().indexOf(strip->parentWidget())));
     }
-    m_faceLayer = new QWidget(machine);
+    m_faceLayer = new ReelLayer(*this, machine);
     m_faceLayer->setObjectName("ReelFaces");
     m_faceLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_faceLayer->setGeometry(frames);
@@ -117,7 +133,8 @@ ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* pa
     }
     for (std::size_t i = 0; i < strips.size(); ++i) {
         PictureBox* strip = strips[i];
-        m_faces[i] = new ReelFace(*this, int(i), *strip, m_faceLayer);
+        m_faces[i] = std::make_unique<ReelFace>(
+            *this, int(i), *strip, strip->parentWidget()->geometry().translated(-frames.topLeft()));
         m_motion.place(int(i), strip->y(), true);
     }
     m_timer = new QTimer(this);
@@ -178,17 +195,26 @@ void ReelAnimator::refresh() {
         stop();
         return;
     }
-    for (ReelFace* face : m_faces) face->refresh();
+    // One region for every face that changes; a strip at rest costs nothing.
+    QRegion changed;
+    for (const auto& face : m_faces)
+        if (face->stale()) changed += face->place();
+    if (!changed.isEmpty()) m_faceLayer->update(changed);
+}
+
+void ReelAnimator::paintFaces(QPainter& p, const QRegion& region) {
+    for (const auto& face : m_faces)
+        if (region.intersects(face->place())) face->paint(p);
 }
 
 void ReelAnimator::setFacesVisible(bool visible) {
     // Under the shown faces the strips' frames take no updates, so a tick moving a strip
     // computes no repaint for it; they take them again, and repaint, as the faces go.
     if (visible)
-        for (ReelFace* face : m_faces) face->source().parentWidget()->setUpdatesEnabled(false);
+        for (const auto& face : m_faces) face->source().parentWidget()->setUpdatesEnabled(false);
     m_faceLayer->setVisible(visible);
     if (!visible)
-        for (ReelFace* face : m_faces) face->source().parentWidget()->setUpdatesEnabled(true);
+        for (const auto& face : m_faces) face->source().parentWidget()->setUpdatesEnabled(true);
 }
 
 }  // namespace zorbix

@@ -9,11 +9,14 @@
 // The nine faces show and hide together as one layer over the symbol windows, and the strips
 // never hide: with the pointer over the window, Qt asks the X server where it is (a round trip)
 // for every widget that shows, so a spin starts and stops with one such question, not eighteen.
+// The faces are no widgets of their own: the layer paints the moving ones in one paint event
+// of one update region a frame, not nine widgets' events, regions and painters.
 
 #include <QImage>
 #include <QObject>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "ui/frame_clock.h"
 #include "ui/reel_motion.h"
@@ -27,23 +30,25 @@ class PictureBox;
 class ReelAnimator;
 
 // One window's moving strip, over the window's frame and the strip inside it.
-class ReelFace : public QWidget {
+class ReelFace {
 public:
-    ReelFace(ReelAnimator& animator, int strip, PictureBox& source, QWidget* layer);
-    // Repaints when the strip would be drawn otherwise than it was last painted.
-    void refresh();
+    ReelFace(ReelAnimator& animator, int strip, PictureBox& source, const QRect& place);
+    // Whether the strip would be drawn otherwise than it was last painted.
+    bool stale() const;
+    // Paints the face at its place in the layer.
+    void paint(QPainter& p);
     PictureBox& source() const { return m_source; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    const QRect& place() const { return m_place; }
 
 private:
+    void paintFace(QPainter& p);
     void paintStrip(QPainter& p, const QImage& picture, double top) const;
     const QImage& blurred();
 
     ReelAnimator& m_animator;
     int m_strip;
     PictureBox& m_source;
+    QRect m_place;  // in the layer
     QImage m_blurred;
     qint64 m_blurredKey = -1;
     // What the last paint showed: a strip at rest costs nothing while the others move.
@@ -83,6 +88,8 @@ public:
     void refresh();
     // Tests compare the faces with the tick-only strips under them.
     void setFacesVisible(bool visible);
+    // The layer's paint event: the faces its region touches.
+    void paintFaces(QPainter& p, const QRegion& region);
 
 private:
     void start();
@@ -91,8 +98,8 @@ private:
     SteadyFrameClock m_steady;
     const FrameClock* m_clock = &m_steady;
     ReelMotion m_motion;
-    QWidget* m_faceLayer = nullptr;  // the faces' parent, as high in the stack as the frames
-    std::array<ReelFace*, 9> m_faces{};
+    QWidget* m_faceLayer = nullptr;  // paints the faces, as high in the stack as the frames
+    std::array<std::unique_ptr<ReelFace>, 9> m_faces{};
     QTimer* m_timer = nullptr;
     bool m_enabled = true;
     bool m_inTick = false;

@@ -130,7 +130,7 @@ private slots:
         QVERIFY2(between > 30, qPrintable(QString("%1 frames between ticks").arg(between)));
         // Settled: no display timer, no faces, the strips themselves show.
         QVERIFY(!rig.reels_().running());
-        QVERIFY(!rig.game.widget<QWidget>("ReelFace(1)")->isVisible());
+        QVERIFY(!rig.game.widget<QWidget>("ReelFaces")->isVisible());
     }
 
     void blurOnlyInFullMotion_data() {

@@ -19,12 +19,6 @@
 namespace zorbix::test {
 namespace {
 
-void rawSql(const QString& path, const std::string& sql) {
-    sql::Connection db;
-    ASSERT_EQ(db.open(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
-    ASSERT_EQ(db.exec(sql.c_str()), SQLITE_OK) << db.cause() << "\n" << sql;
-}
-
 ChainAnchor anchorAt(const QString& dir, std::int64_t id) {
     auto [reader, status] = JournalReader::open(dir);
     EXPECT_TRUE(status.ok()) << status.error.toStdString();

@@ -11,12 +11,6 @@
 namespace zorbix::test {
 namespace {
 
-void rawSql(const QString& path, const std::string& sql) {
-    sql::Connection db;
-    ASSERT_EQ(db.open(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
-    ASSERT_EQ(db.exec(sql.c_str()), SQLITE_OK) << db.cause() << "\n" << sql;
-}
-
 // Copies every column of row `from` into a new row `id`, hash included.
 std::string copyRow(std::int64_t from, std::int64_t id) {
     return "INSERT INTO events SELECT " + std::to_string(id) +

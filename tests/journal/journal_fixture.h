@@ -15,6 +15,7 @@
 #include "fake_clock.h"
 #include "journal/journal.h"
 #include "journal/records.h"
+#include "journal/sqlite.h"
 #include "machine_fixture.h"
 
 // Messages print as text when a comparison fails.
@@ -195,6 +196,15 @@ private:
 
 inline Money dollars(std::int64_t d) { return Money::dollars(d); }
 inline Money cents(std::int64_t c) { return Money::cents(c); }
+
+// Runs `sql` on the database at `path` behind the game's back, as an outside editor would;
+// with `create`, a database that is not there yet is made.
+inline void rawSql(const QString& path, const std::string& sql, bool create = false) {
+    sql::Connection db;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    ASSERT_EQ(db.open(QFile::encodeName(path).toStdString(), flags), SQLITE_OK);
+    ASSERT_EQ(db.exec(sql.c_str()), SQLITE_OK) << db.cause() << "\n" << sql;
+}
 
 // Twelve rows, a session that ended with Exit: purchases, spins, a cash-in and a payment.
 // Returns the last row's id.

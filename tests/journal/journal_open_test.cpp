@@ -28,14 +28,6 @@ unsigned fileMode(const QString& path) {
 }
 
 // Runs SQL on a file the way another program would, outside the journal.
-void rawSql(const QString& path, const char* sql) {
-    sql::Connection db;
-    ASSERT_EQ(
-        db.open(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE),
-        SQLITE_OK);
-    ASSERT_EQ(db.exec(sql), SQLITE_OK) << db.cause();
-}
-
 TEST_F(JournalOpen, ANewJournalAndItsLogFilesArePrivateWhateverTheUmask) {
     for (mode_t mask : {mode_t(0), mode_t(022)}) {
         SCOPED_TRACE(mask);
@@ -130,13 +122,14 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
          },
          {"damaged", "file is not a database", "left unchanged"}},
         {"another program's database",
-         [](JournalHarness& h) { rawSql(h.path(), "CREATE TABLE notes (text TEXT)"); },
+         [](JournalHarness& h) { rawSql(h.path(), "CREATE TABLE notes (text TEXT)", true); },
          {"damaged", "not a Zorbix Slots journal"}},
         {"a journal without its columns",
          [](JournalHarness& h) {
              rawSql(h.path(),
                     "CREATE TABLE events (id INTEGER PRIMARY KEY, kind INTEGER); "
-                    "PRAGMA application_id = 1515340376; PRAGMA user_version = 1");
+                    "PRAGMA application_id = 1515340376; PRAGMA user_version = 1",
+                    true);
          },
          {"damaged", "lacks columns"}},
         {"a journal whose pages after the first are overwritten",

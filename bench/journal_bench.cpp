@@ -73,6 +73,16 @@ struct Simulation {
     }
 };
 
+// One iteration of a manually timed benchmark: times `step`, keeping the slowest.
+template <typename Step>
+void timeIteration(benchmark::State& state, double& worst, Step&& step) {
+    const auto t0 = std::chrono::steady_clock::now();
+    step();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(s);
+    worst = std::max(worst, s);
+}
+
 void BM_SpinTransactions(benchmark::State& state) {
     QTemporaryDir dir(benchFolder() + QStringLiteral("/journal-bench-XXXXXX"));
     StepClock clock;
@@ -87,13 +97,10 @@ void BM_SpinTransactions(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
         auto [pull, settle] = sim.spin();
-        const auto t0 = std::chrono::steady_clock::now();
-        const bool ok =
-            journal.append(std::move(pull)).ok() && journal.append(std::move(settle)).ok();
-        const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.SetIterationTime(s);
-        worst = std::max(worst, s);
+        bool ok = false;
+        timeIteration(state, worst, [&] {
+            ok = journal.append(std::move(pull)).ok() && journal.append(std::move(settle)).ok();
+        });
         if (!ok) state.SkipWithError("append failed");
     }
     state.counters["worst_ms"] = worst * 1e3;
@@ -116,13 +123,11 @@ void BM_SpinPostedToWriter(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
         auto [pull, settle] = sim.spin();
-        const auto t0 = std::chrono::steady_clock::now();
-        writer.post(std::move(pull));
-        const auto t = writer.post(std::move(settle));
-        const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.SetIterationTime(s);
-        worst = std::max(worst, s);
+        JournalWriter::Ticket t{};
+        timeIteration(state, worst, [&] {
+            writer.post(std::move(pull));
+            t = writer.post(std::move(settle));
+        });
         // A spin lasts 44 ticks; the next one is posted only after this one is on disk.
         state.PauseTiming();
         (void)writer.wait(t);
@@ -142,12 +147,8 @@ void BM_AnchorRenewed(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
         ++anchor.id;
-        const auto t0 = std::chrono::steady_clock::now();
-        const bool ok = writeAnchor(path, anchor).ok();
-        const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.SetIterationTime(s);
-        worst = std::max(worst, s);
+        bool ok = false;
+        timeIteration(state, worst, [&] { ok = writeAnchor(path, anchor).ok(); });
         if (!ok) state.SkipWithError("the anchor could not be written");
     }
     state.counters["worst_ms"] = worst * 1e3;

@@ -140,7 +140,7 @@ ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* pa
     m_timer = new QTimer(this);
     m_timer->setObjectName("ReelFrames");
     m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &ReelAnimator::refresh);
+    connect(m_timer, &QTimer::timeout, this, &ReelAnimator::frameDue);
     setTickInterval(m_motion.tickInterval());
 }
 
@@ -189,7 +189,11 @@ void ReelAnimator::stop() {
     m_timer->stop();
 }
 
-void ReelAnimator::refresh() {
+void ReelAnimator::refresh() { redraw(false); }
+
+void ReelAnimator::frameDue() { redraw(true); }
+
+void ReelAnimator::redraw(bool now) {
     if (!m_motion.active()) {
         // The last glide or swing may end between ticks: finished once its time is up.
         stop();
@@ -199,7 +203,13 @@ void ReelAnimator::refresh() {
     QRegion changed;
     for (const auto& face : m_faces)
         if (face->stale()) changed += face->place();
-    if (!changed.isEmpty()) m_faceLayer->update(changed);
+    if (changed.isEmpty()) return;
+    // Between ticks nothing else waits to be drawn: painted at once, a frame costs no posted
+    // event and no wake-up of the event loop. At a tick the faces go with the tick's repaint.
+    if (now)
+        m_faceLayer->repaint(changed);
+    else
+        m_faceLayer->update(changed);
 }
 
 void ReelAnimator::paintFaces(QPainter& p, const QRegion& region) {

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     GameSetup setup;
     setup.dataDir = dataDir;
     setup.soundsDir = soundsDir(assets);
+    setup.beforeFirstText = [&fonts] { fonts.waitUntilConfigured(); };
     if (scripted)
         setup.makeSounds = [](const QString&) { return std::make_unique<SilentSoundBank>(); };
     SlotsGame game(window, pictures, dialogs, random, setup);
@@ -128,7 +129,6 @@ int main(int argc, char** argv) {
     QObject::connect(
         &game, &SlotsGame::quitRequested, &app, [] { QApplication::exit(0); },
         Qt::QueuedConnection);
-    fonts.waitUntilConfigured();  // before the window's first text
     if (!game.StartMachine()) return 1;
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.

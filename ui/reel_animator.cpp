@@ -87,11 +87,16 @@ void ReelFace::paint(QPainter& p) {
 }
 
 void ReelFace::paintFace(QPainter& p) {
-    p.fillRect(QRect(QPoint(0, 0), m_place.size()), Qt::black);
     const QImage& sharp = m_source.surface();
     const ReelMotion::Frame f = m_animator.frame(m_strip);
     m_painted = f;
     m_paintedKey = sharp.cacheKey();
+    // An opaque strip at least a period tall and as wide as the face covers it whole, with the copy
+    // below the last cell: only a missing or see-through picture needs the black behind it.
+    const QSizeF size = sharp.deviceIndependentSize();
+    if (sharp.isNull() || sharp.hasAlphaChannel() || m_source.x() > 0 ||
+        m_source.x() + size.width() < m_place.width() || size.height() < kPeriodPixels)
+        p.fillRect(QRect(QPoint(0, 0), m_place.size()), Qt::black);
     if (sharp.isNull()) return;
     paintStrip(p, sharp, f.top);
     if (f.blur > 0) {

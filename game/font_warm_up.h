@@ -1,7 +1,8 @@
 #pragma once
 // Reading the font configuration is the largest single step of a Qt start-up, so the game does
 // it on a worker from the very start of main(). Fontconfig is read by whichever thread asks
-// first, hence the window waits for the worker before its first text (waitUntilConfigured).
+// first, hence the window waits for the worker before its first text (waitUntilConfigured;
+// the game takes its lock and reads its files meanwhile).
 // Qt's own font list then fills on the worker as soon as the application object exists, and
 // the fallback fonts of the window's faces are found there too (fillDatabase): Qt keeps both
 // for all threads and locks them while they fill, so the window's first text waits for them

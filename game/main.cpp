@@ -23,6 +23,7 @@
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
+#include "ui/platform/png_files.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/sound_banks.h"
 #include "ui/slots_window.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     FontWarmUp fonts;
     prepareWindowSystem();
     QApplication app(argc, argv);
+    QApplication::setStyle(makeApplicationStyle());
     // The menu bar's face and the read-outs' (one for all their sizes).
     fonts.fillDatabase({QFont(), sansFont(9.75)});
     // Done before the application object goes, on every way out of main().
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     GameSetup setup;
     setup.dataDir = dataDir;
     setup.soundsDir = soundsDir(assets);
+    setup.beforeFirstText = [&fonts] { fonts.waitUntilConfigured(); };
     if (scripted)
         setup.makeSounds = [](const QString&) { return std::make_unique<SilentSoundBank>(); };
     SlotsGame game(window, pictures, dialogs, random, setup);
@@ -126,7 +129,6 @@ int main(int argc, char** argv) {
     QObject::connect(
         &game, &SlotsGame::quitRequested, &app, [] { QApplication::exit(0); },
         Qt::QueuedConnection);
-    fonts.waitUntilConfigured();  // before the window's first text
     if (!game.StartMachine()) return 1;
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.

@@ -61,6 +61,9 @@ struct GameSetup {
     const char* journalVfs = nullptr;
     // The clock of the time played this session; the steady clock when none is given.
     const MonotonicClock* sessionClock = nullptr;
+    // Run once, before the window's first text is measured (production: waits for the font
+    // configuration read on a worker, which the lock, the files and the journal need not).
+    std::function<void()> beforeFirstText;
 };
 
 class SlotsGame : public QObject {

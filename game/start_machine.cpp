@@ -59,6 +59,7 @@ bool SlotsGame::StartMachine() {
                 return GameJournal::openAhead(dir, *clock, vfs);
             });
 
+    if (m_setup.beforeFirstText) m_setup.beforeFirstText();
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.
     // The sound players are bound once the window is on screen (completeStartUp).
     m_window.adjustSize();

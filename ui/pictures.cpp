@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "layout/pictures.h"
+#include "ui/platform/png_files.h"
 
 namespace zorbix {
 
@@ -22,7 +23,7 @@ QSize Pictures::designSize(const QString& name) {
 QImage Pictures::imageIfPresent(const QString& name) const {
     const QDir dir(m_folder);
     if (m_ratio > 1.0) {
-        QImage hi(dir.filePath(name + QStringLiteral("@2x.png")));
+        QImage hi = readPng(dir.filePath(name + QStringLiteral("@2x.png")));
         if (!hi.isNull()) {
             if (m_ratio == 2.0) {
                 hi.setDevicePixelRatio(2.0);
@@ -37,7 +38,7 @@ QImage Pictures::imageIfPresent(const QString& name) const {
             return fitted;
         }
     }
-    return QImage(dir.filePath(name + QStringLiteral(".png")));
+    return readPng(dir.filePath(name + QStringLiteral(".png")));
 }
 
 QImage Pictures::image(const QString& name) const {

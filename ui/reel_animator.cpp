@@ -87,11 +87,16 @@ void ReelFace::paint(QPainter& p) {
 }
 
 void ReelFace::paintFace(QPainter& p) {
-    p.fillRect(QRect(QPoint(0, 0), m_place.size()), Qt::black);
     const QImage& sharp = m_source.surface();
     const ReelMotion::Frame f = m_animator.frame(m_strip);
     m_painted = f;
     m_paintedKey = sharp.cacheKey();
+    // An opaque strip at least a period tall and as wide as the face covers it whole, with the copy
+    // below the last cell: only a missing or see-through picture needs the black behind it.
+    const QSizeF size = sharp.deviceIndependentSize();
+    if (sharp.isNull() || sharp.hasAlphaChannel() || m_source.x() > 0 ||
+        m_source.x() + size.width() < m_place.width() || size.height() < kPeriodPixels)
+        p.fillRect(QRect(QPoint(0, 0), m_place.size()), Qt::black);
     if (sharp.isNull()) return;
     paintStrip(p, sharp, f.top);
     if (f.blur > 0) {
@@ -140,7 +145,7 @@ ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* pa
     m_timer = new QTimer(this);
     m_timer->setObjectName("ReelFrames");
     m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &ReelAnimator::refresh);
+    connect(m_timer, &QTimer::timeout, this, &ReelAnimator::frameDue);
     setTickInterval(m_motion.tickInterval());
 }
 
@@ -189,7 +194,11 @@ void ReelAnimator::stop() {
     m_timer->stop();
 }
 
-void ReelAnimator::refresh() {
+void ReelAnimator::refresh() { redraw(false); }
+
+void ReelAnimator::frameDue() { redraw(true); }
+
+void ReelAnimator::redraw(bool now) {
     if (!m_motion.active()) {
         // The last glide or swing may end between ticks: finished once its time is up.
         stop();
@@ -199,7 +208,13 @@ void ReelAnimator::refresh() {
     QRegion changed;
     for (const auto& face : m_faces)
         if (face->stale()) changed += face->place();
-    if (!changed.isEmpty()) m_faceLayer->update(changed);
+    if (changed.isEmpty()) return;
+    // Between ticks nothing else waits to be drawn: painted at once, a frame costs no posted
+    // event and no wake-up of the event loop. At a tick the faces go with the tick's repaint.
+    if (now)
+        m_faceLayer->repaint(changed);
+    else
+        m_faceLayer->update(changed);
 }
 
 void ReelAnimator::paintFaces(QPainter& p, const QRegion& region) {

@@ -92,6 +92,8 @@ public:
     void paintFaces(QPainter& p, const QRegion& region);
 
 private:
+    void frameDue();
+    void redraw(bool now);
     void start();
     void stop();
 

@@ -35,4 +35,10 @@ done
 extra=$(readelf -d "$build/game/zorbix-slots" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p' |
     grep -E 'Multimedia|PrintSupport|Svg|pulse|cups' || true)
 [ -z "$extra" ] || fail "the game links what it loads on first use: $extra"
+# Its pictures are read as the PNGs they are: no image-format plugin (and the SVG and JPEG
+# libraries behind them) loads to be asked whether it reads them.
+LD_DEBUG=files ZORBIX_QUIT_AT_FIRST_FRAME=1 "$build/game/zorbix-slots" --data-dir "$work/data" \
+    >/dev/null 2>"$work/loads.log" || fail "the game did not start: $(tail -5 "$work/loads.log")"
+plugins=$(grep -o 'plugins/imageformats/[^ ]*' "$work/loads.log" | sort -u || true)
+[ -z "$plugins" ] || fail "image-format plugins loaded before the first frame: $plugins"
 echo "game and bare window end at their first frame"

@@ -83,6 +83,28 @@ PullResult SlotMachine::PullLever() {
     return PullResult::Accepted;
 }
 
+namespace {
+
+// Each window the line wins of `windows` invert, once, in the order they invert.
+template <typename Invert>
+void forEachInvertedWindow(const Outcome& windows, int activeLines, Invert invert) {
+    std::array<bool, kWindowCount> done{};
+    const LineWins wins = ScoreLines(windows, activeLines);
+    for (int i = 0; i < wins.count; ++i) {
+        const LineWin& win = wins.wins[std::size_t(i)];
+        const PayLine& line = PayLines()[std::size_t(win.line - 1)];
+        const std::array<bool, 3>& flags = pattern(win.pattern).invertFlags;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int w = line[k];
+            if (!flags[k] || done[std::size_t(w - 1)]) continue;
+            done[std::size_t(w - 1)] = true;
+            invert(w);
+        }
+    }
+}
+
+}  // namespace
+
 void SlotMachine::AnimationTick() {
     if (!m_animationStarted) return;
     // Past the end tick the count stays put: it cannot overflow and never repeats tick 44.
@@ -109,11 +131,10 @@ void SlotMachine::AnimationTick() {
         showSettledJackpot(*settled);
     }
     if (t == kInvertTick) {
-        const LineWins wins = ScoreLines(m_spin.windows, m_bet->activeLines);
-        for (int i = 0; i < wins.count; ++i) {
-            const LineWin& w = wins.wins[std::size_t(i)];
-            InvertLineWindows(w.line, pattern(w.pattern).invertFlags);
-        }
+        forEachInvertedWindow(m_spin.windows, m_bet->activeLines, [this](int w) {
+            m_view.invertWindow(w);
+            m_inverted[std::size_t(w - 1)] = true;
+        });
     }
     m_strips.advance(t, m_spin.windows);
     showStrips();
@@ -184,14 +205,12 @@ void SlotMachine::PlayJackpotSound(int count) {
     m_sounds.stop(Sound::Jackpot);
 }
 
-void SlotMachine::InvertLineWindows(int line, const std::array<bool, 3>& flags) {
-    const PayLine& windows = PayLines()[std::size_t(line - 1)];
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int w = windows[i];
-        if (!flags[i] || m_inverted[std::size_t(w - 1)]) continue;
-        m_view.invertWindow(w);
-        m_inverted[std::size_t(w - 1)] = true;
-    }
+std::array<bool, kWindowCount> SlotMachine::expectedInversions() const {
+    std::array<bool, kWindowCount> inverted{};
+    if (m_spinning)
+        forEachInvertedWindow(m_spin.windows, m_bet->activeLines,
+                              [&inverted](int w) { inverted[std::size_t(w - 1)] = true; });
+    return inverted;
 }
 
 bool SlotMachine::SelectBet(int dollars) {

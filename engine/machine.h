@@ -123,11 +123,13 @@ public:
         std::string message;
     };
     std::optional<SettlementTexts> expectedSettlement() const;
+    // The windows the running spin's line wins will invert at kInvertTick if the bet stays,
+    // for drawing ahead like expectedSettlement. None between spins.
+    std::array<bool, kWindowCount> expectedInversions() const;
 
 private:
     void showPayTable(const BetLevel& level);
     void showStrips();
-    void InvertLineWindows(int line, const std::array<bool, 3>& flags);
     void settleMessageAndSounds();
     void showSettledJackpot(const SpinSettlement& settled);
     void PlayJackpotSound(int count);

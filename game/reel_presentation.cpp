@@ -75,6 +75,9 @@ void ReelPresentation::pulled() {
     SlotsWindow::ReadoutTexts ahead;
     ahead.lineWins = m_win.texts;
     ahead.lines = m_win.lines;
+    const auto inverted = m_machine.expectedInversions();
+    for (std::size_t w = 0; w < inverted.size(); ++w)
+        if (inverted[w]) ahead.inverted << int(w) + 1;
     if (const auto settled = m_machine.expectedSettlement()) {
         auto text = [](const std::string& s) { return QString::fromStdString(s); };
         ahead.message << text(settled->message);

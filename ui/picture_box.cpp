@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace zorbix {
 
@@ -57,13 +58,44 @@ void PictureBox::copyPicture(const QImage& source) {
     update();
 }
 
+namespace {
+
+// Opaque pixels at a whole pixel ratio: a rectangle covers whole device pixels, and inverting
+// them by hand gives what a painter's NotDestination fill gives, without a painter to set up
+// (which costs far more than the few thousand pixels of a symbol window).
+bool invertsByHand(const QImage& img) {
+    const qreal ratio = img.devicePixelRatio();
+    return img.format() == QImage::Format_RGB32 && ratio == std::floor(ratio);
+}
+
+}  // namespace
+
 void PictureBox::invertRect(const QRect& rect) {
     if (m_surface.isNull()) m_surface = blank(size());
-    QPainter p(&m_surface);
-    p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    p.fillRect(rect, Qt::black);
-    p.end();
+    if (invertsByHand(m_surface)) {
+        const int ratio = int(m_surface.devicePixelRatio());
+        const QRect device = QRect(rect.topLeft() * ratio, rect.size() * ratio) & m_surface.rect();
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_surface.scanLine(y));  // detaches if shared
+            for (int x = device.left(); x <= device.right(); ++x) line[x] ^= 0x00ffffff;
+        }
+    } else {
+        QPainter p(&m_surface);
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.fillRect(rect, Qt::black);
+    }
     update();
+}
+
+void PictureBox::prepareInversion() {
+    if (m_surface.isNull()) {
+        m_surface = blank(size());
+    } else if (m_surface.cacheKey() == m_picture.cacheKey()) {
+        m_surface = m_picture.copy();
+    }
+    if (!invertsByHand(m_surface)) {
+        QPainter ready(&m_surface);  // the image keeps the engine this makes
+    }
 }
 
 void PictureBox::repaintBox() {

@@ -19,6 +19,10 @@ public:
     // Destination-invert of a rectangle (logical pixels) of the surface; the persistent
     // picture is untouched.
     void invertRect(const QRect& rect);
+    // Readies the surface for a later invertRect: its own copy of the picture (and a painter
+    // engine where one is needed), so the inversion itself neither copies nor allocates.
+    // Shows nothing new.
+    void prepareInversion();
     // Back to the persistent picture, then paint at once.
     void repaintBox();
 

@@ -319,6 +319,9 @@ void SlotsWindow::buildTimers() {
         prepare(m_jackpot, texts.jackpot);
         prepare(m_lineWins, texts.lineWins);
         if (!texts.lines.isEmpty()) m_winShow->lines().prepare(texts.lines);
+        for (int w : texts.inverted)
+            if (w >= 1 && w <= int(m_strips.size()))
+                m_strips[std::size_t(w - 1)]->prepareInversion();
     });
 
     auto* clock = new QTimer(this);

@@ -83,12 +83,14 @@ public:
     // glide there at display rate.
     void runAnimationTick();
     // Texts the read-outs are about to show (Label3d1, Label3d3, Label2 and the line amounts)
-    // and the paying lines the win show will draw. They are drawn half a tick later, between
-    // two ticks, so that the tick that shows one only copies it to the screen; a text that
-    // never comes costs nothing more.
+    // and the paying lines the win show will draw; the strips of the windows that will invert
+    // get their surfaces ready. They are drawn half a tick later, between two ticks, so that
+    // the tick that shows one only copies it to the screen; a text that never comes costs
+    // nothing more.
     struct ReadoutTexts {
         QStringList message, bank, jackpot, lineWins;
         QList<int> lines;
+        QList<int> inverted;  // the windows 1..9 that will invert
     };
     void prepareReadouts(const ReadoutTexts& texts);
     // The strips' motion between ticks and the win show (lines, amounts, counting bank, lamps).

@@ -135,6 +135,12 @@ TEST_F(MachineTest, WinningWindowsInvertedOnceAtTick42) {
         start();
         machine.SelectBet(c.bet);
         ASSERT_EQ(pull(c.windows), PullResult::Accepted);
+        // Foreseen from the pull on, for drawing ahead: the very windows tick 42 inverts.
+        const auto foreseen = machine.expectedInversions();
+        for (int w = 1; w <= 9; ++w)
+            EXPECT_EQ(foreseen[std::size_t(w - 1)],
+                      std::count(c.inverted.begin(), c.inverted.end(), w) == 1)
+                << "window " << w;
         ticks(41);
         EXPECT_TRUE(view.inverted.empty());
         ticks(1);
@@ -144,6 +150,8 @@ TEST_F(MachineTest, WinningWindowsInvertedOnceAtTick42) {
                       std::count(c.inverted.begin(), c.inverted.end(), w) == 1);
         ticks(2);
         EXPECT_EQ(view.inverted, c.inverted) << "no more inversions after tick 42";
+        const auto settled = machine.expectedInversions();
+        EXPECT_EQ(std::count(settled.begin(), settled.end(), true), 0) << "none between spins";
     }
     ASSERT_EQ(pull("124 567 812"), PullResult::Accepted);
     EXPECT_TRUE(view.inverted.empty()) << "the next pull repaints the strips";

@@ -1,8 +1,10 @@
 // Guards the picture boxes that share one picture: what each shows is its own, whatever is
-// drawn on another box given the same block, and a box that grows keeps its picture.
+// drawn on another box given the same block, and a box that grows keeps its picture; an
+// inversion, prepared ahead or not, is the painter's NotDestination fill pixel for pixel.
 
 #include "ui/picture_box.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace zorbix;
@@ -12,6 +14,22 @@ namespace {
 QImage block(QColor colour, QSize size = QSize(6, 8)) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
+    return img;
+}
+
+// A block of many colours, so that an inversion at the wrong pixels shows.
+QImage gradient(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) img.setPixel(x, y, qRgb(x * 20, y * 9, 255 - x * y));
+    return img;
+}
+
+// What the painter makes of `img` with `rect` filled in NotDestination.
+QImage paintedInversion(QImage img, const QRect& rect) {
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.fillRect(rect, Qt::black);
     return img;
 }
 
@@ -57,6 +75,43 @@ private slots:
         c.copyPicture(green);
         QCOMPARE(b.surface().pixel(2, 3), QColor(Qt::blue).rgb());
         QCOMPARE(c.surface().pixel(2, 3), QColor(Qt::red).rgb());
+    }
+
+    void anInversionIsThePaintersNotDestinationFill_data() {
+        QTest::addColumn<QList<QRect>>("rects");
+        QTest::addColumn<bool>("prepared");
+        for (bool prepared : {false, true}) {
+            const char* how = prepared ? " (prepared)" : "";
+            QTest::addRow("a symbol window%s", how) << QList<QRect>{QRect(0, 0, 6, 4)} << prepared;
+            QTest::addRow("inside%s", how) << QList<QRect>{QRect(1, 2, 3, 5)} << prepared;
+            QTest::addRow("reaching past the edges%s", how)
+                << QList<QRect>{QRect(-2, 7, 20, 9)} << prepared;
+            QTest::addRow("outside%s", how) << QList<QRect>{QRect(8, 0, 4, 4)} << prepared;
+            QTest::addRow("empty%s", how) << QList<QRect>{QRect(2, 2, 0, 3)} << prepared;
+            QTest::addRow("overlapping twice%s", how)
+                << QList<QRect>{QRect(0, 0, 4, 6), QRect(2, 3, 4, 6)} << prepared;
+        }
+    }
+    void anInversionIsThePaintersNotDestinationFill() {
+        QFETCH(QList<QRect>, rects);
+        QFETCH(bool, prepared);
+        PictureBox a(QStringLiteral("a")), b(QStringLiteral("b"));
+        for (PictureBox* box : {&a, &b}) box->resize(6, 10);
+        const QImage picture = gradient(QSize(6, 10));
+        for (PictureBox* box : {&a, &b}) box->copyPicture(picture);
+        const QImage before = a.surface();
+
+        if (prepared) a.prepareInversion();
+        QCOMPARE(a.surface(), before);  // readying it shows nothing new
+        QImage expected = before;
+        for (const QRect& rect : rects) {
+            a.invertRect(rect);
+            expected = paintedInversion(expected, rect);
+        }
+        QCOMPARE(a.surface(), expected);
+        QCOMPARE(b.surface(), before);  // the box sharing the picture keeps it
+        a.repaintBox();
+        QCOMPARE(a.surface(), before);
     }
 
     void aBoxThatGrowsKeepsItsPictureInTheCorner() {

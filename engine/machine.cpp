@@ -67,8 +67,7 @@ PullResult SlotMachine::PullLever() {
     m_tick = 0;
     m_inverted.fill(false);
     m_view.setMessage("");
-    m_view.setKnobVisible(false);
-    m_view.setLeverDown(true);
+    m_view.setLeverPulled(true);
 
     if (m_marks.randomize(m_random)) m_view.marksChanged();
     m_view.setBankText("$" + formatPlain(m_accounts.bank - bet));
@@ -122,10 +121,7 @@ void SlotMachine::AnimationTick() {
         showBank();
         m_view.setBusyCursor(false);
     }
-    if (t == kLeverUpTick) {
-        m_view.setKnobVisible(true);
-        m_view.setLeverDown(false);
-    }
+    if (t == kLeverUpTick) m_view.setLeverPulled(false);
     if (settled) {
         settleMessageAndSounds();
         showSettledJackpot(*settled);

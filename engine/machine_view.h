@@ -39,6 +39,11 @@ public:
     virtual void setLeverDown(bool down) = 0;
     // The knob Image33.
     virtual void setKnobVisible(bool visible) = 0;
+    // Both at once: pulled, the knob hidden and the lever down; back, the knob and the lever up.
+    virtual void setLeverPulled(bool pulled) {
+        setKnobVisible(!pulled);
+        setLeverDown(pulled);
+    }
     virtual void setKnobEnabled(bool enabled) = 0;
     // Hourglass on the window and the knob during a spin; default / four-headed arrow after.
     virtual void setBusyCursor(bool busy) = 0;

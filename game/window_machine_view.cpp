@@ -56,6 +56,8 @@ void WindowMachineView::applyDesignPictures(int design) { m_window.applyDesignPi
 void WindowMachineView::setLeverDown(bool down) { m_window.setLeverDown(down); }
 
 void WindowMachineView::setKnobVisible(bool visible) { m_window.setKnobVisible(visible); }
+
+void WindowMachineView::setLeverPulled(bool pulled) { m_window.setLeverPulled(pulled); }
 void WindowMachineView::setKnobEnabled(bool enabled) { m_window.setKnobEnabled(enabled); }
 void WindowMachineView::setBusyCursor(bool busy) { m_window.setBusyCursor(busy); }
 

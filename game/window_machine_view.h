@@ -36,6 +36,7 @@ public:
     void applyDesignPictures(int design) override;
     void setLeverDown(bool down) override;
     void setKnobVisible(bool visible) override;
+    void setLeverPulled(bool pulled) override;
     void setKnobEnabled(bool enabled) override;
     void setBusyCursor(bool busy) override;
     void marksChanged() override;

@@ -27,6 +27,7 @@
 #include "ui/platform/clock_caption.h"
 #include "ui/readout_label.h"
 #include "ui/reel_animator.h"
+#include "ui/shown_together.h"
 #include "ui/slots_keys.h"
 #include "ui/slots_menu.h"
 #include "ui/twips.h"
@@ -197,13 +198,15 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
 
     // The whole lever at rest (knob, shaft and hub) pulls, not only the small knob on top. Their
     // pictures go up at the first show.
-    m_leverRest = new ClickLabel("Image5(0)", client);
+    m_lever = new ShownTogether("LeverPictures", client);
+    m_leverRest = new ClickLabel("Image5(0)", m_lever);
     m_leverRest->setGeometry(toPixels(L::kLeverRest));
     connect(m_leverRest, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
-    m_leverDown = pictureLabel("Image4(0)", QImage(), L::kLeverDown, client);
+    m_leverDown = pictureLabel("Image4(0)", QImage(), L::kLeverDown, m_lever);
     m_leverDown->hide();
-    m_knob = new ClickLabel("Image33", client);
+    m_knob = new ClickLabel("Image33", m_lever);
     m_knob->setGeometry(toPixels(L::kKnob));
+    m_lever->fitChildren();
     connect(m_knob, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
     for (QWidget* lever : {static_cast<QWidget*>(m_leverRest), static_cast<QWidget*>(m_knob)}) {
         lever->setToolTip(leverTip());

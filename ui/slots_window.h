@@ -28,6 +28,7 @@ class FrameClock;
 class PictureBox;
 class ReadoutLabel;
 class ReelAnimator;
+class ShownTogether;
 class WinShow;
 
 class SlotsWindow : public QMainWindow {
@@ -60,6 +61,8 @@ public:
     void setLeverDown(bool down);
     // The knob Image33: the space bar pulls only while it is visible and enabled.
     void setKnobVisible(bool visible);
+    // The knob hidden and the lever down, or the reverse, in one step.
+    void setLeverPulled(bool pulled);
     void setKnobEnabled(bool enabled);
     // Hourglass over the window and the lever during a spin; default / pointing hand after.
     void setBusyCursor(bool busy);
@@ -185,6 +188,7 @@ private:
     QLabel* m_bankCount = nullptr;       // the bank counting up, over the bank read-out
     ReelAnimator* m_reels = nullptr;
     WinShow* m_winShow = nullptr;
+    ShownTogether* m_lever = nullptr;  // the three below, shown and hidden in one step
     ClickLabel* m_knob = nullptr;
     ClickLabel* m_leverRest = nullptr;
     QLabel* m_leverDown = nullptr;

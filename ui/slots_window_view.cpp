@@ -13,6 +13,7 @@
 #include "ui/platform/background_work.h"
 #include "ui/readout_label.h"
 #include "ui/reel_animator.h"
+#include "ui/shown_together.h"
 #include "ui/slots_window.h"
 #include "ui/win_show.h"
 
@@ -162,11 +163,21 @@ void SlotsWindow::RepaintMachine() {
 }
 
 void SlotsWindow::setLeverDown(bool down) {
-    m_leverDown->setVisible(down);
-    m_leverRest->setVisible(!down);
+    m_lever->apply([this, down] {
+        m_leverDown->setVisible(down);
+        m_leverRest->setVisible(!down);
+    });
 }
 
 void SlotsWindow::setKnobVisible(bool visible) { m_knob->setVisible(visible); }
+
+void SlotsWindow::setLeverPulled(bool pulled) {
+    m_lever->apply([this, pulled] {
+        m_knob->setVisible(!pulled);
+        m_leverDown->setVisible(pulled);
+        m_leverRest->setVisible(!pulled);
+    });
+}
 
 void SlotsWindow::setKnobEnabled(bool enabled) { m_knob->setEnabled(enabled); }
 

@@ -165,6 +165,25 @@ private slots:
         QVERIFY(!hidden("Image5(0)"));
     }
 
+    void aPullSwapsKnobAndLeverInOneStep_data() {
+        QTest::addColumn<bool>("pulled");
+        QTest::newRow("pulled") << true;
+        QTest::newRow("back at rest") << false;
+    }
+    void aPullSwapsKnobAndLeverInOneStep() {
+        QFETCH(bool, pulled);
+        SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
+        w.show();
+        w.setLeverPulled(!pulled);
+        w.setLeverPulled(pulled);
+        for (const char* name : {"Image33", "Image5(0)"}) {
+            QCOMPARE(w.findChild<QWidget*>(name)->isHidden(), pulled);
+            QCOMPARE(w.findChild<QWidget*>(name)->isVisible(), !pulled);
+        }
+        QCOMPARE(w.findChild<QWidget*>("Image4(0)")->isHidden(), !pulled);
+        QCOMPARE(w.findChild<QWidget*>("Image4(0)")->isVisible(), pulled);
+    }
+
     void busyCursorDuringASpin() {
         SlotsWindow w(m_clock, Pictures(m_sheets.path(), 1.0));
         for (const char* name : {"Image33", "Image5(0)"}) {

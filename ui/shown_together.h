@@ -6,7 +6,8 @@
 // asks nothing, and the layer's own show asks once for all of them.
 //
 // The layer stands at its parent's origin, so its children keep their parent's coordinates, and
-// it covers only where its children stand: it paints nothing and takes the mouse only there.
+// it covers only where its children stand: it paints nothing and takes the mouse only there
+// (nowhere, if it is made transparent for mouse events).
 
 #include <QWidget>
 #include <functional>

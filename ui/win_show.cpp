@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/shown_together.h"
 #include "ui/win_lines.h"
 
 namespace zorbix {
@@ -12,7 +13,8 @@ namespace zorbix {
 WinShow::WinShow(QWidget* client, const std::array<QLabel*, 8>& markers, QLabel* lineText,
                  QLabel* bank, QLabel* bankCount, QObject* parent)
     : QObject(parent),
-      m_lines(new WinLines(markers, client)),
+      m_layer(new ShownTogether(QStringLiteral("WinShowLayer"), client)),
+      m_lines(new WinLines(markers, m_layer)),
       m_lights(new CabinetLights(client)),
       m_lineText(lineText),
       m_bank(bank),
@@ -21,6 +23,11 @@ WinShow::WinShow(QWidget* client, const std::array<QLabel*, 8>& markers, QLabel*
     m_timer->setObjectName("WinShowPace");
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &WinShow::refresh);
+    // The amounts join the lines' layer, under them; neither takes the mouse.
+    m_lineText->setParent(m_layer);
+    m_lineText->stackUnder(m_lines);
+    m_layer->fitChildren();
+    m_layer->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_lineText->hide();
     m_bankCount->hide();
 }
@@ -53,8 +60,12 @@ void WinShow::showLines(const WinDisplay& win) {
     m_win = win;
     m_shown = true;
     m_shownAt = now();
-    m_lines->setLines(win.lines);
-    refresh();
+    // The lines and the first amount show together.
+    m_layer->apply([this] {
+        m_lines->setLines(m_win.lines);
+        refresh();
+    });
+    if (!m_lines->isHidden()) m_layer->raise();
 }
 
 void WinShow::celebrate(Money from, Money to) {

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace zorbix {
 
+class ShownTogether;
 class WinLines;
 
 enum class CelebrationSize {
@@ -76,6 +77,7 @@ private:
 
     SteadyFrameClock m_steady;
     const FrameClock* m_clock = &m_steady;
+    ShownTogether* m_layer;  // the lines over the amounts, shown in one step
     WinLines* m_lines;
     CabinetLights* m_lights;
     QLabel* m_lineText;

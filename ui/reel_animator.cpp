@@ -10,6 +10,7 @@
 #include "engine/pay_lines.h"
 #include "engine/reel_strips.h"
 #include "ui/picture_box.h"
+#include "ui/plain_picture.h"
 #include "ui/twips.h"
 
 namespace zorbix {
@@ -121,12 +122,12 @@ ReelAnimator::ReelAnimator(const std::array<PictureBox*, 9>& strips, QObject* pa
     m_faceLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_faceLayer->setGeometry(frames);
     // Opaque where the faces are, so that Qt paints neither the frames nor the strips under
-    // them, not even when a tick moves a strip; the cabinet between the windows shows through.
-    QRegion covered;
+    // them, not even when a tick moves a strip; the cabinet between the windows shows through
+    // until the layer is given the cabinet's picture to draw there itself (setBackdrop).
     for (PictureBox* strip : strips)
-        covered += strip->parentWidget()->geometry().translated(-frames.topLeft());
+        m_covered += strip->parentWidget()->geometry().translated(-frames.topLeft());
     m_faceLayer->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_faceLayer->setMask(covered);
+    m_faceLayer->setMask(m_covered);
     m_faceLayer->hide();
     const QObjectList& stack = machine->children();
     for (qsizetype i = highest + 1; i < stack.size(); ++i) {
@@ -155,6 +156,14 @@ void ReelAnimator::setTickInterval(int ms) {
 }
 
 ReelAnimator::~ReelAnimator() = default;
+
+void ReelAnimator::setBackdrop(const QLabel* picture) {
+    m_backdrop = picture;
+    if (picture)
+        m_faceLayer->clearMask();
+    else
+        m_faceLayer->setMask(m_covered);
+}
 
 void ReelAnimator::setClock(const FrameClock* clock) { m_clock = clock ? clock : &m_steady; }
 
@@ -209,6 +218,9 @@ void ReelAnimator::redraw(bool now) {
     for (const auto& face : m_faces)
         if (face->stale()) changed += face->place();
     if (changed.isEmpty()) return;
+    // With the cabinet drawn between the windows, one rectangle round every changed face:
+    // the window system takes it as one upload rather than one for each face.
+    if (m_backdrop) changed = changed.boundingRect();
     // Between ticks nothing else waits to be drawn: painted at once, a frame costs no posted
     // event and no wake-up of the event loop. At a tick the faces go with the tick's repaint.
     if (now)
@@ -218,6 +230,22 @@ void ReelAnimator::redraw(bool now) {
 }
 
 void ReelAnimator::paintFaces(QPainter& p, const QRegion& region) {
+    if (m_backdrop) {
+        const QRegion between = region - m_covered;
+        if (!between.isEmpty()) {
+            // The cabinet as its own label draws it: its picture at its origin, plain copies.
+            const QPoint origin = m_backdrop->pos() - m_faceLayer->pos();
+            const QPixmap picture = m_backdrop->pixmap();
+            p.save();
+            p.translate(origin);
+            if (picture.isNull())
+                p.fillRect(between.boundingRect().translated(-origin),
+                           m_faceLayer->palette().window());
+            else
+                drawPlainCopies(p, between.translated(-origin), picture);
+            p.restore();
+        }
+    }
     for (const auto& face : m_faces)
         if (region.intersects(face->place())) face->paint(p);
 }

@@ -13,7 +13,9 @@
 // of one update region a frame, not nine widgets' events, regions and painters.
 
 #include <QImage>
+#include <QLabel>
 #include <QObject>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -69,6 +71,10 @@ public:
     void setClock(const FrameClock* clock);
     const FrameClock& clock() const { return *m_clock; }
     void setTickInterval(int ms);
+    // The picture under the layer between the windows (the cabinet: a label whose picture
+    // stands at its origin, beside the layer in the same parent). Given one, the layer draws it
+    // there itself and repaints one rectangle a frame; without, it is masked to the windows.
+    void setBackdrop(const QLabel* picture);
     // Off, the strips are drawn at the ticks only (benchmarks compare the two).
     void setEnabled(bool on);
     bool enabled() const { return m_enabled; }
@@ -101,6 +107,8 @@ private:
     const FrameClock* m_clock = &m_steady;
     ReelMotion m_motion;
     QWidget* m_faceLayer = nullptr;  // paints the faces, as high in the stack as the frames
+    QRegion m_covered;               // the nine frames, in the layer
+    const QLabel* m_backdrop = nullptr;
     std::array<std::unique_ptr<ReelFace>, 9> m_faces{};
     QTimer* m_timer = nullptr;
     bool m_enabled = true;

@@ -299,6 +299,7 @@ void SlotsWindow::buildTimers() {
     m_animation->setInterval(60);
     connect(m_animation, &QTimer::timeout, this, &SlotsWindow::runAnimationTick);
     m_reels = new ReelAnimator(m_strips, this);
+    m_reels->setBackdrop(m_cabinet);
     m_reels->setTickInterval(m_animation->interval());
 
     m_autoSpin = new QTimer(this);

@@ -16,6 +16,7 @@
 #include "game/font_warm_up.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
+#include "game/start_up_placement.h"
 #include "game/test_driver.h"
 #include "game/window_system.h"
 #include "product/product.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
             break;
     }
 
+    // The font worker and the ones after it begin beside the window's thread, not behind it.
+    StartUpPlacement placement;
     FontWarmUp fonts;
     prepareWindowSystem();
     QApplication app(argc, argv);
@@ -133,7 +136,8 @@ int main(int argc, char** argv) {
     window.show();
     // The new game takes the keyboard, so the space bar pulls the lever straight away.
     window.activateWindow();
-    runAfterFirstFrame(window, [&game, assets] {
+    runAfterFirstFrame(window, [&placement, &game, assets] {
+        placement.end();
         game.completeStartUp();
         QTimer::singleShot(kShortlyAfterFirstFrameMs, qApp,
                            [assets] { QApplication::setWindowIcon(gameIcon(assets)); });

@@ -1,0 +1,158 @@
+#include "game/start_up_placement.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace zorbix {
+namespace {
+
+cpu_set_t coresOf(pthread_t thread) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    EXPECT_EQ(pthread_getaffinity_np(thread, sizeof set, &set), 0);
+    return set;
+}
+
+cpu_set_t coresOfANewThread() {
+    cpu_set_t set;
+    std::thread([&] { set = coresOf(pthread_self()); }).join();
+    return set;
+}
+
+cpu_set_t allowed() { return coresOf(pthread_self()); }
+
+// A thread that waits until it is let go, so its cores can be read before and after end().
+class Parked {
+public:
+    Parked()
+        : m_thread([this] {
+              std::unique_lock lock(m_mutex);
+              m_wake.wait(lock, [this] { return m_go; });
+          }) {}
+    ~Parked() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_go = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    cpu_set_t cores() { return coresOf(m_thread.native_handle()); }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_go = false;
+    std::thread m_thread;
+};
+
+// Runs the test body with the calling thread limited to `cores`, as `taskset` would start it.
+class Limited {
+public:
+    explicit Limited(const cpu_set_t& cores) : m_before(allowed()) {
+        EXPECT_EQ(sched_setaffinity(0, sizeof cores, &cores), 0);
+    }
+    ~Limited() { sched_setaffinity(0, sizeof m_before, &m_before); }
+
+private:
+    cpu_set_t m_before;
+};
+
+TEST(StartUpPlacement, ThreadsStartOffTheCreatorsCoreUntilTheEndThenHaveEveryCore) {
+    const cpu_set_t every = allowed();
+    if (CPU_COUNT(&every) < 3) GTEST_SKIP() << "placement needs three cores";
+    StartUpPlacement placement;
+    ASSERT_TRUE(placement.active());
+    const int creator = placement.creatorCore();
+    ASSERT_TRUE(CPU_ISSET(creator, &every));
+    cpu_set_t away = every;
+    CPU_CLR(creator, &away);
+
+    Parked worker;
+    const cpu_set_t started = worker.cores();
+    EXPECT_TRUE(CPU_EQUAL(&started, &away));
+    const cpu_set_t another = coresOfANewThread();
+    EXPECT_TRUE(CPU_EQUAL(&another, &away));
+    // The creator itself keeps every core.
+    const cpu_set_t creatorNow = allowed();
+    EXPECT_TRUE(CPU_EQUAL(&creatorNow, &every));
+
+    placement.end();
+    EXPECT_FALSE(placement.active());
+    const cpu_set_t widened = worker.cores();
+    EXPECT_TRUE(CPU_EQUAL(&widened, &every));
+    const cpu_set_t after = coresOfANewThread();
+    EXPECT_TRUE(CPU_EQUAL(&after, &every));
+}
+
+TEST(StartUpPlacement, EndLeavesAThreadPlacedByItsOwnerAsItIs) {
+    const cpu_set_t every = allowed();
+    if (CPU_COUNT(&every) < 3) GTEST_SKIP() << "needs three cores to place one thread by hand";
+    StartUpPlacement placement;
+    ASSERT_TRUE(placement.active());
+    Parked worker;
+    // Its owner puts it on one core of its own choosing.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int core = 0; core < CPU_SETSIZE; ++core)
+        if (CPU_ISSET(core, &every) && core != placement.creatorCore()) {
+            CPU_SET(core, &one);
+            break;
+        }
+    // A second parked thread, placed by its owner on one core of its own choosing.
+    std::mutex m;
+    std::condition_variable cv;
+    bool go = false;
+    std::thread owned([&] {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return go; });
+    });
+    ASSERT_EQ(pthread_setaffinity_np(owned.native_handle(), sizeof one, &one), 0);
+
+    placement.end();
+    const cpu_set_t kept = coresOf(owned.native_handle());
+    EXPECT_TRUE(CPU_EQUAL(&kept, &one));
+    const cpu_set_t widened = worker.cores();
+    EXPECT_TRUE(CPU_EQUAL(&widened, &every));
+    {
+        std::lock_guard lock(m);
+        go = true;
+    }
+    cv.notify_one();
+    owned.join();
+}
+
+TEST(StartUpPlacement, OnTwoCoresOrOneAndOnceEndedNothingChanges) {
+    const cpu_set_t every = allowed();
+    {
+        // Limited to the core it is on and at most one more.
+        cpu_set_t few;
+        CPU_ZERO(&few);
+        CPU_SET(sched_getcpu(), &few);
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &every) && !CPU_ISSET(core, &few)) {
+                CPU_SET(core, &few);
+                break;
+            }
+        Limited limited(few);
+        StartUpPlacement placement;
+        EXPECT_FALSE(placement.active());
+        EXPECT_EQ(placement.creatorCore(), -1);
+        const cpu_set_t started = coresOfANewThread();
+        EXPECT_TRUE(CPU_EQUAL(&started, &few));
+        placement.end();
+    }
+    {
+        // Going out of scope ends it.
+        StartUpPlacement placement;
+    }
+    const cpu_set_t after = coresOfANewThread();
+    EXPECT_TRUE(CPU_EQUAL(&after, &every));
+}
+
+}  // namespace
+}  // namespace zorbix

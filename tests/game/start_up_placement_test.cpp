@@ -41,7 +41,8 @@ public:
         m_wake.notify_one();
         m_thread.join();
     }
-    cpu_set_t cores() { return coresOf(m_thread.native_handle()); }
+    pthread_t handle() { return m_thread.native_handle(); }
+    cpu_set_t cores() { return coresOf(handle()); }
 
 private:
     std::mutex m_mutex;
@@ -95,7 +96,6 @@ TEST(StartUpPlacement, EndLeavesAThreadPlacedByItsOwnerAsItIs) {
     StartUpPlacement placement;
     ASSERT_TRUE(placement.active());
     Parked worker;
-    // Its owner puts it on one core of its own choosing.
     cpu_set_t one;
     CPU_ZERO(&one);
     for (int core = 0; core < CPU_SETSIZE; ++core)
@@ -103,27 +103,15 @@ TEST(StartUpPlacement, EndLeavesAThreadPlacedByItsOwnerAsItIs) {
             CPU_SET(core, &one);
             break;
         }
-    // A second parked thread, placed by its owner on one core of its own choosing.
-    std::mutex m;
-    std::condition_variable cv;
-    bool go = false;
-    std::thread owned([&] {
-        std::unique_lock lock(m);
-        cv.wait(lock, [&] { return go; });
-    });
-    ASSERT_EQ(pthread_setaffinity_np(owned.native_handle(), sizeof one, &one), 0);
+    // Another, which its owner puts on one core of its own choosing.
+    Parked owned;
+    ASSERT_EQ(pthread_setaffinity_np(owned.handle(), sizeof one, &one), 0);
 
     placement.end();
-    const cpu_set_t kept = coresOf(owned.native_handle());
+    const cpu_set_t kept = owned.cores();
     EXPECT_TRUE(CPU_EQUAL(&kept, &one));
     const cpu_set_t widened = worker.cores();
     EXPECT_TRUE(CPU_EQUAL(&widened, &every));
-    {
-        std::lock_guard lock(m);
-        go = true;
-    }
-    cv.notify_one();
-    owned.join();
 }
 
 TEST(StartUpPlacement, OnTwoCoresOrOneAndOnceEndedNothingChanges) {

@@ -21,7 +21,6 @@
 #include "game/window_system.h"
 #include "product/product.h"
 #include "ui/asset_dir.h"
-#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/png_files.h"
@@ -84,11 +83,6 @@ int main(int argc, char** argv) {
     prepareWindowSystem();
     QApplication app(argc, argv);
     QApplication::setStyle(makeApplicationStyle());
-    // The menu bar's face and the read-outs' (one for all their sizes).
-    fonts.fillDatabase({QFont(), sansFont(9.75)});
-    // Done before the application object goes, on every way out of main().
-    const std::unique_ptr<FontWarmUp, void (*)(FontWarmUp*)> fontsDone(
-        &fonts, [](FontWarmUp* f) { f->wait(); });
     nameTheApplication();
     // No application display name: Qt would append it to every window title ("Statistics —
     // Zorbix Slots - PRO"), and each window carries its own caption.

@@ -9,6 +9,7 @@
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
+#include "ui/platform/background_work.h"
 #include "ui/platform/window_routines.h"
 #include "ui/slots_window.h"
 
@@ -56,6 +57,7 @@ bool SlotsGame::StartMachine() {
     if (QFileInfo::exists(journalPath(m_setup.dataDir)))
         m_journalAhead = std::async(
             std::launch::async, [dir = m_setup.dataDir, clock = m_clock, vfs = m_setup.journalVfs] {
+                useEveryCore();
                 return GameJournal::openAhead(dir, *clock, vfs);
             });
 

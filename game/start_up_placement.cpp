@@ -11,8 +11,7 @@ namespace zorbix {
 StartUpPlacement::StartUpPlacement() {
     if (sched_getaffinity(0, sizeof m_allowed, &m_allowed) != 0) return;
     m_core = sched_getcpu();
-    // On two cores the workers would be left one while the window's thread waits for them.
-    if (CPU_COUNT(&m_allowed) < 3 || m_core < 0 || !CPU_ISSET(m_core, &m_allowed)) return;
+    if (CPU_COUNT(&m_allowed) < 2 || m_core < 0 || !CPU_ISSET(m_core, &m_allowed)) return;
     m_away = m_allowed;
     CPU_CLR(m_core, &m_away);
     pthread_attr_t attributes;

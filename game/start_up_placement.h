@@ -4,8 +4,10 @@
 // few milliseconds later: at start-up the window's thread waited that long, every time, for the
 // workers it had just started. While a StartUpPlacement lives, threads started with the
 // default attributes (std::thread, std::async) begin on the other cores of those the program
-// may use; end() gives every thread started that way all of them again. Given one or two
-// cores nothing changes: on two, the workers would have one core between them.
+// may use. A start-up worker takes every core back as it begins (useEveryCore, in
+// ui/platform/background_work.h): on two cores, kept to the other one, the workers would have
+// a single core between them while the window waits for the first of them. end() gives every
+// thread still kept away all the cores again. Given one core nothing changes.
 
 #include <sched.h>
 

@@ -24,6 +24,7 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/plain_picture.h"
+#include "ui/platform/background_work.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/readout_label.h"
 #include "ui/reel_animator.h"
@@ -105,6 +106,7 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     // of their own while the widgets are built and the start-up goes on, and go up when the
     // window first shows.
     m_machinePictures = std::async(std::launch::async, [pictures = m_pictures] {
+        useEveryCore();
         MachinePictures p;
         p.leverRest = pictures.image(QStringLiteral("lever_rest"));
         p.leverDown = pictures.image(QStringLiteral("lever_pulled"));

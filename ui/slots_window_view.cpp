@@ -127,6 +127,7 @@ void SlotsWindow::prepareDesign(int design) {
     if (design < 1 || design > kDesignCount || m_preparedBlocks.valid()) return;
     m_preparedDesign = design;
     m_preparedBlocks = std::async(std::launch::async, [pictures = m_pictures, design] {
+        useEveryCore();
         auto block = [&](const char* sheet) {
             return pictures.imageIfPresent(
                 QString::fromStdString(art::designBlockName(sheet, design)));

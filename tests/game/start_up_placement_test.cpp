@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "ui/platform/background_work.h"
+
 namespace zorbix {
 namespace {
 
@@ -63,31 +65,77 @@ private:
     cpu_set_t m_before;
 };
 
-TEST(StartUpPlacement, ThreadsStartOffTheCreatorsCoreUntilTheEndThenHaveEveryCore) {
+// The core the caller is on and, when there is one, another it may use.
+cpu_set_t thisCoreAndOneMore() {
     const cpu_set_t every = allowed();
-    if (CPU_COUNT(&every) < 3) GTEST_SKIP() << "placement needs three cores";
+    cpu_set_t few;
+    CPU_ZERO(&few);
+    CPU_SET(sched_getcpu(), &few);
+    for (int core = 0; core < CPU_SETSIZE; ++core)
+        if (CPU_ISSET(core, &every) && !CPU_ISSET(core, &few)) {
+            CPU_SET(core, &few);
+            break;
+        }
+    return few;
+}
+
+// On two cores as on all of them: the creator's own core is the one kept free.
+TEST(StartUpPlacement, ThreadsStartOffTheCreatorsCoreUntilTheEndThenHaveEveryCore) {
+    const cpu_set_t all = allowed();
+    if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "placement needs two cores";
+    for (const cpu_set_t& every : {thisCoreAndOneMore(), all}) {
+        SCOPED_TRACE(CPU_COUNT(&every));
+        Limited limited(every);
+        StartUpPlacement placement;
+        ASSERT_TRUE(placement.active());
+        const int creator = placement.creatorCore();
+        ASSERT_TRUE(CPU_ISSET(creator, &every));
+        cpu_set_t away = every;
+        CPU_CLR(creator, &away);
+
+        Parked worker;
+        const cpu_set_t started = worker.cores();
+        EXPECT_TRUE(CPU_EQUAL(&started, &away));
+        const cpu_set_t another = coresOfANewThread();
+        EXPECT_TRUE(CPU_EQUAL(&another, &away));
+        // The creator itself keeps every core.
+        const cpu_set_t creatorNow = allowed();
+        EXPECT_TRUE(CPU_EQUAL(&creatorNow, &every));
+
+        placement.end();
+        EXPECT_FALSE(placement.active());
+        const cpu_set_t widened = worker.cores();
+        EXPECT_TRUE(CPU_EQUAL(&widened, &every));
+        const cpu_set_t after = coresOfANewThread();
+        EXPECT_TRUE(CPU_EQUAL(&after, &every));
+    }
+}
+
+// A start-up worker begins off the creator's core and takes every core as it starts, the
+// creator's included, while the others started meanwhile stay where they began.
+TEST(StartUpPlacement, AWorkerThatAsksForEveryCoreHasThemAtOnce) {
+    const cpu_set_t every = thisCoreAndOneMore();
+    if (CPU_COUNT(&every) < 2) GTEST_SKIP() << "placement needs two cores";
+    Limited limited(every);
     StartUpPlacement placement;
     ASSERT_TRUE(placement.active());
-    const int creator = placement.creatorCore();
-    ASSERT_TRUE(CPU_ISSET(creator, &every));
     cpu_set_t away = every;
-    CPU_CLR(creator, &away);
+    CPU_CLR(placement.creatorCore(), &away);
 
-    Parked worker;
-    const cpu_set_t started = worker.cores();
-    EXPECT_TRUE(CPU_EQUAL(&started, &away));
-    const cpu_set_t another = coresOfANewThread();
-    EXPECT_TRUE(CPU_EQUAL(&another, &away));
-    // The creator itself keeps every core.
+    Parked other;
+    cpu_set_t began;
+    cpu_set_t asked;
+    std::thread([&] {
+        began = coresOf(pthread_self());
+        useEveryCore();
+        asked = coresOf(pthread_self());
+    }).join();
+    EXPECT_TRUE(CPU_EQUAL(&began, &away));
+    EXPECT_TRUE(CPU_EQUAL(&asked, &every));
+    const cpu_set_t otherNow = other.cores();
+    EXPECT_TRUE(CPU_EQUAL(&otherNow, &away));
     const cpu_set_t creatorNow = allowed();
     EXPECT_TRUE(CPU_EQUAL(&creatorNow, &every));
-
-    placement.end();
-    EXPECT_FALSE(placement.active());
-    const cpu_set_t widened = worker.cores();
-    EXPECT_TRUE(CPU_EQUAL(&widened, &every));
-    const cpu_set_t after = coresOfANewThread();
-    EXPECT_TRUE(CPU_EQUAL(&after, &every));
 }
 
 TEST(StartUpPlacement, EndLeavesAThreadPlacedByItsOwnerAsItIs) {
@@ -114,18 +162,13 @@ TEST(StartUpPlacement, EndLeavesAThreadPlacedByItsOwnerAsItIs) {
     EXPECT_TRUE(CPU_EQUAL(&widened, &every));
 }
 
-TEST(StartUpPlacement, OnTwoCoresOrOneAndOnceEndedNothingChanges) {
+TEST(StartUpPlacement, OnOneCoreAndOnceEndedNothingChanges) {
     const cpu_set_t every = allowed();
     {
-        // Limited to the core it is on and at most one more.
+        // Limited to the core it is on.
         cpu_set_t few;
         CPU_ZERO(&few);
         CPU_SET(sched_getcpu(), &few);
-        for (int core = 0; core < CPU_SETSIZE; ++core)
-            if (CPU_ISSET(core, &every) && !CPU_ISSET(core, &few)) {
-                CPU_SET(core, &few);
-                break;
-            }
         Limited limited(few);
         StartUpPlacement placement;
         EXPECT_FALSE(placement.active());

@@ -1,8 +1,9 @@
 #pragma once
-// For worker threads whose work can wait (what the start-up does after the first frame): the
-// thread gives way to the window's thread and the window system whenever they need the
+// Where worker threads run. Those whose work can wait (what the start-up does after the first
+// frame) give way to the window's thread and the window system whenever they need the
 // processor, so a spin started meanwhile is not slowed down on a machine with few cores.
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -10,5 +11,14 @@ namespace zorbix {
 
 // Call on the worker thread itself.
 inline void giveWayToTheWindow() { (void)setpriority(PRIO_PROCESS, gettid(), 19); }
+
+// For the workers the start-up needs before its first frame, which begin off the window
+// thread's core (game/start_up_placement.h): called first thing on the worker, it lets the
+// worker run on every core the program may use, the window thread's (and so the program's) own.
+inline void useEveryCore() {
+    cpu_set_t every;
+    if (sched_getaffinity(getpid(), sizeof every, &every) == 0)
+        (void)sched_setaffinity(0, sizeof every, &every);
+}
 
 }  // namespace zorbix

@@ -3,17 +3,18 @@
 # missing, builds, then runs bench/startup_bench.sh (game against a bare window, Xvfb and
 # offscreen; first start against an ordinary one), the spaced tick benchmark under Xvfb, the
 # strips' motion against drawing at the ticks only (pairs by turns; goal: a spin's processor
-# time per second at most 2x) and bench/idle_bench.sh.
+# time per second at most 2x) and bench/idle_bench.sh. The first spin, one sample per start,
+# is also taken from starts of its own: the median of those.
 #   bench/run-startup-bench.sh [--short] [--cores LIST]
-#     --short       10 pairs, 250 ticks, 3 motion pairs and 10 s idle instead of 30 pairs,
-#                   1000 ticks, 7 motion pairs and 60 s
+#     --short       10 pairs, 250 ticks, 3 motion pairs, 5 first spins and 10 s idle instead
+#                   of 30 pairs, 1000 ticks, 7 motion pairs, 15 first spins and 60 s
 #     --cores LIST  the whole run (the X server too) pinned to these cores, e.g. 0,1
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-pairs=30 ticks=1000 idle=60 motion=7 cores=
+pairs=30 ticks=1000 idle=60 motion=7 spins=15 cores=
 while [ $# -gt 0 ]; do
     case "$1" in
-        --short) pairs=10 ticks=250 idle=10 motion=3 ;;
+        --short) pairs=10 ticks=250 idle=10 motion=3 spins=5 ;;
         --cores) cores=$2; shift ;;
         *) echo "usage: $0 [--short] [--cores LIST]" >&2; exit 2 ;;
     esac
@@ -45,6 +46,12 @@ QT_QPA_PLATFORM=xcb "${pin[@]}" timeout 600 "$bench_ticks" "$work/data" "$ticks"
         printf "%-44s %.2f ms (pull at the first frame to its first tick drawn)\n", "first spin", \
             v["first_spin_us"] / 1000
     }'
+# A start of its own for each: the game started, the lever pulled at the first frame, one tick.
+for _ in $(seq "$spins"); do
+    QT_QPA_PLATFORM=xcb "${pin[@]}" timeout 600 "$bench_ticks" "$work/data" 1 2>>"$bench_log" |
+        awk '$1 == "first_spin_us" {print $2 / 1000}'
+done | bench_stats | awk -v n="$spins" '
+    {printf "%-44s %.2f ms  (min %.2f, max %.2f)\n", "first spin, median of " n " starts", $1, $2, $3}'
 echo "== spin with the strips' motion on / off (ticks only), $motion pairs by turns, 250 ticks each"
 bench_pin=("${pin[@]}")
 read -r on off med lo hi < <(QT_QPA_PLATFORM=xcb bench_motion_pairs "$motion" cpu_ms_per_s "$work/data" 250)

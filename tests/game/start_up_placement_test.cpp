@@ -65,6 +65,11 @@ private:
     cpu_set_t m_before;
 };
 
+cpu_set_t without(cpu_set_t cores, int core) {
+    CPU_CLR(core, &cores);
+    return cores;
+}
+
 // The core the caller is on and, when there is one, another it may use.
 cpu_set_t thisCoreAndOneMore() {
     const cpu_set_t every = allowed();
@@ -90,8 +95,7 @@ TEST(StartUpPlacement, ThreadsStartOffTheCreatorsCoreUntilTheEndThenHaveEveryCor
         ASSERT_TRUE(placement.active());
         const int creator = placement.creatorCore();
         ASSERT_TRUE(CPU_ISSET(creator, &every));
-        cpu_set_t away = every;
-        CPU_CLR(creator, &away);
+        const cpu_set_t away = without(every, creator);
 
         Parked worker;
         const cpu_set_t started = worker.cores();
@@ -119,8 +123,7 @@ TEST(StartUpPlacement, AWorkerThatAsksForEveryCoreHasThemAtOnce) {
     Limited limited(every);
     StartUpPlacement placement;
     ASSERT_TRUE(placement.active());
-    cpu_set_t away = every;
-    CPU_CLR(placement.creatorCore(), &away);
+    const cpu_set_t away = without(every, placement.creatorCore());
 
     Parked other;
     cpu_set_t began;

@@ -61,7 +61,10 @@ struct Simulation {
     Accounts accounts;
     const BetLevel* level = findBetLevel(8);
 
-    std::pair<Event, Event> spin() {
+    struct Spin {
+        Event pull, settle;
+    };
+    Spin spin() {
         const Before before{accounts.bank, accounts.jackpot, 1};
         const SpinOutcome outcome = PullSpin(random, *level, accounts);
         Event pull = pullEvent(before, 1, *level, outcome.windows);
@@ -96,10 +99,11 @@ void BM_SpinTransactions(benchmark::State& state) {
     Simulation sim;
     double worst = 0;
     for (auto _ : state) {
-        auto [pull, settle] = sim.spin();
+        auto spin = sim.spin();
         bool ok = false;
         timeIteration(state, worst, [&] {
-            ok = journal.append(std::move(pull)).ok() && journal.append(std::move(settle)).ok();
+            ok = journal.append(std::move(spin.pull)).ok() &&
+                 journal.append(std::move(spin.settle)).ok();
         });
         if (!ok) state.SkipWithError("append failed");
     }
@@ -122,11 +126,11 @@ void BM_SpinPostedToWriter(benchmark::State& state) {
     Simulation sim;
     double worst = 0;
     for (auto _ : state) {
-        auto [pull, settle] = sim.spin();
+        auto spin = sim.spin();
         JournalWriter::Ticket t{};
         timeIteration(state, worst, [&] {
-            writer.post(std::move(pull));
-            t = writer.post(std::move(settle));
+            writer.post(std::move(spin.pull));
+            t = writer.post(std::move(spin.settle));
         });
         // A spin lasts 44 ticks; the next one is posted only after this one is on disk.
         state.PauseTiming();
@@ -189,10 +193,10 @@ private:
                 return true;
             }
             if (n++ == kSpins) return false;
-            auto [pull, settle] = sim.spin();
-            pull.player = settle.player = 1 + int(n % 4);
-            e = std::move(pull);
-            pending = std::move(settle);
+            auto spin = sim.spin();
+            spin.pull.player = spin.settle.player = 1 + int(n % 4);
+            e = std::move(spin.pull);
+            pending = std::move(spin.settle);
             return true;
         });
         m_ok = s.ok();

@@ -51,7 +51,6 @@ private:
     Fault m_fault;
     std::mt19937 m_gen{12345};
     int m_last = -1;
-    int m_calls = 0;
 };
 
 TEST(RandomnessChecks, RejectFaultySourcesWhereTheFaultShows) {

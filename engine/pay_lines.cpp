@@ -75,8 +75,6 @@ constexpr std::array<std::uint8_t, 512> detail::kPatternOfTriple = patternOfTrip
 
 const std::array<PayLine, kLineCount>& PayLines() { return kPayLines; }
 
-const std::array<Pattern, kPatternCount>& Patterns() { return kPatterns; }
-
 const Pattern& pattern(int number) {
     if (number < 1 || number > kPatternCount) throw std::out_of_range("no such pattern");
     return kPatterns[std::size_t(number - 1)];

@@ -33,7 +33,6 @@ struct Pattern {
     std::array<bool, 3> invertFlags;  // which of the line's windows light up when it pays
 };
 
-const std::array<Pattern, kPatternCount>& Patterns();
 const Pattern& pattern(int number);
 
 // The number 1..11 of the pattern that positions a, b, c (lead first) show, or 0 for none.
@@ -41,7 +40,7 @@ const Pattern& pattern(int number);
 int matchPattern(int a, int b, int c);
 
 namespace detail {
-// The pattern of every one of the 512 triples, derived from Patterns() at compile time.
+// The pattern of every one of the 512 triples, derived from the pattern table at compile time.
 extern const std::array<std::uint8_t, 512> kPatternOfTriple;
 }  // namespace detail
 

@@ -284,7 +284,6 @@ void FairPlay::refreshObserved() {
 OddsWindow* FairPlay::oddsWindow() const { return m_odds; }
 SessionPanel* FairPlay::sessionPanel() const { return m_panel; }
 AutoSpinLimitsDialog* FairPlay::limitsDialog() const { return m_limits; }
-ObservedPanel* FairPlay::observedPanel() const { return m_observed; }
 
 void FairPlay::openLimits() {
     if (m_limits && m_limits->isVisible()) {

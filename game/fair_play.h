@@ -73,7 +73,6 @@ public:
     OddsWindow* oddsWindow() const;
     SessionPanel* sessionPanel() const;
     AutoSpinLimitsDialog* limitsDialog() const;
-    ObservedPanel* observedPanel() const;
 
 private:
     void connectMenu();

@@ -109,8 +109,6 @@ public:
     PlayerFile& playerFile() { return m_playerFile; }
     BlankWindow* coverWindow() const { return m_cover; }
     MainCommands& mainCommands() { return m_mainCommands; }
-    // The lines, amounts and celebration of each win; the Reduced Motion switch.
-    ReelPresentation& reelPresentation() { return m_reelPresentation; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
     GameJournal& journal() { return m_journal; }

@@ -29,7 +29,6 @@ public:
     NewUserForm(const NewUserForm&) = delete;
     NewUserForm& operator=(const NewUserForm&) = delete;
 
-    bool isModify() const { return m_modify; }
     int position() const { return m_position; }
     // "Add New User - Position 7" or "Modify User Info - Position 7".
     QString caption() const;

@@ -114,7 +114,6 @@ public:
     // Until then a design's blocks come from files of their own, so the first frame does not
     // wait for all twelve designs.
     const QImage& stripSheet() const;
-    const QImage& payTableSheet() const;
     void prefetchDesigns() const;
     // Starts decoding the strip and pay-table pictures of `design` on a thread of their own,
     // so that they are ready when the design goes on screen; any other design decodes as ever.

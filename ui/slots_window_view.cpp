@@ -101,11 +101,6 @@ const QImage& SlotsWindow::stripSheet() const {
     return m_stripSheet.get();
 }
 
-const QImage& SlotsWindow::payTableSheet() const {
-    prefetchDesigns();
-    return m_payTableSheet.get();
-}
-
 QImage SlotsWindow::designBlock(const Sheet& sheet, int design) const {
     const bool decoded = sheet.decoded.valid() && sheet.decoded.wait_for(std::chrono::seconds(0)) ==
                                                       std::future_status::ready;

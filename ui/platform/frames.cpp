@@ -3,8 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "ui/colors.h"
-
 namespace zorbix {
 
 FrameRegistry::FrameRegistry(QWidget* container) : QObject(container), m_container(container) {
@@ -25,7 +23,9 @@ void FrameRegistry::add(const QRect& widgetRect, FrameStyle style) {
 QList<FrameRegistry::Edge> FrameRegistry::edges(const QRect& r, FrameStyle style) {
     const int l = r.x(), t = r.y();
     const int right = l + r.width() + 1, bottom = t + r.height() + 1;
-    const QColor dark = fromBgr(bgr::kDarkGrey), light = fromBgr(bgr::kWhite);
+    // The classic 3-D edge's shadow (#808080) and highlight (#FFFFFF): the platform's own
+    // look, the same for every window that draws frames.
+    const QColor dark(Qt::darkGray), light(Qt::white);
     const QColor first = style == FrameStyle::Sunken ? dark : light;
     const QColor second = style == FrameStyle::Sunken ? light : dark;
     return {

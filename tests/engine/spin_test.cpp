@@ -88,6 +88,85 @@ TEST(Spin, ScoringMatchesThePayRulesOnRandomOutcomes) {
     }
 }
 
+namespace {
+
+// The tallies of which pattern paid, apart from the draw's and the money's.
+struct PatternCounts {
+    std::array<std::int32_t, 8> match3{};
+    std::array<std::int16_t, 8> jackpots{};
+    std::int32_t cherryOne = 0, cherryGap = 0, cherryPair = 0;
+    bool operator==(const PatternCounts&) const = default;
+};
+
+PatternCounts patternCounts(const SpinCounters& c) {
+    return {c.match3Count, c.jackpotCount, c.cherryOneCount, c.cherryGapCount, c.cherryPairCount};
+}
+
+void PrintTo(const PatternCounts& p, std::ostream* os) {
+    *os << "match3 {";
+    for (auto n : p.match3) *os << ' ' << n;
+    *os << " } jackpots {";
+    for (auto n : p.jackpots) *os << ' ' << n;
+    *os << " } cherryOne " << p.cherryOne << " cherryGap " << p.cherryGap << " cherryPair "
+        << p.cherryPair;
+}
+
+}  // namespace
+
+// The sums above cannot tell one pattern's counter from another's: each pull here must move
+// exactly the counters it names, by the number of lines that show the pattern.
+TEST(Spin, EachPatternMovesItsOwnCounter) {
+    struct Case {
+        int bet;
+        const char* windows;
+        void (*moves)(SpinCounters&);
+    } cases[] = {
+        // $1 plays the middle row (windows 4, 5, 6) alone.
+        {1, "124 111 578", [](SpinCounters& c) { c.match3Count[0] = 1; }},
+        {1, "124 222 578", [](SpinCounters& c) { c.match3Count[1] = 1; }},
+        {1, "124 333 578", [](SpinCounters& c) { c.match3Count[2] = 1; }},  // not a cherry one
+        {1, "124 444 578", [](SpinCounters& c) { c.match3Count[3] = 1; }},
+        {1, "124 555 678", [](SpinCounters& c) { c.match3Count[4] = 1; }},
+        {1, "124 666 578", [](SpinCounters& c) { c.match3Count[5] = 1; }},
+        {1, "124 777 568", [](SpinCounters& c) { c.match3Count[6] = 1; }},
+        {1, "124 888 567", [](SpinCounters& c) { c.match3Count[7] = 1; }},
+        {1, "124 336 578", [](SpinCounters& c) { c.cherryPairCount = 1; }},
+        {1, "124 363 578", [](SpinCounters& c) { c.cherryGapCount = 1; }},
+        {1, "124 366 578", [](SpinCounters& c) { c.cherryOneCount = 1; }},
+        {1, "124 633 578", [](SpinCounters&) {}},  // cherries behind the lead
+        // One draw, three cherry patterns: lines 2 (3,3,7), 4 (3,2,3), 6 (3,1,5) and 7 (3,2,6).
+        {4, "337 124 563", [](SpinCounters& c) { c.cherryPairCount = c.cherryGapCount = 1; }},
+        {8, "337 124 563",
+         [](SpinCounters& c) {
+             c.cherryPairCount = c.cherryGapCount = 1;
+             c.cherryOneCount = 2;
+         }},
+        // Nine alike: every active line, and the jackpot of that position where it is won.
+        {7, "555 555 555", [](SpinCounters& c) { c.match3Count[4] = 7; }},
+        {8, "555 555 555",
+         [](SpinCounters& c) {
+             c.match3Count[4] = 8;
+             c.jackpotCount[4] = 1;
+         }},
+        {8, "777 777 777",
+         [](SpinCounters& c) {
+             c.match3Count[6] = 8;
+             c.jackpotCount[6] = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "$" << c.bet << " " << c.windows);
+        ScriptedRandom random;
+        random.pushAll(outcome(c.windows));
+        Accounts accounts;
+        const SpinOutcome spin = PullSpin(random, level(c.bet), accounts);
+        ASSERT_EQ(spin.windows, outcome(c.windows));
+        SpinCounters expected;
+        c.moves(expected);
+        EXPECT_EQ(patternCounts(accounts.counters), patternCounts(expected));
+    }
+}
+
 TEST(Spin, EveryPatternPaysOnEveryLineOnlyWhenActive) {
     const int triples[11][3] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6},
                                 {7, 7, 7}, {8, 8, 8}, {3, 3, 6}, {3, 6, 3}, {3, 6, 6}};

@@ -17,7 +17,8 @@
 //
 // Each command, once done and its journal rows committed, is answered "done COMMAND" and a
 // state line: "state bank=UNITS jackpot=UNITS spins=N won=UNITS lost=UNITS player=P
-// shown=BANK_TEXT|JACKPOT_TEXT" (money in ten-thousandths, the texts as the two displays
+// journal=ROW shown=BANK_TEXT|JACKPOT_TEXT" (money in ten-thousandths; ROW the id of the
+// journal's newest row, already committed, 0 without a journal; the texts as the two displays
 // show them). The first line after start-up, after any start-up message, is "ready".
 
 #include <QObject>

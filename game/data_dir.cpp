@@ -1,6 +1,7 @@
 #include "game/data_dir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "settings/file_guards.h"
@@ -20,7 +21,20 @@ QString resolveDataDir(const QString& requested, QString* why) {
         if (why) *why = made.error + u'.';
         return {};
     }
-    return QDir(dir).absolutePath();
+    // The game goes on by names in this folder: the one without links in its path is the one
+    // that cannot be redirected while the game runs.
+    const QString canonical = QFileInfo(dir).canonicalFilePath();
+    if (canonical.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("The data folder %1 cannot be used: it is gone.")
+                       .arg(QDir::toNativeSeparators(QDir(dir).absolutePath()));
+        return {};
+    }
+    if (const Status mine = checkPrivateFolder(canonical); !mine.ok()) {
+        if (why) *why = mine.error;
+        return {};
+    }
+    return canonical;
 }
 
 }  // namespace zorbix

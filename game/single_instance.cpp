@@ -37,6 +37,12 @@ SingleInstance::SingleInstance(const QString& dataDir)
     : m_dataDir(QDir(dataDir).absolutePath()), m_lockPath(QDir(dataDir).filePath(lockFileName())) {}
 
 SingleInstance::~SingleInstance() {
+    releaseFile();
+    // Last: until the lock file is gone, a copy starting now must still be kept out here.
+    if (m_folderFd >= 0) ::close(m_folderFd);
+}
+
+void SingleInstance::releaseFile() {
     if (m_fd < 0) return;
     // Removed while still locked: a copy that opened the file meanwhile finds, once it holds
     // the lock, that the name no longer leads to its file and starts over (claim()). A name
@@ -47,11 +53,40 @@ SingleInstance::~SingleInstance() {
     if (::fstat(m_fd, &held) == 0 && ::stat(name.constData(), &named) == 0 && sameFile(held, named))
         ::unlink(name.constData());
     ::close(m_fd);
+    m_fd = -1;
 }
 
 SingleInstance::Claim SingleInstance::claim() {
     m_cause.clear();
     if (m_fd >= 0) return Claim::Acquired;
+    // The folder's own lock first: the lock file can be deleted from under a running copy, and
+    // the next copy would lock a new file of the same name; the folder cannot be, while the
+    // game's files are in it.
+    const int folder =
+        ::open(QFile::encodeName(m_dataDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        m_cause = findCause(errno);
+        return Claim::Failed;
+    }
+    if (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(folder);
+        if (error == EWOULDBLOCK) return Claim::HeldByLiveCopy;
+        m_cause = QStringLiteral("the folder itself could not be locked: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(error)));
+        return Claim::Failed;
+    }
+    // The lock file as well, which an older release of the game locks instead, and which says
+    // who holds the folder.
+    const Claim file = claimFile();
+    if (file == Claim::Acquired)
+        m_folderFd = folder;
+    else
+        ::close(folder);
+    return file;
+}
+
+SingleInstance::Claim SingleInstance::claimFile() {
     const QByteArray name = QFile::encodeName(m_lockPath);
     for (;;) {
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -102,10 +137,16 @@ QDateTime SingleInstance::lockedAt() const {
 QString SingleInstance::findCause(int error) const {
     const QByteArray lockName = QFile::encodeName(m_lockPath);
     struct stat st {};
-    if (::lstat(lockName.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (::lstat(lockName.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISLNK(st.st_mode))
+            return QStringLiteral(
+                       "%1 in it is a symbolic link, which the game never follows; "
+                       "remove the link")
+                .arg(lockFileName());
         return S_ISDIR(st.st_mode)
                    ? QStringLiteral("%1 in it is a folder, not a lock file").arg(lockFileName())
                    : QStringLiteral("%1 in it is not a regular file").arg(lockFileName());
+    }
     // The folder itself may be what is wrong (missing, read-only, full): writing a file of our
     // own in it says so in the system's words.
     QTemporaryFile probe(QDir(m_dataDir).filePath(QStringLiteral(".zorbix-probe-XXXXXX")));

@@ -1,7 +1,8 @@
 #pragma once
-// One running copy per data folder: an advisory lock (flock) on a lock file in the folder. The
-// kernel drops the lock when its process ends however it ends, so a copy killed without
-// cleaning up leaves a file that the next start simply locks again.
+// One running copy per data folder: advisory locks (flock) on the folder itself, held open for
+// the whole run, and on a lock file in it. The folder's lock holds even when someone deletes
+// the lock file. The kernel drops both when their process ends however it ends, so a copy
+// killed without cleaning up leaves a file that the next start simply locks again.
 
 #include <QDateTime>
 #include <QString>
@@ -33,11 +34,14 @@ public:
     static QString lockFileName() { return QString::fromLatin1(kLockFileName); }
 
 private:
+    Claim claimFile();
+    void releaseFile();
     QString findCause(int error) const;
 
     QString m_dataDir;
     QString m_lockPath;
-    int m_fd = -1;
+    int m_folderFd = -1;  // the data folder, locked
+    int m_fd = -1;        // the lock file, locked
     QString m_cause;
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "journal/journal_file.h"
+#include "settings/file_guards.h"
 
 namespace zorbix {
 
@@ -45,9 +46,13 @@ QString anchorBeside(const QString& journalFile) {
 
 Result<std::optional<ChainAnchor>> readAnchor(const QString& path) {
     using R = Result<std::optional<ChainAnchor>>;
-    QFile file(path);
-    if (!file.exists() && !QFileInfo(path).isSymLink()) return {std::nullopt, Status::success()};
-    if (!file.open(QIODevice::ReadOnly)) return R::failure(notAnAnchor(path, file.errorString()));
+    if (const QFileInfo info(path); !info.exists() && !info.isSymLink())
+        return {std::nullopt, Status::success()};
+    // Never through a link: its target is not the game's, and quoting its first line in the
+    // message would show a file the game has no business reading.
+    QFile file;
+    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+        return R::failure(notAnAnchor(path, why));
     const QByteArray bytes = file.read(kAnchorMaxBytes + 1);
     if (bytes.size() > kAnchorMaxBytes)
         return R::failure(notAnAnchor(path, QStringLiteral("it is far too large")));

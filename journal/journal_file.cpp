@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "journal/row.h"
+#include "settings/file_guards.h"
 
 namespace zorbix {
 
@@ -58,7 +59,7 @@ std::string systemError(int err) { return std::strerror(err); }
 
 // SQLite creates the -wal and -shm files with the mode of the database file, so creating
 // that file 0600 ourselves (whatever the umask) keeps all three private.
-std::string createPrivateFile(const QString& path) {
+std::string createJournalFile(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return systemError(errno);
@@ -228,13 +229,23 @@ Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOp
                                 .arg(shownPath(path), QString::fromStdString(cause))));
     };
 
-    // lstat, not QFileInfo::exists: a dangling link must not be taken for a missing file.
+    // lstat, not QFileInfo::exists: a dangling link must not be taken for a missing file. A
+    // link in place of the journal or of one of its companions is refused by name: SQLite
+    // would follow the journal's and merely fail on a companion's ("unable to open database
+    // file").
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        struct stat link {};
+        if (::lstat((native + suffix).c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return cannotOpen(
+                symbolicLinkRefusal(QFileInfo(path).fileName() + QLatin1String(suffix))
+                    .toStdString());
+    }
     struct stat st {};
     bool created = false;
     if (::lstat(native.c_str(), &st) != 0) {
         if (errno != ENOENT) return cannotOpen(systemError(errno));
         if (readOnly) return cannotOpen(systemError(ENOENT));
-        if (std::string problem = createPrivateFile(path); !problem.empty())
+        if (std::string problem = createJournalFile(path); !problem.empty())
             return R::failure(
                 Status::failure(QStringLiteral("The game journal %1 cannot be created: %2.")
                                     .arg(shownPath(path), QString::fromStdString(problem))));
@@ -246,9 +257,17 @@ Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOp
     // checks only read, and the connection closes without folding its log into the file.
     // (A writing connection undoes a write cut off by a crash as it first reads, as any SQLite
     // program does on opening the file; that changes nothing that was committed.)
+    // NOFOLLOW: a link put in place of the file since the look above is refused too. SQLite
+    // refuses a link anywhere in the name then, so the folder is named without its links.
     sql::Connection db;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (int rc = db.open(native, flags, options.vfs); rc != SQLITE_OK)
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOFOLLOW;
+    const QFileInfo where(path);
+    const QString folder = QFileInfo(where.absolutePath()).canonicalFilePath();
+    const std::string opened =
+        folder.isEmpty() ? native
+                         : QFile::encodeName(QDir(folder).filePath(where.fileName())).toStdString();
+    if (int rc = db.open(opened, flags, options.vfs); rc != SQLITE_OK)
         return cannotOpen(db.cause(rc));
     if (!readOnly) sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (int rc = db.exec("PRAGMA busy_timeout = 2000"); rc != SQLITE_OK)

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "settings/file_guards.h"
+
 namespace zorbix {
 
 namespace {
@@ -75,10 +77,26 @@ Status writeFileAtomically(const QString& path, const QByteArray& data, FileWrit
                 .arg(shown, reason));
     };
 
+    // The writer would replace the file a final link points at, and create the target of a
+    // dangling one: a link is refused before the temporary file is made, once it is open (the
+    // writer resolved the name just then) and once more before the rename.
+    const QByteArray native = QFile::encodeName(absolute);
+    auto isLink = [&native] {
+        struct stat st {};
+        return ::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    };
+    const QString linkRefused = QStringLiteral("Could not save %1: %2. Nothing was written.")
+                                    .arg(shown, symbolicLinkRefusal());
+    if (isLink()) return Status::failure(linkRefused);
+
     QSaveFile file(absolute);
     // Never fall back to writing over the old file in place: that is what we guard against.
     file.setDirectWriteFallback(false);
     if (QString e = ops.open(file); !e.isEmpty()) return failed(e);
+    if (isLink()) {
+        file.cancelWriting();
+        return Status::failure(linkRefused);
+    }
     // Before any byte is written: the temporary file becomes the file by its rename.
     if (access == NewFileAccess::OwnerOnly && !existed && ::fchmod(file.handle(), 0600) != 0) {
         const int err = errno;
@@ -92,6 +110,10 @@ Status writeFileAtomically(const QString& path, const QByteArray& data, FileWrit
     if (QString e = ops.syncFile(file); !e.isEmpty()) {
         file.cancelWriting();
         return failed(e);
+    }
+    if (isLink()) {
+        file.cancelWriting();
+        return Status::failure(linkRefused);
     }
     if (QString e = ops.commit(file); !e.isEmpty()) return failed(e);
     // The rename is done; only its durability is in question now, but the caller must know.

@@ -65,13 +65,24 @@ Status createPrivateFile(const QString& path) {
     return Status::success();
 }
 
-QString openRegularFile(const QString& path, QFile& file) {
+QString symbolicLinkRefusal(const QString& subject) {
+    return subject + QStringLiteral(
+                         " is a symbolic link, which the game never follows for its own files; "
+                         "remove the link, or put the file itself in its place");
+}
+
+QString openRegularFile(const QString& path, QFile& file, FinalLink link) {
     const QByteArray name = QFile::encodeName(path);
+    const bool refuseLink = link == FinalLink::Refuse;
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0) return errnoText(errno);
+    if ((refuseLink ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) != 0)
+        return errnoText(errno);
+    if (S_ISLNK(st.st_mode)) return symbolicLinkRefusal();
     if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errnoText(errno);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                                (refuseLink ? O_NOFOLLOW : 0));
+    // ELOOP: a link put there since the first look.
+    if (fd < 0) return refuseLink && errno == ELOOP ? symbolicLinkRefusal() : errnoText(errno);
     // The name may have been swapped for something else since the first look.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -82,6 +93,51 @@ QString openRegularFile(const QString& path, QFile& file) {
         return file.errorString();
     }
     return {};
+}
+
+Status checkPrivateFolder(const QString& canonical) {
+    const uid_t me = ::geteuid();
+    auto refused = [&canonical](const QString& why, const QString& todo) {
+        return Status::failure(
+            QStringLiteral("The data folder %1 cannot be used: %2, so another user could put "
+                           "links or files of their own in place of the game's files. %3, or "
+                           "start the game with --data-dir naming a folder that only you can "
+                           "change.")
+                .arg(shown(canonical), why, todo));
+    };
+    // From the folder itself up to the root: whoever may rename an entry of the path may put
+    // a folder of their own in its place.
+    QString at = canonical;
+    for (bool self = true;; self = false) {
+        struct stat st {};
+        const QByteArray name = QFile::encodeName(at);
+        if (::lstat(name.constData(), &st) != 0)
+            return Status::failure(QStringLiteral("The data folder %1 cannot be used: %2.")
+                                       .arg(shown(canonical), errnoText(errno)));
+        const QString which =
+            self ? QStringLiteral("it") : QStringLiteral("the folder %1 above it").arg(shown(at));
+        if (!S_ISDIR(st.st_mode))
+            return Status::failure(
+                QStringLiteral("The data folder %1 cannot be used: %2 is not a folder.")
+                    .arg(shown(canonical), which));
+        // Above the folder, root's folders are as safe as one's own (/, /home).
+        if (st.st_uid != me && (self || st.st_uid != 0))
+            return refused(QStringLiteral("%1 belongs to another user").arg(which),
+                           self ? QStringLiteral("Use a folder of your own")
+                                : QStringLiteral("Keep the data folder in folders of your own"));
+        // A shared folder with the sticky bit (/tmp) lets no one rename what is not theirs.
+        const bool othersMayWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        if (othersMayWrite && (self || (st.st_mode & S_ISVTX) == 0))
+            return refused(
+                QStringLiteral("%1 may be written by %2")
+                    .arg(which, (st.st_mode & S_IWOTH) != 0 ? QStringLiteral("every user")
+                                                            : QStringLiteral("its group")),
+                QStringLiteral("Make it writable by its owner only (chmod go-w %1)")
+                    .arg(shown(at)));
+        if (at == QDir::rootPath()) break;
+        at = QFileInfo(at).absolutePath();
+    }
+    return Status::success();
 }
 
 }  // namespace zorbix

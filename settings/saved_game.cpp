@@ -79,7 +79,8 @@ Status writeSavedGame(const QString& path, const SavedGame& game, FileWriteOps& 
 Status readSavedGame(const QString& path, SavedGame& out) {
     const QString shown = shownPath(path);
     QFile file;
-    if (const QString why = openRegularFile(path, file); !why.isEmpty())
+    // The player chose this file; a link of theirs leads to their own saved game.
+    if (const QString why = openRegularFile(path, file, FinalLink::Follow); !why.isEmpty())
         return Status::failure(QStringLiteral("Could not read %1: %2.").arg(shown, why));
     if (file.size() > kSavedGameMaxBytes)
         return Status::failure(

@@ -114,6 +114,19 @@ private slots:
         QVERIFY(!told);
     }
 
+    // The players' names and debts never go where a link in place of the folder points.
+    void aLinkedReportsFolderIsRefused() {
+        QTemporaryDir data, elsewhere;
+        const QString reports = QDir(data.path()).filePath("reports");
+        QVERIFY(QFile::link(elsewhere.path(), reports));
+        QtPrinter printer("cash-in", QDir(reports), m_clock, QtPrinter::Destination::Pdf);
+        const Status printed = printer.print(twoPageReport());
+        QVERIFY(!printed.ok());
+        QVERIFY2(printed.error.contains(reports + " is a symbolic link"),
+                 qPrintable(printed.error));
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+    }
+
     // A stand-in for the default printer: "paper" is a PDF file of its own.
     void aReportOnPaperIsKeptAsAPdfToo() {
         QTemporaryDir data;

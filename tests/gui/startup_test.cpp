@@ -1,6 +1,11 @@
-// Guards start-up: the command line, the data folder, and one running copy per data folder
-// (a second copy refused with its message, the lock file of a killed copy locked again).
+// Guards start-up: the command line, the data folder (refused when another user could change
+// it), and one running copy per data folder (a second copy refused with its message, also
+// when the lock file was deleted, the lock file of a killed copy locked again, links planted
+// as the game's files refused).
 
+#include <sys/stat.h>
+
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +20,37 @@
 using namespace zorbix;
 using test::FakeDialogs;
 using Action = CommandLine::Action;
+
+namespace {
+
+// The real game, driven through its standard input (game/test_driver.h).
+std::unique_ptr<QProcess> startScripted(const QString& dataDir) {
+    auto game = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ZORBIX_TEST_DRIVER", "script");
+    game->setProcessEnvironment(env);
+    game->start(ZORBIX_GAME_EXE, {"--data-dir", dataDir});
+    return game;
+}
+
+// Everything the game said up to its "ready" line (or up to its end, without one).
+QString untilReady(QProcess& game) {
+    QString said;
+    while (!said.split('\n').contains("ready")) {
+        if (!game.waitForReadyRead(30000)) break;
+        said += QString::fromUtf8(game.readAllStandardOutput());
+    }
+    return said;
+}
+
+void makeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+}  // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -97,6 +133,38 @@ private slots:
         const QString wanted = tmp.filePath("a/b");
         QCOMPARE(resolveDataDir(wanted), QDir(wanted).absolutePath());
         QVERIFY(QFileInfo(wanted).isDir());
+    }
+
+    // A folder named through a link is used by its own path, which no one can redirect.
+    void dataDirIsUsedWithoutLinks() {
+        QTemporaryDir tmp;
+        const QString real = QFileInfo(tmp.path()).canonicalFilePath() + "/real";
+        QVERIFY(QDir().mkdir(real));
+        QVERIFY(QFile::link(real, tmp.filePath("linked")));
+        QCOMPARE(resolveDataDir(tmp.filePath("linked")), real);
+    }
+
+    // The real program refuses a folder every user may write before it makes any file there.
+    void programRefusesAFolderOthersMayWrite() {
+        QTemporaryDir tmp;
+        const QString open = QFileInfo(tmp.path()).canonicalFilePath() + "/open";
+        QVERIFY(QDir().mkdir(open));
+        QVERIFY(::chmod(QFile::encodeName(open).constData(), 0777) == 0);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZORBIX_TEST_DRIVER", "script");
+        p.setProcessEnvironment(env);
+        p.start(ZORBIX_GAME_EXE, {"--data-dir", open});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(said.contains("zorbix-slots: The data folder " + open +
+                               " cannot be used: it may be written by every user"),
+                 qPrintable(said));
+        QVERIFY2(said.contains("chmod go-w " + open), qPrintable(said));
+        QCOMPARE(QDir(open).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void secondCopyIsRefusedWithItsMessage() {
@@ -185,16 +253,83 @@ private slots:
         QVERIFY(!QFileInfo::exists(lock));
         auto second = std::make_unique<SingleInstance>(dir.path());
         QVERIFY(second->acquire());
-        // Someone removes the file from under a holder and a new copy starts: it takes the new
-        // file (the holder's lock is on the old one), which is the most one can do once the
-        // file is gone; and the old holder, ending, leaves the new copy's file alone.
+        // Someone removes the file from under a holder: the folder's own lock still keeps a
+        // new copy out.
         QVERIFY(QFile::remove(lock));
         SingleInstance third(dir.path());
-        QVERIFY(third.acquire());
+        QCOMPARE(third.claim(), SingleInstance::Claim::HeldByLiveCopy);
+        QVERIFY(!QFileInfo::exists(lock));
         second.reset();
+        QVERIFY(third.acquire());
         QVERIFY(QFileInfo::exists(lock));
-        SingleInstance fourth(dir.path());
-        QCOMPARE(fourth.claim(), SingleInstance::Claim::HeldByLiveCopy);
+    }
+
+    // Two real copies: the lock file deleted from under the first does not let the second
+    // in; the first plays on and ends normally, and the folder is free again after it.
+    void deletedLockFileKeepsASecondCopyOut() {
+        QTemporaryDir dir;
+        const QString lock = QDir(dir.path()).filePath(SingleInstance::lockFileName());
+        std::unique_ptr<QProcess> first = startScripted(dir.path());
+        const QString ready = untilReady(*first);
+        QVERIFY2(ready.contains("ready"), qPrintable(ready));
+        QVERIFY(QFile::remove(lock));
+
+        std::unique_ptr<QProcess> second = startScripted(dir.path());
+        QVERIFY(second->waitForFinished(30000));
+        const QString refused = QString::fromUtf8(second->readAllStandardOutput());
+        QCOMPARE(second->exitCode(), 1);
+        QVERIFY2(refused.contains("Zorbix Slots - PRO already running"), qPrintable(refused));
+        QVERIFY2(!refused.split('\n').contains("ready"), qPrintable(refused));
+
+        first->write("spin\nexit\n");
+        QVERIFY(first->waitForFinished(30000));
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY(QString::fromUtf8(first->readAllStandardOutput()).contains("done spin"));
+        SingleInstance after(dir.path());
+        QVERIFY(after.acquire());
+    }
+
+    // A link planted as one of the game's files: the real game says so, naming the file, plays
+    // or refuses to start, and what the link points at is neither quoted nor written. At Exit
+    // a Slots.ini that cannot be written asks whether to try again, which the driver always
+    // answers yes: once asked, the game is stopped.
+    void programLeavesWhatAPlantedLinkPointsAt_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("Slots.ini to a file") << "Slots.ini" << false;
+        QTest::newRow("Slots.ini dangling") << "Slots.ini" << true;
+        QTest::newRow("settings.ini to a file") << "settings.ini" << false;
+        QTest::newRow("zorbix.conf to a file") << "zorbix.conf" << false;
+        QTest::newRow("journal.anchor to a file") << "journal.anchor" << false;
+        QTest::newRow("journal.db dangling") << "journal.db" << true;
+    }
+    void programLeavesWhatAPlantedLinkPointsAt() {
+        QFETCH(QString, name);
+        QFETCH(bool, dangling);
+        QTemporaryDir dir, elsewhere;
+        const QString target = QDir(elsewhere.path()).filePath("notes.txt");
+        if (!dangling) makeFile(target, "notes: keep me\n");
+        QVERIFY(QFile::link(target, QDir(dir.path()).filePath(name)));
+
+        std::unique_ptr<QProcess> game = startScripted(dir.path());
+        QString said = untilReady(*game);
+        game->write("spin\nexit\n");
+        QDeadlineTimer deadline(30000);
+        while (!said.contains("done exit") && !said.contains("Try again?") &&
+               !deadline.hasExpired()) {
+            if (!game->waitForReadyRead(1000) && game->state() == QProcess::NotRunning) break;
+            said += QString::fromUtf8(game->readAllStandardOutput());
+        }
+        game->kill();
+        game->waitForFinished();
+        const QStringList lines = said.split('\n').filter(name).filter("symbolic link");
+        QVERIFY2(!lines.isEmpty(), qPrintable(said));
+        QVERIFY2(!said.contains("notes: keep me"), qPrintable(said));
+        if (dangling)
+            QVERIFY(!QFileInfo::exists(target));
+        else
+            QCOMPARE(QFileInfo(target).size(), qint64(15));
+        QVERIFY(QFileInfo(QDir(dir.path()).filePath(name)).isSymLink());
     }
 
     // Anything but a plain file where the lock goes is a failure with its cause, never
@@ -205,9 +340,9 @@ private slots:
         QTest::newRow("folder") << "folder"
                                 << "is a folder";
         QTest::newRow("link") << "link"
-                              << "is not a regular file";
+                              << "is a symbolic link";
         QTest::newRow("dangling link") << "dangling"
-                                       << "is not a regular file";
+                                       << "is a symbolic link";
     }
     void lockPathThatIsNoFile() {
         QFETCH(QString, kind);

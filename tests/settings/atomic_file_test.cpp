@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include "file_mode_support.h"
 #include "test_support.h"
@@ -172,6 +174,71 @@ TEST_F(AtomicFile, OnlyTheWritersOwnStaleTemporaryFilesAreRemoved) {
     for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(path(c.name)), !c.removed) << c.name;
     EXPECT_TRUE(QFileInfo(path("settings.ini.FoLdEr")).isDir());
     EXPECT_TRUE(QFileInfo(path("Slots.ini.LiNkEd")).isSymLink());
+}
+
+// A link in place of the file, planted before the first look or while the replacement is on
+// its way (as the writer opens its temporary file, which resolves the name, or just before the
+// rename): the writer never replaces, nor creates, what the link points at.
+class PlantLinkOps : public FileWriteOps {
+public:
+    enum class When { Before, AtOpen, BeforeRename };
+    PlantLinkOps(When when, QString at, QString to)
+        : m_when(when), m_at(std::move(at)), m_to(std::move(to)) {}
+    QString open(QSaveFile& file) override {
+        if (m_when == When::AtOpen) plant();
+        return FileWriteOps::open(file);
+    }
+    QString syncFile(QFileDevice& file) override {
+        if (m_when == When::BeforeRename) plant();
+        return FileWriteOps::syncFile(file);
+    }
+    void plant() {
+        QFile::remove(m_at);
+        QFile::link(m_to, m_at);
+    }
+
+private:
+    When m_when;
+    QString m_at, m_to;
+};
+
+TEST_F(AtomicFile, NeverWritesThroughALink) {
+    using When = PlantLinkOps::When;
+    QTemporaryDir elsewhere;
+    const QString victim = QDir(elsewhere.path()).filePath("notes.txt");
+    const QString file = path("Slots.ini");
+    for (When when : {When::Before, When::AtOpen, When::BeforeRename}) {
+        for (bool dangling : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(when) << (dangling ? " dangling" : ""));
+            QFile::remove(victim);
+            if (!dangling) test::writeBytes(victim, "someone's notes");
+            test::writeBytes(file, "old machine file");
+            PlantLinkOps ops(when, file, victim);
+            if (when == When::Before) ops.plant();
+
+            const Status s = writeFileAtomically(file, "new machine file", ops);
+
+            ASSERT_FALSE(s.ok());
+            EXPECT_EQ(s.error, "Could not save " + file +
+                                   ": it is a symbolic link, which the game never follows for "
+                                   "its own files; remove the link, or put the file itself in "
+                                   "its place. Nothing was written.");
+            EXPECT_TRUE(QFileInfo(file).isSymLink());
+            if (dangling)
+                EXPECT_FALSE(QFileInfo::exists(victim));
+            else
+                EXPECT_EQ(test::readBytes(victim), "someone's notes");
+            // The temporary file went with the refusal, wherever the writer had made it.
+            auto everything = [](const QDir& d) {
+                return d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                   QDir::NoDotAndDotDot);
+            };
+            EXPECT_EQ(everything(dir()), QStringList{"Slots.ini"});
+            EXPECT_EQ(everything(QDir(elsewhere.path())),
+                      dangling ? QStringList() : QStringList{"notes.txt"});
+            QFile::remove(file);
+        }
+    }
 }
 
 }  // namespace

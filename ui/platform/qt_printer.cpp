@@ -71,6 +71,12 @@ QString QtPrinter::keepPdf(const Report& report, QString& problem) {
                       .arg(QDir::toNativeSeparators(m_reportsDir.path()));
         return {};
     }
+    // A link there would send the players' names and debts to wherever it points.
+    if (QFileInfo(m_reportsDir.path()).isSymLink()) {
+        problem = QStringLiteral("the report was not saved: %1")
+                      .arg(symbolicLinkRefusal(QDir::toNativeSeparators(m_reportsDir.path())));
+        return {};
+    }
     const QString path = pdfPathFor(m_clock.now());
     // Reports name players and their debts: the file is made 0600 before the printer fills it
     // (it keeps the mode of the file it opens).

@@ -51,7 +51,20 @@ Result<std::map<int, Money>> GameJournal::lastDebts() const {
     return zorbix::lastDebts(m_journal->rows());
 }
 
-Status GameJournal::begin() {
+Result<JournalMarks> GameJournal::marks() const {
+    using R = Result<JournalMarks>;
+    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    JournalMarks marks;
+    auto exit = m_journal->rows().last({EventKind::Exit});
+    if (!exit.ok()) return R::failure(exit.status);
+    auto start = m_journal->rows().last({EventKind::SessionStart});
+    if (!start.ok()) return R::failure(start.status);
+    marks.lastExit = exit.value;
+    marks.lastStart = start.value;
+    return {std::move(marks), Status::success()};
+}
+
+Status GameJournal::begin(int flags) {
     if (!m_journal) return Status::failure(QStringLiteral("no journal is open"));
     auto tail = m_journal->rows().tail();
     if (!tail.ok()) {
@@ -68,7 +81,9 @@ Status GameJournal::begin() {
         *m_journal, [anchor = anchorPath(m_dataDir)](const Event& stored) {
             if (renewsAnchor(stored.kind)) (void)writeAnchor(anchor, {stored.id, stored.hash});
         });
-    post(sessionStartEvent(state()));
+    Event start = sessionStartEvent(state());
+    start.flags = flags;
+    post(std::move(start));
     return Status::success();
 }
 

@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "engine/spin_observer.h"
+#include "game/machine_file_check.h"
 #include "journal/anchor.h"
 #include "journal/journal.h"
 #include "journal/journal_writer.h"
@@ -67,9 +68,12 @@ public:
     Result<std::optional<Recovered>> recover();
     // Each position's debt as last journaled.
     Result<std::map<int, Money>> lastDebts() const;
+    // The rows Slots.ini is checked against (machine_file_check.h), `end` left to the caller.
+    Result<JournalMarks> marks() const;
     // Starts the worker thread and posts the session-start row with the machine's state as it
-    // stands now (after any recovery); every row from here on goes through the worker.
-    Status begin();
+    // stands now (after any recovery), with `flags` (kMachineFileReplaced); every row from here
+    // on goes through the worker.
+    Status begin(int flags = 0);
 
     // Whether rows are being written.
     bool on() const { return m_writer != nullptr && !m_failed; }

@@ -79,13 +79,49 @@ void SlotsGame::startJournal() {
         notifyLater(journalOffText(recovered.status), MessageIcon::Exclamation);
         return;
     }
-    if (recovered.value) restoreGame(*recovered.value);
-    if (Status begun = m_journal.begin(); !begun.ok()) {
+    const bool agrees = checkMachineFileAgainstJournal(recovered.value);
+    if (agrees && recovered.value) restoreGame(*recovered.value);
+    if (Status begun = m_journal.begin(agrees ? 0 : kMachineFileReplaced); !begun.ok()) {
         notifyLater(journalOffText(begun), MessageIcon::Exclamation);
         return;
     }
     // The table as it stands now is the one on disk: brought in line above if it had to be.
     m_playerMode->context().setMoneyLog(&m_journal);
+}
+
+bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered) {
+    auto marks = m_journal.marks();
+    if (!marks.ok()) {
+        notifyLater(marks.status.error, MessageIcon::Exclamation);
+        return true;
+    }
+    if (recovered) marks.value.end = recovered->state;
+    const auto differs = checkMachineFile(m_storedMachine, marks.value);
+    if (!differs) return true;
+
+    m_machine.setJackpot(std::max(differs->believed.jackpot, kJackpotFloor));
+    m_machine.counters() = differs->believed.counters;
+    m_machine.showJackpot();
+    QString text = differs->detail + kBreak + kBreak +
+                   QStringLiteral(
+                       "The journal is believed, as its rows show any change made to "
+                       "them: the jackpot and the statistics are taken from it.");
+    if (recovered)
+        // The journal may be an older copy: its bank may since have been played or paid out.
+        text += QStringLiteral(
+                    " The last game ended unexpectedly, but its bank of %1 is not "
+                    "restored and the players' debts in settings.ini are left as "
+                    "they are: the administrator can compare the game history with "
+                    "the players' receipts.")
+                    .arg(money(recovered->state.bank));
+    // Written now, so a stop before Exit does not find the same disagreement again.
+    if (const Status written = WriteMachineFile(m_dataDir, machineSettings(), *m_writeOps);
+        !written.ok())
+        text += kBreak + kBreak + written.error;
+    notifyLater(text, MessageIcon::Exclamation);
+    // The administrator hears it again at the administration's opening.
+    m_playerMode->setStartWarning(text);
+    return false;
 }
 
 void SlotsGame::restoreGame(const Recovered& r) {

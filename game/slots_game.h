@@ -144,6 +144,9 @@ private:
     // Start-up: journal.db, recovery after an unclean stop, the session-start row.
     void startJournal();
     void restoreGame(const Recovered& recovered);
+    // Slots.ini against the journal's last Exit; false when they disagree and the journal's
+    // jackpot and counters were taken (the bank of an unclean stop is then not restored).
+    bool checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered);
     void bringPlayerFileInLine();
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
@@ -164,6 +167,7 @@ private:
     Clock* m_clock;
     GameJournal m_journal;
     GameConfig m_config;
+    MachineSettings m_storedMachine;  // Slots.ini as read at start-up
     PlayerFile m_playerFile;
     struct NewPlayerFile {
         Status status;

@@ -19,6 +19,7 @@
 // for a write, and the game goes on without it; the file itself is never rewritten.
 
 #include <QString>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,13 @@ public:
         m_onFailure = std::move(handler);
     }
 
+    // Whether the bank holds a player's paid credit (player mode). A write that fails then
+    // does not turn the journal off: that row and every later one wait in order (`held`) and
+    // are written again by `writeWaiting`, and the game takes no spin meanwhile.
+    void setHoldsCredit(std::function<bool()> holdsCredit) {
+        m_holdsCredit = std::move(holdsCredit);
+    }
+
     // Start-up, in this order. `open` finds and checks journal.db in `dataDir` (the file is
     // created when missing); a refused file stays as it was and the journal stays off.
     Status open(const QString& dataDir, Clock& clock, const char* vfs = nullptr);
@@ -77,6 +85,16 @@ public:
 
     // Whether rows are being written.
     bool on() const { return m_writer != nullptr && !m_failed; }
+    // Whether rows wait to be written again after a write failed in player mode.
+    bool held() const { return !m_waiting.empty(); }
+    // Why the newest attempt failed, while `held`.
+    const Status& heldBecause() const { return m_heldBecause; }
+    // Writes the waiting rows, oldest first, up to the first that fails again; true when none
+    // waits any more.
+    bool writeWaiting();
+    // Open play again while rows wait: they are dropped and the journal goes off, as after a
+    // failure in open play (reported through the failure handler).
+    void giveUp();
     // journal.db's full path, once opened.
     QString path() const;
     // A read-only connection for this thread (the books' start-up check, the statistics
@@ -114,12 +132,16 @@ private:
     GameState state() const;
     JournalWriter::Ticket post(Event event);
     void commit(Event event);
+    // Waits for every row posted so far; a failure turns the journal off, or in player mode
+    // moves the failed row and any later one to the waiting rows.
+    void confirm();
     // Turns the journal off after the first failure and reports it.
     void check(const Status& status);
 
     SlotMachine& m_machine;
     std::function<int()> m_player;
     std::function<void(const Status&)> m_onFailure;
+    std::function<bool()> m_holdsCredit;
     std::unique_ptr<Journal> m_journal;
     std::unique_ptr<JournalWriter> m_writer;
     QString m_dataDir;
@@ -129,6 +151,9 @@ private:
     bool m_failed = false;
     std::int64_t m_lastRow = 0;
     JournalWriter::Ticket m_pull = 0;  // the running spin's pull, until it settles
+    std::deque<std::pair<JournalWriter::Ticket, Event>> m_unconfirmed;  // posted, not yet known
+    std::deque<Event> m_waiting;  // not written because of a failure, oldest first
+    Status m_heldBecause = Status::success();
     Money m_pullBet;
 };
 

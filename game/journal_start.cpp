@@ -65,6 +65,8 @@ void SlotsGame::startJournal() {
     m_journal.setActivePlayer([this] { return int(m_playerMode->state().activePlayer); });
     m_journal.setFailureHandler(
         [this](const Status& why) { notifyLater(journalOffText(why), MessageIcon::Exclamation); });
+    // In player mode the bank is a player's paid credit: no spin goes unrecorded.
+    m_journal.setHoldsCredit([this] { return m_playerFile.restrictiveMode == 1; });
     // Opened and checked while the window was built, when journal.db was there already.
     const Status opened =
         m_journalAhead.valid()

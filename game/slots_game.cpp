@@ -132,11 +132,36 @@ void SlotsGame::PullLever() {
     m_reelPresentation.setCelebrateOnlyRealWins(m_fairPlay->options().celebrateOnlyRealWins);
     // The last spin's settlement is on disk before the next pull is journaled. A press while
     // the reels still turn pulls nothing and waits for nothing.
-    if (!m_machine.spinning()) m_journal.settle();
+    if (!m_machine.spinning()) {
+        m_journal.settle();
+        if (!journalTakesSpins()) return;
+    }
     if (m_machine.PullLever() != PullResult::Accepted) return;
     m_window.setAnimationRunning(true);
     m_fairPlay->pulled(level, jackpot);
     m_reelPresentation.pulled();
+}
+
+bool SlotsGame::journalTakesSpins() {
+    if (!m_journal.held()) return true;
+    // Open play again: it goes on without the journal, as it always could.
+    if (m_playerFile.restrictiveMode != 1) {
+        m_journal.giveUp();
+        return true;
+    }
+    // Each press tries the waiting rows again, so play resumes once the disk takes them.
+    if (m_journal.writeWaiting()) return true;
+    m_dialogs.beep();
+    m_dialogs.message(QString::fromLatin1(product::kTitle),
+                      m_journal.heldBecause().error +
+                          QStringLiteral("\n\r\n\rNo spin is taken while the game journal "
+                                         "cannot be written, so a player's credit is never "
+                                         "played unrecorded. Cash-In still pays out the bank, "
+                                         "and play goes on once the journal can be written "
+                                         "again."),
+                      MessageIcon::Stop, MessageButtons::Ok);
+    RepaintMachine();
+    return false;
 }
 
 void SlotsGame::animationTick() {

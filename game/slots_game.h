@@ -148,6 +148,9 @@ private:
     // jackpot and counters were taken (the bank of an unclean stop is then not restored).
     bool checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered);
     void bringPlayerFileInLine();
+    // Before a pull: false, said, while player mode's journal rows wait and still cannot be
+    // written.
+    bool journalTakesSpins();
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
     // The configured master volume on the sound players and its check mark in the menu.

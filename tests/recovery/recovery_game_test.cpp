@@ -493,6 +493,79 @@ private slots:
         QCOMPARE(next.game.machine().counters().spinCount, 1);
     }
 
+    // In player mode the bank is a player's paid credit: while the journal cannot be written
+    // no spin is taken (the spin already turning finishes), each press says why, Cash-In and
+    // Buy go on, and once the disk takes the waiting rows again play resumes with nothing
+    // missing from the journal.
+    void playerModeTakesNoSpinWhileTheJournalCannotBeWritten_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a full disk") << int(DiskFault::Full) << "full";
+        QTest::newRow("failing syncs") << int(DiskFault::SyncFails) << "I/O";
+    }
+    void playerModeTakesNoSpinWhileTheJournalCannotBeWritten() {
+        QFETCH(int, fault);
+        QFETCH(QString, cause);
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        RecoveryRun& run = rig.start(kFailingVfs);
+        QVERIFY(run.game.journal().on());
+        run.buy("100", "AB3X9QZ");
+        run.spin("123312781");
+        run.game.journal().settle();
+        setDiskFault(DiskFault(fault));
+        run.spin("123456781");  // pulled before its row failed
+        QCOMPARE(run.bankText(), QString("$98.30 "));
+        const qsizetype before = run.messages().size();
+        for (int press = 1; press <= 2; ++press) {
+            emit run.window.knobClicked();  // refused before anything is drawn
+            run.ticks(SlotMachine::kEndTick);
+            QCoreApplication::processEvents();
+            QCOMPARE(run.messages().size(), before + press);
+            const QString& said = run.messages().last();
+            QVERIFY2(said.contains("No spin is taken while the game journal cannot be written"),
+                     qPrintable(said));
+            QVERIFY2(said.contains(cause), qPrintable(said));
+            QCOMPARE(run.game.machine().counters().spinCount, 2);
+            QCOMPARE(run.bankText(), QString("$98.30 "));
+        }
+        QVERIFY(run.game.journal().on());
+        run.cashIn("Command2");
+        QCOMPARE(run.bankText(), QString("$0.00 "));
+        const Money debtAfterCashIn = debtOf(rig.data.path(), 1);
+        QCOMPARE(debtAfterCashIn,
+                 Money::dollars(-12) - Money::cents(50) + Money::dollars(100) - Money::cents(9830));
+        run.buy("20", "AB3X9QZ");
+        QCOMPARE(run.bankText(), QString("$20.00 "));
+
+        setDiskFault(DiskFault::None);
+        run.spin("123456781");
+        QCOMPARE(run.game.machine().counters().spinCount, 3);
+        QCOMPARE(run.bankText(), QString("$19.00 "));
+        run.game.ExitMenu();
+        rig.kill();
+
+        RecoveryRun& next = rig.start();
+        QCOMPARE(next.messages(), QStringList{});
+        next.game.ExitMenu();
+        rig.kill();
+        auto reader = JournalReader::open(rig.data.path());
+        QVERIFY(reader.reader);
+        const JournalRows& rows = reader.reader->rows();
+        auto tail = rows.tail();
+        QVERIFY(tail.ok());
+        auto chain = verifyChain(rows, 1, tail.value.first);
+        QVERIFY(chain.ok() && chain.value.intact());
+        auto audit = auditMoney(rows);
+        QVERIFY(audit.ok());
+        QVERIFY2(audit.value.balances, audit.value.problem.c_str());
+        auto debts = lastDebts(rows);
+        QVERIFY(debts.ok());
+        QCOMPARE(debts.value[1], debtAfterCashIn + Money::dollars(20));
+        QCOMPARE(debtOf(rig.data.path(), 1), debtAfterCashIn + Money::dollars(20));
+        QCOMPARE(auditMoney(rows).value.bet, Money::dollars(3));
+    }
+
     // The journal's anchor names the newest row outside a spin once the game has stopped, and
     // a journal that kept it starts without a word about the books.
     void theAnchorFollowsEveryRowOutsideASpin_data() {

@@ -89,6 +89,7 @@ void SlotsGame::startJournal() {
     }
     // The table as it stands now is the one on disk: brought in line above if it had to be.
     m_playerMode->context().setMoneyLog(&m_journal);
+    holdPlayerTableIfOwed();
 }
 
 bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered) {

@@ -113,7 +113,10 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     // Each first takes a settings.ini that the start-up may still be making.
     connect(menu.adminMenu, &QAction::triggered, mode, [this, mode] {
         settleStartUp();
-        mode->AdminMenu();
+        if (m_playerTableHeld)
+            decideNewPlayerTable();
+        else
+            mode->AdminMenu();
     });
     connect(menu.playerInfoMenu, &QAction::triggered, mode, [this, mode] {
         settleStartUp();

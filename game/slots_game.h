@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -148,6 +149,9 @@ private:
     // jackpot and counters were taken (the bank of an unclean stop is then not restored).
     bool checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered);
     void bringPlayerFileInLine();
+    // A missing settings.ini while the journal holds debts (missing_player_file.cpp).
+    void holdPlayerTableIfOwed();
+    void decideNewPlayerTable();
     // Before a pull: false, said, while player mode's journal rows wait and still cannot be
     // written.
     bool journalTakesSpins();
@@ -179,6 +183,10 @@ private:
     bool m_started = false;
     bool m_startUpCompleted = false;
     bool m_playerFileMissing = false;
+    // settings.ini is missing and the journal holds debts: no new table until the
+    // administrator decides.
+    bool m_playerTableHeld = false;
+    std::map<int, Money> m_owedDebts;
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
     // journal.db opened and checked while the window is built (startJournal takes it).

@@ -566,6 +566,72 @@ private slots:
         QCOMPARE(auditMoney(rows).value.bet, Money::dollars(3));
     }
 
+    // settings.ini deleted while the journal holds a player's debt: the start says so, makes
+    // no new table and plays open; only the administrator (the initial or master password)
+    // starts a new table, and the journal records the debt it drops, so the next start is
+    // quiet and the books still balance.
+    void aMissingPlayerTableWithDebtsIsNotMadeAfresh() {
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        rig.start();
+        rig.run->buy("100", "AB3X9QZ");
+        rig.run->game.ExitMenu();
+        rig.kill();
+        QVERIFY(QFile::remove(rig.file("settings.ini")));
+
+        for (int start = 0; start < 2; ++start) {
+            RecoveryRun& run = rig.start();
+            run.game.settleStartUp();
+            QCOMPARE(run.messages().size(), 1);
+            QVERIFY2(run.messages()[0].startsWith("settings.ini is missing, but the game journal "
+                                                  "holds players' debts from player mode: "
+                                                  "$87.50 in all, in 1 positions."),
+                     qPrintable(run.messages()[0]));
+            QVERIFY(!QFileInfo::exists(rig.file("settings.ini")));
+            QVERIFY(!run.game.coverWindow());
+            // A wrong password, then the right one and No: nothing changes.
+            run.dialogs.queue(std::optional<QString>(QStringLiteral("guess")));
+            run.window.menu().adminMenu->trigger();
+            QVERIFY(run.messages().last().startsWith("Incorrect Password"));
+            run.dialogs.queue(std::optional<QString>(QStringLiteral("brix")));
+            run.dialogs.queue(false);
+            run.window.menu().adminMenu->trigger();
+            QVERIFY2(run.messages().last().contains("Position 1: $87.50"),
+                     qPrintable(run.messages().last()));
+            QVERIFY(!QFileInfo::exists(rig.file("settings.ini")));
+            QVERIFY(!run.game.playerMode().adminWindow());
+            run.game.ExitMenu();
+            rig.kill();
+        }
+
+        RecoveryRun& run = rig.start();
+        run.dialogs.queue(std::optional<QString>(QStringLiteral("brix")));
+        run.dialogs.queue(true);
+        run.dialogs.queue(std::optional<QString>(QStringLiteral("brix")));
+        run.window.menu().adminMenu->trigger();
+        QVERIFY(QFileInfo::exists(rig.file("settings.ini")));
+        QVERIFY(run.game.playerMode().adminWindow());
+        QCOMPARE(debtOf(rig.data.path(), 1), Money());
+        run.game.ExitMenu();
+        rig.kill();
+
+        QCOMPARE(rig.start().messages(), QStringList{});
+        rig.run->game.ExitMenu();
+        rig.kill();
+        auto reader = JournalReader::open(rig.data.path());
+        QVERIFY(reader.reader);
+        auto dropped = reader.reader->rows().last({EventKind::PlayerDeleted});
+        QVERIFY(dropped.ok() && dropped.value);
+        QCOMPARE(dropped.value->position, 1);
+        QCOMPARE(dropped.value->debtBefore, Money::dollars(87) + Money::cents(50));
+        auto debts = lastDebts(reader.reader->rows());
+        QVERIFY(debts.ok());
+        QCOMPARE(debts.value[1], Money());
+        auto audit = auditMoney(reader.reader->rows());
+        QVERIFY(audit.ok());
+        QVERIFY2(audit.value.balances, audit.value.problem.c_str());
+    }
+
     // The journal's anchor names the newest row outside a spin once the game has stopped, and
     // a journal that kept it starts without a word about the books.
     void theAnchorFollowsEveryRowOutsideASpin_data() {

@@ -1,11 +1,20 @@
 #include "game/game_journal.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "engine/machine.h"
 #include "journal/recovery.h"
+#include "settings/atomic_file.h"
 
 namespace zorbix {
 
 namespace {
+
+QString waitingPath(const QString& dataDir) {
+    return QDir(dataDir).filePath(QString::fromLatin1(kWaitingFileName));
+}
 
 CashInWay cashInWay(MoneyMovementKind kind) {
     return kind == MoneyMovementKind::CashInPrinted ? CashInWay::PrintWinnings
@@ -125,11 +134,25 @@ void GameJournal::commit(Event event) {
         // Behind the rows that wait, in order: a later row never lands before an earlier one.
         if (event.timeMs == 0) event.timeMs = m_journal->now();
         m_waiting.push_back(std::move(event));
+        // settings.ini takes the movement next; a stop before the row is written must not
+        // restore the bank it moved. A disk that cannot take this cannot take settings.ini.
+        if (!m_markedWaiting)
+            m_markedWaiting =
+                writeFileAtomically(waitingPath(m_dataDir),
+                                    QByteArrayLiteral("# A money movement waits to be written to "
+                                                      "journal.db; settings.ini holds it.\n"))
+                    .ok();
         return;
     }
     post(std::move(event));
     confirm();
 }
+
+bool GameJournal::movementWaited(const QString& dataDir) {
+    return QFileInfo::exists(waitingPath(dataDir));
+}
+
+void GameJournal::clearWaitingMark(const QString& dataDir) { QFile::remove(waitingPath(dataDir)); }
 
 void GameJournal::confirm() {
     // Nothing is posted while an earlier row is unconfirmed but a spin's pull and settlement,
@@ -158,7 +181,8 @@ void GameJournal::confirm() {
 
 bool GameJournal::writeWaiting() {
     confirm();
-    while (held() && on()) {
+    if (!on()) return !held();
+    while (held()) {
         const JournalWriter::Ticket t = post(m_waiting.front());
         m_unconfirmed.clear();  // confirmed here, and kept in m_waiting until it is
         const Status written = m_writer->wait(t);
@@ -169,7 +193,11 @@ bool GameJournal::writeWaiting() {
         }
         m_waiting.pop_front();
     }
-    return !held();
+    if (m_markedWaiting) {
+        clearWaitingMark(m_dataDir);
+        m_markedWaiting = false;
+    }
+    return true;
 }
 
 void GameJournal::giveUp() {

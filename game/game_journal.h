@@ -38,6 +38,11 @@ namespace zorbix {
 
 class SlotMachine;
 
+// Beside journal.db while a money movement (a cash-in, the administration's) waits to be
+// written to it in player mode: settings.ini then holds debts the journal does not, so a start
+// after a stop must neither restore the journal's bank nor bring settings.ini back to it.
+inline constexpr char kWaitingFileName[] = "journal.waiting";
+
 class GameJournal : public SpinObserver, public MoneyLog {
 public:
     explicit GameJournal(SlotMachine& machine);
@@ -95,6 +100,10 @@ public:
     // Open play again while rows wait: they are dropped and the journal goes off, as after a
     // failure in open play (reported through the failure handler).
     void giveUp();
+    // Whether kWaitingFileName was left in `dataDir` by a game that stopped with a money
+    // movement waiting; `clearWaitingMark` removes it.
+    static bool movementWaited(const QString& dataDir);
+    static void clearWaitingMark(const QString& dataDir);
     // journal.db's full path, once opened.
     QString path() const;
     // A read-only connection for this thread (the books' start-up check, the statistics
@@ -154,6 +163,7 @@ private:
     std::deque<std::pair<JournalWriter::Ticket, Event>> m_unconfirmed;  // posted, not yet known
     std::deque<Event> m_waiting;  // not written because of a failure, oldest first
     Status m_heldBecause = Status::success();
+    bool m_markedWaiting = false;  // kWaitingFileName written for the rows that wait
     Money m_pullBet;
 };
 

@@ -82,10 +82,21 @@ void SlotsGame::startJournal() {
         return;
     }
     const bool agrees = checkMachineFileAgainstJournal(recovered.value);
-    if (agrees && recovered.value) restoreGame(*recovered.value);
+    const bool movementWaited = GameJournal::movementWaited(m_setup.dataDir);
+    if (agrees && recovered.value) {
+        if (movementWaited)
+            restoreAfterUnwrittenMovement(*recovered.value);
+        else
+            restoreGame(*recovered.value);
+    }
     if (Status begun = m_journal.begin(agrees ? 0 : kMachineFileReplaced); !begun.ok()) {
         notifyLater(journalOffText(begun), MessageIcon::Exclamation);
         return;
+    }
+    if (movementWaited) {
+        // Once the new session's first row is on disk, the next start restores from it.
+        m_journal.settle();
+        if (m_journal.on()) GameJournal::clearWaitingMark(m_setup.dataDir);
     }
     // The table as it stands now is the one on disk: brought in line above if it had to be.
     m_playerMode->context().setMoneyLog(&m_journal);
@@ -125,6 +136,22 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
     // The administrator hears it again at the administration's opening.
     m_playerMode->setStartWarning(text);
     return false;
+}
+
+void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
+    m_machine.setJackpot(std::max(r.state.jackpot, kJackpotFloor));
+    m_machine.counters() = r.state.counters;
+    m_machine.showJackpot();
+    const QString text =
+        QStringLiteral(
+            "The last game ended unexpectedly while the game journal could not be "
+            "written, after a cash-in or a change in the administration that the "
+            "journal does not show; settings.ini holds it. The journal's bank of %1 "
+            "is therefore not restored, and the players' debts in settings.ini are "
+            "left as they are. The jackpot and the statistics are restored.")
+            .arg(money(r.state.bank));
+    notifyLater(text, MessageIcon::Exclamation);
+    m_playerMode->setStartWarning(text);
 }
 
 void SlotsGame::restoreGame(const Recovered& r) {

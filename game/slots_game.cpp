@@ -11,6 +11,7 @@
 #include "product/product.h"
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
+#include "ui/buy_panel.h"
 #include "ui/help_window.h"
 #include "ui/history_window.h"
 #include "ui/platform/sound_module.h"
@@ -124,6 +125,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     });
     connect(&m_window, &SlotsWindow::panelReleased, mode, [this, mode](int button) {
         settleStartUp();
+        if (button == int(PanelButton::Buy) && !journalTakesMoney()) return;
         mode->panelReleased(button);
     });
 }
@@ -152,16 +154,19 @@ bool SlotsGame::journalTakesSpins() {
         m_journal.giveUp();
         return true;
     }
+    return journalTakesMoney(
+        QStringLiteral("No spin is taken while the game journal cannot be written, so a "
+                       "player's credit is never played unrecorded."));
+}
+
+bool SlotsGame::journalTakesMoney(const QString& refused) {
     // Each press tries the waiting rows again, so play resumes once the disk takes them.
-    if (m_journal.writeWaiting()) return true;
+    if (!m_journal.held() || m_journal.writeWaiting()) return true;
     m_dialogs.beep();
     m_dialogs.message(QString::fromLatin1(product::kTitle),
-                      m_journal.heldBecause().error +
-                          QStringLiteral("\n\r\n\rNo spin is taken while the game journal "
-                                         "cannot be written, so a player's credit is never "
-                                         "played unrecorded. Cash-In still pays out the bank, "
-                                         "and play goes on once the journal can be written "
-                                         "again."),
+                      m_journal.heldBecause().error + QStringLiteral("\n\r\n\r") + refused +
+                          QStringLiteral(" Cash-In still pays out the bank, and play goes on "
+                                         "once the journal can be written again."),
                       MessageIcon::Stop, MessageButtons::Ok);
     RepaintMachine();
     return false;

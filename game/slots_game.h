@@ -145,6 +145,9 @@ private:
     // Start-up: journal.db, recovery after an unclean stop, the session-start row.
     void startJournal();
     void restoreGame(const Recovered& recovered);
+    // After a stop while a money movement waited for the journal: the jackpot and counters
+    // only, as settings.ini is newer than the journal's bank and debts.
+    void restoreAfterUnwrittenMovement(const Recovered& recovered);
     // Slots.ini against the journal's last Exit; false when they disagree and the journal's
     // jackpot and counters were taken (the bank of an unclean stop is then not restored).
     bool checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered);
@@ -155,6 +158,9 @@ private:
     // Before a pull: false, said, while player mode's journal rows wait and still cannot be
     // written.
     bool journalTakesSpins();
+    // The same before a purchase, or with the reason `refused`.
+    bool journalTakesMoney(const QString& refused = QStringLiteral(
+                               "No credit is sold while the game journal cannot be written."));
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
     // The configured master volume on the sound players and its check mark in the menu.

@@ -535,10 +535,18 @@ private slots:
         const Money debtAfterCashIn = debtOf(rig.data.path(), 1);
         QCOMPARE(debtAfterCashIn,
                  Money::dollars(-12) - Money::cents(50) + Money::dollars(100) - Money::cents(9830));
-        run.buy("20", "AB3X9QZ");
-        QCOMPARE(run.bankText(), QString("$20.00 "));
+        // No credit is sold that could not be played; a stop now must not bring back the bank
+        // the cash-in paid out, which the journal does not show yet.
+        emit run.window.panelReleased(1);
+        QVERIFY(!run.game.playerMode().buyWindow());
+        QVERIFY2(run.messages().last().contains("No credit is sold"),
+                 qPrintable(run.messages().last()));
+        QVERIFY(QFileInfo::exists(rig.file(kWaitingFileName)));
 
         setDiskFault(DiskFault::None);
+        run.buy("20", "AB3X9QZ");
+        QCOMPARE(run.bankText(), QString("$20.00 "));
+        QVERIFY(!QFileInfo::exists(rig.file(kWaitingFileName)));
         run.spin("123456781");
         QCOMPARE(run.game.machine().counters().spinCount, 3);
         QCOMPARE(run.bankText(), QString("$19.00 "));
@@ -564,6 +572,36 @@ private slots:
         QCOMPARE(debts.value[1], debtAfterCashIn + Money::dollars(20));
         QCOMPARE(debtOf(rig.data.path(), 1), debtAfterCashIn + Money::dollars(20));
         QCOMPARE(auditMoney(rows).value.bet, Money::dollars(3));
+    }
+
+    // Stopped while a cash-in waits for the journal: the next start restores neither the
+    // journal's bank (the cash-in paid it out) nor its debts (settings.ini holds the newer
+    // ones), and says so once.
+    void aStopWhileACashInWaitsRestoresNoBank() {
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        RecoveryRun& run = rig.start(kFailingVfs);
+        run.buy("100", "AB3X9QZ");
+        run.spin("123312781");
+        run.game.journal().settle();
+        setDiskFault(DiskFault::Full);
+        run.spin("123456781");
+        run.cashIn("Command1");
+        QCOMPARE(run.bankText(), QString("$0.00 "));
+        rig.kill();
+        setDiskFault(DiskFault::None);
+        const QByteArray settings = readBytes(rig.file("settings.ini"));
+
+        RecoveryRun& next = rig.start();
+        QCOMPARE(next.bankText(), QString("$0.00 "));
+        QCOMPARE(next.messages().size(), 1);
+        QVERIFY2(next.messages()[0].contains("bank of $99.30 is therefore not restored"),
+                 qPrintable(next.messages()[0]));
+        QCOMPARE(readBytes(rig.file("settings.ini")), settings);
+        QVERIFY(!QFileInfo::exists(rig.file(kWaitingFileName)));
+        next.game.ExitMenu();
+        rig.kill();
+        QCOMPARE(rig.start().messages(), QStringList{});
     }
 
     // settings.ini deleted while the journal holds a player's debt: the start says so, makes

@@ -60,6 +60,12 @@ Result<std::map<int, Money>> GameJournal::lastDebts() const {
     return zorbix::lastDebts(m_journal->rows());
 }
 
+Result<std::map<int, DebtMove>> GameJournal::lastDebtMoves() const {
+    using R = Result<std::map<int, DebtMove>>;
+    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    return zorbix::lastDebtMoves(m_journal->rows());
+}
+
 Result<JournalMarks> GameJournal::marks() const {
     using R = Result<JournalMarks>;
     if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));

@@ -81,6 +81,7 @@ public:
     Result<std::optional<Recovered>> recover();
     // Each position's debt as last journaled.
     Result<std::map<int, Money>> lastDebts() const;
+    Result<std::map<int, DebtMove>> lastDebtMoves() const;
     // The rows Slots.ini is checked against (machine_file_check.h), `end` left to the caller.
     Result<JournalMarks> marks() const;
     // Starts the worker thread and posts the session-start row with the machine's state as it

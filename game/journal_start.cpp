@@ -93,6 +93,8 @@ void SlotsGame::startJournal() {
         notifyLater(journalOffText(begun), MessageIcon::Exclamation);
         return;
     }
+    for (const MoneyMovement& m : m_debtsToJournal) m_journal.record(m);
+    m_debtsToJournal.clear();
     if (movementWaited) {
         // Once the new session's first row is on disk, the next start restores from it.
         m_journal.settle();
@@ -142,6 +144,8 @@ void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
     m_machine.setJackpot(std::max(r.state.jackpot, kJackpotFloor));
     m_machine.counters() = r.state.counters;
     m_machine.showJackpot();
+    if (auto moves = m_journal.lastDebtMoves(); moves.ok())
+        for (const auto& [p, move] : moves.value) catchUpDebt(p, move.after);
     const QString text =
         QStringLiteral(
             "The last game ended unexpectedly while the game journal could not be "
@@ -168,22 +172,53 @@ void SlotsGame::restoreGame(const Recovered& r) {
     notifyLater(recoveryText(shown, m_playerFile.players), MessageIcon::Information);
 }
 
+bool SlotsGame::catchUpDebt(int p, Money journaled) {
+    if (p < PlayerTable::kFirstPosition || p > PlayerTable::kLastPosition) return false;
+    if (!m_playerFile.players.isUsed(p)) return false;
+    const PlayerEntry& entry = m_playerFile.players.entry(p);
+    if (entry.debt == journaled) return false;
+    // Journaled as the administration's change of a debt is: the next row of this player
+    // then starts from the debt settings.ini holds.
+    MoneyMovement m;
+    m.kind = MoneyMovementKind::Payment;
+    m.position = p;
+    m.name = entry.name;
+    m.debtBefore = journaled;
+    m.debtAfter = entry.debt;
+    m.amount = journaled - entry.debt;
+    m_debtsToJournal.push_back(std::move(m));
+    return true;
+}
+
 void SlotsGame::bringPlayerFileInLine() {
     // The journal is committed before settings.ini is replaced: a stop in between leaves the
-    // debts of the journal as the ones that stand.
-    auto debts = m_journal.lastDebts();
-    if (!debts.ok()) {
-        notifyLater(debts.status.error, MessageIcon::Exclamation);
+    // file one row behind, with the debt from before that row.
+    auto moves = m_journal.lastDebtMoves();
+    if (!moves.ok()) {
+        notifyLater(moves.status.error, MessageIcon::Exclamation);
         return;
     }
     PlayerFile changed = m_playerFile;
-    for (const auto& [p, debt] : debts.value) {
+    QStringList unexplained;
+    for (const auto& [p, move] : moves.value) {
         // Entry 0 is never stored; a position the file no longer uses (a table replaced by
         // hand) gets no debt of a former player.
         if (p < PlayerTable::kFirstPosition || p > PlayerTable::kLastPosition) continue;
         if (!changed.players.isUsed(p)) continue;
-        changed.players.entry(p).debt = debt;
+        Money& debt = changed.players.entry(p).debt;
+        if (debt == move.before)
+            debt = move.after;
+        else if (debt != move.after && catchUpDebt(p, move.after))
+            // A movement the journal could not take (or an edit): the file knows better than
+            // the journal, whose older debt would undo it.
+            unexplained << QString::number(p);
     }
+    if (!unexplained.isEmpty())
+        notifyLater(QStringLiteral("settings.ini holds debts that the game journal does not "
+                                   "show (positions %1); they are left as they are and journaled "
+                                   "as changes of their debts.")
+                        .arg(unexplained.join(QStringLiteral(", "))),
+                    MessageIcon::Exclamation);
     if (changed == m_playerFile) return;
     if (Status written = WritePlayerFile(m_dataDir, changed, m_setup.passwordCost, *m_writeOps);
         !written.ok()) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/machine.h"
 #include "game/commands.h"
@@ -152,6 +153,9 @@ private:
     // jackpot and counters were taken (the bank of an unclean stop is then not restored).
     bool checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered);
     void bringPlayerFileInLine();
+    // Queues a row that takes position `p`'s debt in settings.ini over the journal's
+    // `journaled` one (written once the session has begun); false when they agree.
+    bool catchUpDebt(int p, Money journaled);
     // A missing settings.ini while the journal holds debts (missing_player_file.cpp).
     void holdPlayerTableIfOwed();
     void decideNewPlayerTable();
@@ -193,6 +197,7 @@ private:
     // administrator decides.
     bool m_playerTableHeld = false;
     std::map<int, Money> m_owedDebts;
+    std::vector<MoneyMovement> m_debtsToJournal;  // settings.ini's debts the journal lacks
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
     // journal.db opened and checked while the window is built (startJournal takes it).

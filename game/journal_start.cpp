@@ -89,6 +89,11 @@ void SlotsGame::startJournal() {
         else
             restoreGame(*recovered.value);
     }
+    // settings.ini was left as it is: the journal takes its debts, so the next row of each
+    // player starts from them.
+    if (!agrees || movementWaited)
+        if (auto moves = m_journal.lastDebtMoves(); moves.ok())
+            for (const auto& [p, move] : moves.value) catchUpDebt(p, move.after);
     if (Status begun = m_journal.begin(agrees ? 0 : kMachineFileReplaced); !begun.ok()) {
         notifyLater(journalOffText(begun), MessageIcon::Exclamation);
         return;
@@ -127,8 +132,9 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
         text += QStringLiteral(
                     " The last game ended unexpectedly, but its bank of %1 is not "
                     "restored and the players' debts in settings.ini are left as "
-                    "they are: the administrator can compare the game history with "
-                    "the players' receipts.")
+                    "they are, the journal taking them as changes of their debts: the "
+                    "administrator can compare the game history with the players' "
+                    "receipts.")
                     .arg(money(recovered->state.bank));
     // Written now, so a stop before Exit does not find the same disagreement again.
     if (const Status written = WriteMachineFile(m_dataDir, machineSettings(), *m_writeOps);
@@ -144,15 +150,14 @@ void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
     m_machine.setJackpot(std::max(r.state.jackpot, kJackpotFloor));
     m_machine.counters() = r.state.counters;
     m_machine.showJackpot();
-    if (auto moves = m_journal.lastDebtMoves(); moves.ok())
-        for (const auto& [p, move] : moves.value) catchUpDebt(p, move.after);
     const QString text =
         QStringLiteral(
             "The last game ended unexpectedly while the game journal could not be "
             "written, after a cash-in or a change in the administration that the "
             "journal does not show; settings.ini holds it. The journal's bank of %1 "
             "is therefore not restored, and the players' debts in settings.ini are "
-            "left as they are. The jackpot and the statistics are restored.")
+            "left as they are, the journal taking them as changes of their debts. The "
+            "jackpot and the statistics are restored.")
             .arg(money(r.state.bank));
     notifyLater(text, MessageIcon::Exclamation);
     m_playerMode->setStartWarning(text);

@@ -522,7 +522,7 @@ private slots:
             run.ticks(SlotMachine::kEndTick);
             QCoreApplication::processEvents();
             QCOMPARE(run.messages().size(), before + press);
-            const QString& said = run.messages().last();
+            const QString said = run.messages().last();
             QVERIFY2(said.contains("No spin is taken while the game journal cannot be written"),
                      qPrintable(said));
             QVERIFY2(said.contains(cause), qPrintable(said));

@@ -1,11 +1,20 @@
 #include "game/game_journal.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "engine/machine.h"
 #include "journal/recovery.h"
+#include "settings/atomic_file.h"
 
 namespace zorbix {
 
 namespace {
+
+QString waitingPath(const QString& dataDir) {
+    return QDir(dataDir).filePath(QString::fromLatin1(kWaitingFileName));
+}
 
 CashInWay cashInWay(MoneyMovementKind kind) {
     return kind == MoneyMovementKind::CashInPrinted ? CashInWay::PrintWinnings
@@ -51,7 +60,26 @@ Result<std::map<int, Money>> GameJournal::lastDebts() const {
     return zorbix::lastDebts(m_journal->rows());
 }
 
-Status GameJournal::begin() {
+Result<std::map<int, DebtMove>> GameJournal::lastDebtMoves() const {
+    using R = Result<std::map<int, DebtMove>>;
+    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    return zorbix::lastDebtMoves(m_journal->rows());
+}
+
+Result<JournalMarks> GameJournal::marks() const {
+    using R = Result<JournalMarks>;
+    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    JournalMarks marks;
+    auto exit = m_journal->rows().last({EventKind::Exit});
+    if (!exit.ok()) return R::failure(exit.status);
+    auto start = m_journal->rows().last({EventKind::SessionStart});
+    if (!start.ok()) return R::failure(start.status);
+    marks.lastExit = exit.value;
+    marks.lastStart = start.value;
+    return {std::move(marks), Status::success()};
+}
+
+Status GameJournal::begin(int flags) {
     if (!m_journal) return Status::failure(QStringLiteral("no journal is open"));
     auto tail = m_journal->rows().tail();
     if (!tail.ok()) {
@@ -68,7 +96,9 @@ Status GameJournal::begin() {
         *m_journal, [anchor = anchorPath(m_dataDir)](const Event& stored) {
             if (renewsAnchor(stored.kind)) (void)writeAnchor(anchor, {stored.id, stored.hash});
         });
-    post(sessionStartEvent(state()));
+    Event start = sessionStartEvent(state());
+    start.flags = flags;
+    post(std::move(start));
     return Status::success();
 }
 
@@ -96,11 +126,91 @@ JournalWriter::Ticket GameJournal::post(Event event) {
     // The journal numbers its rows 1, 2, 3, ... in the order the worker commits them, which
     // is the order they are posted in.
     ++m_lastRow;
-    return m_writer->post(std::move(event));
+    // The time of the event, also when it has to be written again later.
+    if (event.timeMs == 0) event.timeMs = m_journal->now();
+    const JournalWriter::Ticket t = m_writer->post(event);
+    m_unconfirmed.emplace_back(t, std::move(event));
+    return t;
 }
 
 void GameJournal::commit(Event event) {
-    if (on()) check(m_writer->wait(post(std::move(event))));
+    if (!on()) return;
+    confirm();
+    if (held()) {
+        // Behind the rows that wait, in order: a later row never lands before an earlier one.
+        if (event.timeMs == 0) event.timeMs = m_journal->now();
+        m_waiting.push_back(std::move(event));
+        // settings.ini takes the movement next; a stop before the row is written must not
+        // restore the bank it moved. A disk that cannot take this cannot take settings.ini.
+        if (!m_markedWaiting)
+            m_markedWaiting =
+                writeFileAtomically(waitingPath(m_dataDir),
+                                    QByteArrayLiteral("# A money movement waits to be written to "
+                                                      "journal.db; settings.ini holds it.\n"))
+                    .ok();
+        return;
+    }
+    post(std::move(event));
+    confirm();
+}
+
+bool GameJournal::movementWaited(const QString& dataDir) {
+    return QFileInfo::exists(waitingPath(dataDir));
+}
+
+void GameJournal::clearWaitingMark(const QString& dataDir) { QFile::remove(waitingPath(dataDir)); }
+
+void GameJournal::confirm() {
+    // Nothing is posted while an earlier row is unconfirmed but a spin's pull and settlement,
+    // so after a failed row nothing later has been committed in its place.
+    while (!m_unconfirmed.empty() && on()) {
+        auto [ticket, event] = std::move(m_unconfirmed.front());
+        m_unconfirmed.pop_front();
+        const Status written = m_writer->wait(ticket);
+        if (written.ok()) continue;
+        --m_lastRow;
+        if (!m_holdsCredit || !m_holdsCredit()) {
+            check(written);
+            return;
+        }
+        // A player's paid credit: every row is kept to be written again, in order.
+        m_heldBecause = written;
+        m_waiting.push_back(std::move(event));
+        for (auto& later : m_unconfirmed) {
+            (void)m_writer->wait(later.first);
+            --m_lastRow;
+            m_waiting.push_back(std::move(later.second));
+        }
+        m_unconfirmed.clear();
+    }
+}
+
+bool GameJournal::writeWaiting() {
+    confirm();
+    if (!on()) return !held();
+    while (held()) {
+        const JournalWriter::Ticket t = post(m_waiting.front());
+        m_unconfirmed.clear();  // confirmed here, and kept in m_waiting until it is
+        const Status written = m_writer->wait(t);
+        if (!written.ok()) {
+            --m_lastRow;
+            m_heldBecause = written;
+            return false;
+        }
+        m_waiting.pop_front();
+    }
+    if (m_markedWaiting) {
+        clearWaitingMark(m_dataDir);
+        m_markedWaiting = false;
+    }
+    return true;
+}
+
+void GameJournal::giveUp() {
+    if (!held()) return;
+    const Status why = m_heldBecause;
+    m_waiting.clear();
+    check(why);
 }
 
 void GameJournal::check(const Status& status) {
@@ -121,17 +231,22 @@ void GameJournal::settled(const Accounts& before, const Accounts& after,
                           const BetLevel& selectedNow) {
     if (!on() || m_pull == 0) return;
     // Committed long ago on any sane disk: the reels have turned for 2.6 s.
-    const Status pulled = m_writer->wait(m_pull);
     m_pull = 0;
-    check(pulled);
+    confirm();
     if (!on()) return;
     const int player = m_player ? m_player() : 0;
-    const JournalWriter::Ticket t = m_writer->post(
+    Event settlement =
         settleEvent({before.bank, before.jackpot, player},
-                    {after.bank, after.jackpot, after.counters, player}, selectedNow));
+                    {after.bank, after.jackpot, after.counters, player}, selectedNow);
+    if (held()) {
+        settlement.timeMs = m_journal->now();
+        m_waiting.push_back(std::move(settlement));
+        return;
+    }
+    post(std::move(settlement));
     // Recovery would raise the jackpot by the pull's increment; after a change of the bet
     // button the one shown now must be on disk before it shows.
-    if (selectedNow.bet() != m_pullBet) check(m_writer->wait(t));
+    if (selectedNow.bet() != m_pullBet) confirm();
 }
 
 void GameJournal::record(const MoneyMovement& m) {
@@ -169,12 +284,19 @@ void GameJournal::resetJackpot() { commit(resetJackpotEvent(before())); }
 void GameJournal::countersReset() { commit(countersResetEvent(before(), m_machine.counters())); }
 
 void GameJournal::settle() {
-    if (on()) check(m_writer->flush());
+    if (on()) confirm();
 }
 
 void GameJournal::exit() {
     if (!m_writer) return;
     settle();
+    // Rows still waiting go first. While they cannot be written neither can the Exit row: the
+    // journal then ends where it could be kept, as after a stop.
+    if (held() && !writeWaiting()) {
+        m_writer.reset();
+        m_journal.reset();
+        return;
+    }
     // Even after a failure the exit row is worth a try: written, it tells the next start
     // that this session ended cleanly.
     (void)m_writer->wait(post(exitEvent(state())));

@@ -19,12 +19,14 @@
 // for a write, and the game goes on without it; the file itself is never rewritten.
 
 #include <QString>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "engine/spin_observer.h"
+#include "game/machine_file_check.h"
 #include "journal/anchor.h"
 #include "journal/journal.h"
 #include "journal/journal_writer.h"
@@ -35,6 +37,11 @@
 namespace zorbix {
 
 class SlotMachine;
+
+// Beside journal.db while a money movement (a cash-in, the administration's) waits to be
+// written to it in player mode: settings.ini then holds debts the journal does not, so a start
+// after a stop must neither restore the journal's bank nor bring settings.ini back to it.
+inline constexpr char kWaitingFileName[] = "journal.waiting";
 
 class GameJournal : public SpinObserver, public MoneyLog {
 public:
@@ -49,6 +56,13 @@ public:
     // inside an animation tick, so it should show its message later, not there.
     void setFailureHandler(std::function<void(const Status&)> handler) {
         m_onFailure = std::move(handler);
+    }
+
+    // Whether the bank holds a player's paid credit (player mode). A write that fails then
+    // does not turn the journal off: that row and every later one wait in order (`held`) and
+    // are written again by `writeWaiting`, and the game takes no spin meanwhile.
+    void setHoldsCredit(std::function<bool()> holdsCredit) {
+        m_holdsCredit = std::move(holdsCredit);
     }
 
     // Start-up, in this order. `open` finds and checks journal.db in `dataDir` (the file is
@@ -67,12 +81,30 @@ public:
     Result<std::optional<Recovered>> recover();
     // Each position's debt as last journaled.
     Result<std::map<int, Money>> lastDebts() const;
+    Result<std::map<int, DebtMove>> lastDebtMoves() const;
+    // The rows Slots.ini is checked against (machine_file_check.h), `end` left to the caller.
+    Result<JournalMarks> marks() const;
     // Starts the worker thread and posts the session-start row with the machine's state as it
-    // stands now (after any recovery); every row from here on goes through the worker.
-    Status begin();
+    // stands now (after any recovery), with `flags` (kMachineFileReplaced); every row from here
+    // on goes through the worker.
+    Status begin(int flags = 0);
 
     // Whether rows are being written.
     bool on() const { return m_writer != nullptr && !m_failed; }
+    // Whether rows wait to be written again after a write failed in player mode.
+    bool held() const { return !m_waiting.empty(); }
+    // Why the newest attempt failed, while `held`.
+    const Status& heldBecause() const { return m_heldBecause; }
+    // Writes the waiting rows, oldest first, up to the first that fails again; true when none
+    // waits any more.
+    bool writeWaiting();
+    // Open play again while rows wait: they are dropped and the journal goes off, as after a
+    // failure in open play (reported through the failure handler).
+    void giveUp();
+    // Whether kWaitingFileName was left in `dataDir` by a game that stopped with a money
+    // movement waiting; `clearWaitingMark` removes it.
+    static bool movementWaited(const QString& dataDir);
+    static void clearWaitingMark(const QString& dataDir);
     // journal.db's full path, once opened.
     QString path() const;
     // A read-only connection for this thread (the books' start-up check, the statistics
@@ -110,12 +142,16 @@ private:
     GameState state() const;
     JournalWriter::Ticket post(Event event);
     void commit(Event event);
+    // Waits for every row posted so far; a failure turns the journal off, or in player mode
+    // moves the failed row and any later one to the waiting rows.
+    void confirm();
     // Turns the journal off after the first failure and reports it.
     void check(const Status& status);
 
     SlotMachine& m_machine;
     std::function<int()> m_player;
     std::function<void(const Status&)> m_onFailure;
+    std::function<bool()> m_holdsCredit;
     std::unique_ptr<Journal> m_journal;
     std::unique_ptr<JournalWriter> m_writer;
     QString m_dataDir;
@@ -125,6 +161,10 @@ private:
     bool m_failed = false;
     std::int64_t m_lastRow = 0;
     JournalWriter::Ticket m_pull = 0;  // the running spin's pull, until it settles
+    std::deque<std::pair<JournalWriter::Ticket, Event>> m_unconfirmed;  // posted, not yet known
+    std::deque<Event> m_waiting;  // not written because of a failure, oldest first
+    Status m_heldBecause = Status::success();
+    bool m_markedWaiting = false;  // kWaitingFileName written for the rows that wait
     Money m_pullBet;
 };
 

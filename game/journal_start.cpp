@@ -65,6 +65,8 @@ void SlotsGame::startJournal() {
     m_journal.setActivePlayer([this] { return int(m_playerMode->state().activePlayer); });
     m_journal.setFailureHandler(
         [this](const Status& why) { notifyLater(journalOffText(why), MessageIcon::Exclamation); });
+    // In player mode the bank is a player's paid credit: no spin goes unrecorded.
+    m_journal.setHoldsCredit([this] { return m_playerFile.restrictiveMode == 1; });
     // Opened and checked while the window was built, when journal.db was there already.
     const Status opened =
         m_journalAhead.valid()
@@ -79,13 +81,86 @@ void SlotsGame::startJournal() {
         notifyLater(journalOffText(recovered.status), MessageIcon::Exclamation);
         return;
     }
-    if (recovered.value) restoreGame(*recovered.value);
-    if (Status begun = m_journal.begin(); !begun.ok()) {
+    const bool agrees = checkMachineFileAgainstJournal(recovered.value);
+    const bool movementWaited = GameJournal::movementWaited(m_setup.dataDir);
+    if (agrees && recovered.value) {
+        if (movementWaited)
+            restoreAfterUnwrittenMovement(*recovered.value);
+        else
+            restoreGame(*recovered.value);
+    }
+    // settings.ini was left as it is: the journal takes its debts, so the next row of each
+    // player starts from them.
+    if (!agrees || movementWaited)
+        if (auto moves = m_journal.lastDebtMoves(); moves.ok())
+            for (const auto& [p, move] : moves.value) catchUpDebt(p, move.after);
+    if (Status begun = m_journal.begin(agrees ? 0 : kMachineFileReplaced); !begun.ok()) {
         notifyLater(journalOffText(begun), MessageIcon::Exclamation);
         return;
     }
+    for (const MoneyMovement& m : m_debtsToJournal) m_journal.record(m);
+    m_debtsToJournal.clear();
+    if (movementWaited) {
+        // Once the new session's first row is on disk, the next start restores from it.
+        m_journal.settle();
+        if (m_journal.on()) GameJournal::clearWaitingMark(m_setup.dataDir);
+    }
     // The table as it stands now is the one on disk: brought in line above if it had to be.
     m_playerMode->context().setMoneyLog(&m_journal);
+    holdPlayerTableIfOwed();
+}
+
+bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered) {
+    auto marks = m_journal.marks();
+    if (!marks.ok()) {
+        notifyLater(marks.status.error, MessageIcon::Exclamation);
+        return true;
+    }
+    if (recovered) marks.value.end = recovered->state;
+    const auto differs = checkMachineFile(m_storedMachine, marks.value);
+    if (!differs) return true;
+
+    m_machine.setJackpot(std::max(differs->believed.jackpot, kJackpotFloor));
+    m_machine.counters() = differs->believed.counters;
+    m_machine.showJackpot();
+    QString text = differs->detail + kBreak + kBreak +
+                   QStringLiteral(
+                       "The journal is believed, as its rows show any change made to "
+                       "them: the jackpot and the statistics are taken from it.");
+    if (recovered)
+        // The journal may be an older copy: its bank may since have been played or paid out.
+        text += QStringLiteral(
+                    " The last game ended unexpectedly, but its bank of %1 is not "
+                    "restored and the players' debts in settings.ini are left as "
+                    "they are, the journal taking them as changes of their debts: the "
+                    "administrator can compare the game history with the players' "
+                    "receipts.")
+                    .arg(money(recovered->state.bank));
+    // Written now, so a stop before Exit does not find the same disagreement again.
+    if (const Status written = WriteMachineFile(m_dataDir, machineSettings(), *m_writeOps);
+        !written.ok())
+        text += kBreak + kBreak + written.error;
+    notifyLater(text, MessageIcon::Exclamation);
+    // The administrator hears it again at the administration's opening.
+    m_playerMode->setStartWarning(text);
+    return false;
+}
+
+void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
+    m_machine.setJackpot(std::max(r.state.jackpot, kJackpotFloor));
+    m_machine.counters() = r.state.counters;
+    m_machine.showJackpot();
+    const QString text =
+        QStringLiteral(
+            "The last game ended unexpectedly while the game journal could not be "
+            "written, after a cash-in or a change in the administration that the "
+            "journal does not show; settings.ini holds it. The journal's bank of %1 "
+            "is therefore not restored, and the players' debts in settings.ini are "
+            "left as they are, the journal taking them as changes of their debts. The "
+            "jackpot and the statistics are restored.")
+            .arg(money(r.state.bank));
+    notifyLater(text, MessageIcon::Exclamation);
+    m_playerMode->setStartWarning(text);
 }
 
 void SlotsGame::restoreGame(const Recovered& r) {
@@ -102,22 +177,53 @@ void SlotsGame::restoreGame(const Recovered& r) {
     notifyLater(recoveryText(shown, m_playerFile.players), MessageIcon::Information);
 }
 
+bool SlotsGame::catchUpDebt(int p, Money journaled) {
+    if (p < PlayerTable::kFirstPosition || p > PlayerTable::kLastPosition) return false;
+    if (!m_playerFile.players.isUsed(p)) return false;
+    const PlayerEntry& entry = m_playerFile.players.entry(p);
+    if (entry.debt == journaled) return false;
+    // Journaled as the administration's change of a debt is: the next row of this player
+    // then starts from the debt settings.ini holds.
+    MoneyMovement m;
+    m.kind = MoneyMovementKind::Payment;
+    m.position = p;
+    m.name = entry.name;
+    m.debtBefore = journaled;
+    m.debtAfter = entry.debt;
+    m.amount = journaled - entry.debt;
+    m_debtsToJournal.push_back(std::move(m));
+    return true;
+}
+
 void SlotsGame::bringPlayerFileInLine() {
     // The journal is committed before settings.ini is replaced: a stop in between leaves the
-    // debts of the journal as the ones that stand.
-    auto debts = m_journal.lastDebts();
-    if (!debts.ok()) {
-        notifyLater(debts.status.error, MessageIcon::Exclamation);
+    // file one row behind, with the debt from before that row.
+    auto moves = m_journal.lastDebtMoves();
+    if (!moves.ok()) {
+        notifyLater(moves.status.error, MessageIcon::Exclamation);
         return;
     }
     PlayerFile changed = m_playerFile;
-    for (const auto& [p, debt] : debts.value) {
+    QStringList unexplained;
+    for (const auto& [p, move] : moves.value) {
         // Entry 0 is never stored; a position the file no longer uses (a table replaced by
         // hand) gets no debt of a former player.
         if (p < PlayerTable::kFirstPosition || p > PlayerTable::kLastPosition) continue;
         if (!changed.players.isUsed(p)) continue;
-        changed.players.entry(p).debt = debt;
+        Money& debt = changed.players.entry(p).debt;
+        if (debt == move.before)
+            debt = move.after;
+        else if (debt != move.after && catchUpDebt(p, move.after))
+            // A movement the journal could not take (or an edit): the file knows better than
+            // the journal, whose older debt would undo it.
+            unexplained << QString::number(p);
     }
+    if (!unexplained.isEmpty())
+        notifyLater(QStringLiteral("settings.ini holds debts that the game journal does not "
+                                   "show (positions %1); they are left as they are and journaled "
+                                   "as changes of their debts.")
+                        .arg(unexplained.join(QStringLiteral(", "))),
+                    MessageIcon::Exclamation);
     if (changed == m_playerFile) return;
     if (Status written = WritePlayerFile(m_dataDir, changed, m_setup.passwordCost, *m_writeOps);
         !written.ok()) {

@@ -98,9 +98,11 @@ void PlayerMode::AdminMenu() {
     if (!requestAdministration(m_context.file(), m_config, m_dialogs, refresh)) return;
     // Told at every opening while it holds: the administrator is the one who answers for the
     // books, and a player at the machine should not be alarmed by it.
-    if (!m_booksWarning.isEmpty() && !m_admin)
-        showNotice(m_dialogs, {m_booksWarning, MessageIcon::Exclamation,
-                               QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
+    if (!m_admin)
+        for (const QString* warning : {&m_booksWarning, &m_startWarning})
+            if (!warning->isEmpty())
+                showNotice(m_dialogs, {*warning, MessageIcon::Exclamation,
+                                       QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
     raiseOrOpen<AdminWindow>(m_admin, [this] { return new AdminWindow(*this, &m_window); });
 }
 

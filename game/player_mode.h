@@ -58,6 +58,9 @@ public:
     void checkBooks();
     void checkBooks(const JournalRows& journal);
     const QString& booksWarning() const { return m_booksWarning; }
+    // What the start-up found that the administrator should hear too (Slots.ini against the
+    // journal), told with the books' check.
+    void setStartWarning(QString text) { m_startWarning = std::move(text); }
 
     // Test seam: every report goes to `printer` instead of the platform printer.
     void setPrinter(Printer* printer) { m_printerOverride = printer; }
@@ -99,6 +102,7 @@ private:
     PlayerContext m_context;
     std::array<std::unique_ptr<ModulePrinter>, kReportKinds> m_printers;
     QString m_booksWarning;
+    QString m_startWarning;
     Printer* m_printerOverride = nullptr;
     QPointer<AdminWindow> m_admin;
     QPointer<BuyWindow> m_buy;

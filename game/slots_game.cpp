@@ -11,6 +11,7 @@
 #include "product/product.h"
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
+#include "ui/buy_panel.h"
 #include "ui/help_window.h"
 #include "ui/history_window.h"
 #include "ui/platform/sound_module.h"
@@ -113,7 +114,10 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     // Each first takes a settings.ini that the start-up may still be making.
     connect(menu.adminMenu, &QAction::triggered, mode, [this, mode] {
         settleStartUp();
-        mode->AdminMenu();
+        if (m_playerTableHeld)
+            decideNewPlayerTable();
+        else
+            mode->AdminMenu();
     });
     connect(menu.playerInfoMenu, &QAction::triggered, mode, [this, mode] {
         settleStartUp();
@@ -121,6 +125,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     });
     connect(&m_window, &SlotsWindow::panelReleased, mode, [this, mode](int button) {
         settleStartUp();
+        if (button == int(PanelButton::Buy) && !journalTakesMoney()) return;
         mode->panelReleased(button);
     });
 }
@@ -132,11 +137,39 @@ void SlotsGame::PullLever() {
     m_reelPresentation.setCelebrateOnlyRealWins(m_fairPlay->options().celebrateOnlyRealWins);
     // The last spin's settlement is on disk before the next pull is journaled. A press while
     // the reels still turn pulls nothing and waits for nothing.
-    if (!m_machine.spinning()) m_journal.settle();
+    if (!m_machine.spinning()) {
+        m_journal.settle();
+        if (!journalTakesSpins()) return;
+    }
     if (m_machine.PullLever() != PullResult::Accepted) return;
     m_window.setAnimationRunning(true);
     m_fairPlay->pulled(level, jackpot);
     m_reelPresentation.pulled();
+}
+
+bool SlotsGame::journalTakesSpins() {
+    if (!m_journal.held()) return true;
+    // Open play again: it goes on without the journal, as it always could.
+    if (m_playerFile.restrictiveMode != 1) {
+        m_journal.giveUp();
+        return true;
+    }
+    return journalTakesMoney(
+        QStringLiteral("No spin is taken while the game journal cannot be written, so a "
+                       "player's credit is never played unrecorded."));
+}
+
+bool SlotsGame::journalTakesMoney(const QString& refused) {
+    // Each press tries the waiting rows again, so play resumes once the disk takes them.
+    if (!m_journal.held() || m_journal.writeWaiting()) return true;
+    m_dialogs.beep();
+    m_dialogs.message(QString::fromLatin1(product::kTitle),
+                      m_journal.heldBecause().error + QStringLiteral("\n\r\n\r") + refused +
+                          QStringLiteral(" Cash-In still pays out the bank, and play goes on "
+                                         "once the journal can be written again."),
+                      MessageIcon::Stop, MessageButtons::Ok);
+    RepaintMachine();
+    return false;
 }
 
 void SlotsGame::animationTick() {

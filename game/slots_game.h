@@ -14,8 +14,10 @@
 #include <QPointer>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/machine.h"
 #include "game/commands.h"
@@ -142,7 +144,25 @@ private:
     // Start-up: journal.db, recovery after an unclean stop, the session-start row.
     void startJournal();
     void restoreGame(const Recovered& recovered);
+    // After a stop while a money movement waited for the journal: the jackpot and counters
+    // only, as settings.ini is newer than the journal's bank and debts.
+    void restoreAfterUnwrittenMovement(const Recovered& recovered);
+    // Slots.ini against the journal's last Exit; false when they disagree and the journal's
+    // jackpot and counters were taken (the bank of an unclean stop is then not restored).
+    bool checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered);
     void bringPlayerFileInLine();
+    // Queues a row that takes position `p`'s debt in settings.ini over the journal's
+    // `journaled` one (written once the session has begun); false when they agree.
+    bool catchUpDebt(int p, Money journaled);
+    // A missing settings.ini while the journal holds debts (missing_player_file.cpp).
+    void holdPlayerTableIfOwed();
+    void decideNewPlayerTable();
+    // Before a pull: false, said, while player mode's journal rows wait and still cannot be
+    // written.
+    bool journalTakesSpins();
+    // The same before a purchase, or with the reason `refused`.
+    bool journalTakesMoney(const QString& refused = QStringLiteral(
+                               "No credit is sold while the game journal cannot be written."));
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
     // The configured master volume on the sound players and its check mark in the menu.
@@ -162,6 +182,7 @@ private:
     Clock* m_clock;
     GameJournal m_journal;
     GameConfig m_config;
+    MachineSettings m_storedMachine;  // Slots.ini as read at start-up
     PlayerFile m_playerFile;
     struct NewPlayerFile {
         Status status;
@@ -170,6 +191,11 @@ private:
     bool m_started = false;
     bool m_startUpCompleted = false;
     bool m_playerFileMissing = false;
+    // settings.ini is missing and the journal holds debts: no new table until the
+    // administrator decides.
+    bool m_playerTableHeld = false;
+    std::map<int, Money> m_owedDebts;
+    std::vector<MoneyMovement> m_debtsToJournal;  // settings.ini's debts the journal lacks
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
     // journal.db opened and checked while the window is built (startJournal takes it).

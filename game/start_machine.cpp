@@ -48,7 +48,7 @@ bool SlotsGame::StartMachine() {
          QString::fromLatin1(kConfigFileName), QString::fromLatin1(kAnchorFileName)},
         m_instance->lockedAt());
 
-    MachineSettings stored;
+    MachineSettings& stored = m_storedMachine;
     readMachineFile(stored);
     // The stored design's pictures decode while the window takes its size.
     m_window.prepareDesign(stored.wheelDesign);

@@ -63,6 +63,9 @@ struct LineWinRecord {
 
 // Bits of Event::flags.
 inline constexpr int kSettledByRecovery = 1;  // a settlement written at the next start
+// A session start that took the journal's jackpot and counters over a Slots.ini that did not
+// agree with them.
+inline constexpr int kMachineFileReplaced = 2;
 
 struct Event {
     std::int64_t id = 0;  // assigned by the journal, 1, 2, 3, ... in order of commit

@@ -80,6 +80,22 @@ Result<std::map<int, Money>> lastDebts(const JournalRows& rows) {
     return {std::move(debts), Status::success()};
 }
 
+Result<std::map<int, DebtMove>> lastDebtMoves(const JournalRows& rows) {
+    using R = Result<std::map<int, DebtMove>>;
+    sql::Statement st(rows.db(),
+                      "SELECT position, debt_before, debt_after FROM events WHERE id IN (SELECT "
+                      "max(id) FROM events WHERE kind IN " +
+                          JournalRows::kindList(kDebtKinds) + " GROUP BY position)");
+    if (!st.prepared()) return R::failure(rows.prepareFailure(st));
+    std::map<int, DebtMove> moves;
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW)
+        moves[int(st.integer(0))] = {Money::fromUnits(st.integer(1)),
+                                     Money::fromUnits(st.integer(2))};
+    if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    return {std::move(moves), Status::success()};
+}
+
 Result<std::optional<RecoveryPlan>> planRecovery(const JournalRows& rows) {
     using R = Result<std::optional<RecoveryPlan>>;
     auto last = rows.last();

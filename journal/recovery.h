@@ -28,6 +28,15 @@ Result<std::optional<RecoveryPlan>> planRecovery(const JournalRows& rows);
 // the two the game brings settings.ini in line with these.
 Result<std::map<int, Money>> lastDebts(const JournalRows& rows);
 
+// Each position's newest debt row as the debt before it and after it: a settings.ini that
+// holds the one before missed only that row (a stop between the two writes); one that holds
+// neither knows of a movement the journal does not.
+struct DebtMove {
+    Money before;
+    Money after;
+};
+Result<std::map<int, DebtMove>> lastDebtMoves(const JournalRows& rows);
+
 // The settlement tick 44 would have made: the pull is replayed through the engine on the
 // counters it started from, to recover the counters it left, and then settled on the bank and
 // jackpot of the last row with the bet of the pull, the only bet on record. Empty, with

@@ -493,6 +493,183 @@ private slots:
         QCOMPARE(next.game.machine().counters().spinCount, 1);
     }
 
+    // In player mode the bank is a player's paid credit: while the journal cannot be written
+    // no spin is taken (the spin already turning finishes), each press says why, Cash-In and
+    // Buy go on, and once the disk takes the waiting rows again play resumes with nothing
+    // missing from the journal.
+    void playerModeTakesNoSpinWhileTheJournalCannotBeWritten_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a full disk") << int(DiskFault::Full) << "full";
+        QTest::newRow("failing syncs") << int(DiskFault::SyncFails) << "I/O";
+    }
+    void playerModeTakesNoSpinWhileTheJournalCannotBeWritten() {
+        QFETCH(int, fault);
+        QFETCH(QString, cause);
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        RecoveryRun& run = rig.start(kFailingVfs);
+        QVERIFY(run.game.journal().on());
+        run.buy("100", "AB3X9QZ");
+        run.spin("123312781");
+        run.game.journal().settle();
+        setDiskFault(DiskFault(fault));
+        run.spin("123456781");  // pulled before its row failed
+        QCOMPARE(run.bankText(), QString("$98.30 "));
+        const qsizetype before = run.messages().size();
+        for (int press = 1; press <= 2; ++press) {
+            emit run.window.knobClicked();  // refused before anything is drawn
+            run.ticks(SlotMachine::kEndTick);
+            QCoreApplication::processEvents();
+            QCOMPARE(run.messages().size(), before + press);
+            const QString said = run.messages().last();
+            QVERIFY2(said.contains("No spin is taken while the game journal cannot be written"),
+                     qPrintable(said));
+            QVERIFY2(said.contains(cause), qPrintable(said));
+            QCOMPARE(run.game.machine().counters().spinCount, 2);
+            QCOMPARE(run.bankText(), QString("$98.30 "));
+        }
+        QVERIFY(run.game.journal().on());
+        run.cashIn("Command2");
+        QCOMPARE(run.bankText(), QString("$0.00 "));
+        const Money debtAfterCashIn = debtOf(rig.data.path(), 1);
+        QCOMPARE(debtAfterCashIn,
+                 Money::dollars(-12) - Money::cents(50) + Money::dollars(100) - Money::cents(9830));
+        // No credit is sold that could not be played; a stop now must not bring back the bank
+        // the cash-in paid out, which the journal does not show yet.
+        emit run.window.panelReleased(1);
+        QVERIFY(!run.game.playerMode().buyWindow());
+        QVERIFY2(run.messages().last().contains("No credit is sold"),
+                 qPrintable(run.messages().last()));
+        QVERIFY(QFileInfo::exists(rig.file(kWaitingFileName)));
+
+        setDiskFault(DiskFault::None);
+        run.buy("20", "AB3X9QZ");
+        QCOMPARE(run.bankText(), QString("$20.00 "));
+        QVERIFY(!QFileInfo::exists(rig.file(kWaitingFileName)));
+        run.spin("123456781");
+        QCOMPARE(run.game.machine().counters().spinCount, 3);
+        QCOMPARE(run.bankText(), QString("$19.00 "));
+        run.game.ExitMenu();
+        rig.kill();
+
+        RecoveryRun& next = rig.start();
+        QCOMPARE(next.messages(), QStringList{});
+        next.game.ExitMenu();
+        rig.kill();
+        auto reader = JournalReader::open(rig.data.path());
+        QVERIFY(reader.reader);
+        const JournalRows& rows = reader.reader->rows();
+        auto tail = rows.tail();
+        QVERIFY(tail.ok());
+        auto chain = verifyChain(rows, 1, tail.value.first);
+        QVERIFY(chain.ok() && chain.value.intact());
+        auto audit = auditMoney(rows);
+        QVERIFY(audit.ok());
+        QVERIFY2(audit.value.balances, audit.value.problem.c_str());
+        auto debts = lastDebts(rows);
+        QVERIFY(debts.ok());
+        QCOMPARE(debts.value[1], debtAfterCashIn + Money::dollars(20));
+        QCOMPARE(debtOf(rig.data.path(), 1), debtAfterCashIn + Money::dollars(20));
+        QCOMPARE(auditMoney(rows).value.bet, Money::dollars(3));
+    }
+
+    // Stopped while a cash-in waits for the journal: the next start restores neither the
+    // journal's bank (the cash-in paid it out) nor its debts (settings.ini holds the newer
+    // ones), and says so once.
+    void aStopWhileACashInWaitsRestoresNoBank() {
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        RecoveryRun& run = rig.start(kFailingVfs);
+        run.buy("100", "AB3X9QZ");
+        run.spin("123312781");
+        run.game.journal().settle();
+        setDiskFault(DiskFault::Full);
+        run.spin("123456781");
+        run.cashIn("Command1");
+        QCOMPARE(run.bankText(), QString("$0.00 "));
+        rig.kill();
+        setDiskFault(DiskFault::None);
+        const QByteArray settings = readBytes(rig.file("settings.ini"));
+
+        RecoveryRun& next = rig.start();
+        QCOMPARE(next.bankText(), QString("$0.00 "));
+        QCOMPARE(next.messages().size(), 1);
+        QVERIFY2(next.messages()[0].contains("bank of $99.30 is therefore not restored"),
+                 qPrintable(next.messages()[0]));
+        QCOMPARE(readBytes(rig.file("settings.ini")), settings);
+        QVERIFY(!QFileInfo::exists(rig.file(kWaitingFileName)));
+        next.game.ExitMenu();
+        rig.kill();
+        QCOMPARE(rig.start().messages(), QStringList{});
+    }
+
+    // settings.ini deleted while the journal holds a player's debt: the start says so, makes
+    // no new table and plays open; only the administrator (the initial or master password)
+    // starts a new table, and the journal records the debt it drops, so the next start is
+    // quiet and the books still balance.
+    void aMissingPlayerTableWithDebtsIsNotMadeAfresh() {
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        rig.start();
+        rig.run->buy("100", "AB3X9QZ");
+        rig.run->game.ExitMenu();
+        rig.kill();
+        QVERIFY(QFile::remove(rig.file("settings.ini")));
+
+        for (int start = 0; start < 2; ++start) {
+            RecoveryRun& run = rig.start();
+            run.game.settleStartUp();
+            QCOMPARE(run.messages().size(), 1);
+            QVERIFY2(run.messages()[0].startsWith("settings.ini is missing, but the game journal "
+                                                  "holds players' debts from player mode: "
+                                                  "$87.50 in all, in 1 positions."),
+                     qPrintable(run.messages()[0]));
+            QVERIFY(!QFileInfo::exists(rig.file("settings.ini")));
+            QVERIFY(!run.game.coverWindow());
+            // A wrong password, then the right one and No: nothing changes.
+            run.dialogs.queue(std::optional<QString>(QStringLiteral("guess")));
+            run.window.menu().adminMenu->trigger();
+            QVERIFY(run.messages().last().startsWith("Incorrect Password"));
+            run.dialogs.queue(std::optional<QString>(QStringLiteral("brix")));
+            run.dialogs.queue(false);
+            run.window.menu().adminMenu->trigger();
+            QVERIFY2(run.messages().last().contains("Position 1: $87.50"),
+                     qPrintable(run.messages().last()));
+            QVERIFY(!QFileInfo::exists(rig.file("settings.ini")));
+            QVERIFY(!run.game.playerMode().adminWindow());
+            run.game.ExitMenu();
+            rig.kill();
+        }
+
+        RecoveryRun& run = rig.start();
+        run.dialogs.queue(std::optional<QString>(QStringLiteral("brix")));
+        run.dialogs.queue(true);
+        run.dialogs.queue(std::optional<QString>(QStringLiteral("brix")));
+        run.window.menu().adminMenu->trigger();
+        QVERIFY(QFileInfo::exists(rig.file("settings.ini")));
+        QVERIFY(run.game.playerMode().adminWindow());
+        QCOMPARE(debtOf(rig.data.path(), 1), Money());
+        run.game.ExitMenu();
+        rig.kill();
+
+        QCOMPARE(rig.start().messages(), QStringList{});
+        rig.run->game.ExitMenu();
+        rig.kill();
+        auto reader = JournalReader::open(rig.data.path());
+        QVERIFY(reader.reader);
+        auto dropped = reader.reader->rows().last({EventKind::PlayerDeleted});
+        QVERIFY(dropped.ok() && dropped.value);
+        QCOMPARE(dropped.value->position, 1);
+        QCOMPARE(dropped.value->debtBefore, Money::dollars(87) + Money::cents(50));
+        auto debts = lastDebts(reader.reader->rows());
+        QVERIFY(debts.ok());
+        QCOMPARE(debts.value[1], Money());
+        auto audit = auditMoney(reader.reader->rows());
+        QVERIFY(audit.ok());
+        QVERIFY2(audit.value.balances, audit.value.problem.c_str());
+    }
+
     // The journal's anchor names the newest row outside a spin once the game has stopped, and
     // a journal that kept it starts without a word about the books.
     void theAnchorFollowsEveryRowOutsideASpin_data() {

@@ -10,7 +10,8 @@
 //   ... apply recovered.value if it is set ...
 //   journal.append(sessionStartEvent(state));
 //   at each event: journal.append(pullEvent(...)), ... (or through JournalWriter)
-//   at Exit: write Slots.ini, then journal.append(exitEvent(state)).
+//   at Exit: write Slots.ini, then journal.append(exitEvent(state)); close every reader,
+//   then journal.foldLog() before the journal itself closes.
 
 #include <QString>
 #include <functional>

@@ -222,7 +222,7 @@ Status journalDamaged(const QString& path, const std::string& cause) {
 Status journalChangedWhileRunning(const QString& path, const std::string& what) {
     return Status::failure(
         QStringLiteral("The game journal %1 could not be written: it was %2 while the game ran. "
-                       "Nothing of this change was recorded, and nothing more is written to it.")
+                       "Nothing of this change was recorded, and nothing more is recorded in it.")
             .arg(shownPath(path), QString::fromStdString(what)));
 }
 

@@ -142,7 +142,7 @@ void BM_SpinPostedToWriter(benchmark::State& state) {
 }
 BENCHMARK(BM_SpinPostedToWriter)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 
-// What the worker pays after each row outside a spin to renew journal.anchor (a whole-file
+// What the worker pays after each row to renew journal.anchor (a whole-file
 // replacement: two syncs). Nobody waits for it: the row's waiter is released before.
 void BM_AnchorRenewed(benchmark::State& state) {
     QTemporaryDir dir(benchFolder() + QStringLiteral("/journal-bench-XXXXXX"));

@@ -4,6 +4,7 @@
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "ui/blank_window.h"
+#include "ui/history_window.h"
 #include "ui/slots_window.h"
 
 namespace zorbix {
@@ -30,6 +31,8 @@ void SlotsGame::ExitMenu() {
     // Slots.ini first, then the journal's Exit row: a stop in between restores what Slots.ini
     // already holds, and the bank with it.
     saveMachineFile();
+    // The history window's connection goes first, so the journal's log can be folded in.
+    delete m_history;
     m_journal.exit();
     if (m_cover) m_cover->close();
     emit quitRequested();

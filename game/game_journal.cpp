@@ -89,12 +89,14 @@ Status GameJournal::begin(int flags) {
     m_lastRow = tail.value.first;
     // Through the worker like every later row: its sync is no part of the first frame, and a
     // stop before it lands leaves the rows before it, which say the same.
-    // The anchor follows on the worker after the row: a thread waiting for the row does not
-    // wait for the anchor's sync too. One that could not be renewed stays at an older row,
-    // which still fits; a full disk shows in the journal's own writes.
+    // The anchor follows every row, a spin's pull and settlement too: rows deleted from the
+    // end after a stop would otherwise restore an older bank unseen. It is written on the
+    // worker after the row: a thread waiting for the row does not wait for the anchor's syncs
+    // too, and the next row of a spin comes seconds later. One that could not be renewed stays
+    // at an older row, which still fits; a full disk shows in the journal's own writes.
     m_writer = std::make_unique<JournalWriter>(
         *m_journal, [anchor = anchorPath(m_dataDir)](const Event& stored) {
-            if (renewsAnchor(stored.kind)) (void)writeAnchor(anchor, {stored.id, stored.hash});
+            (void)writeAnchor(anchor, {stored.id, stored.hash});
         });
     Event start = sessionStartEvent(state());
     start.flags = flags;
@@ -301,6 +303,10 @@ void GameJournal::exit() {
     // that this session ended cleanly.
     (void)m_writer->wait(post(exitEvent(state())));
     m_writer.reset();
+    // After Exit journal.db alone is the whole journal (a copy or a backup of that file
+    // holds every row): every connection closes, the last one with its log folded in.
+    m_reader.reset();
+    (void)m_journal->foldLog();
     m_journal.reset();
 }
 

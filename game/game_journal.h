@@ -12,8 +12,8 @@
 //  - every other event (New Game, Recall Game, Reset Jackpot, a counter reset, the player
 //    mode's money) is committed before the call returns, before the change is shown.
 //
-// After every row outside a spin the worker renews journal.anchor (anchor.h), so the next
-// start tells a journal cut short from one the game left.
+// After every row the worker renews journal.anchor (anchor.h), so the next start tells a
+// journal cut short from one the game left.
 //
 // A journal that cannot be opened or written is reported once, through the failure handler
 // for a write, and the game goes on without it; the file itself is never rewritten.
@@ -134,7 +134,7 @@ public:
     // Waits until every row posted so far is committed.
     void settle();
     // The clean Exit, after Slots.ini has been written: the session's last row. Nothing is
-    // written after it.
+    // written after it; the journal's connections close, so journal.db alone holds it all.
     void exit();
 
 private:

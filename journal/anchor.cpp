@@ -98,8 +98,6 @@ Status writeAnchor(const QString& path, const ChainAnchor& anchor, FileWriteOps&
     return writeFileAtomically(path, text, ops, NewFileAccess::OwnerOnly);
 }
 
-bool renewsAnchor(EventKind kind) { return kind != EventKind::Pull && kind != EventKind::Settle; }
-
 ChainCheck journalGone(const ChainAnchor& anchor) {
     ChainCheck c;
     c.verdict = ChainVerdict::Missing;

@@ -4,7 +4,7 @@
 // which no change to the journal's own rows reaches, shows them gone.
 //
 // A file of its own rather than a key in zorbix.conf: the game renews it from the journal's
-// worker thread after every row outside a spin, while zorbix.conf is rewritten from the
+// worker thread after every row, while zorbix.conf is rewritten from the
 // window thread (volume, options) and edited by hand; two writers of one file would lose each
 // other's changes, and a hand edit of the options should never touch the books.
 //
@@ -31,11 +31,6 @@ Result<std::optional<ChainAnchor>> readAnchor(const QString& path);
 // Replaces the anchor whole (crash-safe, private to the owner).
 Status writeAnchor(const QString& path, const ChainAnchor& anchor,
                    FileWriteOps& ops = defaultFileWriteOps());
-
-// Whether the game renews the anchor after a row of this kind: after every row but a spin's
-// pull and settlement, so the anchor follows each money movement, each start (after recovery)
-// and the Exit, and a spin costs no second sync.
-bool renewsAnchor(EventKind kind);
 
 // The check of a journal file that is gone while its anchor is there: every row up to the
 // anchored one is missing.

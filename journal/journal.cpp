@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <limits>
 
 #include "journal/anchor.h"
 #include "journal/chain.h"
@@ -57,6 +58,12 @@ Journal::Opened Journal::open(const QString& dataDir, Clock& clock, const char* 
     journal->m_anchor = anchor.value;
     for (const auto* st : {journal->m_insert.get(), journal->m_openPull.get()})
         if (!st->prepared()) return {nullptr, journal->m_rows.prepareFailure(*st)};
+    auto id = openedFileId(journal->m_db, path);
+    if (!id.ok()) return {nullptr, id.status};
+    journal->m_file = id.value;
+    auto newest = chainAnchor(journal->m_rows);
+    if (!newest.ok()) return {nullptr, newest.status};
+    journal->m_newest = newest.value;
     return {std::move(journal), Status::success()};
 }
 
@@ -110,15 +117,22 @@ Status Journal::appendStream(const std::function<bool(Event&)>& next) {
     sql::Transaction t(m_db);
     if (const int rc = t.begin(); rc != SQLITE_OK)
         return journalWriteFailure(m_path, m_db.cause(rc));
-    // The tail is read inside the transaction, so the chain continues from what is on disk.
+    // Written where nobody would find it again, the rows would be lost at the next start.
+    if (const std::string what = fileChange(m_db, m_path, m_file); !what.empty())
+        return journalChangedWhileRunning(m_path, what);
+    // The tail is read inside the transaction, so the chain continues from what is on disk;
+    // only this connection writes, so anything else there was written by another program.
     auto tail = m_rows.tail();
     if (!tail.ok()) return tail.status;
     auto [lastId, lastHash] = tail.value;
+    if (lastId != m_newest.id || lastHash != m_newest.hash)
+        return journalChangedWhileRunning(m_path, "changed by another program");
     Event e;
     while (next(e))
         if (Status s = appendLocked(e, lastId, lastHash); !s.ok()) return s;
     if (const int rc = t.commit(); rc != SQLITE_OK)
         return journalWriteFailure(m_path, m_db.cause(rc));
+    m_newest = {lastId, lastHash};
     return Status::success();
 }
 
@@ -146,22 +160,48 @@ Result<Event> Journal::append(Event event) {
 
 Result<std::optional<RecoveryPlan>> Journal::plan() const {
     using R = Result<std::optional<RecoveryPlan>>;
+    auto altered = [this](const ChainCheck& check) {
+        return R::failure(Status::failure(journalAlteredText(m_path, check) + kBreak + kBreak +
+                                          journalKeptText(m_path)));
+    };
     // Rows cut off the end leave a chain that fits, and the state they leave would be restored
-    // as if it were the last one: the anchor tells.
+    // as if it were the last one: the anchor tells. The rows after it, the very ones a restart
+    // restores from, are vouched for by nothing but the chain, so they are checked too.
+    std::int64_t checkedFrom = std::numeric_limits<std::int64_t>::max();
     if (m_anchor) {
         auto anchored = verifyAnchor(m_rows, *m_anchor);
         if (!anchored.ok()) return R::failure(anchored.status);
-        if (!anchored.value.intact())
-            return R::failure(Status::failure(journalAlteredText(m_path, anchored.value) + kBreak +
-                                              kBreak + journalKeptText(m_path)));
+        if (!anchored.value.intact()) return altered(anchored.value);
+        auto after = verifyChain(m_rows, m_anchor->id, std::numeric_limits<std::int64_t>::max());
+        if (!after.ok()) return R::failure(after.status);
+        if (!after.value.intact()) return altered(after.value);
+        checkedFrom = m_anchor->id;
     }
-    return planRecovery(m_rows);
+    auto planned = planRecovery(m_rows);
+    if (!planned.ok() || !planned.value) return planned;
+    // The counters restored may come from a row before the anchor (a purchase after the last
+    // spin), or there is no anchor at all: from that row on, everything restored must fit.
+    if (const std::int64_t from = planned.value->restsOn; from < checkedFrom) {
+        auto before = verifyChain(m_rows, from, checkedFrom - 1);
+        if (!before.ok()) return R::failure(before.status);
+        if (!before.value.intact()) return altered(before.value);
+    }
+    return planned;
 }
 
 void Journal::checkAhead() { m_checked = plan(); }
 
 void Journal::keepAsFound() {
     sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+Status Journal::foldLog() {
+    int logFrames = 0;
+    int folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                             &logFrames, &folded);
+    if (rc != SQLITE_OK) return journalWriteFailure(m_path, m_db.cause(rc));
+    return Status::success();
 }
 
 Result<std::optional<Recovered>> Journal::recover() {

@@ -10,7 +10,8 @@
 //   ... apply recovered.value if it is set ...
 //   journal.append(sessionStartEvent(state));
 //   at each event: journal.append(pullEvent(...)), ... (or through JournalWriter)
-//   at Exit: write Slots.ini, then journal.append(exitEvent(state)).
+//   at Exit: write Slots.ini, then journal.append(exitEvent(state)); close every reader,
+//   then journal.foldLog() before the journal itself closes.
 
 #include <QString>
 #include <functional>
@@ -56,7 +57,8 @@ public:
     std::int64_t now() const { return m_clock.now().toMSecsSinceEpoch(); }
 
     // Commits one event in its own transaction and returns it as stored (id, time, hash,
-    // and for a settlement the pull it settles). On failure nothing of it is stored.
+    // and for a settlement the pull it settles). On failure nothing of it is stored; a file
+    // deleted, replaced, emptied or changed by another program since it was opened fails too.
     Result<Event> append(Event event);
     // Commits all of them in one transaction, or none.
     Status appendAll(std::span<Event> events);
@@ -67,8 +69,9 @@ public:
     // When the last session ended without Exit: the state to restore. An interrupted spin is
     // settled exactly as tick 44 would have settled it, and that settlement is written first.
     // Empty after a clean Exit and for an empty journal. A journal that no longer holds the
-    // row its anchor (journal.anchor) names as it was written is refused, whatever its end
-    // says, and left as it was.
+    // row its anchor (journal.anchor) names as it was written, or whose rows from there (and
+    // from the row of the counters restored) to the end do not fit the chain, is refused,
+    // whatever its end says, and left as it was.
     Result<std::optional<Recovered>> recover();
     // The reading half of `recover`: the anchor's check and the plan, which write nothing and
     // read no clock. It may run on the thread that opened the journal, before the journal is
@@ -78,6 +81,10 @@ public:
     // Closed later without folding its log into the file: a journal opened and then not used
     // stays as it was found.
     void keepAsFound();
+    // Folds the log into journal.db and empties it, for the clean Exit: afterwards journal.db
+    // alone is the whole journal, to be copied or backed up without its -wal file. A reader
+    // still reading keeps the part it reads in the log (SQLITE_BUSY).
+    Status foldLog();
 
 private:
     Journal(sql::Connection db, QString path, Clock& clock);
@@ -90,6 +97,11 @@ private:
     JournalRows m_rows;
     std::unique_ptr<sql::Statement> m_insert;
     std::unique_ptr<sql::Statement> m_openPull;
+    // The file as opened, and the newest row this connection committed or found at open: a
+    // commit refuses a file deleted, replaced or emptied under it, or rows changed by another
+    // program, rather than go on recording where nobody will find it.
+    JournalFileId m_file;
+    ChainAnchor m_newest;
     std::optional<ChainAnchor> m_anchor;                           // as found at open
     std::optional<Result<std::optional<RecoveryPlan>>> m_checked;  // by checkAhead
 };

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "journal/row.h"
 #include "settings/file_guards.h"
@@ -217,6 +218,52 @@ Status journalDamaged(const QString& path, const std::string& cause) {
         QStringLiteral("The game journal %1 is damaged or is not a Zorbix Slots journal (%2). It "
                        "was left unchanged.")
             .arg(shownPath(path), QString::fromStdString(cause)));
+}
+
+Status journalChangedWhileRunning(const QString& path, const std::string& what) {
+    return Status::failure(
+        QStringLiteral("The game journal %1 could not be written: it was %2 while the game ran. "
+                       "Nothing of this change was recorded, and nothing more is recorded in it.")
+            .arg(shownPath(path), QString::fromStdString(what)));
+}
+
+namespace {
+
+// Whether SQLite's open file is still the one `path` names (SQLite compares the inodes);
+// unknown to a file layer that does not say.
+std::optional<bool> sqliteSaysMoved(const sql::Connection& db) {
+    int moved = 0;
+    if (sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return std::nullopt;
+    return moved != 0;
+}
+
+}  // namespace
+
+Result<JournalFileId> openedFileId(const sql::Connection& db, const QString& path) {
+    using R = Result<JournalFileId>;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return R::failure(journalReadFailure(path, systemError(errno)));
+    // Taken after SQLite opened it: the path must still name SQLite's file.
+    if (sqliteSaysMoved(db).value_or(false))
+        return R::failure(journalChangedWhileRunning(path, "replaced by another file"));
+    return {{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size)},
+            Status::success()};
+}
+
+std::string fileChange(const sql::Connection& db, const QString& path, JournalFileId& id) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? "deleted" : "put out of reach (" + systemError(errno) + ")";
+    if (std::uint64_t(st.st_dev) != id.device || std::uint64_t(st.st_ino) != id.inode ||
+        sqliteSaysMoved(db).value_or(false))
+        return "replaced by another file";
+    // The game never deletes rows and SQLite only shrinks a file that did, so a shorter file
+    // was cut by something else.
+    if (std::int64_t(st.st_size) < id.size) return "emptied";
+    id.size = std::int64_t(st.st_size);
+    return {};
 }
 
 Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOptions& options) {

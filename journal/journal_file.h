@@ -5,6 +5,8 @@
 // read-only, and only a file that passed every check is opened for writing.
 
 #include <QString>
+#include <cstdint>
+#include <string>
 
 #include "journal/result.h"
 #include "journal/sqlite.h"
@@ -28,10 +30,26 @@ struct JournalFileOptions {
 // Opens (ReadWrite: creating, mode 0600, when missing) the journal at `path`.
 Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOptions& options);
 
+// What tells the journal a connection has open from a file put in its place while the game
+// runs: its device and inode, and the size it has reached (a journal only grows).
+struct JournalFileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+};
+
+// The file `db` has open at `path`, as the path names it now.
+Result<JournalFileId> openedFileId(const sql::Connection& db, const QString& path);
+// What became of the file `id` describes, as "deleted", "replaced by another file" or
+// "emptied"; empty while `path` still names it (`id` then follows its growth).
+std::string fileChange(const sql::Connection& db, const QString& path, JournalFileId& id);
+
 // The messages, each naming the file as the user would type it and the cause.
 QString shownPath(const QString& path);
 Status journalReadFailure(const QString& path, const std::string& cause);
 Status journalWriteFailure(const QString& path, const std::string& cause);
 Status journalDamaged(const QString& path, const std::string& cause);
+// The file the game writes was deleted, replaced or emptied under it (`what`).
+Status journalChangedWhileRunning(const QString& path, const std::string& what);
 
 }  // namespace zorbix

@@ -115,6 +115,7 @@ Result<std::optional<RecoveryPlan>> planRecovery(const JournalRows& rows) {
 
     const Event& l = plan.lastEvent;
     plan.state = {l.bankAfter, l.jackpotAfter, *snapshot.value->counters, l.player};
+    plan.restsOn = snapshot.value->id;
     // A pull after the newest snapshot has not been settled: its settlement would be one.
     if (pull.value && pull.value->id > snapshot.value->id) {
         sql::Statement open(rows.db(), "SELECT count(*) FROM events WHERE kind = ? AND id > ?");

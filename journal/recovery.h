@@ -17,6 +17,9 @@ struct RecoveryPlan {
     Event lastEvent;                   // the last row of the stopped session
     std::optional<Event> pendingPull;  // a pull without its settlement
     std::optional<Event> settlement;   // to be written: the settlement of `pendingPull`
+    // The oldest row the plan reads (the newest counters on record): every row from it to the
+    // end goes into what is restored.
+    std::int64_t restsOn = 0;
 };
 
 // Empty when the journal is empty or its last row is a clean Exit. A journal whose rows do

@@ -670,9 +670,9 @@ private slots:
         QVERIFY2(audit.value.balances, audit.value.problem.c_str());
     }
 
-    // The journal's anchor names the newest row outside a spin once the game has stopped, and
-    // a journal that kept it starts without a word about the books.
-    void theAnchorFollowsEveryRowOutsideASpin_data() {
+    // The journal's anchor names the newest row once the game has stopped, whatever its kind,
+    // and a journal that kept it starts without a word about the books.
+    void theAnchorFollowsEveryRow_data() {
         QTest::addColumn<bool>("playerMode");
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("kind");  // of the row the anchor names
@@ -681,12 +681,14 @@ private slots:
         };
         row("a start", true, "", EventKind::SessionStart);
         row("a purchase, then spins", true, "buy 100 AB3X9QZ; spin 123312781; spin 123456781",
-            EventKind::Buy);
+            EventKind::Settle);
+        row("a spin still turning", false, "spin 123312781; pull 123456781; ticks 10",
+            EventKind::Pull);
         row("Print Winnings", true, "buy 100 AB3X9QZ; spin 123312781; cashin print",
             EventKind::CashInPrinted);
         row("Apply Toward Dept", true, "buy 100 AB3X9QZ; spin 123312781; cashin apply",
             EventKind::CashInApplied);
-        row("a payment", true, "buy 100 AB3X9QZ; payment; spin 123456781", EventKind::Payment);
+        row("a payment", true, "buy 100 AB3X9QZ; spin 123456781; payment", EventKind::Payment);
         row("a mode change", true, "buy 100 AB3X9QZ; modechange", EventKind::ModeChange);
         row("New Game", false, "spin 123456781; newgame", EventKind::NewGame);
         row("Recall Game", false, "recall 25 1000", EventKind::RecallGame);
@@ -695,7 +697,7 @@ private slots:
             EventKind::CountersReset);
         row("Exit", true, "buy 100 AB3X9QZ; spin 123312781; exit", EventKind::Exit);
     }
-    void theAnchorFollowsEveryRowOutsideASpin() {
+    void theAnchorFollowsEveryRow() {
         QFETCH(bool, playerMode);
         QFETCH(QString, script);
         QFETCH(int, kind);
@@ -715,11 +717,7 @@ private slots:
         {
             auto opened = JournalReader::open(rig.data.path());
             QVERIFY(opened.reader);
-            auto newest = opened.reader->rows().last(
-                {EventKind::SessionStart, EventKind::NewGame, EventKind::RecallGame,
-                 EventKind::ResetJackpot, EventKind::Buy, EventKind::CashInPrinted,
-                 EventKind::CashInApplied, EventKind::Payment, EventKind::ModeChange,
-                 EventKind::CountersReset, EventKind::PlayerDeleted, EventKind::Exit});
+            auto newest = opened.reader->rows().last();
             QVERIFY(newest.ok() && newest.value);
             QCOMPARE(int(newest.value->kind), kind);
             QCOMPARE(anchor.value->id, newest.value->id);

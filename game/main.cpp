@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     nameTheApplication();
     // No application display name: Qt would append it to every window title ("Statistics —
     // Zorbix Slots - PRO"), and each window carries its own caption.
-    QGuiApplication::setDesktopFileName(QStringLiteral("zorbix-slots"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(product::kAppId));
 
     // The kill test drives the real program through its standard input (game/test_driver.h).
     const bool scripted = testDriverRequested();

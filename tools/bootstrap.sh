@@ -5,6 +5,8 @@ ZORBIX_PACKAGES="cmake ninja-build g++ pkg-config libfontconfig-dev libpng-dev q
   qt6-qpa-plugins libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core libgl-dev desktop-file-utils appstream dpkg-dev poppler-utils
   libsqlite3-dev libebur128-dev clang-format"
+# The Debian package's build and check (tools/check-debian-package.sh, ./test --long).
+ZORBIX_PACKAGE_BUILD_PACKAGES="debhelper lintian fakeroot"
 # The start-up, tick and idle benchmarks (bench/run-startup-bench.sh) also need these.
 ZORBIX_BENCH_PACKAGES="xvfb openbox x11-utils"
 

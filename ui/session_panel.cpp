@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 
 #include "ui/accessible_names.h"
 #include "ui/colors.h"
@@ -39,6 +40,9 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setAccessibleName("Session");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // Escape closes it, as it closes the game's other windows.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     form->setLabelAlignment(Qt::AlignRight);

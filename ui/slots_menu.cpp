@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -142,6 +143,13 @@ void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
     m.oddsMenu = item(help, "OddsMenu", C::kOdds);
 }
 
+// The desktop's usual keys, on the items themselves so the menus show them and a disabled item
+// (Exit in restrictive mode) takes its key with it. No money command gets one.
+void giveStandardShortcuts(SlotsMenu& m) {
+    m.exitMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m.contentsMenu->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
 }  // namespace
 
 SlotsMenu buildSlotsMenu(QMenuBar* bar) {
@@ -149,6 +157,7 @@ SlotsMenu buildSlotsMenu(QMenuBar* bar) {
     buildFileMenu(bar, m);
     buildOptionsMenu(bar, m);
     buildHelpMenu(bar, m);
+    giveStandardShortcuts(m);
     m.spacer = bar->addAction(QString(13, QChar(' ')));
     m.spacer->setObjectName("A");
     m.localTime = new QAction(QStringLiteral("LocalTime"), bar);

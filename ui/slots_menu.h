@@ -1,7 +1,8 @@
 #pragma once
 // The main window's menu bar. The builder hands back every item it made, so the game connects
 // each one straight to its handler; an item carries its layout name as objectName, arrays as
-// "WinningSounds(3)". No item has a keyboard shortcut; "&" marks the access letters.
+// "WinningSounds(3)". "&" marks the access letters; only Exit (Ctrl+Q) and Help (F1) have a
+// keyboard shortcut, and no command that changes the money has one.
 //
 // A new item is one line in the builder and one member here, placed after the existing items
 // of its menu, plus the connect of its handler.

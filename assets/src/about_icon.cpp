@@ -116,6 +116,9 @@ void paintAbout(QPainter& p) {
     drawFittedText(p, QRectF(10, 190, 287, 12),
                    QString("Copyright (C) %1 %2").arg(product::kCopyrightYear, product::kMaker),
                    QColor(150, 160, 200), "DejaVu Sans", false);
+    drawFittedText(p, QRectF(10, 203, 287, 12),
+                   QString("Free software under the %1").arg(product::kLicense),
+                   QColor(150, 160, 200), "DejaVu Sans", false);
 }
 
 }  // namespace zorbix

@@ -1,6 +1,7 @@
 // Guards the main window's menu tree: captions, separators, hidden, checked and disabled
 // items, the clock items, and that every command is handed back to the game by its name.
 
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -148,10 +149,21 @@ private slots:
         QCOMPARE(actual.size(), expected.size());
     }
 
-    void noItemHasAKeyboardShortcut() {
+    // The desktop's Quit and Help keys, and none on any other item: a stray key on a money
+    // command (New Game, Reset Jackpot, Recall Game) would change the bank by accident.
+    void onlyExitAndHelpHaveShortcuts() {
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
-        for (QAction* a : w.findChildren<QAction*>())
-            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        const QHash<QString, QKeySequence> expected{
+            {"ExitMenu", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {"ContentsMenu", QKeySequence(Qt::Key_F1)},
+        };
+        int found = 0;
+        for (QAction* a : w.findChildren<QAction*>()) {
+            const QKeySequence want = expected.value(a->objectName());
+            QVERIFY2(a->shortcut() == want, qPrintable(a->objectName()));
+            found += !want.isEmpty();
+        }
+        QCOMPARE(found, int(expected.size()));
     }
 
     void clockStandsAtTheRightEndOfTheBar() {

@@ -1,70 +1,85 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix (and unpacks the Debian package when asked) and
-# starts the installed programs the way a user would: the game must find its pictures and
-# sounds in the share folder, and the desktop files must pass their validators.
-#   check_install.sh BUILD_DIR [--deb]
+# Installs the build into a temporary prefix (or unpacks a built Debian package) and starts the
+# installed programs the way a user would: the game must find its pictures and sounds in the
+# share folder, and the desktop files must pass their validators.
+#   check_install.sh BUILD_DIR                 cmake --install into a temporary prefix
+#   check_install.sh --deb DEB DBGSYM_DEB      the package dpkg-buildpackage made
 set -euo pipefail
-build=$1
-mode=${2:-prefix}
-version=${ZORBIX_VERSION:?set ZORBIX_VERSION to the version the programs must report}
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 game=
+app_id=com.zorbix.slots
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-if [ "$mode" = --deb ]; then
-    (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null) || fail "cpack could not build the package"
-    deb=$(ls "$work"/pkg/zorbix-slots_*.deb)
+if [ "$1" = --deb ]; then
+    mode=deb
+    deb=$2
+    ddeb=$3
+    version=$(dpkg-deb -f "$deb" Version)
     depends=$(dpkg-deb -f "$deb" Depends)
     for lib in libqt6widgets6 libqt6multimedia6 libsodium23 qt6-qpa-plugins; do
         [[ $depends == *"$lib"* ]] || fail "package does not depend on $lib: $depends"
     done
     dpkg-deb -x "$deb" "$work/root"
     prefix=$work/root/usr
+    # Debian's games layout: programs in /usr/games, their data in /usr/share/games.
+    bin=games
+    data_dir=share/games/zorbix-slots
     # The programs ship stripped; their debug symbols are in the -dbgsym package, by build id.
-    ddeb=$(ls "$work"/pkg/zorbix-slots-dbgsym_*.ddeb 2>/dev/null) || fail "no -dbgsym package"
-    [ "$(dpkg-deb -f "$ddeb" Depends)" = "zorbix-slots (= $(dpkg-deb -f "$deb" Version))" ] ||
+    [ "$(dpkg-deb -f "$ddeb" Depends)" = "zorbix-slots (= $version)" ] ||
         fail "the -dbgsym package does not depend on this zorbix-slots"
     dpkg-deb -x "$ddeb" "$work/dbgsym"
     for p in zorbix-slots zorbix-odds; do
-        ! readelf -S "$work/root/usr/bin/$p" | grep -q '\.debug_info' || fail "$p is not stripped"
-        id=$(readelf -n "$work/root/usr/bin/$p" | sed -n 's/.*Build ID: //p')
+        ! readelf -S "$prefix/$bin/$p" | grep -q '\.debug_info' || fail "$p is not stripped"
+        id=$(readelf -n "$prefix/$bin/$p" | sed -n 's/.*Build ID: //p')
         debug=$work/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
         [ -n "$id" ] && readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' ||
             fail "no debug symbols for $p (build id ${id:-none}) in the -dbgsym package"
     done
+    grep -qx "Exec=/usr/games/zorbix-slots" "$prefix/share/applications/$app_id.desktop" ||
+        fail "the desktop file does not start /usr/games/zorbix-slots"
+    for m in zorbix-slots.6 zorbix-odds.6; do
+        [ -s "$prefix/share/man/man6/$m.gz" ] || fail "manual page $m not installed compressed"
+    done
 else
+    mode=prefix
+    build=$1
+    version=${ZORBIX_VERSION:?set ZORBIX_VERSION to the version the programs must report}
     cmake --install "$build" --prefix "$work/root" >/dev/null || fail "cmake --install failed"
     prefix=$work/root
+    bin=bin
+    data_dir=share/zorbix-slots
+    for m in zorbix-slots.6 zorbix-odds.6; do
+        [ -s "$prefix/share/man/man6/$m" ] || fail "manual page $m not installed"
+    done
 fi
 
-for f in bin/zorbix-slots bin/zorbix-odds share/applications/zorbix-slots.desktop \
-         share/metainfo/com.zorbix.Slots.metainfo.xml share/man/man6/zorbix-slots.6 \
-         share/man/man6/zorbix-odds.6 share/icons/hicolor/scalable/apps/zorbix-slots.svg \
-         share/zorbix-slots/pictures/cabinet.png share/zorbix-slots/pictures/strips@2x.png; do
+for f in $bin/zorbix-slots $bin/zorbix-odds share/applications/$app_id.desktop \
+         share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/$app_id.svg \
+         $data_dir/pictures/cabinet.png $data_dir/pictures/strips@2x.png; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 for side in 48 128 256; do
-    [ -e "$prefix/share/icons/hicolor/${side}x${side}/apps/zorbix-slots.png" ] || fail "icon $side missing"
+    [ -e "$prefix/share/icons/hicolor/${side}x${side}/apps/$app_id.png" ] || fail "icon $side missing"
 done
-[ "$(ls "$prefix"/share/zorbix-slots/sounds/*.wav | wc -l)" = 16 ] || fail "not all sixteen sounds installed"
+[ "$(ls "$prefix"/$data_dir/sounds/*.wav | wc -l)" = 16 ] || fail "not all sixteen sounds installed"
 # Sound output and printing are modules the game loads on first use, from its own folder.
 for m in zorbix-sound zorbix-print; do
     compgen -G "$prefix/lib*/zorbix-slots/$m.so" >/dev/null ||
         compgen -G "$prefix/lib/*/zorbix-slots/$m.so" >/dev/null || fail "module $m not installed"
 done
 
-desktop-file-validate "$prefix/share/applications/zorbix-slots.desktop" || fail "desktop file invalid"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.zorbix.Slots.metainfo.xml" \
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop file invalid"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" \
     >/dev/null || fail "metainfo invalid"
 
 # Both programs answer the usual options; a bad one is a one-line error with exit code 2.
 for p in zorbix-slots zorbix-odds; do
-    "$prefix/bin/$p" --version | grep -qF "$version" || fail "$p --version"
-    "$prefix/bin/$p" --help | grep -qi "usage" || fail "$p --help"
+    "$prefix/$bin/$p" --version | grep -qF "$version" || fail "$p --version"
+    "$prefix/$bin/$p" --help | grep -qi "usage" || fail "$p --help"
     set +e
-    err=$("$prefix/bin/$p" --no-such-option 2>&1 >/dev/null)
+    err=$("$prefix/$bin/$p" --no-such-option 2>&1 >/dev/null)
     rc=$?
     set -e
     [ "$rc" = 2 ] || fail "$p: bad option gave exit code $rc"
@@ -75,7 +90,7 @@ done
 # sounds and created its files in the data folder, then end it.
 data=$work/home-data
 log=$work/game.log
-env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/bin/zorbix-slots" --data-dir "$data" \
+env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/$bin/zorbix-slots" --data-dir "$data" \
     >"$log" 2>&1 &
 game=$!
 # A start-up on a busy machine (or under the sanitizers) takes many times its usual second, so

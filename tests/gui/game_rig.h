@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <atomic>
 
@@ -51,6 +52,15 @@ struct GameRig {
     ScriptedRandom random;
     RecordingSoundBank* sounds = nullptr;  // owned by the game once bound
     SlotsGame game{window, pictures, dialogs, random, setup()};
+    // The tests give every tick themselves. Timer1 left at its 60 ms would add ticks of its own
+    // whenever a loaded machine spends that long between a pull and the event loop, settling a
+    // spin the test means to look at mid-way.
+    bool timerHeld = holdAnimationTimer(window);
+
+    static bool holdAnimationTimer(SlotsWindow& w) {
+        w.findChild<QTimer*>("Timer1")->setInterval(24 * 60 * 60 * 1000);
+        return true;
+    }
 
     static QString pictureFolder(const QTemporaryDir& art) {
         writeSheets(art.path());

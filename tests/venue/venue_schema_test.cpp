@@ -65,6 +65,48 @@ TEST_F(VenueSchema, TheEventsTableMirrorsTheJournalColumnForColumn) {
     EXPECT_EQ(found, expected);
 }
 
+// The server takes a row only as the next one of the machine's chain: right id, linked to the
+// head's hash. Anything else is dropped and raised as an alarm, and the head stays.
+TEST_F(VenueSchema, OnlyTheRowThatContinuesTheChainIsAccepted) {
+    addMachine("bar-1");
+    MachineJournal j;
+    const auto rows = j.stored();
+    MachineLink link = MachineLink::connect(machineConninfo("bar-1"), "bar-1");
+    ASSERT_TRUE(link.ok()) << link.error();
+    RowHash wrong = rows[0].hash;
+    wrong[0] ^= 1;
+    struct Case {
+        const char* what;
+        std::size_t from, count;
+        RowHash previous;
+        int accepted, duplicates;
+        std::optional<std::int64_t> refused;
+        const char* cause;
+        std::int64_t head;
+    };
+    const std::vector<Case> cases{
+        {"a gap before it", 2, 2, rows[1].hash, 0, 0, 3, "unlinked", 0},
+        {"row 1 linked to a hash that is not the start", 0, 1, wrong, 0, 0, 1, "unlinked", 0},
+        {"rows 1 and 2 from the start", 0, 2, kChainStart, 2, 0, std::nullopt, "", 2},
+        {"rows 2 to 4, one already there", 1, 3, rows[0].hash, 2, 1, std::nullopt, "", 4},
+        {"row 6 after row 4", 5, 1, rows[4].hash, 0, 0, 6, "unlinked", 4},
+        {"row 5 linked to the wrong row", 4, 1, rows[2].hash, 0, 0, 5, "unlinked", 4},
+    };
+    for (const Case& c : cases) {
+        const venue::Sent sent = link.send(std::span(rows).subspan(c.from, c.count), c.previous);
+        ASSERT_TRUE(sent.ok) << c.what << ": " << sent.error;
+        EXPECT_EQ(sent.accepted, c.accepted) << c.what;
+        EXPECT_EQ(sent.duplicates, c.duplicates) << c.what;
+        EXPECT_EQ(sent.refused ? std::optional(sent.refused->rowId) : std::nullopt, c.refused)
+            << c.what;
+        if (sent.refused) {
+            EXPECT_EQ(sent.refused->cause, c.cause) << c.what;
+        }
+        ASSERT_TRUE(sent.head) << c.what;
+        EXPECT_EQ(sent.head->lastId, c.head) << c.what;
+    }
+}
+
 TEST_F(VenueSchema, AMachineNameThatIsTakenIsRefused) {
     addMachine("bar-1");
     const venue::Outcome again = venue::addMachine(server.superuser(), "bar-1", "other");
@@ -80,7 +122,8 @@ TEST_F(VenueSchema, MachinesAppendOnlyTheirOwnRowsAndTheReportRoleReads) {
     addMachine("bar-2");
     server.sql(
         "CREATE ROLE auditor LOGIN PASSWORD 'auditor-secret' IN ROLE zorbix_report;"
-        "CREATE ROLE stranger LOGIN PASSWORD 'stranger-secret'");
+        "CREATE ROLE stranger LOGIN PASSWORD 'stranger-secret';"
+        "CREATE ROLE dba LOGIN SUPERUSER PASSWORD 'dba-secret'");
     for (const char* m : {"bar-1", "bar-2"}) {
         MachineJournal j;
         MachineLink link = MachineLink::connect(machineConninfo(m), m);
@@ -117,6 +160,10 @@ TEST_F(VenueSchema, MachinesAppendOnlyTheirOwnRowsAndTheReportRoleReads) {
          "2"},
         {"auditor", "auditor-secret", "DELETE FROM zorbix.events", false, ""},
         {"stranger", "stranger-secret", "SELECT count(*) FROM zorbix.events", false, ""},
+        // Privileges are not enough: a superuser who does not own the schema is refused too.
+        {"dba", "dba-secret", "UPDATE zorbix.events SET amount = 0 WHERE id = 2", false, ""},
+        {"dba", "dba-secret", "DELETE FROM zorbix.events WHERE id = 2", false, ""},
+        {"dba", "dba-secret", "TRUNCATE zorbix.events", false, ""},
         // The schema's owner may still repair by hand.
         {PgServer::kSuperuser, PgServer::kPassword,
          "UPDATE zorbix.events SET flags = flags WHERE id = 2", true, ""},

@@ -109,6 +109,9 @@ TEST_F(VenueShipper, AServerStoppedImmediatelyMidBatchLosesAndDoublesNothing) {
     ASSERT_TRUE(shipper.waitConfirmed(j.lastId(), 30s)) << shipper.status().message;
     expectOnServer(j, "bar-1");
     EXPECT_TRUE(alarms("bar-1").empty());
+    // A batch cut off is rolled back on the server; only one whose commit arrived but whose
+    // reply was lost is offered again.
+    EXPECT_LE(shipper.status().duplicates, 2 * s.batchSize);
 }
 
 TEST_F(VenueShipper, AWrongPasswordIsToldAndNothingIsSent) {

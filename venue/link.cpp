@@ -51,6 +51,20 @@ pq::Params rowParams(const std::string& machine, const StoredRow& r, const RowHa
     return p;
 }
 
+// A machine logs in as its own role, and to a server on another host over TLS with the
+// server's certificate checked, unless its connection string says otherwise.
+std::vector<std::pair<std::string, std::string>> connectDefaults(const std::string& conninfo,
+                                                                 const std::string& machine) {
+    std::vector<std::pair<std::string, std::string>> d{{"user", machine}};
+    const std::string host = pq::conninfoValue(conninfo, "host");
+    const std::string address = pq::conninfoValue(conninfo, "hostaddr");
+    auto local = [](const std::string& h) {
+        return h.empty() || h.front() == '/' || h == "localhost" || h == "127.0.0.1" || h == "::1";
+    };
+    if (!local(host) || !local(address)) d.emplace_back("sslmode", "verify-full");
+    return d;
+}
+
 }  // namespace
 
 std::optional<RowHash> toRowHash(const std::string& bytes) {
@@ -63,7 +77,8 @@ std::optional<RowHash> toRowHash(const std::string& bytes) {
 MachineLink MachineLink::connect(const std::string& conninfo, const std::string& machine) {
     MachineLink link;
     link.m_machine = machine;
-    link.m_conn = pq::Connection::open(conninfo, "zorbix-slots", machine);
+    link.m_conn =
+        pq::Connection::open(conninfo, "zorbix-slots", connectDefaults(conninfo, machine));
     if (!link.m_conn.ok()) {
         link.m_error = link.m_conn.error();
         return link;

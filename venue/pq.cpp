@@ -82,16 +82,30 @@ std::string expandConninfo(const std::string& conninfo) {
     return "service=" + conninfo;
 }
 
+std::string conninfoValue(const std::string& conninfo, std::string_view keyword) {
+    const std::string expanded = expandConninfo(conninfo);
+    if (expanded.empty()) return {};
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(expanded.c_str(), &error);
+    PQfreemem(error);
+    if (!options) return {};
+    std::string value;
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+        if (keyword == o->keyword && o->val) value = o->val;
+    PQconninfoFree(options);
+    return value;
+}
+
 Connection Connection::open(const std::string& conninfo, const std::string& applicationName,
-                            const std::string& defaultUser) {
+                            const std::vector<std::pair<std::string, std::string>>& defaults) {
     // Defaults first: the connection string, expanded in place of dbname, overrides them.
     const std::string expanded = expandConninfo(conninfo);
     std::vector<const char*> keys = {"connect_timeout", "tcp_user_timeout", "keepalives_idle",
                                      "keepalives_interval", "application_name"};
     std::vector<const char*> values = {"5", "10000", "5", "2", applicationName.c_str()};
-    if (!defaultUser.empty()) {
-        keys.push_back("user");
-        values.push_back(defaultUser.c_str());
+    for (const auto& [key, value] : defaults) {
+        keys.push_back(key.c_str());
+        values.push_back(value.c_str());
     }
     if (!expanded.empty()) {
         keys.push_back("dbname");

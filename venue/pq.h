@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zorbix::pq {
@@ -61,10 +62,10 @@ public:
     // A libpq connection string or a service name (a word without "=" is taken as
     // "service=WORD"), or empty for libpq's environment (PGHOST, PGPORT, ...). A short connect
     // timeout and a user timeout on the socket make a server that is gone show within
-    // seconds, not minutes; the connection string may set them otherwise, and the user too
-    // when `defaultUser` is given.
+    // seconds, not minutes; the connection string may set them otherwise, and any of
+    // `defaults` (keyword, value) too.
     static Connection open(const std::string& conninfo, const std::string& applicationName,
-                           const std::string& defaultUser = {});
+                           const std::vector<std::pair<std::string, std::string>>& defaults = {});
 
     bool ok() const { return m_conn && PQstatus(m_conn.get()) == CONNECTION_OK; }
     // Why the connection failed or broke, in libpq's words.
@@ -83,6 +84,8 @@ private:
 
 // "service=NAME" for a bare word, the string itself otherwise.
 std::string expandConninfo(const std::string& conninfo);
+// The value of `keyword` in a connection string, empty when it is not set or does not parse.
+std::string conninfoValue(const std::string& conninfo, std::string_view keyword);
 
 // Whether the failure means the connection is gone (server down, network cut), as opposed
 // to a statement the server refused.

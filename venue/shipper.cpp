@@ -320,7 +320,8 @@ void Shipper::stop() {
             PQcancel(cancel.get(), error, sizeof error);
         }).detach();
     std::unique_lock lock(m_core->mutex);
-    const bool exited = m_core->changed.wait_for(lock, kStopGrace, [&] { return m_core->exited; });
+    const bool exited =
+        m_core->changed.wait_for(lock, m_core->settings.stopGrace, [&] { return m_core->exited; });
     lock.unlock();
     if (exited)
         m_core->thread.join();

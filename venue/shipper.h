@@ -36,6 +36,9 @@ struct ShipperSettings {
     std::chrono::milliseconds retryFirst{500};  // after a failure, doubling up to retryMost
     std::chrono::milliseconds retryMost{30000};
     std::chrono::milliseconds refusedRetry{60000};
+    // How long stop() waits for a statement in flight; a thread still held by a cut network
+    // after it is left to finish on its own (it owns everything it uses).
+    std::chrono::milliseconds stopGrace{250};
 };
 
 struct ShipperStatus {
@@ -56,13 +59,10 @@ std::string_view linkStateName(LinkState state);
 class Shipper {
 public:
     explicit Shipper(ShipperSettings settings);
-    // Stops within `kStopGrace` even when a statement hangs on a cut network: a thread still
-    // waiting then is left to finish on its own (it owns everything it uses).
+    // Stops within the settings' `stopGrace` even when a statement hangs on a cut network.
     ~Shipper();
     Shipper(const Shipper&) = delete;
     Shipper& operator=(const Shipper&) = delete;
-
-    static constexpr std::chrono::milliseconds kStopGrace{1500};
 
     // A row was committed: look now instead of at the next poll.
     void nudge();

@@ -34,6 +34,7 @@
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
+#include "venue/shipper.h"
 
 namespace zorbix {
 
@@ -143,6 +144,8 @@ private:
     void showHelp();
     // Start-up: journal.db, recovery after an unclean stop, the session-start row.
     void startJournal();
+    // Starts sending the journal to the venue zorbix.conf names, if any (game/venue_start.cpp).
+    void startVenue();
     void restoreGame(const Recovered& recovered);
     // After a stop while a money movement waited for the journal: the jackpot and counters
     // only, as settings.ini is newer than the journal's bank and debts.
@@ -211,6 +214,8 @@ private:
     ReelPresentation m_reelPresentation;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
+    // The journal's shipper when zorbix.conf names a venue; last, so it stops first.
+    std::unique_ptr<venue::Shipper> m_venue;
 };
 
 }  // namespace zorbix

@@ -1,0 +1,248 @@
+// Guards the venue with the real game: two zorbix-slots processes (offscreen, driven by the
+// script driver) on two data folders, each with a [Venue] section added by hand and its
+// password in a pgpass file, play while they are killed at random moments and the server is
+// stopped and started at random moments. At the end every row each machine committed is on
+// the server exactly once, every chain verifies, and the venue's books are the sum of the
+// machines' own.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "journal/books.h"
+#include "journal/journal.h"
+#include "settings/own_files.h"
+#include "settings/player_file.h"
+#include "venue/ledger.h"
+#include "venue_fixture.h"
+
+namespace zorbix::test {
+namespace {
+
+using namespace std::chrono;
+
+// zorbix-slots with its standard input and output on pipes.
+class Game {
+public:
+    Game(const QString& dataDir, const std::string& pgpass) {
+        int in[2], out[2];
+        if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::dup2(in[0], STDIN_FILENO);
+            ::dup2(out[1], STDOUT_FILENO);
+            const int devnull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devnull, STDERR_FILENO);
+            for (int fd : {in[0], in[1], out[0], out[1], devnull}) ::close(fd);
+            ::setenv("ZORBIX_TEST_DRIVER", "script", 1);
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::setenv("PGPASSFILE", pgpass.c_str(), 1);
+            const QByteArray dir = QFile::encodeName(dataDir);
+            ::execl(ZORBIX_GAME_EXE, ZORBIX_GAME_EXE, "--data-dir", dir.constData(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+        ::signal(SIGPIPE, SIG_IGN);
+    }
+    ~Game() {
+        kill();
+        ::close(m_in);
+        ::close(m_out);
+    }
+    void send(const std::string& text) {
+        if (::write(m_in, text.data(), text.size()) < 0) {
+            // A game that has left reads no more.
+        }
+    }
+    // Reads lines until one equals `want` or the deadline; whether it came.
+    bool until(const std::string& want, steady_clock::time_point deadline) {
+        for (;;) {
+            if (const std::size_t nl = m_buffer.find('\n'); nl != std::string::npos) {
+                const std::string l = m_buffer.substr(0, nl);
+                m_buffer.erase(0, nl + 1);
+                if (l == want) return true;
+                continue;
+            }
+            const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+            if (m_eof || left.count() <= 0) return false;
+            pollfd p{m_out, POLLIN, 0};
+            if (::poll(&p, 1, int(left.count())) <= 0) continue;
+            char buf[4096];
+            const ssize_t n = ::read(m_out, buf, sizeof buf);
+            if (n <= 0)
+                m_eof = true;
+            else
+                m_buffer.append(buf, std::size_t(n));
+        }
+    }
+    void kill() {
+        if (m_pid <= 0) return;
+        if (::waitpid(m_pid, nullptr, WNOHANG) != m_pid) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        m_pid = 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+    int m_in = -1, m_out = -1;
+    std::string m_buffer;
+    bool m_eof = false;
+};
+
+const char* const kCodes[] = {"AB3X9QZ", "Q7Q7Q7Q", "k2m9p4r"};
+
+std::string randomCommands(std::mt19937& rng) {
+    std::string script;
+    for (int i = 0, n = std::uniform_int_distribution<int>(3, 12)(rng); i < n; ++i) {
+        const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+        if (roll < 65)
+            script += "spin\n";
+        else if (roll < 85)
+            script += "buy " + std::to_string(std::uniform_int_distribution<int>(1, 40)(rng)) +
+                      " " + kCodes[roll % 3] + "\n";
+        else if (roll < 95)
+            script += "bet " + std::to_string(1 + roll % 3) + "\n";
+        else
+            script += "cashin print\n";
+    }
+    return script;
+}
+
+class VenueGame : public VenueTest {};
+
+TEST_F(VenueGame, KilledMachinesAndAStoppedServerLoseAndDoubleNothing) {
+    const std::vector<std::string> names{"bar-1", "bar-2"};
+    QTemporaryDir home;
+    const std::string pgpass = QFile::encodeName(home.path()).toStdString() + "/pgpass";
+    {
+        std::string lines;
+        for (const std::string& m : names)
+            lines += "127.0.0.1:" + std::to_string(server.port()) + ":postgres:" + m + ":" +
+                     passwordOf(m) + "\n";
+        QFile f(QString::fromStdString(pgpass));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lines));
+    }
+    ::chmod(pgpass.c_str(), 0600);
+
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    for (const std::string& m : names) {
+        addMachine(m);
+        auto dir = std::make_unique<QTemporaryDir>();
+        const QString d = dir->path();
+        ASSERT_TRUE(QFile::copy(ZORBIX_FIXTURE_SETTINGS, QDir(d).filePath(kPlayerFileName)));
+        QFile(QDir(d).filePath(kPlayerFileName))
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            // A first start writes zorbix.conf; the venue is added to it by hand.
+            Game first(d, pgpass);
+            ASSERT_TRUE(first.until("ready", steady_clock::now() + 30s));
+            first.send("exit\n");
+            first.until("done exit", steady_clock::now() + 30s);
+        }
+        QFile conf(QDir(d).filePath(QStringLiteral("zorbix.conf")));
+        ASSERT_TRUE(conf.open(QIODevice::Append));
+        conf.write(QByteArray::fromStdString(
+            "\n[Venue]\nServer=host=127.0.0.1 port=" + std::to_string(server.port()) +
+            " dbname=postgres\nMachine=" + m + "\n"));
+        dirs.push_back(std::move(dir));
+    }
+
+    std::mt19937 rng(20270104u);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::unique_ptr<Game>> games;
+        for (const auto& d : dirs) {
+            games.push_back(std::make_unique<Game>(d->path(), pgpass));
+            ASSERT_TRUE(games.back()->until("ready", steady_clock::now() + 30s));
+            games.back()->send(randomCommands(rng));
+        }
+        const auto killAt =
+            steady_clock::now() + milliseconds(std::uniform_int_distribution<int>(50, 600)(rng));
+        const bool outage = round % 2 == 1;
+        if (outage) {
+            std::this_thread::sleep_for(
+                milliseconds(std::uniform_int_distribution<int>(0, 300)(rng)));
+            server.stop(rng() % 2 == 0);
+        }
+        std::this_thread::sleep_until(killAt);
+        for (auto& g : games) g->kill();
+        if (outage) server.start();
+    }
+
+    // One more start each with the server there: everything goes out, then a clean Exit.
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        Game game(dirs[i]->path(), pgpass);
+        ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s));
+        game.send("spin\nstate\n");
+        ASSERT_TRUE(game.until("done state", steady_clock::now() + 30s));
+        auto reader = JournalReader::open(dirs[i]->path());
+        ASSERT_TRUE(reader.reader);
+        auto tail = reader.reader->rows().tail();
+        ASSERT_TRUE(tail.ok());
+        const auto deadline = steady_clock::now() + 30s;
+        while (serverRows(names[i]).size() < std::size_t(tail.value.first) &&
+               steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        game.send("exit\n");
+        game.until("done exit", steady_clock::now() + 30s);
+    }
+
+    venue::MachineBooks sum;
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        auto log = ShippingLog::open(dirs[i]->path());
+        ASSERT_TRUE(log.log);
+        auto local = log.log->rowsAfter(0, 1000000);
+        ASSERT_TRUE(local.ok());
+        const auto remote = serverRows(names[i]);
+        // Everything but the last Exit row, which the game may leave before it is sent.
+        ASSERT_GE(remote.size() + 1, local.value.size());
+        ASSERT_LE(remote.size(), local.value.size());
+        EXPECT_GT(remote.size(), 20u) << "the machines should have played";
+        for (std::size_t r = 0; r < remote.size(); ++r) {
+            EXPECT_EQ(remote[r].first, local.value[r].id());
+            EXPECT_EQ(remote[r].second,
+                      std::string(reinterpret_cast<const char*>(local.value[r].hash.data()), 32));
+        }
+        auto reader = JournalReader::open(dirs[i]->path());
+        ASSERT_TRUE(reader.reader);
+        auto m =
+            machineMeters(reader.reader->rows(), {0, std::numeric_limits<std::int64_t>::max()});
+        ASSERT_TRUE(m.ok());
+        sum.games += m.value.games;
+        sum.totalBet += m.value.totalBet;
+        sum.totalWon += m.value.totalWon;
+    }
+    const venue::Verified v = venue::verifyVenue(server.superuser());
+    EXPECT_TRUE(v.intact()) << v.error
+                            << (v.machines.empty() ? ""
+                                                   : " " + v.machines[0].detail + " / " +
+                                                         v.machines.back().detail);
+    const venue::VenueBooks books =
+        venue::venueBooks(server.superuser(), 0, std::numeric_limits<std::int64_t>::max());
+    ASSERT_TRUE(books.error.empty()) << books.error;
+    EXPECT_EQ(books.total.games, sum.games);
+    EXPECT_EQ(books.total.totalBet, sum.totalBet);
+    EXPECT_EQ(books.total.totalWon, sum.totalWon);
+}
+
+}  // namespace
+}  // namespace zorbix::test

@@ -1,0 +1,177 @@
+#include "venue/link.h"
+
+#include <cstring>
+
+#include "venue/schema.h"
+
+namespace zorbix::venue {
+
+namespace {
+
+std::string_view asBytes(const RowHash& h) {
+    return {reinterpret_cast<const char*>(h.data()), h.size()};
+}
+
+// "INSERT INTO zorbix.events (machine, id, ..., flags, hash, prev_hash) VALUES ($1, ...)
+// RETURNING id": the column names are the journal's own, never input.
+const std::string& insertStatement() {
+    static const std::string text = [] {
+        std::string columns = "machine";
+        std::string values = "$1";
+        int n = 1;
+        for (const Column& c : kEventColumns) {
+            columns += std::string(", ") + c.name;
+            values += ", $" + std::to_string(++n);
+        }
+        columns += ", hash, prev_hash";
+        values += ", $" + std::to_string(n + 1) + ", $" + std::to_string(n + 2);
+        return "INSERT INTO zorbix.events (" + columns + ") VALUES (" + values + ") RETURNING id";
+    }();
+    return text;
+}
+
+pq::Params rowParams(const std::string& machine, const StoredRow& r, const RowHash& previous) {
+    pq::Params p;
+    p.text(machine);
+    for (std::size_t c = 0; c < kEventColumns.size(); ++c) {
+        switch (kEventColumns[c].type) {
+            case ColumnType::Integer:
+                p.integer(std::get<std::int64_t>(r.row[c]));
+                break;
+            case ColumnType::Text:
+                p.text(std::get<std::string>(r.row[c]));
+                break;
+            case ColumnType::Blob:
+                p.bytes(std::get<std::string>(r.row[c]));
+                break;
+        }
+    }
+    p.bytes(asBytes(r.hash));
+    p.bytes(asBytes(previous));
+    return p;
+}
+
+// A machine logs in as its own role, and to a server on another host over TLS with the
+// server's certificate checked, unless its connection string says otherwise.
+std::vector<std::pair<std::string, std::string>> connectDefaults(const std::string& conninfo,
+                                                                 const std::string& machine) {
+    std::vector<std::pair<std::string, std::string>> d{{"user", machine}};
+    const std::string host = pq::conninfoValue(conninfo, "host");
+    const std::string address = pq::conninfoValue(conninfo, "hostaddr");
+    auto local = [](const std::string& h) {
+        return h.empty() || h.front() == '/' || h == "localhost" || h == "127.0.0.1" || h == "::1";
+    };
+    if (!local(host) || !local(address)) d.emplace_back("sslmode", "verify-full");
+    return d;
+}
+
+}  // namespace
+
+std::optional<RowHash> toRowHash(const std::string& bytes) {
+    RowHash h{};
+    if (bytes.size() != h.size()) return std::nullopt;
+    std::memcpy(h.data(), bytes.data(), h.size());
+    return h;
+}
+
+MachineLink MachineLink::connect(const std::string& conninfo, const std::string& machine) {
+    MachineLink link;
+    link.m_machine = machine;
+    link.m_conn =
+        pq::Connection::open(conninfo, "zorbix-slots", connectDefaults(conninfo, machine));
+    if (!link.m_conn.ok()) {
+        link.m_error = link.m_conn.error();
+        return link;
+    }
+    pq::Result who = link.m_conn.exec("SELECT session_user");
+    if (!who.ok()) {
+        link.m_error = who.message();
+        return link;
+    }
+    if (who.text(0, 0) != machine) {
+        link.m_error = "the server logged in the role \"" + who.text(0, 0) +
+                       "\", not this machine's role \"" + machine +
+                       "\": a machine sends only under its own name";
+        return link;
+    }
+    if (Outcome o = checkSchema(link.m_conn); !o.ok) {
+        link.m_error = o.message;
+        return link;
+    }
+    std::string message;
+    link.m_venueId = venue::venueId(link.m_conn, message);
+    if (link.m_venueId.empty()) link.m_error = message;
+    return link;
+}
+
+std::optional<Head> MachineLink::contact(std::int64_t localLastId, std::string& error, bool& lost) {
+    pq::Result r = m_conn.exec("SELECT last_id, last_hash FROM zorbix.contact($1)",
+                               pq::Params().integer(localLastId));
+    lost = false;
+    if (!r.ok() || r.rows() != 1) {
+        lost = pq::connectionLost(m_conn, r);
+        error = r.ok() ? "the server did not return this machine's head" : r.message();
+        return std::nullopt;
+    }
+    auto hash = toRowHash(r.bytes(0, 1));
+    if (!hash) {
+        error = "the server holds a head of the wrong length";
+        return std::nullopt;
+    }
+    return Head{r.integer(0, 0), *hash};
+}
+
+Sent MachineLink::send(std::span<const StoredRow> rows, const RowHash& previous) {
+    Sent out;
+    auto fail = [&out, this](const pq::Result& r) {
+        out.ok = false;
+        out.lost = pq::connectionLost(m_conn, r);
+        out.error = out.lost && !m_conn.ok() ? m_conn.error() : r.message();
+        if (m_conn.ok()) m_conn.exec("ROLLBACK");
+        return out;
+    };
+    if (pq::Result b = m_conn.exec("BEGIN"); !b.ok()) return fail(b);
+    RowHash link = previous;
+    for (const StoredRow& row : rows) {
+        pq::Result r = m_conn.exec(insertStatement(), rowParams(m_machine, row, link));
+        if (!r.ok()) return fail(r);
+        if (r.rows() == 1) {
+            ++out.accepted;
+            link = row.hash;
+            continue;
+        }
+        // Not stored: the server held it already, or refused it (and raised the alarm).
+        pq::Result held =
+            m_conn.exec("SELECT hash FROM zorbix.events WHERE machine = $1 AND id = $2",
+                        pq::Params().text(m_machine).integer(row.id()));
+        if (!held.ok()) return fail(held);
+        if (held.rows() == 1 && toRowHash(held.bytes(0, 0)) == row.hash) {
+            ++out.duplicates;
+            link = row.hash;
+            continue;
+        }
+        pq::Result why = m_conn.exec(
+            "SELECT cause, detail FROM zorbix.alarms WHERE machine = $1 AND row_id = $2 "
+            "ORDER BY last_raised DESC LIMIT 1",
+            pq::Params().text(m_machine).integer(row.id()));
+        if (!why.ok()) return fail(why);
+        Refusal refusal{row.id(), held.rows() == 1 ? "differs" : "unlinked", {}};
+        if (why.rows() == 1) {
+            refusal.cause = why.text(0, 0);
+            refusal.detail = why.text(0, 1);
+        }
+        out.refused = refusal;
+        break;
+    }
+    pq::Result head =
+        m_conn.exec("SELECT last_id, last_hash FROM zorbix.machines WHERE machine = $1",
+                    pq::Params().text(m_machine));
+    if (!head.ok()) return fail(head);
+    if (pq::Result c = m_conn.exec("COMMIT"); !c.ok()) return fail(c);
+    if (head.rows() == 1)
+        if (auto h = toRowHash(head.bytes(0, 1))) out.head = Head{head.integer(0, 0), *h};
+    out.ok = true;
+    return out;
+}
+
+}  // namespace zorbix::venue

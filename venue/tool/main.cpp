@@ -1,0 +1,213 @@
+// zorbix-venue: the venue server for the operator: set-up, machines, chain check, books.
+#include <termios.h>
+#include <unistd.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "product/product.h"
+#include "venue/ledger.h"
+#include "venue/pq.h"
+#include "venue/schema.h"
+
+using namespace zorbix;
+using namespace zorbix::venue;
+
+namespace {
+
+constexpr char kUsage[] = R"(Usage: zorbix-venue [--server CONNINFO] COMMAND [OPTIONS]
+
+The venue server of Zorbix Slots machines, on PostgreSQL.
+
+Commands:
+  init                  create the venue's schema, or upgrade it
+  add-machine NAME      add a machine's login role (password read from the terminal or
+                        from the first line of standard input; empty for none)
+  machines [--csv]      each machine with its last row, last contact and backlog
+  verify                check every machine's chain from the stored rows
+  report [--from DATE] [--to DATE] [--csv]
+                        the venue's books per machine and in total; DATE is YYYY-MM-DD,
+                        both days included (default: everything)
+
+Options:
+  --server CONNINFO     a libpq connection string or service name; without it the server
+                        comes from PGHOST, PGPORT, PGDATABASE, PGUSER and ~/.pgpass
+  --help                print this help and exit
+  --version             print the version and exit
+
+Exit status: 0 on success, 1 when the server refused or a check failed, 2 for a bad command
+line.
+)";
+
+int usageError(const std::string& message) {
+    std::cerr << "zorbix-venue: " << message << "\nTry \"zorbix-venue --help\".\n";
+    return 2;
+}
+
+std::string readPassword(const std::string& machine) {
+    const bool terminal = ::isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal) {
+        std::cerr << "Password for machine " << machine << ": " << std::flush;
+        ::tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::string password;
+    std::getline(std::cin, password);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::cerr << "\n";
+    }
+    return password;
+}
+
+std::string csvField(const std::string& s) {
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::optional<std::int64_t> dayStart(const std::string& text, int addDays) {
+    const QDate d = QDate::fromString(QString::fromStdString(text), Qt::ISODate);
+    if (!d.isValid()) return std::nullopt;
+    return d.addDays(addDays).startOfDay().toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string server;
+    bool serverGiven = false;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (args[i] == "--version") {
+            std::cout << "zorbix-venue " << product::kVersion << "\n";
+            return 0;
+        }
+        if (args[i] == "--server") {
+            if (i + 1 == args.size()) return usageError("--server needs a connection string");
+            server = args[++i];
+            serverGiven = true;
+        } else if (args[i].rfind("--server=", 0) == 0) {
+            server = args[i].substr(9);
+            serverGiven = true;
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    (void)serverGiven;
+    if (rest.empty()) return usageError("no command given");
+    const std::string command = rest[0];
+    bool csv = false;
+    std::string from, to, name;
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        if (rest[i] == "--csv" && (command == "machines" || command == "report"))
+            csv = true;
+        else if ((rest[i] == "--from" || rest[i] == "--to") && command == "report") {
+            if (i + 1 == rest.size()) return usageError(rest[i] + " needs a date");
+            (rest[i] == "--from" ? from : to) = rest[i + 1];
+            ++i;
+        } else if (command == "add-machine" && name.empty() && rest[i].rfind("--", 0) != 0)
+            name = rest[i];
+        else
+            return usageError("unexpected \"" + rest[i] + "\" for " + command);
+    }
+    if (command != "init" && command != "add-machine" && command != "machines" &&
+        command != "verify" && command != "report")
+        return usageError("unknown command \"" + command + "\"");
+    if (command == "add-machine" && name.empty()) return usageError("add-machine needs a name");
+
+    std::int64_t fromMs = 0, toMs = std::numeric_limits<std::int64_t>::max();
+    if (!from.empty()) {
+        auto f = dayStart(from, 0);
+        if (!f) return usageError("--from: \"" + from + "\" is not a date (YYYY-MM-DD)");
+        fromMs = *f;
+    }
+    if (!to.empty()) {
+        auto t = dayStart(to, 1);
+        if (!t) return usageError("--to: \"" + to + "\" is not a date (YYYY-MM-DD)");
+        toMs = *t;
+    }
+    if (toMs <= fromMs) return usageError("the end of the period lies before its start");
+
+    const pq::Connection conn = pq::Connection::open(server, "zorbix-venue");
+    if (!conn.ok()) {
+        std::cerr << "zorbix-venue: cannot connect to the venue server: " << conn.error() << "\n";
+        return 1;
+    }
+    if (command == "init") {
+        const Outcome o = initVenue(conn);
+        (o.ok ? std::cout : std::cerr) << (o.ok ? "" : "zorbix-venue: ") << o.message << "\n";
+        return o.ok ? 0 : 1;
+    }
+    if (const Outcome o = checkSchema(conn); !o.ok) {
+        std::cerr << "zorbix-venue: " << o.message << "\n";
+        return 1;
+    }
+    if (command == "add-machine") {
+        const Outcome o = addMachine(conn, name, readPassword(name));
+        (o.ok ? std::cout : std::cerr) << (o.ok ? "" : "zorbix-venue: ") << o.message << "\n";
+        return o.ok ? 0 : 1;
+    }
+    if (command == "machines") {
+        const Listed l = listMachines(conn);
+        if (!l.error.empty()) {
+            std::cerr << "zorbix-venue: " << l.error << "\n";
+            return 1;
+        }
+        if (csv)
+            std::cout << "machine,last_row,last_contact,backlog,alarms\n";
+        else
+            std::printf("%-16s %10s  %-23s %8s %6s\n", "Machine", "Last row", "Last contact",
+                        "Backlog", "Alarms");
+        std::fflush(stdout);
+        for (const MachineInfo& m : l.machines) {
+            const std::string backlog = m.backlog ? std::to_string(*m.backlog) : "";
+            if (csv) {
+                std::cout << csvField(m.machine) << "," << m.lastId << "," << m.lastContact << ","
+                          << backlog << "," << m.alarms << "\n";
+            } else {
+                std::printf("%-16s %10lld  %-23s %8s %6lld\n", m.machine.c_str(),
+                            static_cast<long long>(m.lastId),
+                            m.lastContact.empty() ? "never" : m.lastContact.c_str(),
+                            m.backlog ? backlog.c_str() : "?", static_cast<long long>(m.alarms));
+                std::fflush(stdout);
+            }
+        }
+        return 0;
+    }
+    if (command == "verify") {
+        const Verified v = verifyVenue(conn);
+        if (!v.error.empty()) {
+            std::cerr << "zorbix-venue: " << v.error << "\n";
+            return 1;
+        }
+        for (const MachineCheck& m : v.machines)
+            std::cout << m.machine << ": " << m.rows << " rows, "
+                      << (m.intact ? "intact" : "NOT INTACT: " + m.detail) << "\n";
+        std::cout << (v.intact() ? "Every chain is intact.\n" : "Faults found.\n");
+        return v.intact() ? 0 : 1;
+    }
+    const VenueBooks books = venueBooks(conn, fromMs, toMs);
+    if (!books.error.empty()) {
+        std::cerr << "zorbix-venue: " << books.error << "\n";
+        return 1;
+    }
+    const std::string period = (from.empty() ? std::string("the beginning") : from) + " to " +
+                               (to.empty() ? std::string("now") : to);
+    std::cout << (csv ? booksCsv(books) : booksText(books, period));
+    return 0;
+}

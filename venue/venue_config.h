@@ -1,0 +1,39 @@
+#pragma once
+// The machine's venue, from the [Venue] section of zorbix.conf (added by hand, or later from
+// the administration window):
+//
+//   [Venue]
+//   Server=host=venue.local dbname=zorbix sslmode=verify-full   (or a service name; empty:
+//                                                                libpq's environment)
+//   Machine=bar-3                                               (its name and role)
+//
+// No section, or no Machine line: no venue, and the game is what it is without one. The
+// password never goes in zorbix.conf: libpq takes it from ~/.pgpass or the service file, and a
+// Server= that holds one is refused.
+
+#include <QDir>
+#include <QString>
+#include <optional>
+
+#include "settings/status.h"
+
+namespace zorbix::venue {
+
+struct VenueSetting {
+    QString server;
+    QString machine;
+    bool operator==(const VenueSetting&) const = default;
+};
+
+struct VenueConfigRead {
+    std::optional<VenueSetting> venue;  // empty: no venue configured (or refused, see status)
+    Status status;
+};
+
+VenueConfigRead loadVenueConfig(const QDir& dataDir);
+
+// Why `server` may not be used as it stands (a password in it, or it does not parse), empty
+// when it may.
+QString serverSettingFault(const QString& server);
+
+}  // namespace zorbix::venue

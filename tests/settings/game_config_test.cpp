@@ -58,7 +58,7 @@ TEST_F(GameConfigFile, FailedAttemptsRoundTripAndOnlyTheirSectionIsRewritten) {
     c.accessCodeFailures = {12, when.addSecs(60)};
     ASSERT_TRUE(saveFailedAttempts(dir(), c).ok());
     const QByteArray text = test::readBytes(file());
-    EXPECT_TRUE(text.contains("; the administrator's note\n"));
+    EXPECT_TRUE(text.contains("; the administrator's note\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("AdminPassword=4\nAdminPasswordLast=2027-01-04T01:12:29Z\n"));
     GameConfig back;
     ASSERT_TRUE(loadGameConfig(dir(), back).ok());

@@ -117,6 +117,7 @@ TEST_F(AdminAttempts, WrongPasswordsMakeTheNextPromptWaitAndSayHowLong) {
     EXPECT_EQ(dialogs.shownTexts(),
               std::vector<QString>{
                   "Too many wrong attempts in a row. Wait 1 second before the next attempt."});
+    ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Stop);
     EXPECT_TRUE(dialogs.shown[0].beep);
     EXPECT_EQ(config.adminPasswordFailures.count, 3);

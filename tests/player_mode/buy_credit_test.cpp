@@ -110,6 +110,7 @@ TEST_F(Buy, NoPlayerBuysWhileTheBankHoldsAnotherPlayersCredit) {
     EXPECT_EQ(dialogs.shownTexts(),
               std::vector<QString>{"The bank holds $10.00 bought by Ann (position 2). It must be "
                                    "cashed in before another player can buy."});
+    ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Stop);
     expectNothingChanged(memBefore, 2);
 

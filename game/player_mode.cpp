@@ -9,6 +9,7 @@
 #include "ui/buy_panel.h"
 #include "ui/buy_window.h"
 #include "ui/cash_in_window.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/player_info_window.h"
 #include "ui/slots_window.h"
 
@@ -52,7 +53,12 @@ PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialo
       m_dialogs(dialogs, [this] { RepaintMachine(); }),
       m_bank(machine),
       m_context(file, m_state, m_bank, m_setup.dataDir, m_setup.passwordCost,
-                m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()) {
+                m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()),
+      m_adminDelay(config.adminPasswordFailures, *m_clock,
+                   [this](const FailedAttempts&) { storeFailedAttempts(); }),
+      m_accessCodeDelay(config.accessCodeFailures, *m_clock,
+                        [this](const FailedAttempts&) { storeFailedAttempts(); }) {
+    m_context.setAccessCodeDelay(&m_accessCodeDelay);
     const QDir reports(m_setup.dataDir.filePath(QString::fromLatin1(kReportsFolderName)));
     for (std::size_t k = 0; k < kReportKinds; ++k) {
         auto& printer = m_printers[k];
@@ -95,7 +101,8 @@ void PlayerMode::AdminMenu() {
     const PasswordRefresh refresh{m_setup.passwordCost, [this](const GameConfig& config) {
                                       return saveMasterPasswordHash(m_setup.dataDir, config);
                                   }};
-    if (!requestAdministration(m_context.file(), m_config, m_dialogs, refresh)) return;
+    if (!requestAdministration(m_context.file(), m_config, m_dialogs, refresh, &m_adminDelay))
+        return;
     // Told at every opening while it holds: the administrator is the one who answers for the
     // books, and a player at the machine should not be alarmed by it.
     if (!m_admin)
@@ -110,7 +117,8 @@ void PlayerMode::PlayerInfoMenu() {
     const std::optional<PlayerSummary> summary = requestPlayerInfo(m_context, m_dialogs);
     if (!summary) return;
     // Reopened rather than raised: the values are read when the window opens.
-    delete m_info;
+    deleteWhenNoBoxIsOpen(m_info);
+    m_info.clear();
     raiseOrOpen<PlayerInfoWindow>(
         m_info, [this, &summary] { return new PlayerInfoWindow(*this, *summary, &m_window); });
 }
@@ -125,7 +133,8 @@ void PlayerMode::panelReleased(int button) {
             if (!cashInPressed(m_context, m_dialogs)) break;
             setMessageLine(QString::fromLatin1(kCashInMessageLine));
             // Reopened rather than raised: its figures are those of the moment it opens.
-            delete m_cashIn;
+            deleteWhenNoBoxIsOpen(m_cashIn);
+            m_cashIn.clear();
             raiseOrOpen<CashInWindow>(m_cashIn,
                                       [this] { return new CashInWindow(*this, &m_window); });
             break;
@@ -142,6 +151,12 @@ PlayerInfoWindow* PlayerMode::playerInfoWindow() const { return m_info; }
 Printer& PlayerMode::printer(ReportKind kind) {
     if (m_printerOverride) return *m_printerOverride;
     return *m_printers[std::size_t(kind)];
+}
+
+void PlayerMode::storeFailedAttempts() {
+    // Not told when it fails: the wait holds in memory for this run all the same, and a box
+    // at every wrong guess would only help the one guessing.
+    (void)saveFailedAttempts(m_setup.dataDir, m_config);
 }
 
 void PlayerMode::tellPdfPath(const QString& path) {

@@ -89,6 +89,7 @@ private:
     template <typename W>
     void raiseOrOpen(QPointer<W>& slot, std::function<W*()> make);
     void tellPdfPath(const QString& path);
+    void storeFailedAttempts();
 
     SlotsWindow& m_window;
     GameConfig& m_config;
@@ -100,6 +101,9 @@ private:
     MachineBank m_bank;
     PlayerModeState m_state;
     PlayerContext m_context;
+    // Wrong administration passwords and access codes in a row, kept in zorbix.conf.
+    AttemptDelay m_adminDelay;
+    AttemptDelay m_accessCodeDelay;
     std::array<std::unique_ptr<ModulePrinter>, kReportKinds> m_printers;
     QString m_booksWarning;
     QString m_startWarning;

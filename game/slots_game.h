@@ -135,6 +135,7 @@ private:
     void readMachineFile(MachineSettings& stored);
     bool readPlayerFile();
     void reportNoPlayerTable(const QString& why);
+    void reportSharedAccessCodes();
     void bindSounds();
     void makePlayerFile();
     void connectMenu();

@@ -7,6 +7,7 @@
 #include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "game/slots_game.h"
+#include "player_mode/access_code.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "ui/platform/background_work.h"
@@ -127,7 +128,10 @@ bool SlotsGame::readPlayerFile() {
     if (m_playerFileMissing) return true;
     const Status read = ReadPlayerFile(m_dataDir, m_config.initialAdminPassword, m_playerFile,
                                        m_setup.passwordCost);
-    if (read.ok()) return true;
+    if (read.ok()) {
+        reportSharedAccessCodes();
+        return true;
+    }
     if (existed) {
         m_dialogs.beep();
         // Starting anyway would let the next write replace the player table with an empty one.
@@ -139,6 +143,13 @@ bool SlotsGame::readPlayerFile() {
     }
     reportNoPlayerTable(read.error);
     return true;
+}
+
+void SlotsGame::reportSharedAccessCodes() {
+    const QString shared = sharedAccessCodesText(m_playerFile.players);
+    if (shared.isEmpty()) return;
+    m_dialogs.beep();
+    m_dialogs.message(kTitle, shared, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void SlotsGame::reportNoPlayerTable(const QString& why) {

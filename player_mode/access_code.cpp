@@ -1,5 +1,7 @@
 #include "player_mode/access_code.h"
 
+#include <QStringList>
+
 namespace zorbix {
 
 namespace {
@@ -32,6 +34,23 @@ QString GenerateAccessCode(RandomSource& random) {
             code += drawLetter(random, u'A', u"O");
     }
     return code;
+}
+
+QString sharedAccessCodesText(const PlayerTable& players) {
+    const std::vector<std::vector<int>> groups = players.sharedAccessCodes();
+    if (groups.empty()) return {};
+    QStringList shared;
+    for (const std::vector<int>& group : groups) {
+        QStringList positions;
+        for (int p : group) positions << QString::number(p);
+        const QString last = positions.takeLast();
+        shared << positions.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    }
+    return QStringLiteral(
+               "In settings.ini more than one player has the same access code (positions %1). "
+               "Buy refuses such a code until each of these players has one of their own: "
+               "change it in the file while the game is not running.")
+        .arg(shared.join(QStringLiteral("; ")));
 }
 
 }  // namespace zorbix

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "engine/random.h"
+#include "players/player_table.h"
 
 namespace zorbix {
 
@@ -14,5 +15,10 @@ inline constexpr int kAccessCodeLength = 7;
 // the character within its class, redrawn within the class when it is an excluded one. The
 // class weights are kept as they are, so the mix of digits and letters stays as players know.
 QString GenerateAccessCode(RandomSource& random);
+
+// The game never gives two players one code, but a settings.ini edited by hand can. Such a
+// code buys nothing (Buy cannot tell whose debt to raise); this says which positions share
+// one and how to mend it, empty when none do.
+QString sharedAccessCodesText(const PlayerTable& players);
 
 }  // namespace zorbix

@@ -4,13 +4,11 @@
 
 namespace zorbix {
 
-TextPrompt adminPasswordPrompt() {
-    return {QString::fromLatin1(kAdminPromptText), QString::fromLatin1(kAdminTitle), false};
-}
+namespace {
 
-AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& config,
-                           Dialogs& dialogs, const std::optional<PasswordRefresh>& refresh) {
-    if (entry.isEmpty()) return AdminEntry::Ignored;
+// Which of the two passwords the entry opens with, if any; a weak hash of it is renewed.
+AdminEntry judgeEntry(const QString& entry, PlayerFile& file, GameConfig& config, Dialogs& dialogs,
+                      const std::optional<PasswordRefresh>& refresh) {
     if (verifyMasterPassword(config, entry)) {
         if (refresh && strengthenMasterPassword(config, entry, refresh->cost) &&
             refresh->storeMaster) {
@@ -24,15 +22,44 @@ AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& c
         if (refresh) strengthenAdminPassword(file, entry, refresh->cost);
         return AdminEntry::Opened;
     }
-    showNotice(dialogs, {QString::fromLatin1(kIncorrectPasswordText), MessageIcon::Stop,
-                         QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
+    return AdminEntry::Refused;
+}
+
+}  // namespace
+
+TextPrompt adminPasswordPrompt() {
+    return {QString::fromLatin1(kAdminPromptText), QString::fromLatin1(kAdminTitle), false};
+}
+
+AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& config,
+                           Dialogs& dialogs, const std::optional<PasswordRefresh>& refresh,
+                           AttemptDelay* delay) {
+    if (entry.isEmpty()) return AdminEntry::Ignored;
+    const AdminEntry judged = judgeEntry(entry, file, config, dialogs, refresh);
+    if (judged == AdminEntry::Opened) {
+        if (delay) delay->succeeded();
+        return judged;
+    }
+    QString text = QString::fromLatin1(kIncorrectPasswordText);
+    if (delay)
+        if (const std::int64_t wait = delay->failed(); wait > 0)
+            text += QString::fromLatin1(kLineBreak) + QString::fromLatin1(kLineBreak) +
+                    waitSentence(wait);
+    showNotice(dialogs, {text, MessageIcon::Stop, QString::fromLatin1(kAdminTitle),
+                         MessageButtons::Ok, true});
     return AdminEntry::Refused;
 }
 
 bool requestAdministration(PlayerFile& file, GameConfig& config, Dialogs& dialogs,
-                           const std::optional<PasswordRefresh>& refresh) {
+                           const std::optional<PasswordRefresh>& refresh, AttemptDelay* delay) {
+    if (delay)
+        if (const std::int64_t wait = delay->secondsToWait(); wait > 0) {
+            showNotice(dialogs, {tooSoonText(wait), MessageIcon::Stop,
+                                 QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
+            return false;
+        }
     const QString entry = askText(dialogs, adminPasswordPrompt());
-    return checkAdminEntry(entry, file, config, dialogs, refresh) == AdminEntry::Opened;
+    return checkAdminEntry(entry, file, config, dialogs, refresh, delay) == AdminEntry::Opened;
 }
 
 }  // namespace zorbix

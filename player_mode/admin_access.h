@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "player_mode/attempt_delay.h"
 #include "player_mode/notice.h"
 #include "settings/game_config.h"
 #include "settings/player_file.h"
@@ -36,13 +37,17 @@ struct PasswordRefresh {
 // the stored password opens, anything else shows the incorrect-password message. Both
 // comparisons are exact. With `refresh`, a weak hash of the password that opened is renewed;
 // a master hash that cannot be stored is reported, and administration opens all the same.
+// With `delay`, a wrong entry is counted and the message ends with the wait it now imposes,
+// and an opening ends the count.
 AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& config,
                            Dialogs& dialogs,
-                           const std::optional<PasswordRefresh>& refresh = std::nullopt);
+                           const std::optional<PasswordRefresh>& refresh = std::nullopt,
+                           AttemptDelay* delay = nullptr);
 
 // The whole menu command: asks for the password and checks it. True when the administration
-// window is to open.
+// window is to open. While `delay` imposes a wait, no prompt opens: the wait is told instead.
 bool requestAdministration(PlayerFile& file, GameConfig& config, Dialogs& dialogs,
-                           const std::optional<PasswordRefresh>& refresh = std::nullopt);
+                           const std::optional<PasswordRefresh>& refresh = std::nullopt,
+                           AttemptDelay* delay = nullptr);
 
 }  // namespace zorbix

@@ -17,18 +17,55 @@ const char* amountRefusal(MoneyError error) {
     return kAmountNotANumberText;
 }
 
+constexpr std::int64_t kUnitsPerCent = Money::kScale / 100;
+
+// Why buyer `p` may not buy now: the bank holds money someone else bought and has not cashed
+// in. Empty when the bank is empty or the buyer's own.
+QString bankHeldText(const PlayerContext& ctx, int p) {
+    const Money bank = ctx.bank().balance();
+    const int active = ctx.state().activePlayer;
+    if (bank <= Money() || active == p) return {};
+    const QString amount = QString::fromStdString(formatMoney(bank));
+    const PlayerEntry& holder = ctx.players().entry(active);
+    if (active == 0 || holder.name.isEmpty()) return QString::fromLatin1(kBankHeldText).arg(amount);
+    return QString::fromLatin1(kBankHeldByPlayerText)
+        .arg(amount, holder.name, QString::number(active));
+}
+
 }  // namespace
 
 BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString& amountText,
                     Dialogs& dialogs) {
-    const std::optional<int> found = ctx.players().findByAccessCode(accessCode);
-    if (!found) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidAccessText)));
-        BuyResult closed;
-        closed.closeWindow = true;
+    BuyResult closed;
+    closed.closeWindow = true;
+    AttemptDelay* delay = ctx.accessCodeDelay();
+    if (delay)
+        if (const std::int64_t wait = delay->secondsToWait(); wait > 0) {
+            showNotice(dialogs, errorNotice(tooSoonText(wait)));
+            return {};
+        }
+    const std::vector<int> holders = ctx.players().positionsWithAccessCode(accessCode);
+    if (holders.empty()) {
+        QString text = QString::fromLatin1(kInvalidAccessText);
+        if (delay)
+            if (const std::int64_t wait = delay->failed(); wait > 0)
+                text += QString::fromLatin1(kLineBreak) + QString::fromLatin1(kLineBreak) +
+                        waitSentence(wait);
+        showNotice(dialogs, errorNotice(text));
         return closed;
     }
-    const int p = *found;
+    // A code that was right is no guess, whatever happens to the purchase.
+    if (delay) delay->succeeded();
+    if (holders.size() > 1) {
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kSharedCodeText)));
+        return closed;
+    }
+    const int p = holders.front();
+
+    if (const QString held = bankHeldText(ctx, p); !held.isEmpty()) {
+        showNotice(dialogs, errorNotice(held));
+        return closed;
+    }
 
     const MoneyParse parsed = parseMoney(amountText.toStdString());
     if (!parsed) {
@@ -36,6 +73,16 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
         return {};
     }
     const Money amount = *parsed.value;
+    // Only money paid in: nothing, a refund of the player's own debt or a fraction of a cent
+    // is no purchase.
+    if (amount.units() % kUnitsPerCent != 0) {
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kAmountTooPreciseText)));
+        return {};
+    }
+    if (amount <= Money()) {
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kAmountNotPositiveText)));
+        return {};
+    }
     const PlayerEntry& entry = ctx.players().entry(p);
     const std::optional<Money> debt = entry.debt.checkedAdd(amount);
     std::optional<Money> bank = ctx.bank().balance().checkedAdd(amount);

@@ -16,8 +16,19 @@ inline constexpr char kInvalidAccessText[] = "Invalid Access Number";
 inline constexpr char kOverLimitText[] = "Over credit limit....Lower amount";
 inline constexpr char kAmountNotANumberText[] =
     "Please enter the amount as a number, for example 25 or 12.50.";
-inline constexpr char kAmountTooPreciseText[] = "The amount can have at most four decimal places.";
+inline constexpr char kAmountTooPreciseText[] = "The amount can have at most two decimal places.";
 inline constexpr char kAmountOutOfRangeText[] = "The amount is too large.";
+inline constexpr char kAmountNotPositiveText[] = "The amount must be more than $0.00.";
+// %1 the bank, %2 the player's name, %3 the position.
+inline constexpr char kBankHeldByPlayerText[] =
+    "The bank holds %1 bought by %2 (position %3). It must be cashed in before another player "
+    "can buy.";
+inline constexpr char kBankHeldText[] =
+    "The bank holds %1 that has not been cashed in. It must be cashed in before another player "
+    "can buy.";
+inline constexpr char kSharedCodeText[] =
+    "This access code belongs to more than one player, so it cannot be used. The administrator "
+    "must give each of them a code of their own.";
 
 struct BuyResult {
     bool closeWindow = false;
@@ -29,15 +40,22 @@ struct BuyResult {
 };
 
 // OK of the Buy window with the two entries as typed.
-//  - no used position has this code (an empty entry included): message, window closes;
-//  - the amount is no number, has more than four decimals or is out of range: message, the
+//  - while the context's access-code delay imposes a wait: message, window stays open, the
+//    code is not looked at;
+//  - no used position has this code (an empty entry included): counted as a wrong code,
+//    message (with the wait it now imposes), window closes;
+//  - more than one used position has it: message, window closes;
+//  - the bank holds credit that another player bought (or nobody, after that player was
+//    deleted) and has not cashed in: message, window closes;
+//  - the amount is no number, not whole cents, not above zero or out of range: message, the
 //    window stays open for a correction;
 //  - amount + debt above the limit: message, window stays open;
 //  - otherwise debt and bank rise by the amount, the buyer becomes the active player and the
 //    file is written. If the write fails nothing of the purchase remains and the error is
 //    shown; the window stays open.
 // Only a successful purchase changes the active player, so a refused attempt with someone
-// else's code never redirects the next cash-in to that player.
+// else's code never redirects the next cash-in to that player, and a player never becomes
+// active over a bank that is someone else's to cash in.
 BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString& amountText,
                     Dialogs& dialogs);
 

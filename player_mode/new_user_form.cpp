@@ -11,6 +11,10 @@ namespace {
 
 MoneyParse parse(const QString& text) { return parseMoney(text.toStdString()); }
 
+// Among some 10^12 codes a hundred players' meet about once in 10^9 tables; a thousand taken
+// codes in a row come only from a broken random source.
+constexpr int kMaxCodeDraws = 1000;
+
 }  // namespace
 
 NewUserForm::NewUserForm(PlayerContext& ctx, RandomSource& random)
@@ -18,8 +22,15 @@ NewUserForm::NewUserForm(PlayerContext& ctx, RandomSource& random)
     if (m_position < PlayerTable::kFirstPosition || m_position > PlayerTable::kLastPosition)
         throw std::out_of_range("the add/modify window needs a position 1..100");
     if (m_modify) return;
-    // The code belongs to the position from this moment, before OK.
+    // The code belongs to the position from this moment, before OK. A code another position
+    // holds (or was just drawn for another add window) is drawn again: a purchase with it
+    // could not tell the two players apart.
     m_code = GenerateAccessCode(random);
+    for (int redrawn = 0; m_ctx.players().accessCodeTaken(m_code, m_position); ++redrawn) {
+        if (redrawn == kMaxCodeDraws)
+            throw std::runtime_error("the random source keeps drawing access codes in use");
+        m_code = GenerateAccessCode(random);
+    }
     m_ctx.players().entry(m_position).accessCode = m_code;
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <vector>
 
+#include "player_mode/attempt_delay.h"
 #include "player_mode/bank.h"
 #include "player_mode/money_log.h"
 #include "player_mode/player_mode_state.h"
@@ -52,6 +53,10 @@ public:
     // it stands now is taken as the one on disk.
     void setMoneyLog(MoneyLog* log);
 
+    // The wait that wrong access codes at Buy impose (null: none).
+    AttemptDelay* accessCodeDelay() const { return m_accessCodeDelay; }
+    void setAccessCodeDelay(AttemptDelay* delay) { m_accessCodeDelay = delay; }
+
 private:
     PlayerFile& m_file;
     PlayerModeState& m_state;
@@ -60,6 +65,7 @@ private:
     PasswordCost m_cost;
     FileWriteOps& m_ops;
     MoneyLog* m_log = nullptr;
+    AttemptDelay* m_accessCodeDelay = nullptr;
     PlayerTable m_stored;  // the table as last stored, while there is a money log
 };
 

@@ -35,4 +35,29 @@ std::optional<int> PlayerTable::findByAccessCode(QStringView code) const {
     return std::nullopt;
 }
 
+std::vector<int> PlayerTable::positionsWithAccessCode(QStringView code) const {
+    std::vector<int> found;
+    if (code.isEmpty()) return found;
+    for (int p = kFirstPosition; p <= kLastPosition; ++p) {
+        const PlayerEntry& e = m_entries[std::size_t(p)];
+        if (!e.name.isEmpty() && e.accessCode == code) found.push_back(p);
+    }
+    return found;
+}
+
+std::vector<std::vector<int>> PlayerTable::sharedAccessCodes() const {
+    std::vector<std::vector<int>> groups;
+    for (int p = kFirstPosition; p <= kLastPosition; ++p) {
+        const std::vector<int> same = positionsWithAccessCode(m_entries[std::size_t(p)].accessCode);
+        if (same.size() > 1 && same.front() == p) groups.push_back(same);
+    }
+    return groups;
+}
+
+bool PlayerTable::accessCodeTaken(QStringView code, int except) const {
+    for (int p = kFirstPosition; p <= kLastPosition; ++p)
+        if (p != except && m_entries[std::size_t(p)].accessCode == code) return true;
+    return false;
+}
+
 }  // namespace zorbix

@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/money.h"
 
@@ -37,6 +38,15 @@ public:
     // The lowest stored position whose code equals `code` exactly. Only a used position with a
     // non-empty code can match, so an empty entry never reaches an unused position.
     std::optional<int> findByAccessCode(QStringView code) const;
+    // Every used position whose code equals `code` exactly, lowest first: more than one means
+    // the code cannot tell its players apart.
+    std::vector<int> positionsWithAccessCode(QStringView code) const;
+    // The groups of used positions that share one code, each lowest first, in the order of
+    // their lowest position.
+    std::vector<std::vector<int>> sharedAccessCodes() const;
+    // True when a position other than `except` holds `code`, used or not: a code drawn for an
+    // add window still open is taken too.
+    bool accessCodeTaken(QStringView code, int except) const;
 
     bool operator==(const PlayerTable&) const = default;
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "product/product.h"
 #include "session/limit_entry.h"
@@ -21,6 +22,11 @@ constexpr char kVolumeName[] = "MasterVolume";
 constexpr char kFairPlaySection[] = "FairPlay";
 constexpr char kDisplaySection[] = "Display";
 constexpr char kReducedMotionName[] = "ReducedMotion";
+constexpr char kAttemptsSection[] = "FailedAttempts";
+constexpr char kAdminAttemptsName[] = "AdminPassword";
+constexpr char kCodeAttemptsName[] = "AccessCode";
+// A count beyond this waits no longer than this does.
+constexpr int kMaxCountedFailures = 1000000;
 
 QString configPath(const QDir& dataDir) {
     return dataDir.filePath(QString::fromLatin1(kConfigFileName));
@@ -99,12 +105,27 @@ std::optional<QString> valueIn(QByteArrayView bytes, QByteArrayView name,
     return found;
 }
 
+// The 1-based line that opens `section` a second time; 0 when it opens once or not at all.
+int secondSectionLine(QByteArrayView bytes, QByteArrayView section) {
+    const QList<QByteArrayView> lines = linesOf(bytes);
+    bool seen = false;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (sectionOf(lines[n]) != section) continue;
+        if (seen) return int(n) + 1;
+        seen = true;
+    }
+    return 0;
+}
+
 // An INI reader that skips what it cannot parse can drop a section header and with it the
 // line that turns the master password off; this one refuses the whole file instead.
 QString formFault(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    (void)utf8.decode(bytes);
-    if (utf8.hasError() || bytes.contains('\0')) return QStringLiteral("it is not UTF-8 text");
+    // The decoder decodes only when its result is taken, so the text is kept and checked;
+    // stateless, so a sequence cut off at the end is an error rather than awaited input.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || text.contains(QChar(u'\0')))
+        return QStringLiteral("it is not UTF-8 text");
     const QList<QByteArrayView> lines = linesOf(bytes);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QByteArrayView line = lines[n].trimmed();
@@ -197,11 +218,60 @@ QByteArray soundSection(int masterVolume) {
     return text;
 }
 
+// "<name>=3" and "<name>Last=2027-01-04T01:12:29Z". A count that is no number reads as none;
+// a time that is none leaves the count to lengthen the next wait without one of its own.
+FailedAttempts readAttempts(QByteArrayView bytes, const QByteArray& name) {
+    FailedAttempts a;
+    bool isNumber = false;
+    const int count =
+        valueIn(bytes, name, kAttemptsSection).value_or(QString()).trimmed().toInt(&isNumber);
+    if (!isNumber || count <= 0) return a;
+    a.count = std::min(count, kMaxCountedFailures);
+    a.last = QDateTime::fromString(
+        valueIn(bytes, name + "Last", kAttemptsSection).value_or(QString()).trimmed(), Qt::ISODate);
+    return a;
+}
+
+QByteArray attemptsLines(const QByteArray& name, const FailedAttempts& a) {
+    const QByteArray last =
+        a.count > 0 && a.last.isValid() ? a.last.toUTC().toString(Qt::ISODate).toLatin1() : "";
+    return name + '=' + QByteArray::number(a.count) + '\n' + name + "Last=" + last + '\n';
+}
+
+QByteArray attemptsSection(const GameConfig& config) {
+    QByteArray text;
+    text += QByteArray("[") + kAttemptsSection + "]\n";
+    text += "; Wrong administration passwords and Buy access codes in a row, and when the last\n";
+    text += "; one was typed; each makes the next try wait longer. 0 lifts the wait.\n";
+    text += attemptsLines(kAdminAttemptsName, config.adminPasswordFailures);
+    text += attemptsLines(kCodeAttemptsName, config.accessCodeFailures);
+    return text;
+}
+
 int readMasterVolume(QByteArrayView bytes) {
     bool whole = false;
     const int volume =
         valueIn(bytes, kVolumeName, kSoundSection).value_or(QString()).trimmed().toInt(&whole);
     return whole && isVolume(volume) ? volume : kFullVolume;
+}
+
+// Why the text of a zorbix.conf cannot be taken as it stands; empty when it can.
+QString damageOf(QByteArrayView bytes) {
+    if (QString why = formFault(bytes); !why.isEmpty()) return why;
+    // Which of two sections would decide who can open administration is a guess; neither is
+    // taken.
+    if (const int line = secondSectionLine(bytes, kSectionName); line > 0)
+        return QStringLiteral("line %1 opens a second [%2] section")
+            .arg(line)
+            .arg(QLatin1String(kSectionName));
+    const std::optional<QString> master = valueIn(bytes, kMasterName);
+    if (!master)
+        return QStringLiteral("its [%1] section has no %2 line")
+            .arg(QLatin1String(kSectionName), QLatin1String(kMasterName));
+    if (const QString fault = StoredPassword::fromStoredText(master->trimmed()).fault();
+        !fault.isEmpty())
+        return QStringLiteral("the master password hash ") + fault;
+    return {};
 }
 
 // The whole of an existing zorbix.conf, read before one of its parts is rewritten; a file that
@@ -256,8 +326,8 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
         out = defaults;
         return created;
     }
-    // From here on the file exists: whatever is wrong with it must not bring back the shipped
-    // master password that the administrator may have turned off in it.
+    // From here on the file exists: whatever is wrong with it must not turn on a master
+    // password that the administrator may have turned off in it.
     auto damaged = [&out, &shown](const QString& why) {
         out.masterPassword = StoredPassword();
         return Status::failure(
@@ -272,20 +342,16 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
         return damaged(QStringLiteral("it is larger than %1 bytes").arg(kConfigMaxBytes));
     const QByteArray bytes = file.read(kConfigMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) return damaged(file.errorString());
-    if (const QString why = formFault(bytes); !why.isEmpty()) return damaged(why);
-
+    if (const QString why = damageOf(bytes); !why.isEmpty()) return damaged(why);
     const std::optional<QString> master = valueIn(bytes, kMasterName);
-    if (!master)
-        return damaged(QStringLiteral("its [%1] section has no %2 line")
-                           .arg(QLatin1String(kSectionName), QLatin1String(kMasterName)));
     GameConfig config;
     if (auto v = valueIn(bytes, kInitialName); v && !v->isEmpty()) config.initialAdminPassword = *v;
     config.masterPassword = StoredPassword::fromStoredText(master->trimmed());
     config.masterVolume = readMasterVolume(bytes);
     config.fairPlay = readFairPlay(bytes);
     config.reducedMotion = flag(bytes, kReducedMotionName, false, kDisplaySection);
-    if (const QString fault = config.masterPassword.fault(); !fault.isEmpty())
-        return damaged(QStringLiteral("the master password hash ") + fault);
+    config.adminPasswordFailures = readAttempts(bytes, kAdminAttemptsName);
+    config.accessCodeFailures = readAttempts(bytes, kCodeAttemptsName);
     out = config;
     return Status::success();
 }
@@ -302,6 +368,7 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += soundSection(config.masterVolume);
     text += fairPlaySection(config.fairPlay);
     text += displaySection(config);
+    text += attemptsSection(config);
     return writeFileAtomically(configPath(dataDir), text, ops);
 }
 
@@ -345,6 +412,19 @@ Status saveMasterVolume(const QDir& dataDir, const GameConfig& config, FileWrite
 
 Status saveDisplay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
     return replaceSection(dataDir, config, kDisplaySection, displaySection(config), ops);
+}
+
+Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    // A file that could not be taken is left for the administrator to mend as it is.
+    const QString path = configPath(dataDir);
+    if (QFileInfo(path).exists()) {
+        QByteArray bytes;
+        if (Status read = readForRewrite(path, bytes); !read.ok()) return read;
+        if (const QString why = damageOf(bytes); !why.isEmpty())
+            return Status::failure(
+                QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), why));
+    }
+    return replaceSection(dataDir, config, kAttemptsSection, attemptsSection(config), ops);
 }
 
 }  // namespace zorbix

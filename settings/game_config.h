@@ -15,13 +15,17 @@
 //                          CelebrateOnlyRealWins
 //   [Display]
 //   ReducedMotion          true: the reels and wins are drawn without blur, bounce or blinking
+//   [FailedAttempts]       wrong administration passwords and Buy access codes in a row and
+//                          the time of the last one, so the wait they impose outlasts a restart
 //
-// A missing file is created with the defaults, so the administrator finds the switches there.
+// A missing file is created with the defaults, so the administrator finds the switches there;
+// the master password is off in it. An existing file keeps whatever it says.
 // A missing or empty InitialAdminPassword takes its default, since an empty password could
 // never be entered at the prompt. The master password fails closed: a file that exists but
-// cannot be read, is not in INI form, lacks the MasterPasswordHash line or holds a hash that
-// is refused turns it off, never back to the shipped default.
+// cannot be read, is not in INI form, has a second [Administration] section, lacks the
+// MasterPasswordHash line or holds a hash that is refused turns it off.
 
+#include <QDateTime>
 #include <QDir>
 #include <QString>
 
@@ -35,24 +39,31 @@ namespace zorbix {
 
 inline constexpr char kConfigFileName[] = "zorbix.conf";
 inline constexpr char kDefaultInitialAdminPassword[] = "brix";
-// The master password the game has always shipped with, hashed with the interactive limits.
-inline constexpr char kDefaultMasterPasswordHash[] =
-    "$argon2id$v=19$m=65536,t=2,p=1$VeaAtehQuLFkuxWVGVzKhw$uXyuXHlEaecocq1xYaOYfhiMlk2mbDedMK6GK+"
-    "uhbTE";
 // A hand-edited configuration is a few lines; anything this large is not one.
 inline constexpr qint64 kConfigMaxBytes = 64 * 1024;
+
+// Wrong entries of one secret in a row; the wait before the next try grows with `count`.
+struct FailedAttempts {
+    int count = 0;
+    QDateTime last;  // the last wrong entry; invalid when there was none
+
+    bool operator==(const FailedAttempts&) const = default;
+};
 
 struct GameConfig {
     // Not a secret: the wrong-password message tells it to everyone, hence kept in clear.
     QString initialAdminPassword = QString::fromLatin1(kDefaultInitialAdminPassword);
-    // Empty: no master password. A clear-text value typed in by hand is accepted as well.
-    StoredPassword masterPassword =
-        StoredPassword::fromStoredText(QString::fromLatin1(kDefaultMasterPasswordHash));
+    // Empty: no master password, as a new installation starts: a password that opened every
+    // machine would be known to everyone who has read one. The operator turns it on in the
+    // file; a clear-text value typed in by hand is accepted and hashed at its first use.
+    StoredPassword masterPassword;
     // Options > Volume; the players' own choice, remembered between runs.
     int masterVolume = kFullVolume;
     // A value that is not one of the choices reads as its default.
     FairPlayOptions fairPlay;
     bool reducedMotion = false;
+    FailedAttempts adminPasswordFailures;
+    FailedAttempts accessCodeFailures;
 
     bool operator==(const GameConfig&) const = default;
 };
@@ -79,5 +90,9 @@ Status saveMasterVolume(const QDir& dataDir, const GameConfig& config,
 // The same for the [Display] section.
 Status saveDisplay(const QDir& dataDir, const GameConfig& config,
                    FileWriteOps& ops = defaultFileWriteOps());
+// The same for the [FailedAttempts] section, except that a file that loadGameConfig would
+// refuse is left as it is.
+Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config,
+                          FileWriteOps& ops = defaultFileWriteOps());
 
 }  // namespace zorbix

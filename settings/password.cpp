@@ -61,8 +61,13 @@ std::optional<HashParameters> parametersOf(const QString& stored) {
     if (stored.size() >= qsizetype(crypto_pwhash_STRBYTES)) return std::nullopt;
     const QByteArray bytes = stored.toLatin1();
     QByteArrayView rest(bytes);
-    if (!rest.startsWith(StoredPassword::kHashPrefix)) return std::nullopt;
-    rest = rest.sliced(qsizetype(sizeof StoredPassword::kHashPrefix) - 1);
+    // The two variants libsodium checks.
+    if (rest.startsWith(StoredPassword::kHashPrefix))
+        rest = rest.sliced(qsizetype(sizeof StoredPassword::kHashPrefix) - 1);
+    else if (rest.startsWith(StoredPassword::kArgon2iPrefix))
+        rest = rest.sliced(qsizetype(sizeof StoredPassword::kArgon2iPrefix) - 1);
+    else
+        return std::nullopt;
     HashParameters p;
     if (!takeNumber(rest, 'v', p.version) || !takeChar(rest, '$') ||
         !takeNumber(rest, 'm', p.memoryKiB) || !takeChar(rest, ',') ||
@@ -106,7 +111,7 @@ std::optional<StoredPassword> StoredPassword::hash(const QString& plain, Passwor
     return StoredPassword(QString::fromLatin1(out));
 }
 
-bool StoredPassword::isHashed() const { return m_text.startsWith(QLatin1String(kHashPrefix)); }
+bool StoredPassword::isHashed() const { return m_text.startsWith(QLatin1String(kArgon2Prefix)); }
 
 QString StoredPassword::fault() const {
     if (!isHashed()) return {};

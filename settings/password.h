@@ -1,6 +1,8 @@
 #pragma once
 // Passwords as the game keeps them: an Argon2id hash string, or, from a file written by an
 // older version, the password itself in clear, which is still accepted until it is rehashed.
+// An Argon2i hash in libsodium's form (another tool's) is checked as well; text that starts
+// like any Argon2 hash is never taken for a password in clear.
 
 #include <QString>
 #include <cstddef>
@@ -22,10 +24,13 @@ struct PasswordCost {
 class StoredPassword {
 public:
     static constexpr char kHashPrefix[] = "$argon2id$";
+    static constexpr char kArgon2iPrefix[] = "$argon2i$";
+    // What every Argon2 variant's hash starts with.
+    static constexpr char kArgon2Prefix[] = "$argon2";
 
     StoredPassword() = default;  // no password: nothing matches
-    // Takes the text as found in a file: a hash when it starts with the Argon2id prefix,
-    // otherwise a clear-text password from an older file.
+    // Takes the text as found in a file: a hash when it starts like an Argon2 hash, otherwise
+    // a clear-text password from an older file.
     static StoredPassword fromStoredText(QString text);
     // Empty when hashing fails (out of memory) or libsodium cannot start.
     static std::optional<StoredPassword> hash(const QString& plain, PasswordCost cost);
@@ -33,8 +38,8 @@ public:
     bool isHashed() const;
     bool isEmpty() const { return m_text.isEmpty(); }
     // Why a stored hash is refused, as a phrase after "the ... password hash": not in
-    // libsodium's Argon2id form, or costlier to check than libsodium's moderate limits allow
-    // (256 MiB, and memory times passes of 256 MiB times 3), so a damaged or crafted file
+    // libsodium's Argon2id (or Argon2i) form, or costlier to check than libsodium's moderate limits
+    // allow (256 MiB, and memory times passes of 256 MiB times 3), so a damaged or crafted file
     // cannot make a check take seconds or gigabytes. Empty when acceptable; clear text is.
     QString fault() const;
     // True when a check should make the hash again at `cost`: clear text, or a hash below

@@ -6,6 +6,7 @@
 
 #include "bad_input_rig.h"
 #include "settings/admin_passwords.h"
+#include "test_master_password.h"
 #include "ui/admin_window.h"
 
 using namespace zorbix;
@@ -87,8 +88,9 @@ private slots:
         };
         refused("leading blank", " Till-Key 7");
         refused("trailing blank", "Till-Key 7 ");
-        refused("master password and a line break", "quorvanex\r\n");
-        refused("master password and 9,991 more", tenThousand("quorvanex", u'x'));
+        refused("master password and a line break",
+                QString::fromLatin1(kTestMasterPassword) + "\r\n");
+        refused("master password and 9,991 more", tenThousand(kTestMasterPassword, u'x'));
         refused("the initial password", "brix");
     }
     void promptEntries() {
@@ -107,10 +109,11 @@ private slots:
             QCOMPARE(calls.at(calls.size() - 2).kind, QString("beep"));
             QCOMPARE(calls.last().title, QString("System Administration"));
             QCOMPARE(calls.last().icon, MessageIcon::Stop);
+            QVERIFY(rig.folder().value("zorbix.conf").contains("\nAdminPassword=1\n"));
         } else {
             QCOMPARE(rig.messages(), QStringList{kPrompt});
         }
-        QCOMPARE(rig.folder(), rig.before);
+        QCOMPARE(rig.folderApartFromAttempts(), rig.beforeApartFromAttempts());
         QCOMPARE(rig.file, loaded);
         QVERIFY(rig.dialogs.allAnswersUsed());
         // The menu asks again, and the right password opens administration.

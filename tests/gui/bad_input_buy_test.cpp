@@ -17,7 +17,8 @@ const QString kAnn = QStringLiteral("AB3X9QZ");
 const QString kInvalidAccess = QStringLiteral("Invalid Access Number");
 const QString kNotANumber =
     QStringLiteral("Please enter the amount as a number, for example 25 or 12.50.");
-const QString kTooPrecise = QStringLiteral("The amount can have at most four decimal places.");
+const QString kTooPrecise = QStringLiteral("The amount can have at most two decimal places.");
+const QString kNotPositive = QStringLiteral("The amount must be more than $0.00.");
 const QString kTooLarge = QStringLiteral("The amount is too large.");
 const QString kOverLimit = QStringLiteral("Over credit limit....Lower amount");
 
@@ -28,9 +29,15 @@ BuyWindow* openBuy(BadInputRig& rig) {
     return rig.mode->buyWindow();
 }
 
-// Nothing of a purchase happened: files, table, bank and active player as at the start.
-void verifyNothingBought(BadInputRig& rig, const PlayerTable& loaded, const QString& shownBank) {
-    QCOMPARE(rig.folder(), rig.before);
+// Nothing of a purchase happened: files, table, bank and active player as at the start; a wrong
+// code is only counted.
+void verifyNothingBought(BadInputRig& rig, const PlayerTable& loaded, const QString& shownBank,
+                         bool wrongCode = false) {
+    QCOMPARE(rig.folderApartFromAttempts(), rig.beforeApartFromAttempts());
+    if (wrongCode)
+        QVERIFY(rig.folder().value("zorbix.conf").contains("\nAccessCode=1\n"));
+    else
+        QCOMPARE(rig.folder(), rig.before);
     QCOMPARE(rig.file.players, loaded);
     QCOMPARE(rig.reread().players, loaded);
     QCOMPARE(rig.machine.bank(), Money());
@@ -109,7 +116,7 @@ private slots:
         QCOMPARE(rig.dialogs.calls().last().icon, MessageIcon::Stop);
         QVERIFY(!isOpen(rig.mode->buyWindow()));
         QCOMPARE(rig.messageLine(), QString("Buy"));
-        verifyNothingBought(rig, loaded, shownBank);
+        verifyNothingBought(rig, loaded, shownBank, true);
 
         // The panel still opens a working Buy window.
         w = openBuy(rig);
@@ -155,7 +162,8 @@ private slots:
         refused("名前", "名前", kNotANumber);
         refused("emoji", "💰", kNotANumber);
         refused("1e309", "1e309", kNotANumber);
-        bought("-0", "-0", "0");
+        refused("-0", "-0", kNotPositive);
+        refused("0", "0", kNotPositive);
         refused("99999999999999999999", "99999999999999999999", kTooLarge);
         QTest::newRow("-99999999999999999999") << "-99999999999999999999"
                                                << "-" + QString(19, u'9') << kTooLarge << QString();
@@ -168,10 +176,13 @@ private slots:
         refused("a lone point", ".", kNotANumber);
         refused("above the limit by far", "922337203685477", kOverLimit);
         // The debt would fall below the smallest amount there is.
-        refused("below the money range", "-922337203685477", kTooLarge);
-        bought("negative: lowers bank and debt", "-10", "-10");
+        refused("the bottom of the money range", "-922337203685477", kNotPositive);
+        refused("negative", "-10", kNotPositive);
+        refused("a fraction of a cent", "0.005", kTooPrecise);
+        refused("four decimals", "12.3456", kTooPrecise);
         bought("0.5", "0.5", "0.5");
-        bought("four decimals", "12.3456", "12.3456");
+        bought("one cent", "0.01", "0.01");
+        bought("trailing zeros", "12.5000", "12.5");
         bought("a plus sign", "+5", "5");
         bought("blanks round it", "  25  ", "25");
     }

@@ -40,6 +40,15 @@ struct BadInputRig : PlayerRig {
     }
 
     FolderBytes folder() const { return folderBytes(dir.path()); }
+    // The folder as it was or is, zorbix.conf's count of wrong entries left out: a wrong
+    // password or access code is counted there, and nothing else may change.
+    static FolderBytes apartFromAttempts(FolderBytes bytes) {
+        QByteArray& conf = bytes["zorbix.conf"];
+        if (const qsizetype at = conf.indexOf("[FailedAttempts]"); at >= 0) conf.truncate(at);
+        return bytes;
+    }
+    FolderBytes folderApartFromAttempts() const { return apartFromAttempts(folder()); }
+    FolderBytes beforeApartFromAttempts() const { return apartFromAttempts(before); }
 
     // settings.ini as the game would read it at the next start.
     PlayerFile reread() const {

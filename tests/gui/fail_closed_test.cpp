@@ -15,6 +15,7 @@
 #include "game_rig.h"
 #include "player_mode/admin_access.h"
 #include "player_mode/cash_in.h"
+#include "test_master_password.h"
 #include "tests/settings/file_mode_support.h"
 #include "ui/admin_window.h"
 #include "ui/platform/qt_dialogs.h"
@@ -51,6 +52,11 @@ private slots:
         QTest::newRow("binary garbage") << off + QByteArray::fromHex("00fffe9f80") << "UTF-8";
         QTest::newRow("the switch's section lost")
             << QByteArray("MasterPasswordHash=\n") << "no MasterPasswordHash line";
+        QTest::newRow("Latin-1 in a comment") << "; Jos\xe9\n" + off << "UTF-8";
+        QTest::newRow("a second section turning it on")
+            << off + "[Administration]\nMasterPasswordHash=\"" +
+                   QByteArray(kTestMasterPasswordHash) + "\"\n"
+            << "line 3 opens a second [Administration] section";
     }
     void damagedConfigKeepsTheMasterPasswordOff() {
         QFETCH(QByteArray, text);
@@ -70,8 +76,8 @@ private slots:
         QVERIFY2(shown[0].contains(says), qPrintable(shown[0]));
         QVERIFY2(shown[0].contains("master password is off"), qPrintable(shown[0]));
 
-        // The shipped master password is refused; the administrator's own still opens.
-        rig.dialogs.queue(std::optional<QString>("quorvanex"));
+        // The master password is refused; the administrator's own still opens.
+        rig.dialogs.queue(std::optional<QString>(kTestMasterPassword));
         rig.game.playerMode().AdminMenu();
         QVERIFY(!rig.game.playerMode().adminWindow());
         QVERIFY(messageTexts(rig.dialogs).last().startsWith("Incorrect Password"));

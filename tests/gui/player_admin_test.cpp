@@ -10,6 +10,7 @@
 #include "player_mode/admin_grid.h"
 #include "player_mode/new_user_form.h"
 #include "player_rig.h"
+#include "test_master_password.h"
 #include "ui/admin_window.h"
 #include "ui/new_user_window.h"
 
@@ -50,17 +51,18 @@ private slots:
         QTest::addColumn<bool>("opens");
         QTest::addColumn<bool>("refused");
         const std::optional<QString> none;
-        QTest::newRow("master") << std::optional<QString>("quorvanex") << true << true << false;
+        QTest::newRow("master") << std::optional<QString>(kTestMasterPassword) << true << true
+                                << false;
         QTest::newRow("stored") << std::optional<QString>(kFixturePassword) << true << true
                                 << false;
         QTest::newRow("stored, other case")
             << std::optional<QString>("till-key 7") << true << false << true;
         QTest::newRow("master in capitals")
-            << std::optional<QString>("QUORVANEX") << true << false << true;
+            << std::optional<QString>("KETTLE-MOTH 42") << true << false << true;
         QTest::newRow("cancel") << none << true << false << false;
         QTest::newRow("empty entry") << std::optional<QString>("") << true << false << false;
         QTest::newRow("master turned off")
-            << std::optional<QString>("quorvanex") << false << false << true;
+            << std::optional<QString>(kTestMasterPassword) << false << false << true;
         QTest::newRow("stored, master off")
             << std::optional<QString>(kFixturePassword) << false << true << false;
     }
@@ -88,6 +90,44 @@ private slots:
         } else {
             QCOMPARE(rig.messages(), QStringList({kPromptText}));
         }
+    }
+
+    // Wrong passwords in a row make the next prompt wait, and the wait outlasts a restart: the
+    // game that starts on the same folder reads the count back from zorbix.conf.
+    void theWaitAfterWrongPasswordsOutlastsARestart() {
+        PlayerRig rig;
+        for (const char* guess : {"guess 1", "guess 2", "guess 3"}) {
+            rig.dialogs.queue(std::optional<QString>(guess));
+            rig.mode->AdminMenu();
+        }
+        QCOMPARE(rig.messages().last(),
+                 kIncorrect + "\n\r\n\rWait 2 seconds before the next attempt.");
+
+        // The next start: a new player mode over the configuration as the file holds it.
+        rig.mode.reset();
+        GameConfig reread;
+        QVERIFY(loadGameConfig(QDir(rig.dir.path()), reread).ok());
+        QCOMPARE(reread.adminPasswordFailures.count, 3);
+        rig.config = reread;
+        PlayerModeSetup setup;
+        setup.dataDir = QDir(rig.dir.path());
+        setup.passwordCost = PasswordCost::minimum();
+        setup.clock = &rig.clock;
+        rig.mode = std::make_unique<PlayerMode>(rig.window, rig.machine, rig.dialogs, rig.file,
+                                                rig.config, rig.random, setup);
+        const qsizetype before = rig.dialogs.calls().size();
+        rig.mode->AdminMenu();  // no prompt: nothing queued for it
+        QCOMPARE(rig.dialogs.calls().last().text,
+                 QString("Too many wrong attempts in a row. Wait 2 seconds before the next "
+                         "attempt."));
+        for (qsizetype i = before; i < rig.dialogs.calls().size(); ++i)
+            QVERIFY(rig.dialogs.calls().at(i).kind != "getText");
+
+        rig.clock.advance(2);
+        QVERIFY(openAdmin(rig));
+        GameConfig cleared;
+        QVERIFY(loadGameConfig(QDir(rig.dir.path()), cleared).ok());
+        QCOMPARE(cleared.adminPasswordFailures, FailedAttempts{});
     }
 
     // The two buttons beyond the design (History..., Reports...) lie inside the window and

@@ -100,9 +100,16 @@ private slots:
         buy(rig, "AB3X9QZ", "10");
         QCOMPARE(rig.mode->state().activePlayer, std::int16_t(1));
         buy(rig, "Q7Q7Q7Q", "5000");  // position 37, limit 1000.1234
-        QCOMPARE(rig.messages().last(), QString("Over credit limit....Lower amount"));
+        QCOMPARE(rig.messages().last(), QString("The bank holds $10.00 bought by Ann Lee "
+                                                "(position 1). It must be cashed in before "
+                                                "another player can buy."));
         QCOMPARE(rig.mode->state().activePlayer, std::int16_t(1));
         QCOMPARE(rig.machine.bank(), Money::dollars(10));
+        // Over the limit with the bank empty: still nobody else becomes active.
+        rig.machine.setBank(Money());
+        buy(rig, "Q7Q7Q7Q", "5000");
+        QCOMPARE(rig.messages().last(), QString("Over credit limit....Lower amount"));
+        QCOMPARE(rig.mode->state().activePlayer, std::int16_t(1));
     }
 
     void anUnknownCodeClosesTheWindow() {

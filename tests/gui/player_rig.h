@@ -20,6 +20,7 @@
 #include "recording_machine_view.h"
 #include "recording_sound_bank.h"
 #include "settings/admin_passwords.h"
+#include "test_master_password.h"
 #include "ui/pictures.h"
 #include "ui/slots_window.h"
 
@@ -36,7 +37,7 @@ struct PlayerRig {
         const Status read =
             ReadPlayerFile(QDir(dir.path()), QStringLiteral("brix"), file, PasswordCost::minimum());
         if (!read.ok()) qFatal("fixture: %s", qPrintable(read.error));
-        (void)setMasterPassword(config, QStringLiteral("quorvanex"), PasswordCost::minimum());
+        config = withTestMaster(config);
         machine.Start(StartupChoices{});
         machine.setRestrictiveMode(true);
         PlayerModeSetup setup;

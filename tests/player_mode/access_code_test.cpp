@@ -134,5 +134,27 @@ TEST(SodiumRandom, StaysWithinBothEndsAndReachesThem) {
     EXPECT_THROW(random.uniform(2, 1), std::invalid_argument);
 }
 
+// A settings.ini edited by hand can give players one code; start-up names every group of
+// positions that share one, and only used positions count.
+TEST(SharedAccessCodes, EveryGroupIsNamedAndUnusedPositionsDoNotCount) {
+    PlayerTable players;
+    EXPECT_EQ(sharedAccessCodesText(players), QString());
+    const auto set = [&](int p, const char* name, const char* code) {
+        players.entry(p) = {QString::fromLatin1(name), QString::fromLatin1(code), {}, {}};
+    };
+    set(2, "Ann", "AB3X9QZ");
+    set(9, "Twin", "AB3X9QZ");
+    set(4, "Bo", "k2m9p4r");
+    set(40, "", "k2m9p4r");  // an add window still open
+    EXPECT_EQ(players.sharedAccessCodes(), (std::vector<std::vector<int>>{{2, 9}}));
+    set(5, "Cy", "k2m9p4r");
+    set(77, "Di", "AB3X9QZ");
+    EXPECT_EQ(players.sharedAccessCodes(), (std::vector<std::vector<int>>{{2, 9, 77}, {4, 5}}));
+    EXPECT_EQ(sharedAccessCodesText(players),
+              "In settings.ini more than one player has the same access code (positions 2, 9 "
+              "and 77; 4 and 5). Buy refuses such a code until each of these players has one "
+              "of their own: change it in the file while the game is not running.");
+}
+
 }  // namespace
 }  // namespace zorbix

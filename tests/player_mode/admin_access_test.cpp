@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "player_mode_fixture.h"
+#include "test_master_password.h"
 
 namespace zorbix {
 namespace {
@@ -27,7 +28,7 @@ class AdminEntryCheck : public ::testing::TestWithParam<EntryCase> {
 protected:
     AdminEntryCheck() {
         EXPECT_TRUE(setAdminPassword(file, QStringLiteral("Till-Key 7"), kFastCost).ok());
-        EXPECT_TRUE(setMasterPassword(config, QStringLiteral("quorvanex"), kFastCost).ok());
+        config = test::withTestMaster();
     }
     PlayerFile file;
     GameConfig config;
@@ -56,17 +57,18 @@ TEST_P(AdminEntryCheck, OpensOnlyOnAnExactPassword) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, AdminEntryCheck,
-                         ::testing::Values(EntryCase{"", true, AdminEntry::Ignored},
-                                           EntryCase{"", false, AdminEntry::Ignored},
-                                           EntryCase{"Till-Key 7", true, AdminEntry::Opened},
-                                           EntryCase{"Till-Key 7", false, AdminEntry::Opened},
-                                           EntryCase{"till-key 7", true, AdminEntry::Refused},
-                                           EntryCase{"Till-Key 7 ", true, AdminEntry::Refused},
-                                           EntryCase{"quorvanex", true, AdminEntry::Opened},
-                                           EntryCase{"QUORVANEX", true, AdminEntry::Refused},
-                                           EntryCase{"quorvanex", false, AdminEntry::Refused},
-                                           EntryCase{"brix", true, AdminEntry::Refused}));
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AdminEntryCheck,
+    ::testing::Values(EntryCase{"", true, AdminEntry::Ignored},
+                      EntryCase{"", false, AdminEntry::Ignored},
+                      EntryCase{"Till-Key 7", true, AdminEntry::Opened},
+                      EntryCase{"Till-Key 7", false, AdminEntry::Opened},
+                      EntryCase{"till-key 7", true, AdminEntry::Refused},
+                      EntryCase{"Till-Key 7 ", true, AdminEntry::Refused},
+                      EntryCase{test::kTestMasterPassword, true, AdminEntry::Opened},
+                      EntryCase{"KETTLE-MOTH 42", true, AdminEntry::Refused},
+                      EntryCase{test::kTestMasterPassword, false, AdminEntry::Refused},
+                      EntryCase{"brix", true, AdminEntry::Refused}));
 
 TEST(AdminPrompt, AsksWithTheWarningTextAndCancelOpensNothing) {
     PlayerFile file;
@@ -84,9 +86,9 @@ TEST(AdminPrompt, AsksWithTheWarningTextAndCancelOpensNothing) {
 TEST(AdminPrompt, MasterPasswordStillOpensAfterTheStoredOneChanged) {
     PlayerFile file;
     ASSERT_TRUE(setAdminPassword(file, QStringLiteral("changed"), kFastCost).ok());
-    GameConfig config;  // ships with the master password on
+    GameConfig config = test::withTestMaster();
     FakeNoticeDialogs dialogs;
-    dialogs.texts = {QStringLiteral("quorvanex"), QStringLiteral("changed"),
+    dialogs.texts = {QString::fromLatin1(test::kTestMasterPassword), QStringLiteral("changed"),
                      QStringLiteral("brix")};
     EXPECT_TRUE(requestAdministration(file, config, dialogs));
     EXPECT_TRUE(requestAdministration(file, config, dialogs));
@@ -101,7 +103,8 @@ TEST(AdminPrompt, AWeakHashOfThePasswordThatOpenedIsRenewed) {
     PlayerFile file;
     GameConfig config;
     ASSERT_TRUE(setAdminPassword(file, QStringLiteral("Till-Key 7"), kFastCost).ok());
-    ASSERT_TRUE(setMasterPassword(config, QStringLiteral("quorvanex"), kFastCost).ok());
+    ASSERT_TRUE(
+        setMasterPassword(config, QString::fromLatin1(test::kTestMasterPassword), kFastCost).ok());
     const PlayerFile weakFile = file;
     const GameConfig weakConfig = config;
     const PasswordCost stronger{kFastCost.opsLimit + 1, kFastCost.memLimit};
@@ -130,12 +133,13 @@ TEST(AdminPrompt, AWeakHashOfThePasswordThatOpenedIsRenewed) {
     EXPECT_EQ(file, renewed);  // strong enough now: not made again
 
     storeResult = Status::failure(QStringLiteral("Could not save zorbix.conf: disk full."));
-    EXPECT_EQ(checkAdminEntry(QStringLiteral("quorvanex"), file, config, dialogs, refresh),
+    EXPECT_EQ(checkAdminEntry(QString::fromLatin1(test::kTestMasterPassword), file, config, dialogs,
+                              refresh),
               AdminEntry::Opened);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0], config);
     EXPECT_FALSE(config.masterPassword.isWeakerThan(stronger));
-    EXPECT_TRUE(verifyMasterPassword(config, QStringLiteral("quorvanex")));
+    EXPECT_TRUE(verifyMasterPassword(config, QString::fromLatin1(test::kTestMasterPassword)));
     ASSERT_EQ(dialogs.shown.size(), 2u);  // the refusal above, then the failed store
     EXPECT_EQ(dialogs.shown[1].text, storeResult.error);
 }

@@ -117,6 +117,7 @@ TEST_F(MoneyLogTest, TheAdministrationsChangesComeFirstAsPaymentsAndDeletions) {
     EXPECT_EQ(log.movements, want);
     // Stored now: the next write records only its own change.
     log.movements.clear();
+    bank.setBalance(Money());  // Ann's credit cashed in, so another player may buy
     ASSERT_TRUE(buyCredit(ctx, "K7K7K7K", "5", dialogs).bought);
     ASSERT_EQ(log.movements.size(), 1u);
     EXPECT_EQ(log.movements[0].debtBefore, usd(15));

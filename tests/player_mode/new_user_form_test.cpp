@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "player_mode/access_code.h"
 #include "player_mode_fixture.h"
 
 namespace zorbix {
@@ -40,6 +41,23 @@ TEST_F(NewUser, AddDrawsAndStoresTheCodeAtOnceAndCancelDropsIt) {
     form.cancel();
     EXPECT_EQ(file.players.entry(5), PlayerEntry{});
     EXPECT_EQ(state.modifyMode, 0);
+}
+
+// Two players with one code could not be told apart at Buy: a drawn code that another
+// position holds, or that another add window drew just now, is drawn again.
+TEST_F(NewUser, ACodeAnotherPositionHoldsIsDrawnAgain) {
+    const QString first = GenerateAccessCode(random);
+    random = SeededRandom{7};
+    addPlayer(9, "Di", "unused1", usd(400), Money());
+    file.players.entry(9).accessCode = first;
+    file.players.entry(12).accessCode = GenerateAccessCode(random);  // an add still open there
+    const QString second = file.players.entry(12).accessCode;
+    random = SeededRandom{7};
+    NewUserForm form = openAdd(5);
+    EXPECT_NE(form.accessCode(), first);
+    EXPECT_NE(form.accessCode(), second);
+    EXPECT_EQ(form.accessCode().size(), 7);
+    EXPECT_EQ(file.players.entry(5).accessCode, form.accessCode());
 }
 
 TEST_F(NewUser, ClosingTheWindowAnyOtherWayCountsAsCancel) {

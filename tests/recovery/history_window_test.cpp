@@ -270,6 +270,7 @@ private slots:
         run.buy("20", "AB3X9QZ");
         run.spin("123456781");
         run.spin("123312781");
+        run.cashIn("Command2");  // Ann's bank settled before the next player buys
         run.buy("10", "k2m9p4r");
         run.spin("123456781");
 

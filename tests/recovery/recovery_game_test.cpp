@@ -242,7 +242,7 @@ private slots:
                                    debtOf(rig.data.path(), 64) + debtOf(rig.data.path(), 100);
         QByteArray unused;
         for (const char* s :
-             {"buy 40 AB3X9QZ", "spin 123312781", "bet 8", "spin 333333333", "buy 25 Q7Q7Q7Q",
+             {"buy 40 AB3X9QZ", "spin 123312781", "bet 8", "spin 333333333", "buy 25 AB3X9QZ",
               "spin 222222221", "cashin print", "buy 3 ZZZZZZZ", "cashin apply", "buy 60 k2m9p4r",
               "spin 123312781", "pull 123456781", "ticks 30"}) {
             const QString text = QString::fromLatin1(s);

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include "test_master_password.h"
+
 namespace zorbix {
 namespace {
 
@@ -56,9 +58,10 @@ TEST(AdminPassword, ClearTextFromAnOlderFileMatchesExactly) {
         {"brix", "Brix", false},
         {"brix", "brixx", false},
         {"brix", "bri", false},
-        {"", "", false},                                   // an empty stored password opens nothing
-        {"$argon2i$not-ours", "$argon2i$not-ours", true},  // only Argon2id counts as a hash
-        {"$argon2id$broken", "$argon2id$broken", false},   // a damaged hash opens nothing
+        {"", "", false},  // an empty stored password opens nothing
+        // Text that starts like an Argon2 hash is one, never a password in clear.
+        {"$argon2i$not-ours", "$argon2i$not-ours", false},
+        {"$argon2id$broken", "$argon2id$broken", false},  // a damaged hash opens nothing
     };
     for (const Case& c : cases) {
         PlayerFile f;
@@ -81,10 +84,20 @@ TEST(PasswordCostDefault, ProductionHashesUseTheInteractiveLimits) {
     EXPECT_TRUE(created.adminPassword.storedText().startsWith(interactive));
 }
 
-TEST(MasterPassword, DefaultOpensWithTheShippedPasswordOnly) {
+// No password is built in: a new installation has no master password until the operator sets
+// one.
+TEST(MasterPassword, IsOffByDefault) {
     const GameConfig config;
-    EXPECT_TRUE(verifyMasterPassword(config, QStringLiteral("quorvanex")));
-    EXPECT_FALSE(verifyMasterPassword(config, QStringLiteral("Quorvanex")));
+    EXPECT_TRUE(config.masterPassword.isEmpty());
+    EXPECT_FALSE(verifyMasterPassword(config, QString::fromLatin1(test::kTestMasterPassword)));
+    EXPECT_FALSE(verifyMasterPassword(config, QStringLiteral("brix")));
+    EXPECT_FALSE(verifyMasterPassword(config, QString()));
+}
+
+TEST(MasterPassword, OpensWithItsOwnPasswordOnly) {
+    const GameConfig config = test::withTestMaster();
+    EXPECT_TRUE(verifyMasterPassword(config, QString::fromLatin1(test::kTestMasterPassword)));
+    EXPECT_FALSE(verifyMasterPassword(config, QStringLiteral("kettle-moth 42")));
     EXPECT_FALSE(verifyMasterPassword(config, QStringLiteral("brix")));
     EXPECT_FALSE(verifyMasterPassword(config, QString()));
 }
@@ -94,7 +107,7 @@ TEST(MasterPassword, CanBeChangedOrTurnedOff) {
     ASSERT_TRUE(setMasterPassword(config, QStringLiteral("new master"), kFast).ok());
     EXPECT_TRUE(config.masterPassword.isHashed());
     EXPECT_TRUE(verifyMasterPassword(config, QStringLiteral("new master")));
-    EXPECT_FALSE(verifyMasterPassword(config, QStringLiteral("quorvanex")));
+    EXPECT_FALSE(verifyMasterPassword(config, QString::fromLatin1(test::kTestMasterPassword)));
 
     ASSERT_TRUE(setMasterPassword(config, QString(), kFast).ok());
     EXPECT_TRUE(config.masterPassword.isEmpty());
@@ -103,11 +116,11 @@ TEST(MasterPassword, CanBeChangedOrTurnedOff) {
 }
 
 TEST(MasterPassword, IsIndependentOfTheAdministrationPassword) {
-    const GameConfig config;
+    const GameConfig config = test::withTestMaster();
     PlayerFile f;
     ASSERT_TRUE(setAdminPassword(f, QStringLiteral("changed"), kFast).ok());
-    EXPECT_FALSE(verifyAdminPassword(f, QStringLiteral("quorvanex")));
-    EXPECT_TRUE(verifyMasterPassword(config, QStringLiteral("quorvanex")));
+    EXPECT_FALSE(verifyAdminPassword(f, QString::fromLatin1(test::kTestMasterPassword)));
+    EXPECT_TRUE(verifyMasterPassword(config, QString::fromLatin1(test::kTestMasterPassword)));
 }
 
 // A stored hash outside the bounds is refused without being computed: 4 GiB or 200 passes
@@ -143,7 +156,7 @@ TEST(StoredHash, CostlyOrMalformedHashesAreRefusedUnchecked) {
         EXPECT_TRUE(p.fault().contains(QString::fromLatin1(c.fault))) << p.fault().toStdString();
         EXPECT_EQ(p.fault().isEmpty(), *c.fault == 0) << p.fault().toStdString();
         if (*c.fault != 0) {
-            EXPECT_FALSE(p.matches(QStringLiteral("quorvanex")));
+            EXPECT_FALSE(p.matches(QString::fromLatin1(test::kTestMasterPassword)));
         }
     }
     EXPECT_TRUE(StoredPassword::fromStoredText(QStringLiteral("clear text")).fault().isEmpty());

@@ -9,6 +9,7 @@
 
 #include "file_mode_support.h"
 #include "settings/admin_passwords.h"
+#include "test_master_password.h"
 #include "test_support.h"
 
 namespace zorbix {
@@ -21,20 +22,71 @@ protected:
     QString file() const { return path("zorbix.conf"); }
 };
 
+// A new data folder has no master password: one that opened every machine would be known to
+// everyone who read one. The operator turns it on in the file.
 TEST_F(GameConfigFile, MissingFileGivesTheDefaultsAndIsCreated) {
-    GameConfig c;
+    GameConfig c = test::withTestMaster();
     c.initialAdminPassword = QStringLiteral("leftover");
     ASSERT_TRUE(loadGameConfig(dir(), c).ok());
     EXPECT_EQ(c, GameConfig{});
     EXPECT_EQ(c.initialAdminPassword, QStringLiteral("brix"));
+    EXPECT_TRUE(c.masterPassword.isEmpty());
     ASSERT_TRUE(QFileInfo::exists(file()));
 
     // Any INI reader sees the same values.
     QSettings s(file(), QSettings::IniFormat);
     EXPECT_EQ(s.value(QStringLiteral("Administration/InitialAdminPassword")).toString(),
               QStringLiteral("brix"));
-    EXPECT_EQ(s.value(QStringLiteral("Administration/MasterPasswordHash")).toString(),
-              QString::fromLatin1(kDefaultMasterPasswordHash));
+    EXPECT_TRUE(s.contains(QStringLiteral("Administration/MasterPasswordHash")));
+    EXPECT_EQ(s.value(QStringLiteral("Administration/MasterPasswordHash")).toString(), QString());
+
+    // An existing file keeps the choice it holds, the master password on included.
+    ASSERT_TRUE(saveGameConfig(dir(), test::withTestMaster()).ok());
+    GameConfig again;
+    ASSERT_TRUE(loadGameConfig(dir(), again).ok());
+    EXPECT_TRUE(verifyMasterPassword(again, QString::fromLatin1(test::kTestMasterPassword)));
+}
+
+// Wrong entries in a row outlast a restart; a right one written back clears them.
+TEST_F(GameConfigFile, FailedAttemptsRoundTripAndOnlyTheirSectionIsRewritten) {
+    ASSERT_TRUE(saveGameConfig(dir(), GameConfig{}).ok());
+    test::writeBytes(file(), "; the administrator's note\n" + test::readBytes(file()));
+    GameConfig c;
+    ASSERT_TRUE(loadGameConfig(dir(), c).ok());
+    const QDateTime when(QDate(2027, 1, 4), QTime(1, 12, 29), Qt::UTC);
+    c.adminPasswordFailures = {4, when};
+    c.accessCodeFailures = {12, when.addSecs(60)};
+    ASSERT_TRUE(saveFailedAttempts(dir(), c).ok());
+    const QByteArray text = test::readBytes(file());
+    EXPECT_TRUE(text.contains("; the administrator's note\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("AdminPassword=4\nAdminPasswordLast=2027-01-04T01:12:29Z\n"));
+    GameConfig back;
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back.adminPasswordFailures, c.adminPasswordFailures);
+    EXPECT_EQ(back.accessCodeFailures, c.accessCodeFailures);
+
+    c.adminPasswordFailures = {};
+    ASSERT_TRUE(saveFailedAttempts(dir(), c).ok());
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back.adminPasswordFailures, FailedAttempts{});
+    EXPECT_EQ(back.accessCodeFailures.count, 12);
+
+    // Hand-edited values: a count that is no number is none, a time that is none leaves the
+    // count without a wait of its own.
+    test::writeBytes(file(),
+                     "[Administration]\nMasterPasswordHash=\n[FailedAttempts]\n"
+                     "AdminPassword=many\nAdminPasswordLast=2027-01-04T01:12:29Z\n"
+                     "AccessCode=3\nAccessCodeLast=yesterday\n");
+    ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+    EXPECT_EQ(back.adminPasswordFailures, FailedAttempts{});
+    EXPECT_EQ(back.accessCodeFailures.count, 3);
+    EXPECT_FALSE(back.accessCodeFailures.last.isValid());
+
+    // A file the game could not take is not rewritten for them.
+    const QByteArray damaged = "[Administration]\nMasterPasswordHash=\n[Notes\n";
+    test::writeBytes(file(), damaged);
+    EXPECT_FALSE(saveFailedAttempts(dir(), c).ok());
+    EXPECT_EQ(test::readBytes(file()), damaged);
 }
 
 TEST_F(GameConfigFile, RoundTripsValuesWithIniSpecialCharacters) {
@@ -57,7 +109,7 @@ TEST_F(GameConfigFile, MasterPasswordTurnedOffStaysOff) {
     GameConfig back;
     ASSERT_TRUE(loadGameConfig(dir(), back).ok());
     EXPECT_TRUE(back.masterPassword.isEmpty());
-    EXPECT_FALSE(verifyMasterPassword(back, QStringLiteral("quorvanex")));
+    EXPECT_FALSE(verifyMasterPassword(back, QString::fromLatin1(test::kTestMasterPassword)));
 }
 
 TEST_F(GameConfigFile, ReadsHandEditedFiles) {
@@ -104,6 +156,23 @@ TEST_F(GameConfigFile, DamagedFileTurnsTheMasterPasswordOffAndSaysWhy) {
         {"[Notes appended", off + "[Notes\n", "line 4 opens a section"},
         {"binary garbage after it", off + garbage, "not UTF-8 text"},
         {"binary garbage before it", garbage + off, "not UTF-8 text"},
+        // Damage that holds no NUL byte: a Latin-1 name in a comment, a lone continuation
+        // byte, an overlong slash, a sequence cut off at the end.
+        {"Latin-1 in a comment", "; Jos\xe9\n" + off, "not UTF-8 text"},
+        {"a lone continuation byte", off + "; \x80\n", "not UTF-8 text"},
+        {"an overlong slash", off + "; \xc0\xaf\n", "not UTF-8 text"},
+        {"a sequence cut off", off + "; \xe2\x82", "not UTF-8 text"},
+        {"a second [Administration] section turning it on",
+         off + "[Sound]\nMasterVolume=50\n[Administration]\nMasterPasswordHash=\"" +
+             QByteArray(test::kTestMasterPasswordHash) + "\"\n",
+         "line 6 opens a second [Administration] section"},
+        {"a second [Administration] section turning it off",
+         "[Administration]\n"
+         "MasterPasswordHash=\"" +
+             QByteArray(test::kTestMasterPasswordHash) +
+             "\"\n"
+             "[ Administration ]\nMasterPasswordHash=\n",
+         "line 3 opens a second [Administration] section"},
         {"a stray line", "junk\n" + off, "line 1 is neither"},
         {"an empty file", "", "no MasterPasswordHash line"},
         {"the section header lost", "MasterPasswordHash=\n", "no MasterPasswordHash line"},
@@ -130,7 +199,7 @@ TEST_F(GameConfigFile, DamagedFileTurnsTheMasterPasswordOffAndSaysWhy) {
         else
             test::writeBytes(file(), c.text);
 
-        GameConfig got;  // the shipped master password on, as before the fix
+        GameConfig got = test::withTestMaster();  // on until the file says otherwise
         got.initialAdminPassword = QStringLiteral("kept");
         const Status s = loadGameConfig(dir(), got);
         ASSERT_FALSE(s.ok());
@@ -139,7 +208,7 @@ TEST_F(GameConfigFile, DamagedFileTurnsTheMasterPasswordOffAndSaysWhy) {
         EXPECT_TRUE(s.error.contains(QStringLiteral("master password is off")))
             << s.error.toStdString();
         EXPECT_TRUE(got.masterPassword.isEmpty());
-        EXPECT_FALSE(verifyMasterPassword(got, QStringLiteral("quorvanex")));
+        EXPECT_FALSE(verifyMasterPassword(got, QString::fromLatin1(test::kTestMasterPassword)));
         EXPECT_EQ(got.initialAdminPassword, QStringLiteral("kept"));
         if (!c.text.isNull()) {
             EXPECT_EQ(test::readBytes(file()), c.text);  // left for the administrator to repair

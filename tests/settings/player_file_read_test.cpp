@@ -72,6 +72,22 @@ TEST(PlayerFileDecode, AcceptsTheFormsOlderFilesAndEditorsProduce) {
     }
 }
 
+// Another tool's Argon2i hash is a hash: its password opens, the hash text typed in does not,
+// and a rewrite keeps it hashed rather than hashing the text as a password.
+TEST_F(PlayerFileRead, AnArgon2iHashIsCheckedAsAHashNeverAsClearText) {
+    const QByteArray argon2i =
+        "$argon2i$v=19$m=8,t=3,p=1$UOWqB1sxVXCZ4DIEMESsJw$Pu2mR5enOoOkiWEK+"
+        "x37T7YMLx05i49KEPFvj3xtA1o";
+    test::writeBytes(file(), withLine(test::fixture("settings.ini"), 1, '"' + argon2i + '"'));
+    PlayerFile f;
+    ASSERT_TRUE(ReadPlayerFile(dir(), QStringLiteral("brix"), f, kFast).ok());
+    EXPECT_TRUE(f.adminPassword.isHashed());
+    EXPECT_TRUE(verifyAdminPassword(f, QStringLiteral("Lantern 9")));
+    EXPECT_FALSE(verifyAdminPassword(f, QString::fromLatin1(argon2i)));
+    ASSERT_TRUE(WritePlayerFile(dir(), f, kFast).ok());
+    EXPECT_TRUE(test::readBytes(file()).startsWith('"' + argon2i + "\"\r\n"));
+}
+
 TEST(PlayerFileDecode, ReadsAFileInAWindowsCodePage) {
     QByteArray latin1 = test::fixture("settings.ini");
     latin1.replace("Zo\xC3\xAB", "Zo\xEB");  // the name as an older version stored it
@@ -153,6 +169,11 @@ TEST_F(PlayerFileRead, FieldsBeyondWhatTheGameCanUseAreRefusedByLine) {
          withLine(good, 1, "\"$argon2id$v=19$m=65536,t=10000000000,p=1" + hashTail), 1,
          "not an Argon2id hash"},
         {"a cut-off hash", withLine(good, 1, "\"$argon2id$v=19$m=65536,t=2\""), 1,
+         "not an Argon2id hash"},
+        // Never clear text, though no variant the game can check.
+        {"an Argon2d hash", withLine(good, 1, "\"$argon2d$v=19$m=65536,t=2,p=1" + hashTail), 1,
+         "not an Argon2id hash"},
+        {"a cut-off Argon2i hash", withLine(good, 1, "\"$argon2i$v=19$m=65536\""), 1,
          "not an Argon2id hash"},
     };
     for (const Case& c : cases) {

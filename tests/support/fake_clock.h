@@ -16,6 +16,7 @@ public:
         : m_now(std::move(now)) {}
     QDateTime now() const override { return m_now; }
     void set(const QTime& time) { m_now.setTime(time); }
+    void advance(std::int64_t seconds) { m_now = m_now.addSecs(seconds); }
 
 private:
     QDateTime m_now;

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHash>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <utility>
 
 #include "ui/platform/window_routines.h"
@@ -57,6 +59,48 @@ MessageAnswer fromQt(int button) {
 
 bool shown(const QWidget* w) { return w && w->isVisible(); }
 
+// The windows that hold an open box, with how many boxes each holds (boxes nest).
+QHash<const QObject*, int>& heldWindows() {
+    static QHash<const QObject*, int> held;
+    return held;
+}
+
+// While a box is open, the window it belongs to and every window above that one are kept:
+// their deferred deletions are held back and posted again once the box has closed, when no
+// handler of theirs is waiting for the box any more.
+class KeepOwnersWhileOpen : public QObject {
+public:
+    explicit KeepOwnersWhileOpen(QWidget* owner) {
+        for (QWidget* w = owner; w; w = w->parentWidget()) {
+            m_owners.append(std::make_pair(static_cast<const QObject*>(w), QPointer<QWidget>(w)));
+            ++heldWindows()[w];
+            w->installEventFilter(this);
+        }
+    }
+    ~KeepOwnersWhileOpen() override {
+        for (const auto& [key, w] : std::as_const(m_owners)) {
+            if (w) w->removeEventFilter(this);
+            if (--heldWindows()[key] == 0) heldWindows().remove(key);
+        }
+        // A window that an outer box still holds is caught again by that box's keeper.
+        for (const auto& [key, w] : std::as_const(m_owners))
+            if (w && m_deleteAsked.contains(key)) w->deleteLater();
+    }
+    KeepOwnersWhileOpen(const KeepOwnersWhileOpen&) = delete;
+    KeepOwnersWhileOpen& operator=(const KeepOwnersWhileOpen&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::DeferredDelete) return false;
+        m_deleteAsked.insert(watched);
+        return true;
+    }
+
+private:
+    QList<std::pair<const QObject*, QPointer<QWidget>>> m_owners;
+    QSet<const QObject*> m_deleteAsked;
+};
+
 // A box or prompt of the given kind, owned as the class comment says: over a window that stays
 // on top it stays on top too (a box behind it would block the game out of sight), and without
 // an owner it is centred on the screen by its frame once its size is known.
@@ -107,6 +151,7 @@ MessageAnswer QtDialogs::message(const QString& title, const QString& text, Mess
     box.setTextFormat(Qt::PlainText);
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
     if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+    const KeepOwnersWhileOpen kept(box.parentWidget());
     return fromQt(box.exec());
 }
 
@@ -127,7 +172,10 @@ bool QtDialogs::askChoice(const QString& title, const QString& text, MessageIcon
     QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
+    {
+        const KeepOwnersWhileOpen kept(box.parentWidget());
+        box.exec();
+    }
     return box.clickedButton() == yes;
 }
 
@@ -139,6 +187,7 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
     dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(initial);
     dialog.setInputMethodHints(password ? Qt::ImhSensitiveData : Qt::ImhNone);
+    const KeepOwnersWhileOpen kept(dialog.parentWidget());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }
@@ -150,6 +199,7 @@ std::optional<QString> QtDialogs::getSaveFileName(const QString& title, const QS
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const KeepOwnersWhileOpen kept(dialog.parentWidget());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString name = dialog.selectedFiles().constFirst();
     if (name.isEmpty()) return std::nullopt;
@@ -157,5 +207,17 @@ std::optional<QString> QtDialogs::getSaveFileName(const QString& title, const QS
 }
 
 void QtDialogs::beep() { QApplication::beep(); }
+
+bool holdsOpenBox(const QWidget* window) { return heldWindows().contains(window); }
+
+void deleteWhenNoBoxIsOpen(QWidget* window) {
+    if (!window) return;
+    if (holdsOpenBox(window)) {
+        window->hide();
+        window->deleteLater();
+        return;
+    }
+    delete window;
+}
 
 }  // namespace zorbix

@@ -18,6 +18,12 @@ QString toDisplayLineBreaks(const QString& text);
 // handed activation back yet, it is the window the last box belonged to. `parent` (the main
 // window) is the owner when neither is shown, and with no window shown at all the box is
 // centred on the screen by its frame.
+//
+// No window is deleted while a box it owns is open: a box on the stack is the window's child,
+// and a window deleted under the box's exec() (a close reached some other way than by the
+// mouse, such as a screen reader's press of the window's Cancel) would free the box twice
+// and return into the deleted window's handler. A deferred deletion of the owner or of any
+// window above it waits until the box has closed.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -42,5 +48,10 @@ private:
     QPointer<QWidget> m_parent;
     QPointer<QWidget> m_lastOwner;
 };
+
+// True while `window` owns an open box of QtDialogs or lies above one that does.
+bool holdsOpenBox(const QWidget* window);
+// Deletes `window` now, or, while it holds an open box, as soon as the box has closed.
+void deleteWhenNoBoxIsOpen(QWidget* window);
 
 }  // namespace zorbix

@@ -5,7 +5,7 @@
 namespace zorbix {
 
 TextPrompt adminPasswordPrompt() {
-    return {QString::fromLatin1(kAdminPromptText), QString::fromLatin1(kAdminTitle), false};
+    return {QString::fromLatin1(kAdminPromptText), QString::fromLatin1(kAdminTitle), false, true};
 }
 
 AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& config,

@@ -2,8 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/accessible_names.h"
 #include "ui/colors.h"
@@ -81,6 +85,13 @@ void SessionPanel::showRecord(const SessionRecord& record) {
 }
 
 void SessionPanel::placeBeside(const QWidget& machine) {
+    // Above a machine that stays on top (player mode), or the maximised machine hides it.
+    const bool onTop = machine.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (shown) show();
+    }
     adjustSize();
     const QRect outer = machine.frameGeometry();
     const QScreen* screen = machine.screen();
@@ -89,12 +100,29 @@ void SessionPanel::placeBeside(const QWidget& machine) {
     QPoint at(outer.right() + 1 + kGapToMachine, outer.top());
     if (room.isValid() && at.x() + size.width() > room.right()) {
         at.setX(outer.left() - kGapToMachine - size.width());
-        if (at.x() < room.left()) at = room.topLeft();
+        if (at.x() < room.left()) {
+            // No room beside it: over the machine's right-hand side, below its menu bar, so
+            // the menus stay reachable.
+            int top = outer.top();
+            if (const auto* window = qobject_cast<const QMainWindow*>(&machine))
+                top = window->menuBar()->mapToGlobal(QPoint(0, window->menuBar()->height())).y();
+            at = QPoint(std::min(outer.right(), room.right()) - size.width() - kGapToMachine,
+                        std::max(top, room.top()) + kGapToMachine);
+        }
     }
     move(at);
 }
 
 QString SessionPanel::value(Row row) const { return m_values[std::size_t(row)]->text(); }
+
+void SessionPanel::keyPressEvent(QKeyEvent* event) {
+    // Escape closes it as it closes every window of the game.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void SessionPanel::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);

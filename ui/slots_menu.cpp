@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "ui/menu_captions.h"
+#include "ui/mnemonics.h"
 
 namespace zorbix {
 
@@ -149,8 +150,13 @@ SlotsMenu buildSlotsMenu(QMenuBar* bar) {
     buildFileMenu(bar, m);
     buildOptionsMenu(bar, m);
     buildHelpMenu(bar, m);
+    for (QAction* top : bar->actions())
+        if (top->menu()) addMnemonics(top->menu());
     m.spacer = bar->addAction(QString(13, QChar(' ')));
     m.spacer->setObjectName("A");
+    // Thirteen blanks of empty bar: screen readers skip a hidden item, and the bar looks the
+    // same, the clock standing at its right-hand end either way.
+    m.spacer->setVisible(false);
     m.localTime = new QAction(QStringLiteral("LocalTime"), bar);
     m.localTime->setObjectName("LocalTime");
     return m;

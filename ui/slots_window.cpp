@@ -21,6 +21,7 @@
 #include "ui/click_label.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/held_key.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/plain_picture.h"
@@ -145,7 +146,10 @@ void SlotsWindow::buildKeys() {
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, action);
     };
-    key(K::kPull, [this] { pullFromKnob(); });
+    auto* held = new HeldKey(K::kPull, this);
+    key(K::kPull, [this, held] {
+        if (!held->lastPressRepeated()) pullFromKnob();
+    });
     for (const K::BetKey& b : K::kBets) key(b.key, [this, d = b.dollars] { selectBet(d); });
     key(K::kBuy, [this] { pressPanelFromKeyboard(PanelButton::Buy); });
     key(K::kCashIn, [this] { pressPanelFromKeyboard(PanelButton::CashIn); });

@@ -105,6 +105,11 @@ public:
     void setReducedMotion(bool on);
     bool reducedMotion() const;
 
+    // The bank changed outside a spin (New Game, Recall Game, player mode's purchases, cash-ins
+    // and mode changes): the last spin's message, line amounts, drawn lines and inverted
+    // windows no longer describe it. Every such change waits for a running spin to settle.
+    void clearWinShow();
+
     // The menu items. Check marks, enabled and visible states are the game's switches; Qt
     // toggles a checkable item itself before `triggered`.
     const SlotsMenu& menu() const { return m_menu; }

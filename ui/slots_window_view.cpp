@@ -30,6 +30,12 @@ void SlotsWindow::setMessage(const QString& text) {
     nameReadout(m_message, QStringLiteral("Message"), text);
 }
 
+void SlotsWindow::clearWinShow() {
+    m_winShow->clear();
+    repaintStrips();
+    setMessage(QString());
+}
+
 void SlotsWindow::setBankText(const QString& text) {
     m_bank->setText(text);
     nameReadout(m_bank, QStringLiteral("Bank"), text);

@@ -10,6 +10,7 @@
 #include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/mnemonics.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/frames.h"
@@ -112,6 +113,10 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
     cancel->setObjectName("Command1");
     cancel->setGeometry(toPixels(L::kCancel));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Return closes the window; only a click (or the Reset key) asks to reset.
+    reset->setAutoDefault(false);
+    cancel->setDefault(true);
+    addButtonMnemonics(this);
 
     CenterWindow(this);
     SetTopmost(this, kTopmost);
@@ -212,7 +217,7 @@ void StatsWindow::ResetStatistics() {
     m_dialogs.beep();
     if (!m_dialogs.askYesNo(QString::fromLatin1(product::kTitle),
                             "       Reset all counters?\r\n\r\n          Are You Sure?",
-                            MessageIcon::Stop))
+                            MessageIcon::Stop, MessageAnswer::No))
         return;
     // Everything the window shows; the jackpot and the settings are not counters. The file
     // takes the cleared counters at Exit, like any other change of them.

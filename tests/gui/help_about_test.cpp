@@ -87,13 +87,13 @@ private slots:
         };
         for (const auto& i : items) {
             QVERIFY(i.item);
-            QString caption = i.item->text();
+            QString caption = i.item->text().remove(u'&');  // the mnemonic only underlines
             if (caption.endsWith("...")) caption.chop(3);
             const QString heading = QString(i.menu) + " MENU - " + caption.toUpper();
             QVERIFY2(lines.contains(heading), qPrintable("no section headed " + heading));
         }
         for (QAction* every : menu.realityCheckMenu)
-            QVERIFY2(helpText().contains(every->text()), qPrintable(every->text()));
+            QVERIFY2(helpText().contains(every->text().remove(u'&')), qPrintable(every->text()));
         // The quiet win's example is what the message line says of $1.00 won at $8.
         QVERIFY(helpText().contains("\"Won $1.00, net ($7.00)\" for $1.00 won at $8"));
     }
@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("growth at $16") << "$0.34";
         QTest::newRow("growth at $24") << "$0.51";
         QTest::newRow("floor") << "$4000";
-        QTest::newRow("users' manual") << "users' manual";
+        QTest::newRow("operator's manual") << "operator's manual (Help menu, Operator's Manual)";
     }
     void helpTextStatesTheJackpotFacts() {
         QFETCH(QString, fact);

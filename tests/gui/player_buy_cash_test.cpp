@@ -217,9 +217,10 @@ private slots:
         QVERIFY(child<QLabel>(w, "Label1")
                     ->text()
                     .endsWith("Once you cash-in the bank will revert back to $0."));
-        QCOMPARE(child<QPushButton>(w, "Command1")->text(), QString("Print Winnings"));
-        QCOMPARE(child<QPushButton>(w, "Command2")->text(), QString("Apply Toward Dept"));
-        QCOMPARE(child<QPushButton>(w, "Command3")->text(), QString("Cancel"));
+        // Each with an Alt+letter of its own; the "&" only underlines it.
+        QCOMPARE(child<QPushButton>(w, "Command1")->text(), QString("&Print Winnings"));
+        QCOMPARE(child<QPushButton>(w, "Command2")->text(), QString("&Apply Toward Dept"));
+        QCOMPARE(child<QPushButton>(w, "Command3")->text(), QString("&Cancel"));
         QCOMPARE(child<QLabel>(w, "Label4")->palette().color(QPalette::WindowText),
                  QColor(0, 255, 0));
         // No player bought: the window acts on the never-stored entry 0 and shows no name.

@@ -32,6 +32,7 @@
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
+#include "ui/manual_window.h"
 
 namespace zorbix {
 
@@ -141,6 +142,7 @@ private:
     bool saveMachineFile();
     void showAbout();
     void showHelp();
+    void showManual();
     // Start-up: journal.db, recovery after an unclean stop, the session-start row.
     void startJournal();
     void restoreGame(const Recovered& recovered);
@@ -182,6 +184,7 @@ private:
     std::optional<QPoint> m_openPlayPosition;  // the window's inner top-left before player mode
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
+    QPointer<ManualWindow> m_manual;
     QPointer<HistoryWindow> m_history;
     MainCommands m_mainCommands;
     ReelPresentation m_reelPresentation;

@@ -13,6 +13,7 @@
 #include "engine/pay_lines.h"
 #include "layout/pictures.h"
 #include "layout/symbol_names.h"
+#include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/fair_play_text.h"
 #include "ui/platform/window_routines.h"
@@ -74,11 +75,6 @@ QPixmap patternPicture(const Pattern& p, const QImage& strip) {
         }
     }
     return picture;
-}
-
-QString symbolWords(int design, int position) {
-    const std::string_view name = art::symbolName(design, position);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 // What ANY stands for in the design on show: the picture that pays as the cherry there.

@@ -141,6 +141,7 @@ void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
     m.contentsMenu = item(help, "ContentsMenu", "&Help");
     help->addSeparator();
     m.oddsMenu = item(help, "OddsMenu", C::kOdds);
+    m.manualMenu = item(help, "ManualMenu", C::kManual);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/pay_lines.h"
 #include "layout/pictures.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
@@ -78,6 +79,7 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
     : QDialog(parent), m_counters(counters), m_dialogs(dialogs) {
     setObjectName("stats");
     setWindowTitle("Statistics");
+    m_design = design;
     // A fixed dialog border: a close box (which cancels), no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -144,11 +146,12 @@ void StatsWindow::buildCounts() {
     for (const auto& c : columns)
         for (int i = 0; i < 8; ++i)
             addCount(QStringLiteral("%1(%2)").arg(c.name).arg(i),
-                     QStringLiteral("%1, symbol %2").arg(QLatin1String(c.heading)).arg(i + 1),
+                     QStringLiteral("%1, %2").arg(QLatin1String(c.heading),
+                                                  symbolWords(m_design, i + 1)),
                      c.left, L::kRowTop + L::kRowStep * i, blue, (*c.counts)[std::size_t(i)]);
     for (int i = 0; i < 8; ++i)
         addCount(QStringLiteral("Label3(%1)").arg(i),
-                 QStringLiteral("Jackpot, symbol %1").arg(i + 1), L::kJackpotLeft,
+                 QStringLiteral("Jackpot, %1").arg(symbolWords(m_design, i + 1)), L::kJackpotLeft,
                  L::kRowTop + L::kRowStep * i, red, m_counters.jackpotCount[std::size_t(i)]);
     const struct {
         std::int32_t count;
@@ -157,7 +160,10 @@ void StatsWindow::buildCounts() {
                     {m_counters.cherryPairCount, "Cherry, cherry, any"},
                     {m_counters.cherryGapCount, "Cherry, any, cherry"}};
     for (int i = 0; i < 3; ++i)
-        addCount(QStringLiteral("Label14(%1)").arg(i), QLatin1String(cherries[i].pattern),
+        addCount(QStringLiteral("Label14(%1)").arg(i),
+                 QString::fromLatin1(cherries[i].pattern)
+                     .replace(QStringLiteral("Cherry"), symbolWords(m_design, kCherry))
+                     .replace(QStringLiteral("cherry"), symbolWords(m_design, kCherry)),
                  L::kCherryLeft, L::kCherryTop + L::kRowStep * i, blue, cherries[i].count);
 }
 

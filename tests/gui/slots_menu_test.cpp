@@ -176,6 +176,7 @@ private slots:
             ">ContentsMenu|Help",
             ">-",
             ">OddsMenu|Odds and Return...",
+            ">ManualMenu|Operator's Manual...",
             "A|             |h",
         };
         const QStringList actual = describe(w.menuBar()->actions());
@@ -291,6 +292,7 @@ private slots:
             {m.realWinsMenu, "RealWinsMenu"},
             {m.reducedMotionMenu, "ReducedMotionMenu"},
             {m.oddsMenu, "OddsMenu"},
+            {m.manualMenu, "ManualMenu"},
         };
         const auto addArray = [&items](const auto& array, const char* base) {
             for (std::size_t i = 0; i < array.size(); ++i)

@@ -164,6 +164,9 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
     dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(initial);
     dialog.setInputMethodHints(password ? Qt::ImhSensitiveData : Qt::ImhNone);
+    // A screen reader names the field, not the whole prompt above it.
+    if (password)
+        if (auto* field = dialog.findChild<QLineEdit*>()) field->setAccessibleName("Password");
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }

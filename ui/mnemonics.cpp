@@ -58,8 +58,12 @@ void addMnemonics(QMenu* menu) {
 }
 
 void addButtonMnemonics(QWidget* window) {
+    // A window opened over this one (a child window) has letters of its own.
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->window() == window) buttons << b;
     assign(
-        window->findChildren<QAbstractButton*>(), [](QAbstractButton* b) { return b->text(); },
+        buttons, [](QAbstractButton* b) { return b->text(); },
         [](QAbstractButton* b, const QString& t) { b->setText(t); });
 }
 

@@ -1,6 +1,7 @@
 // Guards the questions before something that destroys data: Return alone answers No, in the
 // real message box and in every such question the game asks (two presses of Return reset
-// every statistic), and the statistics window's Return closes it rather than asking.
+// every statistic), and the statistics window's Return closes it rather than asking; and a
+// box with a short text keeps its title whole.
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "commands_rig.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/title_width.h"
 #include "ui/stats_window.h"
 
 using namespace zorbix;
@@ -53,6 +55,25 @@ private slots:
             yesNo ? dialogs.askYesNo("Zorbix Slots - PRO", "Sure?", MessageIcon::Stop, answer)
                   : dialogs.askOkCancel("Zorbix Slots - PRO", "Sure?", MessageIcon::Stop, answer),
             result);
+    }
+
+    // A box with a short text is still wide enough for its title: the Buy window's "Invalid
+    // Access Number" showed "Zorbix ...s - PRO".
+    void aShortMessageKeepsItsTitleWhole() {
+        QWidget main;
+        main.show();
+        QtDialogs dialogs(&main);
+        int width = 0;
+        QTimer::singleShot(0, [&width] {
+            QWidget* open = QApplication::activeModalWidget();
+            QVERIFY(open);
+            width = open->width();
+            QTest::keyClick(open, Qt::Key_Return);
+        });
+        dialogs.message("Zorbix Slots - PRO", "OK", MessageIcon::None, MessageButtons::Ok);
+        QVERIFY2(
+            width >= widthForTitle("Zorbix Slots - PRO"),
+            qPrintable(QString("%1 < %2").arg(width).arg(widthForTitle("Zorbix Slots - PRO"))));
     }
 
     void everyDestructiveQuestionDefaultsToNo_data() {

@@ -152,6 +152,7 @@ bool QtDialogs::askChoice(const QString& title, const QString& text, MessageIcon
     QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    fitTitle(&box);
     box.exec();
     return box.clickedButton() == yes;
 }

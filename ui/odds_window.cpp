@@ -16,6 +16,7 @@
 #include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/fair_play_text.h"
+#include "ui/mnemonics.h"
 #include "ui/platform/window_routines.h"
 #include "ui/symbol_cells.h"
 
@@ -176,6 +177,7 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);
+    addButtonMnemonics(this);
 
     SetTopmost(this, kTopmost);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "fake_clock.h"
+#include "layout/symbol_names.h"
 #include "ui/mnemonics.h"
 #include "ui/pictures.h"
 #include "ui/slots_window.h"
@@ -80,6 +81,15 @@ private slots:
         QCOMPARE(withMnemonic("Gnf", taken), QString("Gnf"));  // nothing left to take
         QCOMPARE(withMnemonic("&Help", taken), QString("&Help"));
         QCOMPARE(withMnemonic("", taken), QString());
+    }
+
+    // The names the history's CSV file and the screen readers use are the Wheels menu's.
+    void theDesignNamesAreTheWheelsMenus() {
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        for (int d = 1; d <= art::kDesignCount; ++d)
+            QCOMPARE(w.menu().wheelChangeMenu[std::size_t(d - 1)]->text().remove(u'&'),
+                     QString::fromUtf8(art::kDesignNames[std::size_t(d - 1)].data(),
+                                       qsizetype(art::kDesignNames[std::size_t(d - 1)].size())));
     }
 
     void menuTreeMatchesTheLayout() {

@@ -77,7 +77,8 @@ void MainCommands::attach() {
 
 bool MainCommands::confirm(const QString& text) {
     m_dialogs.beep();
-    const bool yes = m_dialogs.askYesNo(kTitle, text, MessageIcon::Stop);
+    // Both questions come before losing money or the jackpot: Return alone answers No.
+    const bool yes = m_dialogs.askYesNo(kTitle, text, MessageIcon::Stop, MessageAnswer::No);
     m_window.RepaintMachine();
     return yes;
 }
@@ -89,6 +90,7 @@ void MainCommands::NewMenu() {
         m_gate.whenSettled("NewMenu", [this] {
             if (m_journal) m_journal->newGame();
             m_machine.setBank(Money());
+            m_window.clearWinShow();
             m_window.setBankText(QString::fromStdString(formatMoney(Money())));
         });
     });

@@ -219,7 +219,7 @@ void FairPlay::refreshOdds() {
     if (m_oddsShown == now) return;
     m_oddsShown = now;
     m_odds->showFigures(table, *now.level, now.jackpot,
-                        designStrip(m_window.stripSheet(), now.design));
+                        designStrip(m_window.stripSheet(), now.design), now.design);
 }
 
 void FairPlay::setPanelShown(bool shown) {
@@ -240,6 +240,12 @@ void FairPlay::setPanelShown(bool shown) {
         m_panel->placeBeside(m_window);
         m_panel->show();
     }
+}
+
+void FairPlay::placePanel() {
+    if (!m_panel || !m_panel->isVisible()) return;
+    m_panel->placeBeside(m_window);
+    m_panel->raise();
 }
 
 void FairPlay::refreshPanel() {

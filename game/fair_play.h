@@ -37,6 +37,8 @@ struct GameConfig;
 class FairPlay : public QObject {
     Q_OBJECT
 public:
+    // The machine changed its size or its stay-on-top: the shown panel follows.
+    void placePanel();
     // What it changes while a spin settles: the winning sounds and the machine's message.
     struct Presentation {
         QuietSounds& sounds;

@@ -43,8 +43,10 @@ void SlotsGame::showGameHistory(bool administration) {
     setup.dataDir = m_dataDir;
     setup.designName = [this](int design) {
         const auto& items = m_window.menu().wheelChangeMenu;
-        return design >= 1 && design <= kDesignCount ? items[std::size_t(design - 1)]->text()
-                                                     : QString();
+        // As the menu names it, without the "&" of its mnemonic.
+        return design >= 1 && design <= kDesignCount
+                   ? items[std::size_t(design - 1)]->text().remove(u'&')
+                   : QString();
     };
     m_history = new HistoryWindow(std::move(opened.reader), m_window.stripSheet(), m_dialogs,
                                   std::move(setup), &m_window);

@@ -122,6 +122,8 @@ public:
                  const BetLevel& selectedNow) override;
     // MoneyLog: a player-mode movement, committed before it returns.
     void record(const MoneyMovement& movement) override;
+    // Rows are numbered in the order they are posted, and a movement is one row.
+    std::int64_t nextNumber() const override { return on() ? m_lastRow + 1 : 0; }
 
     // The main window's money commands, each called before the change is made and committed
     // before it returns.

@@ -165,7 +165,10 @@ void PlayerMode::tellPdfPath(const QString& path) {
 }
 
 void PlayerMode::setMessageLine(const QString& text) { m_window.setMessage(text); }
-void PlayerMode::setBankDisplay(const QString& text) { m_window.setBankText(text); }
+void PlayerMode::setBankDisplay(const QString& text) {
+    m_window.clearWinShow();
+    m_window.setBankText(text);
+}
 void PlayerMode::RepaintMachine() { m_window.RepaintMachine(); }
 
 void PlayerMode::ApplyRestrictiveMode() {

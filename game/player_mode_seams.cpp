@@ -2,12 +2,14 @@
 
 namespace zorbix {
 
-bool RepaintingDialogs::askYesNo(const QString& title, const QString& text, MessageIcon icon) {
-    return repainted(m_dialogs.askYesNo(title, text, icon));
+bool RepaintingDialogs::askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                                 MessageAnswer defaultAnswer) {
+    return repainted(m_dialogs.askYesNo(title, text, icon, defaultAnswer));
 }
 
-bool RepaintingDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon icon) {
-    return repainted(m_dialogs.askOkCancel(title, text, icon));
+bool RepaintingDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                                    MessageAnswer defaultAnswer) {
+    return repainted(m_dialogs.askOkCancel(title, text, icon, defaultAnswer));
 }
 
 bool RepaintingDialogs::askChoice(const QString& title, const QString& text, MessageIcon icon,
@@ -25,6 +27,12 @@ std::optional<QString> RepaintingDialogs::getSaveFileName(const QString& title,
                                                           const QString& filter,
                                                           bool confirmOverwrite) {
     return repainted(m_dialogs.getSaveFileName(title, folder, filter, confirmOverwrite));
+}
+
+std::optional<QString> RepaintingDialogs::getOpenFileName(const QString& title,
+                                                          const QString& folder,
+                                                          const QString& filter) {
+    return repainted(m_dialogs.getOpenFileName(title, folder, filter));
 }
 
 MessageAnswer RepaintingDialogs::message(const QString& title, const QString& text,

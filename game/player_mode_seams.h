@@ -17,14 +17,18 @@ public:
     RepaintingDialogs(Dialogs& dialogs, std::function<void()> repaint)
         : m_dialogs(dialogs), m_repaint(std::move(repaint)) {}
 
-    bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    bool askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                  MessageAnswer defaultAnswer) override;
+    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                     MessageAnswer defaultAnswer) override;
     bool askChoice(const QString& title, const QString& text, MessageIcon icon,
                    const QString& first, const QString& second) override;
     std::optional<QString> getText(const QString& title, const QString& prompt,
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
                                            const QString& filter, bool confirmOverwrite) override;
+    std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
+                                           const QString& filter) override;
     MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                           MessageButtons buttons) override;
     void beep() override { m_dialogs.beep(); }

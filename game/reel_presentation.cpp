@@ -71,6 +71,7 @@ void ReelPresentation::pulled() {
     m_win = describe(m_machine.positions(), m_machine.selectedBet(), m_spinWin, m_onlyRealWins);
     m_settlePending = true;
     m_window.winShow().clear();
+    m_window.setReelsTurning();
     // What ticks 42 and 44 will show, drawn ahead while the reels turn.
     SlotsWindow::ReadoutTexts ahead;
     ahead.lineWins = m_win.texts;
@@ -94,6 +95,11 @@ void ReelPresentation::ticked() {
     if (t == SlotMachine::kInvertTick) m_window.winShow().showLines(m_win);
     if (t == SlotMachine::kEndTick) {
         m_settlePending = false;
+        const Outcome& shown = m_machine.positions();
+        std::array<int, kWindowCount> positions{};
+        for (std::size_t w = 0; w < positions.size(); ++w) positions[w] = shown[w];
+        m_window.nameWindows(positions);
+        m_window.announceResult();
         const Money bank = m_machine.bank();
         if (const auto before = bank.checkedSub(m_spinWin))
             m_window.winShow().celebrate(*before, bank);

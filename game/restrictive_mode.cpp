@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QScreen>
 
+#include "game/fair_play.h"
 #include "game/slots_game.h"
 #include "ui/blank_window.h"
 #include "ui/platform/window_routines.h"
@@ -61,6 +62,7 @@ void SlotsGame::ApplyRestrictiveMode() {
     } else if (m_cover) {
         m_cover->close();
     }
+    if (m_fairPlay) m_fairPlay->placePanel();
 }
 
 }  // namespace zorbix

@@ -54,13 +54,12 @@ bool SavedGameCommands::confirmReplace(const QString& file) {
         kTitle,
         QStringLiteral("%1 already exists.\n\rDo you want to replace it?")
             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
-        MessageIcon::Exclamation);
+        MessageIcon::Exclamation, MessageAnswer::No);
 }
 
 void SavedGameCommands::recall() {
-    // The same save form as Save Game, without the question about replacing a file.
     const std::optional<QString> path =
-        m_dialogs.getSaveFileName("Recall Game", m_fileName, kFilter, false);
+        m_dialogs.getOpenFileName("Recall Game", m_fileName, kFilter);
     if (!path || path->isEmpty()) {
         m_view.RepaintMachine();
         return;
@@ -89,6 +88,7 @@ void SavedGameCommands::read(const QString& path) {
     // No floor here: a recalled jackpot below $4,000 stands until the next start.
     if (m_journal) m_journal->recallGame(game.bank, game.jackpot);
     m_machine.setBank(game.bank);
+    m_view.clearWinShow();
     m_view.setBankText(QString::fromStdString(formatMoney(game.bank)));
     m_machine.setJackpot(game.jackpot);
     m_machine.showJackpot();

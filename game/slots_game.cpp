@@ -10,6 +10,7 @@
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "ui/about_box.h"
+#include "ui/asset_dir.h"
 #include "ui/blank_window.h"
 #include "ui/buy_panel.h"
 #include "ui/help_window.h"
@@ -88,6 +89,7 @@ void SlotsGame::connectMenu() {
         on(menu.volumeSteps[i], [this, percent = kVolumeSteps[i]] { VolumeMenu(percent); });
     on(menu.aboutMenu, [this] { showAbout(); });
     on(menu.contentsMenu, [this] { showHelp(); });
+    on(menu.manualMenu, [this] { showManual(); });
     on(menu.exitMenu, [this] { ExitMenu(); });
     on(menu.gameHistoryMenu, [this] { GameHistoryMenu(); });
     // New Game, Refresh, Reset Jackpot, the saved games, statistics, Stay On Top, auto-spin.
@@ -211,6 +213,12 @@ void SlotsGame::showAbout() {
     if (!m_about) m_about = new AboutBox(m_pictures, &m_window);
     m_about->show();
     m_about->raise();
+}
+
+void SlotsGame::showManual() {
+    if (!m_manual) m_manual = new ManualWindow(manualPath(assetDir()), &m_window);
+    m_manual->show();
+    m_manual->raise();
 }
 
 void SlotsGame::showHelp() {

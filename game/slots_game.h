@@ -34,6 +34,7 @@
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
+#include "ui/manual_window.h"
 #include "venue/shipper.h"
 
 namespace zorbix {
@@ -143,6 +144,7 @@ private:
     bool saveMachineFile();
     void showAbout();
     void showHelp();
+    void showManual();
     // Start-up: journal.db, recovery after an unclean stop, the session-start row.
     void startJournal();
     // Starts sending the journal to the venue zorbix.conf names, if any (game/venue_start.cpp).
@@ -210,6 +212,7 @@ private:
     std::optional<QPoint> m_openPlayPosition;  // the window's inner top-left before player mode
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
+    QPointer<ManualWindow> m_manual;
     QPointer<HistoryWindow> m_history;
     MainCommands m_mainCommands;
     ReelPresentation m_reelPresentation;

@@ -53,12 +53,14 @@ bool testDriverRequested() {
     return qEnvironmentVariable("ZORBIX_TEST_DRIVER") == QLatin1String("script");
 }
 
-bool ScriptDialogs::askYesNo(const QString& title, const QString& text, MessageIcon) {
+bool ScriptDialogs::askYesNo(const QString& title, const QString& text, MessageIcon,
+                             MessageAnswer) {
     answer("yes", title, text);
     return true;
 }
 
-bool ScriptDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon) {
+bool ScriptDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon,
+                                MessageAnswer) {
     answer("ok", title, text);
     return true;
 }
@@ -77,6 +79,12 @@ std::optional<QString> ScriptDialogs::getText(const QString& title, const QStrin
 
 std::optional<QString> ScriptDialogs::getSaveFileName(const QString& title, const QString&,
                                                       const QString&, bool) {
+    answer("cancel", title, QStringLiteral("file dialog"));
+    return std::nullopt;
+}
+
+std::optional<QString> ScriptDialogs::getOpenFileName(const QString& title, const QString&,
+                                                      const QString&) {
     answer("cancel", title, QStringLiteral("file dialog"));
     return std::nullopt;
 }

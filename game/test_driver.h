@@ -39,8 +39,10 @@ bool testDriverRequested();
 
 class ScriptDialogs : public Dialogs {
 public:
-    bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    bool askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                  MessageAnswer defaultAnswer) override;
+    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                     MessageAnswer defaultAnswer) override;
     // Takes the first button ("Continue" on a reality check), so a long script plays on.
     bool askChoice(const QString& title, const QString& text, MessageIcon icon,
                    const QString& first, const QString& second) override;
@@ -48,6 +50,8 @@ public:
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
                                            const QString& filter, bool confirmOverwrite) override;
+    std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
+                                           const QString& filter) override;
     MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                           MessageButtons buttons) override;
     void beep() override {}

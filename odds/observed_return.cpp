@@ -1,5 +1,6 @@
 #include "odds/observed_return.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -24,7 +25,36 @@ struct Mix {
     }
 };
 
+// Beyond this variance of the count, the normal range differs from the exact one by less than
+// a hit in a thousand spins; below it the exact walk is a few thousand steps at most.
+constexpr double kExactBinomialUpTo = 1000;
+
 }  // namespace
+
+ConfidenceInterval binomialRange(std::uint64_t spins, double p) {
+    if (spins == 0) return {0, 1};
+    p = std::clamp(p, 0.0, 1.0);
+    const double n = double(spins);
+    if (p == 0 || p == 1) return {p, p};
+    const double variance = n * p * (1 - p);
+    if (variance > kExactBinomialUpTo) {
+        const double half = kZ95 * std::sqrt(variance) / n;
+        return {std::max(0.0, p - half), std::min(1.0, p + half)};
+    }
+    // The distribution function walked up from no hits, each term from its logarithm.
+    const double tail = (1 - 0.95) / 2;
+    const double logP = std::log(p), logQ = std::log1p(-p), logN = std::lgamma(n + 1);
+    double cumulative = 0;
+    std::uint64_t low = spins;
+    for (std::uint64_t k = 0; k <= spins; ++k) {
+        const double kd = double(k);
+        cumulative += std::exp(logN - std::lgamma(kd + 1) - std::lgamma(n - kd + 1) + kd * logP +
+                               (n - kd) * logQ);
+        if (low == spins && cumulative > tail) low = k;
+        if (cumulative >= 1 - tail) return {double(low) / n, kd / n};
+    }
+    return {double(low) / n, 1};
+}
 
 std::uint64_t ObservedPlay::spinCount() const {
     // Counts from a file can be anything: a sum that would wrap stops at the top instead.
@@ -67,8 +97,10 @@ std::optional<ObservedAgainstExact> compareWithExact(const std::vector<LevelOdds
     const double bet = dollars(play.totalBet);
     r.totalReturn = total.against(dollars(play.totalWon) / bet, stake);
     r.lineReturn = lines.against(dollars(play.totalWon - play.jackpotsWon) / bet, stake);
-    if (play.hits)
-        r.hitFrequency = hits.against(double(*play.hits) / double(r.spins), double(r.spins));
+    if (play.hits) {
+        const double n = double(r.spins), chance = hits.mean / n;
+        r.hitFrequency = Comparison{double(*play.hits) / n, chance, binomialRange(r.spins, chance)};
+    }
     return r;
 }
 

@@ -55,8 +55,16 @@ struct ObservedAgainstExact {
     bool stakeMatches = false;  // whether the observed total bet says the same
     Comparison totalReturn;     // lines and jackpots; the model's jackpot stands at one value
     Comparison lineReturn;      // jackpots left out on both sides
-    std::optional<Comparison> hitFrequency;  // when the hits are known
+    // When the hits are known. Its range is binomialRange at the spins' mean chance of a hit:
+    // bets with different chances spread the count less than that, never more.
+    std::optional<Comparison> hitFrequency;
 };
+
+// The central 95% range of the share of hits in `spins` spins that each hit with chance `p`:
+// from exact binomial quantiles (at least 95% fall inside, at most 2.5% below or above), so
+// it never leaves 0..1 however few the spins; from the normal approximation once the spins
+// make it as good.
+ConfidenceInterval binomialRange(std::uint64_t spins, double p);
 
 // Compares `play` with `table` (exactTable(), in button order); the model's jackpot stands at
 // `jackpot` on every spin. Empty when no spin was counted or nothing was staked. Throws

@@ -28,7 +28,7 @@ AdminEntry judgeEntry(const QString& entry, PlayerFile& file, GameConfig& config
 }  // namespace
 
 TextPrompt adminPasswordPrompt() {
-    return {QString::fromLatin1(kAdminPromptText), QString::fromLatin1(kAdminTitle), false};
+    return {QString::fromLatin1(kAdminPromptText), QString::fromLatin1(kAdminTitle), false, true};
 }
 
 AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& config,

@@ -24,7 +24,7 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
             return {};
         }
         const QString again = askText(dialogs, {QString::fromLatin1(kPasswordReentryText),
-                                                QString::fromLatin1(kGameTitle), true});
+                                                QString::fromLatin1(kGameTitle), true, true});
         if (again != newPassword) {
             showNotice(dialogs, errorNotice(QString::fromLatin1(kPasswordMismatchText)));
             return {};
@@ -40,7 +40,9 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
                                  QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
             return {};
         }
-        if (!showNotice(dialogs, question(kModeChangeText, MessageIcon::Exclamation))) return {};
+        Notice resetsBank = question(kModeChangeText, MessageIcon::Exclamation);
+        resetsBank.destructive = true;
+        if (!showNotice(dialogs, resetsBank)) return {};
     }
 
     PlayerFile changed = ctx.file();

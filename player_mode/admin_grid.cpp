@@ -71,8 +71,12 @@ GridCommand deleteAtRow(PlayerContext& ctx, int row, Dialogs& dialogs) {
     if (!isPositionRow(row)) return {};
     ctx.state().currentPosition = std::int16_t(row);
     if (!ctx.players().isUsed(row)) return refuse(dialogs, kCannotDeleteText, row, 1);
-    const Notice question{deleteQuestionText(row), MessageIcon::Question,
-                          QString::fromLatin1(kGameTitle), MessageButtons::YesNo, true};
+    const Notice question{deleteQuestionText(row),
+                          MessageIcon::Question,
+                          QString::fromLatin1(kGameTitle),
+                          MessageButtons::YesNo,
+                          true,
+                          true};
     if (!showNotice(dialogs, question)) return {GridAction::Nothing, row, 1};
     ctx.players().clear(row);
     // A cash-in for a deleted player would otherwise settle against an unused position and

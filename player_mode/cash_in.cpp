@@ -69,12 +69,16 @@ Settlement settle(Money bank, Money debt) {
     return {bank - debt, Money()};
 }
 
-CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialogs) {
+CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialogs,
+                           const Clock& clock) {
     CashInResult refusal;
     if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
     const int a = ctx.state().activePlayer;
-    const Settlement s = settle(ctx.bank().balance(), ctx.players().entry(a).debt);
-    const CashInFigures figures{a, ctx.players().entry(a).name, s.funds, s.debt};
+    const Money bank = ctx.bank().balance();
+    const Settlement s = settle(bank, ctx.players().entry(a).debt);
+    const CashInFigures figures{
+        a,           ctx.players().entry(a).name, s.funds, s.debt, bank - s.funds,
+        clock.now(), ctx.nextMovementNumber()};
     const Report report = cashInReport(figures);
     if (!storeSettlement(ctx, MoneyMovementKind::CashInPrinted, s.funds, s.debt, reportText(report),
                          dialogs))

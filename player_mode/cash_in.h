@@ -8,6 +8,7 @@
 #include "player_mode/notice.h"
 #include "player_mode/player_context.h"
 #include "player_mode/report.h"
+#include "settings/wall_clock.h"
 
 namespace zorbix {
 
@@ -61,7 +62,9 @@ struct CashInResult {
 // Print Winnings: settles, zeroes the bank and writes the file; only then prints the report of
 // the settled figures. A failed print is shown, but the settlement stands: the file already
 // holds it, and the figures stay visible in the message.
-CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialogs);
+// The report carries the date and time `clock` gives and the cash-in's movement number.
+CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialogs,
+                           const Clock& clock);
 // Apply Toward Dept: the whole bank lowers the debt, which may turn into a credit.
 CashInResult applyTowardDebt(PlayerContext& ctx, Dialogs& dialogs);
 

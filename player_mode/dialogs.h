@@ -17,10 +17,13 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // Yes/No question; true for Yes.
-    virtual bool askYesNo(const QString& title, const QString& text, MessageIcon icon) = 0;
-    // OK/Cancel question; true for OK.
-    virtual bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) = 0;
+    // Yes/No question; true for Yes. `defaultAnswer` is the button Return presses: a question
+    // before something that destroys data defaults to No, so a second Return never destroys it.
+    virtual bool askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                          MessageAnswer defaultAnswer = MessageAnswer::Yes) = 0;
+    // OK/Cancel question; true for OK. The default button as for askYesNo (OK or Cancel).
+    virtual bool askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                             MessageAnswer defaultAnswer = MessageAnswer::Ok) = 0;
     // A question with two buttons of its own ("Continue", "Stop playing"); true for the first.
     // Closing the box without a button counts as the second.
     virtual bool askChoice(const QString& title, const QString& text, MessageIcon icon,
@@ -34,6 +37,9 @@ public:
     virtual std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
                                                    const QString& filter,
                                                    bool confirmOverwrite = true) = 0;
+    // The file-open dialog for an existing file; empty when cancelled. Same filter form.
+    virtual std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
+                                                   const QString& filter) = 0;
     virtual MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                                   MessageButtons buttons = MessageButtons::Ok) = 0;
     virtual void beep() = 0;

@@ -7,6 +7,7 @@
 // with it at the next start.
 
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     virtual ~MoneyLog() = default;
     // Records the movement durably before returning; the bank still holds its old balance.
     virtual void record(const MoneyMovement& movement) = 0;
+    // The number the next recorded movement will carry in the books, so a printed paper can
+    // name it before it is stored; 0 for a log that does not number its movements.
+    virtual std::int64_t nextNumber() const { return 0; }
 };
 
 // What the administration changed in memory since the table was last stored, as movements: a

@@ -82,26 +82,31 @@ FormClose NewUserForm::ok(const QString& name, const QString& limitText, const Q
         return FormClose::StayOpen;
     }
     const MoneyParse limit = parse(limitText);
-    if (limit && *limit.value < Money::dollars(1)) {
+    // An unreadable limit or payment is refused like a low one: closing would store a player
+    // who can never buy, or an operator would believe a payment was taken that was not.
+    if (!limit) {
+        showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidEntryText)));
+        return FormClose::StayOpen;
+    }
+    if (*limit.value < Money::dollars(1)) {
         showNotice(dialogs, errorNotice(QString::fromLatin1(kLimitTooLowText)));
         return FormClose::StayOpen;
     }
-    if (!limit) showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidEntryText)));
-
     PlayerEntry& e = m_ctx.players().entry(m_position);
     if (m_modify) {
         const std::optional<Money> payment = paymentOf(paymentText);
         const std::optional<Money> debt = payment ? e.debt.checkedSub(*payment) : std::nullopt;
-        if (debt)
-            e.debt = *debt;
-        else
+        if (!debt) {
             showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidEntryText)));
+            return FormClose::StayOpen;
+        }
+        e.debt = *debt;
     }
     m_ctx.state().modifyMode = 0;
     // The code shown is the one stored, even if another add window took the position meanwhile.
     if (!m_modify) e.accessCode = m_code;
     e.name = name;
-    if (limit) e.limit = *limit.value;
+    e.limit = *limit.value;
     m_done = true;
     return FormClose::Close;
 }

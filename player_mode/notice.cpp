@@ -6,9 +6,12 @@ bool showNotice(Dialogs& dialogs, const Notice& notice) {
     if (notice.beep) dialogs.beep();
     switch (notice.buttons) {
         case MessageButtons::OkCancel:
-            return dialogs.askOkCancel(notice.title, notice.text, notice.icon);
+            return dialogs.askOkCancel(
+                notice.title, notice.text, notice.icon,
+                notice.destructive ? MessageAnswer::Cancel : MessageAnswer::Ok);
         case MessageButtons::YesNo:
-            return dialogs.askYesNo(notice.title, notice.text, notice.icon);
+            return dialogs.askYesNo(notice.title, notice.text, notice.icon,
+                                    notice.destructive ? MessageAnswer::No : MessageAnswer::Yes);
         case MessageButtons::Ok:
             break;
     }
@@ -18,7 +21,7 @@ bool showNotice(Dialogs& dialogs, const Notice& notice) {
 
 QString askText(Dialogs& dialogs, const TextPrompt& prompt) {
     if (prompt.beep) dialogs.beep();
-    return dialogs.getText(prompt.title, prompt.text).value_or(QString());
+    return dialogs.getText(prompt.title, prompt.text, {}, prompt.password).value_or(QString());
 }
 
 }  // namespace zorbix

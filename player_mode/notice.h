@@ -22,15 +22,18 @@ struct Notice {
     QString title = QString::fromLatin1(kGameTitle);
     MessageButtons buttons = MessageButtons::Ok;
     bool beep = false;  // sound the system beep before showing it
+    // A question before something that destroys data: Return presses No (or Cancel).
+    bool destructive = false;
 
     bool operator==(const Notice&) const = default;
 };
 
-// A modal text-input prompt with an empty default, shown in clear.
+// A modal text-input prompt with an empty default, shown in clear unless it asks for a password.
 struct TextPrompt {
     QString text;
     QString title = QString::fromLatin1(kGameTitle);
     bool beep = false;
+    bool password = false;  // masked as typed
 
     bool operator==(const TextPrompt&) const = default;
 };

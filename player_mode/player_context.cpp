@@ -38,6 +38,12 @@ void PlayerContext::setMoneyLog(MoneyLog* log) {
     m_stored = m_file.players;
 }
 
+std::int64_t PlayerContext::nextMovementNumber() const {
+    const std::int64_t next = m_log ? m_log->nextNumber() : 0;
+    if (next == 0) return 0;
+    return next + std::int64_t(adminMovements(m_stored, m_file.players).size());
+}
+
 Status PlayerContext::save(PlayerFile changed, std::vector<MoneyMovement> movements) {
     std::vector<MoneyMovement> all;
     if (m_log) {

@@ -52,6 +52,9 @@ public:
     // From now on every save records its money movements in `log` (null: none). The table as
     // it stands now is taken as the one on disk.
     void setMoneyLog(MoneyLog* log);
+    // The number the money log will give the next movement of a save, after the
+    // administration's changes still waiting in memory; 0 without a numbering log.
+    std::int64_t nextMovementNumber() const;
 
     // The wait that wrong access codes at Buy impose (null: none).
     AttemptDelay* accessCodeDelay() const { return m_accessCodeDelay; }

@@ -68,6 +68,18 @@ Report cashInReport(const CashInFigures& f) {
     items.push_back({2.5, at(7), f.name});
     items.push_back({4.5, at(7), moneyCellText(f.funds)});
     items.push_back({6, at(7), moneyCellText(f.debt)});
+    // Below the design's lines: what ties the paper to the books.
+    int line = 9;
+    const auto add = [&](const char* caption, const QString& value) {
+        items.push_back({1, at(line), QString::fromLatin1(caption)});
+        items.push_back({3, at(line), value});
+        ++line;
+    };
+    if (f.when.isValid())
+        add("Date and time", f.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    add("Paid out", QString::fromStdString(formatMoney(f.funds)));
+    add("Applied to debt", QString::fromStdString(formatMoney(f.applied)));
+    if (f.movement > 0) add("Journal movement", QString::number(f.movement));
     return report;
 }
 

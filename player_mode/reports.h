@@ -25,13 +25,20 @@ QString reportNumber(int n);
 Report playerListReport(const PlayerTable& players, const QDateTime& now,
                         double pageHeight = kReportPageHeight);
 
-// The settled figures of one cash-in: `funds` is what is paid out to the player.
+// The settled figures of one cash-in: `funds` is what is paid out to the player, `applied`
+// what of the bank went to the debt; `when` and `movement` (the books' number of the cash-in,
+// 0 when there are no books) let the paper be matched to the books.
 struct CashInFigures {
     int position = 0;
     QString name;
     Money funds;
     Money debt;
+    Money applied;
+    QDateTime when;
+    std::int64_t movement = 0;
 };
+// The design's lines (title, heading, position, name, funds, debt), then below them the date
+// and time, the amounts paid out and applied, and the movement number.
 Report cashInReport(const CashInFigures& figures);
 
 }  // namespace zorbix

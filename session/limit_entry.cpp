@@ -23,6 +23,12 @@ LimitEntry<Money> parseAmount(std::string_view text, const char* field, bool zer
         return {std::nullopt, std::string(field) + ": " + describe(parsed.error) + ". Enter " +
                                   bound + ", such as 50 or 12.50" + kNoLimit};
     const Money m = *parsed.value;
+    // Bets and wins move in cents: a limit between two cents could never be met exactly, and
+    // the field would show a figure other than the one stored.
+    if (m.units() % (Money::kScale / 100) != 0)
+        return {std::nullopt, std::string(field) + ": " + std::string(trimmed(text)) +
+                                  " is not a whole number of cents. Enter " + bound +
+                                  ", such as 50 or 12.50" + kNoLimit};
     if (m.isNegative() || (m.isZero() && !zeroAllowed))
         return {std::nullopt, std::string(field) + ": " + formatMoney(m) + " is too low. Enter " +
                                   bound + kNoLimit};

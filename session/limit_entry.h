@@ -1,7 +1,7 @@
 #pragma once
-// What a player types into an auto-spin limit field. Amounts are what the Money parser accepts,
-// spins a positive whole number; an empty field means no limit. Anything else is refused with a
-// message saying what to enter, and the limit in force stays as it was.
+// What a player types into an auto-spin limit field. Amounts are what the Money parser accepts
+// in whole cents, spins a positive whole number; an empty field means no limit. Anything else is
+// refused with a message saying what to enter, and the limit in force stays as it was.
 
 #include <cstdint>
 #include <optional>

@@ -6,11 +6,19 @@
 #include <QString>
 #include <QWidget>
 
+#include "layout/symbol_names.h"
+
 namespace zorbix {
 
 inline void nameReadout(QWidget* readout, const QString& what, const QString& shown) {
     const QString value = shown.trimmed();
     readout->setAccessibleName(value.isEmpty() ? what : what + QStringLiteral(": ") + value);
+}
+
+// What design 1..12 shows at position 1..8, in words ("ladybug").
+inline QString symbolWords(int design, int position) {
+    const std::string_view name = art::symbolName(design, position);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 }  // namespace zorbix

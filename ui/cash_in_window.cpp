@@ -54,7 +54,7 @@ CashInWindow::CashInWindow(PlayerHost& host, QWidget* parent)
 
 void CashInWindow::printWinnings() {
     finishWith(zorbix::printWinnings(m_host.context(), m_host.printer(ReportKind::CashIn),
-                                     m_host.dialogs()));
+                                     m_host.dialogs(), m_host.clock()));
 }
 
 void CashInWindow::applyTowardDebt() {
@@ -65,8 +65,9 @@ void CashInWindow::applyTowardDebt() {
 // can try again or cancel.
 void CashInWindow::finishWith(const CashInResult& result) {
     if (result.outcome != CashInOutcome::Done) return;
-    m_host.setMessageLine(result.messageLine);
+    // The bank first: a new bank clears the last spin's message, not this one.
     m_host.setBankDisplay(result.bankDisplay);
+    m_host.setMessageLine(result.messageLine);
     finish();
     m_host.RepaintMachine();
 }

@@ -5,6 +5,7 @@
 
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/mnemonics.h"
 #include "ui/platform/frames.h"
 #include "ui/platform/window_routines.h"
 #include "ui/twips.h"
@@ -43,6 +44,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     cancel->setObjectName("Command1");
     cancel->setGeometry(toPixels(TwipsRect{3480, 5460, 975, 435}));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    addButtonMnemonics(this);
 
     MakeTopmost(this);
     CenterWindow(this);

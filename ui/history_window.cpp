@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -311,12 +312,31 @@ void HistoryWindow::exportCsv() {
                             : m_csvName,
         QStringLiteral("CSV File (*.csv)"));
     if (!path || path->isEmpty()) return;
-    m_csvName = *path;
-    const std::string csv = gamesCsv(m_page.games, [this](int position) {
-        return m_setup.playerName ? m_setup.playerName(position).toStdString() : std::string();
-    });
+    QString file = *path;
+    // The dialog lists *.csv files: a name typed without a suffix gets ".csv", as Save Game adds
+    // ".gam"; the dialog asked about the name as typed, so replacing this one asks again.
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += QStringLiteral(".csv");
+        if (QFileInfo::exists(file)) {
+            m_dialogs.beep();
+            if (!m_dialogs.askYesNo(
+                    kTitle,
+                    QStringLiteral("%1 already exists.\n\rDo you want to replace it?")
+                        .arg(QDir::toNativeSeparators(file)),
+                    MessageIcon::Exclamation, MessageAnswer::No))
+                return;
+        }
+    }
+    m_csvName = file;
+    // Numbered as the window counts them ("Games 11 to 20 of 31"), newest first.
+    const std::string csv = gamesCsv(
+        m_page.games,
+        [this](int position) {
+            return m_setup.playerName ? m_setup.playerName(position).toStdString() : std::string();
+        },
+        m_offset + 1);
     const Status written =
-        writeChosenFile(*path, QByteArray::fromStdString(csv), OwnFiles(m_setup.dataDir),
+        writeChosenFile(file, QByteArray::fromStdString(csv), OwnFiles(m_setup.dataDir),
                         kExportWords, NewFileAccess::OwnerOnly);
     if (!written.ok()) {
         m_dialogs.beep();
@@ -326,7 +346,7 @@ void HistoryWindow::exportCsv() {
     m_dialogs.message(kTitle,
                       QStringLiteral("The %1 games shown were saved to %2.")
                           .arg(m_page.games.size())
-                          .arg(QDir::toNativeSeparators(*path)),
+                          .arg(QDir::toNativeSeparators(file)),
                       MessageIcon::Information, MessageButtons::Ok);
 }
 

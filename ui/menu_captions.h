@@ -17,6 +17,7 @@ inline constexpr char kAutoSpinLimits[] = "Auto-Spin Limits...";
 inline constexpr char kRealWins[] = "Celebrate only real wins";
 inline constexpr char kReducedMotion[] = "Reduced Motion";
 inline constexpr char kOdds[] = "Odds and Return...";
+inline constexpr char kManual[] = "Operator's Manual...";
 
 // An item of the Reality Check menu: "Off", "Every 15 Minutes".
 inline QString realityCheck(RealityCheckInterval interval) {

@@ -95,8 +95,12 @@ ObservedPanel::ObservedPanel(QWidget* parent) : QFrame(parent) {
     m_verdict->setWordWrap(true);
     grid->addWidget(m_verdict, kRows + 2, 0, 1, kColumns + 1);
     auto* note = label(QStringLiteral("On a machine that pays as designed, 95 sessions in 100 land "
-                                      "in the range. Jackpots are left out on both sides."),
+                                      "in the range. Jackpots are left out on both sides. The "
+                                      "return's range is a normal approximation, shown from %1 "
+                                      "spins on; the hit frequency's is exact binomial.")
+                           .arg(kSpinsToJudge),
                        this);
+    note->setObjectName("ObservedNote");
     note->setWordWrap(true);
     grid->addWidget(note, kRows + 3, 0, 1, kColumns + 1);
     grid->setColumnStretch(0, 3);
@@ -148,14 +152,15 @@ void ObservedPanel::showComparison(const std::optional<ObservedAgainstExact>& co
     const DesignVerdict verdict = judgeReturn(comparison);
     // Too few spins: the figures, but no word on them yet.
     const bool judged = verdict == DesignVerdict::Within || verdict == DesignVerdict::Outside;
-    const auto fill = [this, judged](Row row, const Comparison& c) {
+    const auto fill = [this, judged](Row row, const Comparison& c, bool rangeHolds) {
         setFigure(row, Observed, percentText(c.observed));
         setFigure(row, Designed, percentText(c.exact));
-        setFigure(row, Range, rangeText(c.interval));
+        setFigure(row, Range, rangeHolds ? rangeText(c.interval) : QStringLiteral("too few spins"));
         if (judged) setFigure(row, Mark, markText(c));
     };
-    fill(ReturnRow, comparison->lineReturn);
-    if (comparison->hitFrequency) fill(HitRow, *comparison->hitFrequency);
+    // A normal range of the return over a few spins would reach returns no session can have.
+    fill(ReturnRow, comparison->lineReturn, spins >= kSpinsToJudge);
+    if (comparison->hitFrequency) fill(HitRow, *comparison->hitFrequency, true);
 
     switch (verdict) {
         case DesignVerdict::NoSpins:

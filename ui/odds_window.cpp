@@ -8,11 +8,15 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/pay_lines.h"
 #include "layout/pictures.h"
+#include "layout/symbol_names.h"
+#include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/fair_play_text.h"
+#include "ui/mnemonics.h"
 #include "ui/platform/window_routines.h"
 #include "ui/symbol_cells.h"
 
@@ -74,18 +78,28 @@ QPixmap patternPicture(const Pattern& p, const QImage& strip) {
     return picture;
 }
 
-// What a screen reader says for a pattern's pictures.
-QString patternWords(const Pattern& p) {
+// What ANY stands for in the design on show: the picture that pays as the cherry there.
+QString anyWords(int design) {
+    return QStringLiteral("any symbol but the %1").arg(symbolWords(design, kCherry));
+}
+
+// What a screen reader says for a pattern's pictures, in the design's own names.
+QString patternWords(const Pattern& p, int design) {
     QStringList words;
-    for (const WindowRule& rule : p.rules) {
-        if (!rule.equal)
-            words << QStringLiteral("any symbol but the cherry");
-        else if (rule.position == kCherry)
-            words << QStringLiteral("cherry");
-        else
-            words << QStringLiteral("symbol %1").arg(rule.position);
-    }
+    for (const WindowRule& rule : p.rules)
+        words << (rule.equal ? symbolWords(design, rule.position) : anyWords(design));
     return words.join(QStringLiteral(", "));
+}
+
+// The row of the pay table that shows a pattern, 0..10: the triples highest tier first, then
+// the cherry patterns.
+int payTableRow(const Pattern& p) {
+    if (p.counter == PatternCounter::Match3) {
+        const auto& triples = art::kPayTableTriples;
+        return int(std::find(triples.begin(), triples.end(), p.rules[0].position) -
+                   triples.begin());
+    }
+    return int(art::kPayTableTriples.size()) + p.number - (kPatternCount - 2);
 }
 
 void fitToContents(QTableWidget* t) {
@@ -152,11 +166,10 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
         figureTable("OddsPatterns", {"Line shows", "Chance per line", "Pays"}, kPatternCount);
     m_patterns->setAccessibleName("Chance and pay of each pattern on one line");
     grid->addWidget(m_patterns, 1, 1, 3, 1, Qt::AlignTop | Qt::AlignLeft);
-    auto* any = new QLabel(QStringLiteral(
-        "ANY: any symbol but the cherry. Each active line pays the one pattern it shows; a "
-        "spin pays the sum of its lines."));
-    any->setWordWrap(true);
-    grid->addWidget(any, 4, 0, 1, 2);
+    m_anyNote = new QLabel;
+    m_anyNote->setObjectName("OddsAnyNote");
+    m_anyNote->setWordWrap(true);
+    grid->addWidget(m_anyNote, 4, 0, 1, 2);
     m_pages->addWidget(figures);
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -164,6 +177,7 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);
+    addButtonMnemonics(this);
 
     SetTopmost(this, kTopmost);
 }
@@ -176,14 +190,14 @@ void OddsWindow::showFailure(const QString& why) {
 }
 
 void OddsWindow::showFigures(const std::vector<LevelOdds>* table, const BetLevel& selected,
-                             Money jackpot, const QImage& strip) {
+                             Money jackpot, const QImage& strip, int design) {
     if (!table) {
         m_pages->setCurrentWidget(m_waiting);
         return;
     }
     const bool first = computing();
     fillLevels(*table, selected, jackpot);
-    fillPatterns((*table)[levelIndex(selected)], strip);
+    fillPatterns((*table)[levelIndex(selected)], strip, design);
     m_pages->setCurrentIndex(1);
     if (first) {
         adjustSize();
@@ -228,25 +242,27 @@ void OddsWindow::fillLevels(const std::vector<LevelOdds>& table, const BetLevel&
             .arg(amountText(jackpot)));
 }
 
-void OddsWindow::fillPatterns(const LevelOdds& odds, const QImage& strip) {
+void OddsWindow::fillPatterns(const LevelOdds& odds, const QImage& strip, int design) {
+    m_anyNote->setText(QStringLiteral("ANY: %1. Each active line pays the one pattern it shows; a "
+                                      "spin pays the sum of its lines.")
+                           .arg(anyWords(design)));
     m_patternHeading->setText(
         QStringLiteral("Each pattern on one line at $%1 (%2 %3):")
             .arg(odds.level->dollars)
             .arg(odds.activeLines())
             .arg(odds.activeLines() == 1 ? QStringLiteral("line") : QStringLiteral("lines")));
-    int row = 0;
     for (const PatternOdds& p : odds.patterns) {
         const Pattern& shape = pattern(p.pattern);
+        const int row = payTableRow(shape);
         auto* shows = new QTableWidgetItem;
         const QPixmap picture = patternPicture(shape, strip);
         shows->setData(Qt::DecorationRole, picture);
-        shows->setData(Qt::AccessibleTextRole, patternWords(shape));
+        shows->setData(Qt::AccessibleTextRole, patternWords(shape, design));
         shows->setData(Qt::UserRole, p.pattern);
         m_patterns->setIconSize(picture.deviceIndependentSize().toSize());
         m_patterns->setItem(row, Shows, shows);
         m_patterns->setItem(row, Chance, cell(chanceText(p.probability()), p.probability()));
         m_patterns->setItem(row, Pays, cell(amountText(p.pay), QVariant::fromValue(p.pay.units())));
-        ++row;
     }
     fitToContents(m_patterns);
 }

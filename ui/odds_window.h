@@ -28,9 +28,10 @@ public:
     explicit OddsWindow(QWidget* parent = nullptr);
 
     // `table` is the exact table in button order, or null while it is being computed;
-    // `strip` is the current design's block of the strip sheet.
+    // `strip` is the block of the strip sheet of `design` (1..12), the one on show; the
+    // patterns are listed in the pay table's order and named with that design's symbols.
     void showFigures(const std::vector<LevelOdds>* table, const BetLevel& selected, Money jackpot,
-                     const QImage& strip);
+                     const QImage& strip, int design);
     // The table could not be computed.
     void showFailure(const QString& why);
     // Whether the window still waits for the table.
@@ -38,12 +39,13 @@ public:
 
 private:
     void fillLevels(const std::vector<LevelOdds>& table, const BetLevel& selected, Money jackpot);
-    void fillPatterns(const LevelOdds& odds, const QImage& strip);
+    void fillPatterns(const LevelOdds& odds, const QImage& strip, int design);
 
     QStackedWidget* m_pages = nullptr;
     QLabel* m_waiting = nullptr;
     QLabel* m_jackpotNote = nullptr;
     QLabel* m_patternHeading = nullptr;
+    QLabel* m_anyNote = nullptr;  // what ANY means in the design on show
     QTableWidget* m_levels = nullptr;
     QTableWidget* m_patterns = nullptr;
 };

@@ -8,7 +8,9 @@
 
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/mnemonics.h"
 #include "ui/platform/frames.h"
+#include "ui/platform/title_width.h"
 #include "ui/platform/window_routines.h"
 
 namespace zorbix {
@@ -120,6 +122,8 @@ std::array<QLabel*, 4> PlayerWindow::addSummaryFields(int captionTop, int valueT
 }
 
 void PlayerWindow::place() {
+    addButtonMnemonics(this);
+    fitTitle(this);
     CenterWindow(this);
     SetTopmost(this, kTopmost);
 }

@@ -384,7 +384,7 @@ void ReportsWindow::exportCsv() {
                     {QStringLiteral("%1 already exists. Do you want to replace it?")
                          .arg(QDir::toNativeSeparators(path)),
                      MessageIcon::Exclamation, QString::fromLatin1(kGameTitle),
-                     MessageButtons::YesNo, true}))
+                     MessageButtons::YesNo, true, true}))
         return;
     if (Status written = writeChosenFile(path, QByteArray::fromStdString(report->csv), own,
                                          kExportWords, NewFileAccess::OwnerOnly);

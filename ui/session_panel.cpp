@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 #include <QShortcut>
 
 #include "ui/accessible_names.h"
@@ -85,6 +88,13 @@ void SessionPanel::showRecord(const SessionRecord& record) {
 }
 
 void SessionPanel::placeBeside(const QWidget& machine) {
+    // Above a machine that stays on top (player mode), or the maximised machine hides it.
+    const bool onTop = machine.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (shown) show();
+    }
     adjustSize();
     const QRect outer = machine.frameGeometry();
     const QScreen* screen = machine.screen();
@@ -93,7 +103,15 @@ void SessionPanel::placeBeside(const QWidget& machine) {
     QPoint at(outer.right() + 1 + kGapToMachine, outer.top());
     if (room.isValid() && at.x() + size.width() > room.right()) {
         at.setX(outer.left() - kGapToMachine - size.width());
-        if (at.x() < room.left()) at = room.topLeft();
+        if (at.x() < room.left()) {
+            // No room beside it: over the machine's right-hand side, below its menu bar, so
+            // the menus stay reachable.
+            int top = outer.top();
+            if (const auto* window = qobject_cast<const QMainWindow*>(&machine))
+                top = window->menuBar()->mapToGlobal(QPoint(0, window->menuBar()->height())).y();
+            at = QPoint(std::min(outer.right(), room.right()) - size.width() - kGapToMachine,
+                        std::max(top, room.top()) + kGapToMachine);
+        }
     }
     move(at);
 }

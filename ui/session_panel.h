@@ -21,13 +21,14 @@ public:
     explicit SessionPanel(QWidget* parent = nullptr);
 
     void showRecord(const SessionRecord& record);
-    // Beside `machine` (right, else left, else at the top of its screen), not over it.
+    // Beside `machine` (right, else left), not over it; with no room beside it, over its right
+    // side below its menu bar. Above it when it stays on top.
     void placeBeside(const QWidget& machine);
 
     QString value(Row row) const;
 
 signals:
-    // The window manager's close: the player has hidden the panel.
+    // The window manager's close or Escape: the player has hidden the panel.
     void closedByPlayer();
 
 protected:

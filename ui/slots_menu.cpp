@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "ui/menu_captions.h"
+#include "ui/mnemonics.h"
 
 namespace zorbix {
 
@@ -141,6 +142,7 @@ void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
     m.contentsMenu = item(help, "ContentsMenu", "&Help");
     help->addSeparator();
     m.oddsMenu = item(help, "OddsMenu", C::kOdds);
+    m.manualMenu = item(help, "ManualMenu", C::kManual);
 }
 
 // The desktop's usual keys, on the items themselves so the menus show them and a disabled item
@@ -158,8 +160,13 @@ SlotsMenu buildSlotsMenu(QMenuBar* bar) {
     buildOptionsMenu(bar, m);
     buildHelpMenu(bar, m);
     giveStandardShortcuts(m);
+    for (QAction* top : bar->actions())
+        if (top->menu()) addMnemonics(top->menu());
     m.spacer = bar->addAction(QString(13, QChar(' ')));
     m.spacer->setObjectName("A");
+    // Thirteen blanks of empty bar: screen readers skip a hidden item, and the bar looks the
+    // same, the clock standing at its right-hand end either way.
+    m.spacer->setVisible(false);
     m.localTime = new QAction(QStringLiteral("LocalTime"), bar);
     m.localTime->setObjectName("LocalTime");
     return m;

@@ -61,7 +61,8 @@ struct SlotsMenu {
     // Help
     QAction* aboutMenu = nullptr;
     QAction* contentsMenu = nullptr;
-    QAction* oddsMenu = nullptr;  // Odds and Return...
+    QAction* oddsMenu = nullptr;    // Odds and Return...
+    QAction* manualMenu = nullptr;  // Operator's Manual, after the items before it
 
     // Not commands: `A`, thirteen blanks in the bar, and the clock `LocalTime`, which is
     // returned unplaced for the window to stand at the right-hand end of the bar.

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/pay_lines.h"
+#include "layout/pictures.h"
 #include "layout/slots_layout.h"
 #include "product/product.h"
 #include "ui/accessible_names.h"
@@ -21,6 +23,8 @@
 #include "ui/click_label.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/held_key.h"
+#include "ui/lever_accessible.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/plain_picture.h"
@@ -145,7 +149,10 @@ void SlotsWindow::buildKeys() {
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, action);
     };
-    key(K::kPull, [this] { pullFromKnob(); });
+    auto* held = new HeldKey(K::kPull, this);
+    key(K::kPull, [this, held] {
+        if (!held->lastPressRepeated()) pullFromKnob();
+    });
     for (const K::BetKey& b : K::kBets) key(b.key, [this, d = b.dollars] { selectBet(d); });
     key(K::kBuy, [this] { pressPanelFromKeyboard(PanelButton::Buy); });
     key(K::kCashIn, [this] { pressPanelFromKeyboard(PanelButton::CashIn); });
@@ -164,6 +171,7 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         frame->setPalette(client->palette());
         m_strips[std::size_t(w)] = new PictureBox(QStringLiteral("Picture1(%1)").arg(w + 1), frame);
         m_strips[std::size_t(w)]->setGeometry(toPixels(L::kStrips[std::size_t(w)]));
+        nameWindow(w + 1, 1);  // a strip at its top shows its first symbol
     }
 
     m_payTable = new PictureBox("Picture5", client);
@@ -211,6 +219,8 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
     m_lever->fitChildren();
     connect(m_knob, &ClickLabel::clicked, this, &SlotsWindow::pullFromKnob);
     for (QWidget* lever : {static_cast<QWidget*>(m_leverRest), static_cast<QWidget*>(m_knob)}) {
+        // First: a screen reader that is already listening takes the interface at the naming.
+        makeLeverButton(lever);
         lever->setToolTip(leverTip());
         lever->setAccessibleName(QStringLiteral("Lever"));
         lever->setAccessibleDescription(leverTip());
@@ -237,12 +247,18 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
     });
 }
 
-QString SlotsWindow::payRowName(int row) {
-    // Rows 9..11 are the cherry patterns; the symbols of the first eight depend on the design.
-    static const char* const cherries[] = {"Cherry, cherry, any", "Cherry, any, cherry",
-                                           "Cherry, any, any"};
-    if (row > 8) return QStringLiteral("Pays for %1").arg(QLatin1String(cherries[row - 9]));
-    return QStringLiteral("Pays for row %1 of the pay table").arg(row);
+QString SlotsWindow::payRowName(int row) const {
+    // Rows 1..8 show three of one symbol, rows 9..11 the cherry patterns, in the design's
+    // pictures: the names are the design's.
+    if (row >= 1 && row <= int(art::kPayTableTriples.size())) {
+        const QString s = symbolWords(m_design, art::kPayTableTriples[std::size_t(row - 1)]);
+        return QStringLiteral("Pays for %1, %1, %1").arg(s);
+    }
+    const QString cherry = symbolWords(m_design, kCherry);
+    const QString any = QStringLiteral("any");
+    const QString rows[] = {cherry + ", " + cherry + ", " + any,
+                            cherry + ", " + any + ", " + cherry, cherry + ", " + any + ", " + any};
+    return QStringLiteral("Pays for %1").arg(rows[std::clamp(row - 9, 0, 2)]);
 }
 
 void SlotsWindow::buildReadouts() {

@@ -105,6 +105,18 @@ public:
     void setReducedMotion(bool on);
     bool reducedMotion() const;
 
+    // Screen readers: while the reels turn each window says so; once they stop, each names
+    // the symbol it shows (`positions` of windows 1..9). The settled spin's result is then
+    // announced once, from the message line.
+    void setReelsTurning();
+    void nameWindows(const std::array<int, 9>& positions);
+    void announceResult();
+
+    // The bank changed outside a spin (New Game, Recall Game, player mode's purchases, cash-ins
+    // and mode changes): the last spin's message, line amounts, drawn lines and inverted
+    // windows no longer describe it. Every such change waits for a running spin to settle.
+    void clearWinShow();
+
     // The menu items. Check marks, enabled and visible states are the game's switches; Qt
     // toggles a checkable item itself before `triggered`.
     const SlotsMenu& menu() const { return m_menu; }
@@ -137,6 +149,8 @@ signals:
     void animationTick();  // Timer1, through runAnimationTick
     void autoSpinTick();   // Timer2
     void clockTick();      // Timer3, once a second, after the clock caption is updated
+    // The settled spin's result as it was announced to screen readers (an alert on Label3d1).
+    void resultAnnounced(const QString& message);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -157,10 +171,14 @@ private:
     QImage designBlock(const Sheet& sheet, int design) const;
     // B and C: the panel's buttons as a click on them would press and release them.
     void pressPanelFromKeyboard(PanelButton button);
-    // What a screen reader calls pay-table row 1..11 (Label3(row)).
-    static QString payRowName(int row);
+    // What a screen reader calls pay-table row 1..11 (Label3(row)), in the design's names.
+    QString payRowName(int row) const;
+    // Window 1..9's name for screen readers, from the position its strip shows.
+    void nameWindow(int window, int position);
 
     const Clock& m_clock;
+    int m_design = 1;                      // the design on show, for the names of its symbols
+    std::array<int, 9> m_windowSymbols{};  // the position each window shows, 0 while turning
     const Pictures m_pictures;
     struct MachinePictures {
         QImage cabinet, leverRest, leverDown, knob, markerRight, markerDown;

@@ -1,11 +1,13 @@
 // SlotsWindow's operations: what the game logic changes on the machine.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QTimer>
 
 #include "engine/design_choice.h"
+#include "engine/reel_strips.h"
 #include "layout/pictures.h"
 #include "ui/accessible_names.h"
 #include "ui/click_label.h"
@@ -30,6 +32,12 @@ void SlotsWindow::setMessage(const QString& text) {
     nameReadout(m_message, QStringLiteral("Message"), text);
 }
 
+void SlotsWindow::clearWinShow() {
+    m_winShow->clear();
+    repaintStrips();
+    setMessage(QString());
+}
+
 void SlotsWindow::setBankText(const QString& text) {
     m_bank->setText(text);
     nameReadout(m_bank, QStringLiteral("Bank"), text);
@@ -40,6 +48,28 @@ void SlotsWindow::setBankText(const QString& text) {
 void SlotsWindow::setJackpotText(const QString& text) {
     m_jackpot->setText(text);
     nameReadout(m_jackpot, QStringLiteral("Jackpot"), text);
+}
+
+void SlotsWindow::nameWindow(int window, int position) {
+    m_windowSymbols[std::size_t(window - 1)] = position;
+    m_strips[std::size_t(window - 1)]->setAccessibleName(
+        position ? QStringLiteral("Window %1: %2").arg(window).arg(symbolWords(m_design, position))
+                 : QStringLiteral("Window %1: turning").arg(window));
+}
+
+void SlotsWindow::setReelsTurning() {
+    for (int w = 1; w <= 9; ++w) nameWindow(w, 0);
+}
+
+void SlotsWindow::nameWindows(const std::array<int, 9>& positions) {
+    for (int w = 1; w <= 9; ++w) nameWindow(w, positions[std::size_t(w - 1)]);
+}
+
+void SlotsWindow::announceResult() {
+    // One alert per settled spin; the name changes of the read-outs are not announcements.
+    QAccessibleEvent alert(m_message, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    emit resultAnnounced(m_message->text());
 }
 
 void SlotsWindow::setPayLabels(const std::array<QString, 11>& texts) {
@@ -58,6 +88,11 @@ void SlotsWindow::setStripTop(int window, int twips) {
     PictureBox* strip = m_strips[std::size_t(window - 1)];
     strip->move(strip->x(), twipsToPixels(twips));
     m_reels->place(window, twipsToPixels(twips));
+    // Outside a spin (start-up, a recalled game) a strip stands on a whole cell: its symbol.
+    // The strip wraps, so the cell below the eighth shows the first again.
+    constexpr int cell = ReelStrips::kCell;
+    if (m_animation && !m_animation->isActive() && twips <= 0 && twips % cell == 0)
+        nameWindow(window, (-twips / cell) % 8 + 1);
 }
 
 int SlotsWindow::stripTop(int window) const {
@@ -151,6 +186,11 @@ void SlotsWindow::applyDesignPictures(int design) {
     m_cabinet->repaint();
     repaintStrips();
     m_payTable->repaintBox();
+    // The same rows and windows now show this design's pictures: their names follow.
+    m_design = design;
+    for (std::size_t i = 0; i < m_payLabels.size(); ++i)
+        nameReadout(m_payLabels[i], payRowName(int(i) + 1), m_payLabels[i]->text());
+    for (int w = 1; w <= 9; ++w) nameWindow(w, m_windowSymbols[std::size_t(w - 1)]);
 }
 
 void SlotsWindow::RepaintMachine() {

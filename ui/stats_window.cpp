@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/pay_lines.h"
 #include "layout/pictures.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "ui/accessible_names.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/mnemonics.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/platform/frames.h"
@@ -77,6 +79,7 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
     : QDialog(parent), m_counters(counters), m_dialogs(dialogs) {
     setObjectName("stats");
     setWindowTitle("Statistics");
+    m_design = design;
     // A fixed dialog border: a close box (which cancels), no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -112,6 +115,10 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
     cancel->setObjectName("Command1");
     cancel->setGeometry(toPixels(L::kCancel));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Return closes the window; only a click (or the Reset key) asks to reset.
+    reset->setAutoDefault(false);
+    cancel->setDefault(true);
+    addButtonMnemonics(this);
 
     CenterWindow(this);
     SetTopmost(this, kTopmost);
@@ -139,11 +146,12 @@ void StatsWindow::buildCounts() {
     for (const auto& c : columns)
         for (int i = 0; i < 8; ++i)
             addCount(QStringLiteral("%1(%2)").arg(c.name).arg(i),
-                     QStringLiteral("%1, symbol %2").arg(QLatin1String(c.heading)).arg(i + 1),
+                     QStringLiteral("%1, %2").arg(QLatin1String(c.heading),
+                                                  symbolWords(m_design, i + 1)),
                      c.left, L::kRowTop + L::kRowStep * i, blue, (*c.counts)[std::size_t(i)]);
     for (int i = 0; i < 8; ++i)
         addCount(QStringLiteral("Label3(%1)").arg(i),
-                 QStringLiteral("Jackpot, symbol %1").arg(i + 1), L::kJackpotLeft,
+                 QStringLiteral("Jackpot, %1").arg(symbolWords(m_design, i + 1)), L::kJackpotLeft,
                  L::kRowTop + L::kRowStep * i, red, m_counters.jackpotCount[std::size_t(i)]);
     const struct {
         std::int32_t count;
@@ -152,7 +160,10 @@ void StatsWindow::buildCounts() {
                     {m_counters.cherryPairCount, "Cherry, cherry, any"},
                     {m_counters.cherryGapCount, "Cherry, any, cherry"}};
     for (int i = 0; i < 3; ++i)
-        addCount(QStringLiteral("Label14(%1)").arg(i), QLatin1String(cherries[i].pattern),
+        addCount(QStringLiteral("Label14(%1)").arg(i),
+                 QString::fromLatin1(cherries[i].pattern)
+                     .replace(QStringLiteral("Cherry"), symbolWords(m_design, kCherry))
+                     .replace(QStringLiteral("cherry"), symbolWords(m_design, kCherry)),
                  L::kCherryLeft, L::kCherryTop + L::kRowStep * i, blue, cherries[i].count);
 }
 
@@ -212,7 +223,7 @@ void StatsWindow::ResetStatistics() {
     m_dialogs.beep();
     if (!m_dialogs.askYesNo(QString::fromLatin1(product::kTitle),
                             "       Reset all counters?\r\n\r\n          Are You Sure?",
-                            MessageIcon::Stop))
+                            MessageIcon::Stop, MessageAnswer::No))
         return;
     // Everything the window shows; the jackpot and the settings are not counters. The file
     // takes the cleared counters at Exit, like any other change of them.

@@ -36,6 +36,7 @@ private:
 
     SpinCounters& m_counters;
     Dialogs& m_dialogs;
+    int m_design = 1;  // whose symbols the rows name for screen readers
 };
 
 }  // namespace zorbix

@@ -337,8 +337,13 @@ TEST_F(Books, EveryStatementBalancesOverARandomSession) {
 
 TEST_F(Books, ACashInIsReprintedExactlyAsPrinted) {
     const KnownSession known = writeKnownSession(*journal);
-    const std::string printed =
-        reportText(cashInReport({1, QStringLiteral("Player 1"), Money::cents(531130), Money()}));
+    const std::string printed = reportText(cashInReport({1,
+                                                         QStringLiteral("Player 1"),
+                                                         Money::cents(531130),
+                                                         Money(),
+                                                         Money::dollars(100),
+                                                         {},
+                                                         0}));
     OperatorBooks books(reader(), {kAllTime, kPrinted});
     const std::vector<Event> list = ok(books.cashIns());
     ASSERT_EQ(list.size(), 2u);
@@ -351,9 +356,10 @@ TEST_F(Books, ACashInIsReprintedExactlyAsPrinted) {
     // The original items first, unchanged; then the mark, and nothing else.
     const std::vector<QString> mark = reprintMark(list[0], true, kPrinted);
     std::vector<TextItem> items = r.pages.pages[0].items;
-    ASSERT_EQ(items.size(), 10 + mark.size());
-    for (std::size_t i = 0; i < mark.size(); ++i) EXPECT_EQ(items[10 + i].text, mark[i]);
-    items.resize(10);
+    const std::size_t original = 14;  // the design's ten, paid out and applied with captions
+    ASSERT_EQ(items.size(), original + mark.size());
+    for (std::size_t i = 0; i < mark.size(); ++i) EXPECT_EQ(items[original + i].text, mark[i]);
+    items.resize(original);
     EXPECT_EQ(reportText(Report{{ReportPage{items}}}), printed);
     EXPECT_EQ(mark[0], QStringLiteral("*** REPRINT *** of the cash-in report printed %1 (journal "
                                       "row %2)")

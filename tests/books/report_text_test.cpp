@@ -21,8 +21,8 @@ TEST(ReportText, ReadsBackToTheSamePagesAndTheSameText) {
                               {4.5, 1.2, QString()}}});
     awkward.pages.push_back({});  // an empty page stays a page
     awkward.pages.push_back({{{-0.5, 123456.789, QStringLiteral(" 7 ")}}});
-    const Report cashIn =
-        cashInReport({12, QStringLiteral("Ann Lee"), Money::cents(531130), Money::cents(-2050)});
+    const Report cashIn = cashInReport(
+        {12, QStringLiteral("Ann Lee"), Money::cents(531130), Money::cents(-2050), {}, {}, 0});
     for (const Report& r : {awkward, cashIn, Report{}}) {
         const std::string text = reportText(r);
         const std::optional<Report> back = reportFromText(text);

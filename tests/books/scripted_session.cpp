@@ -50,11 +50,12 @@ void ScriptedSession::buy(int position, Money amount) {
 Event ScriptedSession::cashInPrinted() {
     const Before b = before();
     const Money debt = debts[player];
-    const Settlement s = settle(machine.bank(), debt);
+    const Money bank = machine.bank();
+    const Settlement s = settle(bank, debt);
     debts[player] = s.debt;
     machine.setBank(Money());
-    const Report printed =
-        cashInReport({player, QString::fromStdString(nameOf(player)), s.funds, s.debt});
+    const Report printed = cashInReport(
+        {player, QString::fromStdString(nameOf(player)), s.funds, s.debt, bank - s.funds, {}, 0});
     return append(cashInEvent(b, CashInWay::PrintWinnings, nameOf(player), s.funds, debt, s.debt,
                               reportText(printed)));
 }

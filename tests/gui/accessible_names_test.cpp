@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -143,7 +145,62 @@ private slots:
         QCOMPARE(spokenName(rig.widget("Label2")), QString("Jackpot: $4,000.00"));
         QCOMPARE(spokenName(rig.widget("Label3d3")), QString("Bank: $0.00"));
         QCOMPARE(spokenName(rig.widget("Label3(11)")),
-                 QString("Pays for Cherry, any, any: $ 0.30"));
+                 QString("Pays for cherry, any, any: $ 0.30"));
+    }
+
+    // The machine as a screen reader walks it: every reel window names the symbol it shows,
+    // every pay-table row its symbols, the lever is a button that pulls, the clock's spacer is
+    // not an item, and each settled spin is announced once.
+    void theMachinesTreeNamesEveryReelRowAndTheLever() {
+        GameRig rig;
+        QVERIFY(rig.start("123 456 781"));
+        rig.window.show();
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+            if (!face) return;
+            if (!face->state().invisible) names << face->text(QAccessible::Name);
+            for (int i = 0; i < face->childCount(); ++i) walk(face->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(&rig.window));
+        const QStringList shownAtStart = {"8-ball",    "banana", "cherry", "strawberry", "lemon",
+                                          "palm tree", "peach",  "apple",  "8-ball"};
+        for (int w = 1; w <= 9; ++w)
+            QVERIFY2(names.contains(QString("Window %1: %2").arg(w).arg(shownAtStart[w - 1])),
+                     qPrintable(QString("window %1 in %2").arg(w).arg(names.join(" | "))));
+        // Row 1 shows three bananas in design 1, row 9 the cherry pair.
+        QCOMPARE(names.filter(QRegularExpression("^Pays for banana, banana, banana: ")).size(), 1);
+        QCOMPARE(names.filter(QRegularExpression("^Pays for cherry, cherry, any: ")).size(), 1);
+        QCOMPARE(names.filter(QRegularExpression("^Pays for ")).size(), 11);
+        QVERIFY(names.filter(QRegularExpression("row \\d")).isEmpty());
+        QVERIFY2(names.filter(QRegularExpression("^\\s+$")).isEmpty(), "a blank-named item");
+
+        // The lever: a button with a press action that pulls, as a click does.
+        QAccessibleInterface* lever = QAccessible::queryAccessibleInterface(rig.widget("Image33"));
+        QCOMPARE(lever->role(), QAccessible::Button);
+        QCOMPARE(lever->text(QAccessible::Name), QString("Lever"));
+        QAccessibleActionInterface* actions = lever->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        pushWindows(rig.random, "333 312 645");
+        // The offscreen platform has no screen reader to send the alert to; the window says
+        // when it sends it, and what.
+        QSignalSpy announced(&rig.window, &SlotsWindow::resultAnnounced);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(rig.game.machine().spinning());
+        QCOMPARE(spokenName(rig.widget("Picture1(1)")), QString("Window 1: turning"));
+        rig.ticks(SlotMachine::kEndTick);
+        QCOMPARE(spokenName(rig.widget("Picture1(2)")), QString("Window 2: cherry"));
+        QCOMPARE(spokenName(rig.widget("Picture1(9)")), QString("Window 9: lemon"));
+        QCOMPARE(announced.size(), 1);  // once per settled spin, not per change of the line
+        QVERIFY(announced[0][0].toString().startsWith("WINNER!"));
+        QVERIFY(spokenName(rig.widget("Label3d1")).startsWith("Message: WINNER!"));
+        rig.ticks(3);  // the ticks after the settlement announce nothing more
+        QCOMPARE(announced.size(), 1);
+
+        // Another design: the same windows and rows, named by its pictures.
+        rig.trigger("WheelChangeMenu(6)");
+        QCOMPARE(spokenName(rig.widget("Picture1(2)")), QString("Window 2: ladybug"));
+        QVERIFY(spokenName(rig.widget("Label3(11)")).startsWith("Pays for ladybug, any, any"));
     }
 
     void statisticsWindow() {
@@ -155,7 +212,14 @@ private slots:
         verifyNamed(&stats, QStringList{"Label5", "Label8", "Label9", "Label11", "Picture1"} +
                                 indexed("Label1", 0, 7) + indexed("Label2", 0, 7) +
                                 indexed("Label3", 0, 7) + indexed("Label14", 0, 2));
-        QCOMPARE(spokenName(stats.findChild<QWidget*>("Label2(2)")), QString("Occur, symbol 3: 7"));
+        // The rows by the design's own symbols: position 3 of design 1 is the cherry.
+        QCOMPARE(spokenName(stats.findChild<QWidget*>("Label2(2)")), QString("Occur, cherry: 7"));
+        QCOMPARE(spokenName(stats.findChild<QWidget*>("Label3(5)")),
+                 QString("Jackpot, palm tree: 0"));
+        StatsWindow critters(counters, 6, QImage(), Pictures(rig.noPictures.path(), 1.0),
+                             rig.dialogs);
+        QCOMPARE(spokenName(critters.findChild<QWidget*>("Label1(0)")),
+                 QString("Match-3, frog: 0"));
         QCOMPARE(spokenName(stats.findChild<QWidget*>("Label5")), QString("Spins: 12"));
     }
 

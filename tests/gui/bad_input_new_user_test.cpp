@@ -206,8 +206,9 @@ private slots:
         QTest::addColumn<QString>("refusal");  // kept open, nothing changed
         QTest::addColumn<QString>("message");  // shown, and the window still closes
         QTest::addColumn<QString>("limit");    // stored afterwards
+        // Unreadable: refused like a low limit, so no player is left who can never buy.
         const auto kept = [](const char* tag, const QString& text) {
-            QTest::newRow(tag) << true << text << QString() << kInvalidEntry << "500";
+            QTest::newRow(tag) << true << text << kInvalidEntry << QString() << "500";
         };
         const auto tooLow = [](const char* tag, const QString& text) {
             QTest::newRow(tag) << true << text << kLimitTooLow << QString() << "500";
@@ -239,7 +240,9 @@ private slots:
         stored("blanks round it", "  600  ", "600");
         stored("the largest amount", "922337203685477.5807", "922337203685477.5807");
         // A new position keeps the limit it had: none.
-        QTest::newRow("new player, 1,000") << false << "1,000" << QString() << kInvalidEntry << "0";
+        QTest::newRow("new player, 1,000") << false << "1,000" << kInvalidEntry << QString() << "0";
+        QTest::newRow("new player, abc") << false << "abc" << kInvalidEntry << QString() << "0";
+        QTest::newRow("new player, 12abc") << false << "12abc" << kInvalidEntry << QString() << "0";
         QTest::newRow("new player, 0.5") << false << "0.5" << kLimitTooLow << QString() << "0";
     }
     void limitEntries() {
@@ -281,7 +284,7 @@ private slots:
         QCOMPARE(rig.reread().players.entry(position), expected);
     }
 
-    // A payment against Ann Lee's debt of -12.5; the window always closes.
+    // A payment against Ann Lee's debt of -12.5; an unreadable one keeps the window open.
     void paymentEntries_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
@@ -331,8 +334,14 @@ private slots:
         click(form, "Command1");
         verifyShown(rig, shown, message);
         QCOMPARE(rig.folder(), rig.before);
+        if (!message.isEmpty()) {
+            QVERIFY(isOpen(form));
+            QCOMPARE(child<QLineEdit>(form, "Text3")->text(), entry);
+            QCOMPARE(rig.file.players.entry(1).name, QStringLiteral("Ann Lee"));
+            paste(form, "Text3", "");
+            click(form, "Command1");
+        }
         QVERIFY(!isOpen(form));
-        // Name and limit are stored whatever became of the payment.
         const PlayerEntry expected{"Ann Lee-Park", "AB3X9QZ", Money::dollars(500), money(debt)};
         QCOMPARE(rig.file.players.entry(1), expected);
         QCOMPARE(gridRow(admin, 1), rowOf(expected));

@@ -146,14 +146,14 @@ private slots:
         rig.recall(file);
 
         if (!problem.isEmpty()) {
-            QCOMPARE(rig.kinds(), QStringList({"getSaveFileName", "beep", "message"}));
+            QCOMPARE(rig.kinds(), QStringList({"getOpenFileName", "beep", "message"}));
             const FakeDialogs::Call& box = rig.dialogs.calls().last();
             QCOMPARE(box.title, QString("Zorbix Slots - PRO"));
             QCOMPARE(box.icon, MessageIcon::Exclamation);
             QCOMPARE(box.text, QString("%1 is not a saved game: %2.").arg(shown(file), problem));
             rig.verifyUnchanged(was);
         } else {
-            QCOMPARE(rig.kinds(), QStringList{"getSaveFileName"});
+            QCOMPARE(rig.kinds(), QStringList{"getOpenFileName"});
             rig.verifyShown(money(qPrintable(bank)), money(qPrintable(jackpot)));
         }
         QCOMPARE(readBytes(file), bytes);

@@ -48,6 +48,11 @@ public:
         startNames << start;
         return FakeDialogs::getSaveFileName(title, start, filter, confirmOverwrite);
     }
+    std::optional<QString> getOpenFileName(const QString& title, const QString& start,
+                                           const QString& filter) override {
+        startNames << start;
+        return FakeDialogs::getOpenFileName(title, start, filter);
+    }
 };
 
 // Counts the paint events of one widget (the machine picture, for RepaintMachine).

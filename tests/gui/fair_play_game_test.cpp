@@ -6,13 +6,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 
 #include "failing_ops.h"
 #include "game/fair_play.h"
 #include "game_rig.h"
 #include "ui/auto_spin_limits_dialog.h"
+#include "ui/platform/window_routines.h"
 #include "ui/session_panel.h"
 
 using namespace zorbix;
@@ -331,6 +334,39 @@ private slots:
         QVERIFY(rig.game.fairPlay().sessionPanel()->isVisible());
         rig.trigger("SessionPanelMenu");
         QVERIFY(!rig.game.fairPlay().sessionPanel()->isVisible());
+
+        // Escape closes it like every other window, and so unticks the item.
+        rig.trigger("SessionPanelMenu");
+        QTest::keyClick(rig.game.fairPlay().sessionPanel(), Qt::Key_Escape);
+        QVERIFY(!rig.game.fairPlay().sessionPanel()->isVisible());
+        QVERIFY(!rig.checked("SessionPanelMenu"));
+    }
+
+    // Player mode keeps the machine on top and filling the screen: the panel stays above it
+    // and, with no room beside it, below the menu bar rather than over File and Options.
+    void sessionPanelStaysAboveThePlayerModeMachineAndClearOfItsMenus() {
+        GameRig rig;
+        QVERIFY(rig.start());
+        rig.window.show();
+        rig.trigger("SessionPanelMenu");
+        SessionPanel* panel = rig.game.fairPlay().sessionPanel();
+        QVERIFY(!panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // As player mode leaves the machine: on top, filling the screen.
+        const QRect screen = rig.window.screen()->availableGeometry();
+        SetTopmost(&rig.window, kTopmost);
+        rig.window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        rig.window.setGeometry(screen);
+        rig.window.show();
+        rig.game.fairPlay().placePanel();
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        const QMenuBar* bar = rig.window.menuBar();
+        const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+        QVERIFY2(panel->frameGeometry().top() >= barBottom,
+                 qPrintable(QString("panel top %1, menu bar bottom %2")
+                                .arg(panel->frameGeometry().top())
+                                .arg(barBottom)));
+        QVERIFY(screen.contains(panel->frameGeometry()));
     }
 
     void choicesComeBackFromZorbixConf() {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
+#include "ui/manual_window.h"
 #include "ui/pictures.h"
 #include "ui/platform/frames.h"
 #include "ui/slots_menu.h"
@@ -54,6 +56,35 @@ class HelpAboutTest : public QObject {
     }
 
 private slots:
+    // Help ends with the operator's manual, after the items that were there; the window shows
+    // the Markdown file with its pictures, or says where it looked.
+    void theManualOpensFromHelp() {
+        QMenuBar bar;
+        const SlotsMenu menu = buildSlotsMenu(&bar);
+        const QList<QAction*> help = bar.findChild<QMenu*>("HelpMenu")->actions();
+        QCOMPARE(help.last(), menu.manualMenu);
+        QCOMPARE(help.indexOf(menu.manualMenu), help.indexOf(menu.oddsMenu) + 1);
+        QCOMPARE(menu.manualMenu->text().remove(u'&'), QString("Operator's Manual..."));
+
+        QTemporaryDir assets;
+        QVERIFY(QDir(assets.path()).mkpath("manual"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(QDir(assets.path()).filePath("manual/shot.png")));
+        QFile md(manualPath(assets.path()));
+        QVERIFY(md.open(QIODevice::WriteOnly));
+        md.write("# Operator's manual\n\nSet **up** the machine.\n\n![A shot](shot.png)\n");
+        md.close();
+        ManualWindow shown(manualPath(assets.path()));
+        QVERIFY(shown.shownText().contains("Operator's manual"));
+        QVERIFY(shown.shownText().contains("Set up the machine."));  // Markdown, not its marks
+        QVERIFY(!shown.shownText().contains("**"));
+
+        ManualWindow missing(manualPath(QDir(assets.path()).filePath("nowhere")));
+        QVERIFY(missing.shownText().contains("not installed"));
+        QVERIFY(missing.shownText().contains("MANUAL.md"));
+    }
+
     void helpTextHasItsSectionsInOrder() {
         const QStringList lines = helpText().split("\r\n");
         int from = 0;
@@ -87,13 +118,13 @@ private slots:
         };
         for (const auto& i : items) {
             QVERIFY(i.item);
-            QString caption = i.item->text();
+            QString caption = i.item->text().remove(u'&');  // the mnemonic only underlines
             if (caption.endsWith("...")) caption.chop(3);
             const QString heading = QString(i.menu) + " MENU - " + caption.toUpper();
             QVERIFY2(lines.contains(heading), qPrintable("no section headed " + heading));
         }
         for (QAction* every : menu.realityCheckMenu)
-            QVERIFY2(helpText().contains(every->text()), qPrintable(every->text()));
+            QVERIFY2(helpText().contains(every->text().remove(u'&')), qPrintable(every->text()));
         // The quiet win's example is what the message line says of $1.00 won at $8.
         QVERIFY(helpText().contains("\"Won $1.00, net ($7.00)\" for $1.00 won at $8"));
     }
@@ -116,7 +147,7 @@ private slots:
         QTest::newRow("growth at $16") << "$0.34";
         QTest::newRow("growth at $24") << "$0.51";
         QTest::newRow("floor") << "$4000";
-        QTest::newRow("users' manual") << "users' manual";
+        QTest::newRow("operator's manual") << "operator's manual (Help menu, Operator's Manual)";
     }
     void helpTextStatesTheJackpotFacts() {
         QFETCH(QString, fact);

@@ -2,6 +2,8 @@
 // and in player mode; the bet keys choose the bets; B and C reach Buy and Cash-In only where
 // the panel is shown.
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -17,11 +19,18 @@ using namespace zorbix::test;
 
 namespace {
 
-// A key as the window system delivers it: `repeat` marks the presses auto-repeat adds while
-// the key is held.
-void sendKey(QWidget* target, Qt::Key key, bool press, bool repeat = false) {
+// A key as the window system delivers it, at `timestamp` ms (0: a source without times):
+// `repeat` marks the presses auto-repeat adds while the key is held.
+void sendKey(QWidget* target, Qt::Key key, bool press, bool repeat = false, quint64 timestamp = 0) {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-    QTest::simulateEvent(target, press, key, Qt::NoModifier, text, repeat);
+    // What QTest::simulateEvent does, with the event's time set.
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text,
+                    repeat);
+    event.setTimestamp(timestamp);
+    if (press &&
+        qt_sendShortcutOverrideEvent(target, ulong(timestamp), key, Qt::NoModifier, text, repeat))
+        return;
+    QApplication::sendEvent(target, &event);
 }
 
 void startInMode(GameRig& rig, bool playerMode) {
@@ -41,7 +50,8 @@ class KeyboardPlayTest : public QObject {
     Q_OBJECT
 private slots:
     // Steps: P a fresh press, R an auto-repeated press, U the release, S the spin runs to its
-    // end tick.
+    // end tick; X a repeat as some X servers report it, a release and a press unmarked but
+    // stamped with the same time. Each step comes 500 ms after the one before.
     void heldSpaceBarPullsOnce_data() {
         QTest::addColumn<bool>("playerMode");
         QTest::addColumn<QString>("steps");
@@ -57,6 +67,8 @@ private slots:
             {"pressed again during the spin", "P U P S", 1},
             {"repeats with no fresh press", "R R S R", 0},
             {"three presses, three spins", "P S U P S U P S U", 3},
+            {"held, repeats as a release and press at one instant", "P S X S X R X S U", 1},
+            {"the same pairs while the first spin runs", "P X X S X U", 1},
         };
         for (bool playerMode : {false, true})
             for (const auto& c : cases)
@@ -74,12 +86,18 @@ private slots:
         // A focused bet button must neither take the key nor change the bet.
         auto* option3 = rig.widget<QRadioButton>("Option3");
         option3->setFocus();
+        quint64 at = 1000;
         for (const QString& step : steps.split(' ')) {
+            at += 500;
             if (step == "P" || step == "R") {
                 pushWindows(rig.random, "125 416 782");
-                sendKey(option3, slots_keys::kPull, true, step == "R");
+                sendKey(option3, slots_keys::kPull, true, step == "R", at);
+            } else if (step == "X") {
+                pushWindows(rig.random, "125 416 782");
+                sendKey(option3, slots_keys::kPull, false, false, at);
+                sendKey(option3, slots_keys::kPull, true, false, at);
             } else if (step == "U") {
-                sendKey(option3, slots_keys::kPull, false);
+                sendKey(option3, slots_keys::kPull, false, false, at);
             } else {
                 rig.ticks(SlotMachine::kEndTick);
             }

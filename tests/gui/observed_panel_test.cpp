@@ -147,6 +147,13 @@ private slots:
                  QString("3.33%"));
         QCOMPARE(panel->figure(ObservedPanel::ReturnRow, ObservedPanel::Designed),
                  QString::asprintf("%.2f%%", designed * 100));
+        // Two spins: no normal range for the return, an exact one for the hits that stays
+        // within what two spins can show (it read "0.00% to 124.23%").
+        QCOMPARE(panel->figure(ObservedPanel::ReturnRow, ObservedPanel::Range),
+                 QString("too few spins"));
+        QCOMPARE(panel->figure(ObservedPanel::HitRow, ObservedPanel::Range),
+                 QString("0.00% to 100.00%"));
+        QVERIFY(panel->findChild<QLabel*>("ObservedNote")->text().contains("from 300 spins on"));
     }
 
     void theStatisticsWidgetsKeepTheirPlaces() {

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "game/fair_play.h"
 #include "game_rig.h"
@@ -96,14 +97,21 @@ private slots:
                  QString(dollars >= 8 ? "1 in 16,777,216" : "Not eligible"));
         for (int r = 0; r < levels->rowCount(); ++r) QCOMPARE(highlighted(levels, r), r == row);
 
-        // Each pattern's chance on a line and its pay at this bet.
+        // Each pattern's chance on a line and its pay at this bet, in the pay table's order:
+        // the triples as its rows show them, highest tier first, then the cherry patterns.
         QTableWidget* patterns = table(w, "OddsPatterns");
         QCOMPARE(patterns->rowCount(), kPatternCount);
-        for (int i = 0; i < kPatternCount; ++i) {
-            const PatternOdds& p = exact.patterns[std::size_t(i)];
-            QCOMPARE(value(patterns, i, OddsWindow::Chance), double(p.ways) / 512);
-            const Money pay = exact.level->tier(pattern(p.pattern).tier);
-            QCOMPARE(patterns->item(i, OddsWindow::Pays)->text(),
+        const int payTableOrder[kPatternCount] = {2, 3, 1, 7, 8, 4, 6, 5, 9, 10, 11};
+        for (int row = 0; row < kPatternCount; ++row) {
+            const int number = patterns->item(row, OddsWindow::Shows)->data(Qt::UserRole).toInt();
+            QCOMPARE(number, payTableOrder[row]);
+            const auto p =
+                std::find_if(exact.patterns.begin(), exact.patterns.end(),
+                             [number](const PatternOdds& o) { return o.pattern == number; });
+            QVERIFY(p != exact.patterns.end());
+            QCOMPARE(value(patterns, row, OddsWindow::Chance), double(p->ways) / 512);
+            const Money pay = exact.level->tier(pattern(number).tier);
+            QCOMPARE(patterns->item(row, OddsWindow::Pays)->text(),
                      QString::fromStdString(formatMoney(pay)));
         }
         QVERIFY(w->findChild<QLabel*>("OddsPatternHeading")
@@ -122,7 +130,8 @@ private slots:
         rig.window.selectBet(16);
         QVERIFY(highlighted(levels, rowOf(16)));
         QVERIFY(!highlighted(levels, rowOf(1)));
-        QCOMPARE(table(w, "OddsPatterns")->item(0, OddsWindow::Pays)->text(), QString("$120.00"));
+        QCOMPARE(table(w, "OddsPatterns")->item(0, OddsWindow::Pays)->text(),
+                 QString::fromStdString(formatMoney(findBetLevel(16)->tier(pattern(2).tier))));
 
         // A spin settles: the jackpot has grown by the increment of $16.
         rig.pull("125 416 782");
@@ -143,6 +152,23 @@ private slots:
                                .toImage();
         QVERIFY(any.pixelColor(any.width() - 2, 1) != stripColour(5));
 
+        // Where another picture plays the cherry, ANY is named by it.
+        QVERIFY(w->findChild<QLabel*>("OddsAnyNote")
+                    ->text()
+                    .startsWith("ANY: any symbol but the floppy disk."));
+        rig.trigger("WheelChangeMenu(6)");  // Critters: the ladybug pays as the cherry
+        emit rig.window.clockTick();
+        QVERIFY(w->findChild<QLabel*>("OddsAnyNote")
+                    ->text()
+                    .startsWith("ANY: any symbol but the ladybug."));
+        QCOMPARE(table(w, "OddsPatterns")
+                     ->item(kPatternCount - 1, OddsWindow::Shows)
+                     ->data(Qt::AccessibleTextRole)
+                     .toString(),
+                 QString("ladybug, any symbol but the ladybug, any symbol but the ladybug"));
+        QCOMPARE(table(w, "OddsPatterns")->item(0, OddsWindow::Shows)->data(Qt::AccessibleTextRole),
+                 QVariant(QString("turtle, turtle, turtle")));
+
         // One window: the item again raises it rather than opening a second.
         rig.trigger("OddsMenu");
         QCOMPARE(rig.window.findChildren<OddsWindow*>().size(), 1);
@@ -154,10 +180,10 @@ private slots:
         const Pictures pictures(art.path(), 1.0);
         const QImage strip = designStrip(pictures.image("strips"), 1);
         OddsWindow w;
-        w.showFigures(nullptr, firstBetLevel(), kJackpotFloor, strip);
+        w.showFigures(nullptr, firstBetLevel(), kJackpotFloor, strip, 1);
         QVERIFY(w.computing());
         QCOMPARE(w.findChild<QLabel*>("OddsComputing")->text(), QString("Computing..."));
-        w.showFigures(&engineTable(), firstBetLevel(), kJackpotFloor, strip);
+        w.showFigures(&engineTable(), firstBetLevel(), kJackpotFloor, strip, 1);
         QVERIFY(!w.computing());
         w.showFailure("out of memory");
         QVERIFY(w.computing());

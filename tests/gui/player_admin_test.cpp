@@ -183,7 +183,8 @@ private slots:
         QCOMPARE(admin->selectedRow(), 1);
         QCOMPARE(admin->selectedColumn(), 1);
         QVERIFY(child<QCheckBox>(admin, "Check1")->isChecked());
-        QCOMPARE(child<QCheckBox>(admin, "Check1")->text(), QString("Set Restrictive Play Mode"));
+        QCOMPARE(child<QCheckBox>(admin, "Check1")->text().remove(u'&'),
+                 QString("Set Restrictive Play Mode"));
         QCOMPARE(child<QLineEdit>(admin, "Text1")->echoMode(), QLineEdit::Password);
         QCOMPARE(child<QLabel>(admin, "Label2")->text(),
                  QString("Click on desired grid cell, then on Add, Delete or Modify"));
@@ -257,6 +258,8 @@ private slots:
         click(admin, "Command2");
         QCOMPARE(rig.messages().last(), QString("\n\rDelete position 64 ?"));
         QCOMPARE(rig.dialogs.calls().last().kind, QString("askYesNo"));
+        // Return alone keeps the player.
+        QCOMPARE(rig.dialogs.calls().last().defaultAnswer, MessageAnswer::No);
         for (int c = 1; c < 5; ++c)
             QCOMPARE(admin->cellText(64, c), (QStringList{"", "", "$0", "$0"}[c - 1]));
         QVERIFY(!rig.file.players.isUsed(64));

@@ -1,13 +1,20 @@
 // Guards the player's own windows: the Buy / Cash-In panel, buying credit, cashing in with and
 // without a report, and the player info.
 
+#include <QAbstractButton>
+
 #include "player_mode/buy_credit.h"
 #include "player_mode/cash_in.h"
 #include "player_mode/player_info.h"
 #include "player_rig.h"
+#include "ui/admin_window.h"
 #include "ui/buy_window.h"
 #include "ui/cash_in_window.h"
+#include "ui/mnemonics.h"
+#include "ui/new_user_window.h"
+#include "ui/platform/title_width.h"
 #include "ui/player_info_window.h"
+#include "ui/player_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;
@@ -211,6 +218,39 @@ private slots:
         QCOMPARE(rig.messageLine(), QString("Cashed-In"));
     }
 
+    // Every player window: wide enough for its title (the Buy box's was cut to "Zorbix
+    // ...s - PRO"), and each button with an Alt+letter that no other button there has.
+    void windowsFitTheirTitlesAndTheirButtonsHaveLettersOfTheirOwn() {
+        PlayerRig rig;
+        rig.machine.setBank(Money::dollars(5));
+        QList<PlayerWindow*> windows{openBuy(rig)};
+        rig.mode->panelReleased(kCashIn);
+        windows << rig.mode->cashInWindow();
+        rig.dialogs.queue(std::optional<QString>(kFixturePassword));
+        rig.mode->AdminMenu();
+        AdminWindow* admin = rig.mode->adminWindow();
+        windows << admin;
+        admin->selectCell(2, 1);
+        click(admin, "Add");
+        windows << admin->findChild<NewUserWindow*>();
+        for (PlayerWindow* w : windows) {
+            QVERIFY(w);
+            QVERIFY2(w->width() >= widthForTitle(w->windowTitle()),
+                     qPrintable(QString("%1: %2 wide for \"%3\"")
+                                    .arg(w->objectName())
+                                    .arg(w->width())
+                                    .arg(w->windowTitle())));
+            QSet<QChar> letters;
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (b->text().isEmpty() || b->window() != w) continue;  // not a child window's
+                const QChar letter = mnemonicOf(b->text());
+                QVERIFY2(!letter.isNull(), qPrintable(w->objectName() + ": " + b->text()));
+                QVERIFY2(!letters.contains(letter), qPrintable(w->objectName() + ": " + b->text()));
+                letters.insert(letter);
+            }
+        }
+    }
+
     void explanationAndButtonsAsDesigned() {
         PlayerRig rig;
         rig.machine.setBank(Money::dollars(5));
@@ -224,9 +264,10 @@ private slots:
         QVERIFY(child<QLabel>(w, "Label1")
                     ->text()
                     .endsWith("Once you cash-in the bank will revert back to $0."));
-        QCOMPARE(child<QPushButton>(w, "Command1")->text(), QString("Print Winnings"));
-        QCOMPARE(child<QPushButton>(w, "Command2")->text(), QString("Apply Toward Dept"));
-        QCOMPARE(child<QPushButton>(w, "Command3")->text(), QString("Cancel"));
+        // Each with an Alt+letter of its own; the "&" only underlines it.
+        QCOMPARE(child<QPushButton>(w, "Command1")->text(), QString("&Print Winnings"));
+        QCOMPARE(child<QPushButton>(w, "Command2")->text(), QString("&Apply Toward Dept"));
+        QCOMPARE(child<QPushButton>(w, "Command3")->text(), QString("&Cancel"));
         QCOMPARE(child<QLabel>(w, "Label4")->palette().color(QPalette::WindowText),
                  QColor(0, 255, 0));
         // No player bought: the window acts on the never-stored entry 0 and shows no name.

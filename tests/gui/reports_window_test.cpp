@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(rig.printer.printed.size(), std::size_t(1));
         Report printed = rig.printer.printed.back();
         QCOMPARE(printed, w->preview(ReportsWindow::ReprintTab)->report());
-        printed.pages[0].items.resize(10);
+        printed.pages[0].items.resize(14);  // the report's own lines, without the mark
         QCOMPARE(reportText(printed), known.printedCashIn.report);
 
         // The applied one printed nothing: its reprint is refused, and says why.

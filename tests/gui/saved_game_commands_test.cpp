@@ -61,8 +61,9 @@ private slots:
         QCOMPARE(rig.text("Label2"), QString("$4,000.10"));
 
         const QList<FakeDialogs::Call>& calls = rig.dialogs.calls();
-        QCOMPARE(rig.dialogKinds(), QStringList({"getSaveFileName", "getSaveFileName"}));
-        QCOMPARE(rig.dialogs.overwriteQuestions(), QList<bool>({true, false}));
+        // Recalling opens a file: an open dialog, not one with a Save button.
+        QCOMPARE(rig.dialogKinds(), QStringList({"getSaveFileName", "getOpenFileName"}));
+        QCOMPARE(rig.dialogs.overwriteQuestions(), QList<bool>({true}));
         QCOMPARE(calls[0].title, QString("Save Game"));
         QCOMPARE(calls[1].title, QString("Recall Game"));
         for (const FakeDialogs::Call& c : calls) QCOMPARE(c.text, QString("Text File (*.gam)"));
@@ -103,6 +104,7 @@ private slots:
         const FakeDialogs::Call& question = rig.dialogs.calls().last();
         QCOMPARE(question.title, QString("Zorbix Slots - PRO"));
         QVERIFY2(question.text.contains("mygame.gam already exists"), qPrintable(question.text));
+        QCOMPARE(question.defaultAnswer, MessageAnswer::No);  // Return keeps the old file
         QCOMPARE(readBytes(path("mygame.gam")),
                  QByteArray(replace ? "7\r\n4000\r\n" : "1\r\n5000\r\n"));
         QCOMPARE(files(), QStringList{"mygame.gam"});

@@ -11,6 +11,8 @@
 #include <functional>
 
 #include "fake_clock.h"
+#include "layout/symbol_names.h"
+#include "ui/mnemonics.h"
 #include "ui/pictures.h"
 #include "ui/slots_window.h"
 
@@ -33,7 +35,9 @@ QStringList describe(const QList<QAction*>& actions, const QString& indent = QSt
             lines << indent + "-" + flags;
             continue;
         }
-        lines << indent + a->objectName() + "|" + a->text() + (flags.isEmpty() ? "" : "|" + flags);
+        // The mnemonics' "&" only underlines a letter: the captions are the texts without it.
+        lines << indent + a->objectName() + "|" + QString(a->text()).remove(u'&') +
+                     (flags.isEmpty() ? "" : "|" + flags);
         if (a->menu()) lines << describe(a->menu()->actions(), indent + ">");
     }
     return lines;
@@ -47,10 +51,52 @@ class SlotsMenuTest : public QObject {
     FakeClock m_clock;
 
 private slots:
+    // Every item opens with Alt and a letter of its own within its menu, and the bar's menus
+    // with letters of their own; the caption's text stays as it was.
+    void everyItemHasAnAltLetterOfItsOwn() {
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        QSet<QChar> bar;
+        std::function<void(QMenu*)> check = [&](QMenu* menu) {
+            QSet<QChar> taken;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                const QChar letter = mnemonicOf(a->text());
+                QVERIFY2(!letter.isNull(), qPrintable(a->objectName() + " has none"));
+                QVERIFY2(!taken.contains(letter),
+                         qPrintable(a->objectName() + " repeats " + QString(letter)));
+                taken.insert(letter);
+                if (a->menu()) check(a->menu());
+            }
+        };
+        for (QAction* top : w.menuBar()->actions()) {
+            if (!top->menu()) continue;
+            const QChar letter = mnemonicOf(top->text());
+            QVERIFY(!letter.isNull() && !bar.contains(letter));
+            bar.insert(letter);
+            check(top->menu());
+        }
+        // First letters of words come first; a taken one gives way to the next free one.
+        QSet<QChar> taken{u'n'};
+        QCOMPARE(withMnemonic("New Game", taken), QString("New &Game"));
+        QCOMPARE(withMnemonic("Go far", taken), QString("Go &far"));
+        QCOMPARE(withMnemonic("Gnf", taken), QString("Gnf"));  // nothing left to take
+        QCOMPARE(withMnemonic("&Help", taken), QString("&Help"));
+        QCOMPARE(withMnemonic("", taken), QString());
+    }
+
+    // The names the history's CSV file and the screen readers use are the Wheels menu's.
+    void theDesignNamesAreTheWheelsMenus() {
+        SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
+        for (int d = 1; d <= art::kDesignCount; ++d)
+            QCOMPARE(w.menu().wheelChangeMenu[std::size_t(d - 1)]->text().remove(u'&'),
+                     QString::fromUtf8(art::kDesignNames[std::size_t(d - 1)].data(),
+                                       qsizetype(art::kDesignNames[std::size_t(d - 1)].size())));
+    }
+
     void menuTreeMatchesTheLayout() {
         SlotsWindow w(m_clock, Pictures(m_noPictures.path(), 1.0));
         const QStringList expected = {
-            "FileMenu|&File",
+            "FileMenu|File",
             ">NewMenu|New Game",
             ">-",
             ">ClearMenu|Refresh",
@@ -64,7 +110,7 @@ private slots:
             ">ExitMenu|Exit",
             ">-",
             ">GameHistoryMenu|Game History...",
-            "OptionsMenu|&Options",
+            "OptionsMenu|Options",
             ">AdminMenu|Administration",
             ">-",
             ">-h",
@@ -135,13 +181,14 @@ private slots:
             ">AutoSpinLimitsMenu|Auto-Spin Limits...",
             ">RealWinsMenu|Celebrate only real wins|c",
             ">ReducedMotionMenu|Reduced Motion|c",
-            "HelpMenu|&Help",
-            ">AboutMenu|&About",
+            "HelpMenu|Help",
+            ">AboutMenu|About",
             ">-",
-            ">ContentsMenu|&Help",
+            ">ContentsMenu|Help",
             ">-",
             ">OddsMenu|Odds and Return...",
-            "A|             ",
+            ">ManualMenu|Operator's Manual...",
+            "A|             |h",
         };
         const QStringList actual = describe(w.menuBar()->actions());
         for (int i = 0; i < std::min(actual.size(), expected.size()); ++i)
@@ -267,6 +314,7 @@ private slots:
             {m.realWinsMenu, "RealWinsMenu"},
             {m.reducedMotionMenu, "ReducedMotionMenu"},
             {m.oddsMenu, "OddsMenu"},
+            {m.manualMenu, "ManualMenu"},
         };
         const auto addArray = [&items](const auto& array, const char* base) {
             for (std::size_t i = 0; i < array.size(); ++i)

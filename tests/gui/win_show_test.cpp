@@ -9,7 +9,9 @@
 #include <QLabel>
 
 #include "fake_frame_clock.h"
+#include "file_bytes.h"
 #include "game/fair_play.h"
+#include "game/player_mode.h"
 #include "game_rig.h"
 #include "layout/slots_layout.h"
 #include "ui/twips.h"
@@ -293,6 +295,41 @@ private slots:
         rig.spin("125 316 782", 44);  // a single cherry: $0.30 on $1
         QCOMPARE(rig.lineText(), QString("Line 1: $0.30"));
         QVERIFY(!rig.show.timerRunning());
+    }
+
+    // A bank changed outside a spin makes the last win's lines, amounts and message wrong:
+    // "Won $1.00, net ($7.00)" stayed on show after player mode set the bank to $0.
+    void theWinShowGoesWhenTheMoneyChangesOutsideASpin_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("New Game") << "new";
+        QTest::newRow("Recall Game") << "recall";
+        QTest::newRow("a purchase, cash-in or mode change") << "player mode";
+    }
+    void theWinShowGoesWhenTheMoneyChangesOutsideASpin() {
+        QFETCH(QString, change);
+        Rig rig(1);
+        rig.spin("145 777 368", SlotMachine::kEndTick);
+        QCOMPARE(rig.label("Label3d1"), QString("WINNER! $7.50"));
+        QVERIFY(rig.lineTextShown());
+        QVERIFY(!rig.show.lines().isHidden());
+
+        if (change == "new") {
+            rig.game.dialogs.queue(true);
+            rig.game.trigger("NewMenu");
+            QCOMPARE(rig.label("Label3d3"), QString("$0.00"));
+        } else if (change == "recall") {
+            const QString saved = rig.game.file("kept.gam");
+            QVERIFY(writeBytes(saved, "5\r\n4000\r\n"));
+            rig.game.dialogs.queue(std::optional<QString>(saved));
+            rig.game.trigger("LoadMenu");
+            QCOMPARE(rig.label("Label3d3"), QString("$5.00"));
+        } else {
+            rig.game.game.playerMode().setBankDisplay("$0.00 ");
+        }
+        QCOMPARE(rig.label("Label3d1"), QString());
+        QVERIFY(!rig.lineTextShown());
+        QVERIFY(rig.show.lines().isHidden());
+        QVERIFY(rig.show.lines().lines().isEmpty());
     }
 };
 

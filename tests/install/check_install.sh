@@ -64,6 +64,7 @@ for side in 48 128 256; do
     [ -e "$prefix/share/icons/hicolor/${side}x${side}/apps/$app_id.png" ] || fail "icon $side missing"
 done
 [ "$(ls "$prefix"/$data_dir/sounds/*.wav | wc -l)" = 16 ] || fail "not all sixteen sounds installed"
+[ -e "$prefix/$data_dir/manual/MANUAL.md" ] || fail "the operator's manual is not installed"
 # Sound output and printing are modules the game loads on first use, from its own folder.
 for m in zorbix-sound zorbix-print; do
     compgen -G "$prefix/lib*/zorbix-slots/$m.so" >/dev/null ||

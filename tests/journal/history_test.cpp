@@ -131,30 +131,47 @@ TEST_F(History, TheCsvExportReadsBackAsWritten) {
     auto back = readGamesCsv(csv);
     ASSERT_TRUE(back.ok()) << back.status.error.toStdString();
     ASSERT_EQ(back.value.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(back.value[i],
-                  gameLine(page.value.games[i], nameOf(page.value.games[i].pull.player)));
+    for (std::size_t i = 0; i < 3; ++i) {
+        GameLine expected = gameLine(page.value.games[i], nameOf(page.value.games[i].pull.player));
+        expected.number = std::int64_t(i) + 1;  // the newest is game 1, as the window counts
+        EXPECT_EQ(back.value[i], expected);
+    }
     EXPECT_EQ(back.value[0].settled, Settled::Open);
     EXPECT_EQ(back.value[1].settled, Settled::AtEndOfSpin);
     EXPECT_NE(csv.find(",\"'=HYPERLINK(\"\"x\"\")\","), std::string::npos) << csv;
 
-    // The line of the $2 game as a spreadsheet sees it.
+    // The line of the $2 game as a spreadsheet sees it: what the window shows, in words.
     const GameRecord& first = page.value.games[2];
     QDateTime time = QDateTime::fromMSecsSinceEpoch(first.pull.timeMs);
     time = time.toOffsetFromUtc(time.offsetFromUtc());
     const std::string expected =
-        std::to_string(first.pull.id) + "," + time.toString(Qt::ISODateWithMs).toStdString() +
-        ",1,\"Lee, \"\"Ace\"\"\nAnn\",1,2,2,333 124 567,2:3:20,no,20,50,68,"
-        "4000,4000.11,settled\r\n";
+        "3," + time.toString(Qt::ISODateWithMs).toStdString() +
+        ",1,\"Lee, \"\"Ace\"\"\nAnn\",Zorbix,2,2,\"cherry, cherry, cherry / 8-ball, banana, "
+        "strawberry / lemon, palm tree, peach\",Line 2: 20,no,20,50,68,4000,4000.11,settled," +
+        std::to_string(first.pull.id) + "\r\n";
     EXPECT_NE(csv.find(expected), std::string::npos) << csv;
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "Game,Time,Player,Name,Design,Bet,Lines,Windows,Line wins,Jackpot won,Won,Bank "
+              "before,Bank after,Jackpot before,Jackpot after,Settled,Journal row");
 }
 
 TEST(GamesCsv, RefusesAFileItDidNotWriteNamingTheLine) {
     const std::string header =
         "Game,Time,Player,Name,Design,Bet,Lines,Windows,Line wins,Jackpot won,Won,Bank "
-        "before,Bank after,Jackpot before,Jackpot after,Settled\r\n";
-    const std::string good =
-        "3,2024-03-01T13:00:05.000+01:00,0,,1,1,1,123 456 781,,no,0,0,-1,4000,4000.1,settled\r\n";
+        "before,Bank after,Jackpot before,Jackpot after,Settled,Journal row\r\n";
+    const std::string windows =
+        "\"8-ball, banana, cherry / strawberry, lemon, palm tree / peach, apple, 8-ball\"";
+    const std::string good = "3,2024-03-01T13:00:05.000+01:00,0,,Zorbix,1,1," + windows +
+                             ",,no,0,0,-1,4000,4000.1,settled,17\r\n";
+    ASSERT_TRUE(readGamesCsv(header + good).ok());
+    // A line win is read with the pattern its windows show.
+    const auto won = readGamesCsv(header +
+                                  "1,2024-03-01T13:00:05.000+01:00,0,,Zorbix,1,1,\"cherry, apple, "
+                                  "apple / 8-ball, 8-ball, 8-ball / 8-ball, 8-ball, 8-ball\","
+                                  "Line 1: 60,no,60,0,59,4000,4000.1,settled,18\r\n");
+    ASSERT_TRUE(won.ok()) << won.status.error.toStdString();
+    EXPECT_EQ(won.value.at(0).wins,
+              (std::vector<LineWinRecord>{{1, matchPattern(1, 1, 1), Money::dollars(60)}}));
     ASSERT_TRUE(readGamesCsv(header + good).ok());
     struct Bad {
         const char* name;
@@ -164,15 +181,24 @@ TEST(GamesCsv, RefusesAFileItDidNotWriteNamingTheLine) {
     const Bad cases[] = {
         {"no header", good, "Line 1"},
         {"a bet with a blank",
-         header + good +
-             "4,2024-03-01T13:00:05.000+01:00,0,,1, 1,1,123 456 "
-             "781,,no,0,0,-1,4000,4000.1,settled\r\n",
+         header + good + "4,2024-03-01T13:00:05.000+01:00,0,,Zorbix, 1,1," + windows +
+             ",,no,0,0,-1,4000,4000.1,settled,17\r\n",
          "Line 3"},
         {"a tenth window",
-         header + "3,2024-03-01T13:00:05.000+01:00,0,,1,1,1,123 456 "
-                  "7812,,no,0,0,-1,4000,4000.1,settled\r\n",
+         header + "3,2024-03-01T13:00:05.000+01:00,0,,Zorbix,1,1,\"8-ball, banana, cherry / "
+                  "strawberry, lemon, palm tree / peach, apple, 8-ball, apple\",,no,0,0,-1,4000,"
+                  "4000.1,settled,17\r\n",
          "Line 2"},
-        {"a missing field", header + "3,2024-03-01T13:00:05.000+01:00,0,,1,1,1\r\n", "16 fields"},
+        {"a symbol of another design",
+         header + "3,2024-03-01T13:00:05.000+01:00,0,,Critters,1,1," + windows +
+             ",,no,0,0,-1,4000,4000.1,settled,17\r\n",
+         "Line 2"},
+        {"a win on a line that shows no pattern",
+         header + "3,2024-03-01T13:00:05.000+01:00,0,,Zorbix,1,1," + windows +
+             ",Line 1: 5,no,0,0,-1,4000,4000.1,settled,17\r\n",
+         "Line 2"},
+        {"a missing field", header + "3,2024-03-01T13:00:05.000+01:00,0,,Zorbix,1,1\r\n",
+         "17 fields"},
         {"an unclosed quote", header + good + "\"3,", "Line 3"},
     };
     for (const Bad& c : cases) {

@@ -184,3 +184,44 @@ TEST(ObservedReturn, AJackpotLiftsTheTotalButNotTheLines) {
     EXPECT_FALSE(r->totalReturn.asDesigned());
     EXPECT_NEAR(r->totalReturn.observed - r->lineReturn.observed, 4000.0 / 80000, 1e-12);
 }
+
+// The hit frequency's range must stay inside what can happen however few the spins: the
+// normal range of two spins reached 124%.
+TEST(ObservedReturn, TheHitRangeIsExactForFewSpinsAndNeverLeavesZeroToOne) {
+    struct Case {
+        std::uint64_t spins;
+        double p, low, high;
+    };
+    const Case cases[] = {
+        {1, 0.3, 0.0, 1.0},    {2, 0.3, 0.0, 1.0},
+        {2, 0.1, 0.0, 0.5},                         // P(2 hits) = 1%: outside the central 95%
+        {10, 0.5, 0.2, 0.8},                        // binomial quantiles 2 and 8 of 10
+        {20, 0.05, 0.0, 0.15}, {0, 0.3, 0.0, 1.0},  // nothing played: anything can happen
+        {50, 0.0, 0.0, 0.0},   {50, 1.0, 1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        const ConfidenceInterval r = binomialRange(c.spins, c.p);
+        EXPECT_DOUBLE_EQ(r.low, c.low) << c.spins << " at " << c.p;
+        EXPECT_DOUBLE_EQ(r.high, c.high) << c.spins << " at " << c.p;
+    }
+    // Every count from 1 to 400 spins at the game's own chances, and the normal range far
+    // past the exact walk's end: always inside 0..1, always around the chance.
+    for (double p : {exact(1).hitFrequency(), exact(24).hitFrequency(), 0.01, 0.99})
+        for (std::uint64_t n : {1u, 2u, 3u, 5u, 8u, 13u, 40u, 100u, 400u, 1000000u}) {
+            const ConfidenceInterval r = binomialRange(n, p);
+            EXPECT_GE(r.low, 0.0) << n << " at " << p;
+            EXPECT_LE(r.high, 1.0) << n << " at " << p;
+            // With a spin or two at 1% every count but none is outside the central 95%.
+            if (n >= 100) {
+                EXPECT_TRUE(r.contains(p)) << n << " at " << p;
+            }
+        }
+    // Two spins of the statistics window, one of them a hit.
+    ObservedPlay two = played({{1, 2}}, Money::dollars(2));
+    two.hits = 1;
+    const auto r = compareWithExact(sharedExactTable(), two);
+    ASSERT_TRUE(r && r->hitFrequency);
+    EXPECT_GE(r->hitFrequency->interval.low, 0.0);
+    EXPECT_LE(r->hitFrequency->interval.high, 1.0);
+    EXPECT_TRUE(r->hitFrequency->asDesigned());
+}

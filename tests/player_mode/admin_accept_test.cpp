@@ -34,6 +34,7 @@ TEST_F(Accept, MatchingReentryStoresTheNewPasswordHashed) {
               "your password will be changed.\n\r\n\rPlease write down your new password");
     EXPECT_EQ(dialogs.prompts[0].title, "Zorbix Slots - PRO");
     EXPECT_TRUE(dialogs.prompts[0].beep);
+    EXPECT_TRUE(dialogs.prompts[0].password) << "the re-entry is masked like the first entry";
     EXPECT_TRUE(dialogs.shown.empty());
 
     EXPECT_TRUE(verifyAdminPassword(file, "N3w Pass"));
@@ -99,6 +100,7 @@ TEST_P(AcceptMode, AsksBeforeResettingTheBankAndWritesTheFlag) {
                   "Changing to/from restrictive mode will cause the bank to reset to '0'");
         EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::OkCancel);
+        EXPECT_TRUE(dialogs.shown[0].destructive) << "Return alone keeps the bank";
         EXPECT_EQ(bank.balance(), Money());
         EXPECT_EQ(r.bankDisplay, "$0.00 ");
     } else {

@@ -80,6 +80,7 @@ TEST(AdminPrompt, AsksWithTheWarningTextAndCancelOpensNothing) {
               "        WARNING\n\r\n\rThis Funtion is for Authorized Personnel Only!"
               "\n\r\n\r\n\r\n\rEnter Password");
     EXPECT_EQ(dialogs.prompts[0].title, "System Administration");
+    EXPECT_TRUE(dialogs.prompts[0].password) << "a password is never readable on screen";
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

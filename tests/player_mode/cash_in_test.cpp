@@ -51,11 +51,12 @@ protected:
         return none;
     }
     test::FakePrinter printer;
+    test::FakeClock clock;
     QByteArray m_before;
 };
 
 TEST_F(CashIn, PrintWinningsSavesThenPrintsTheSettledFigures) {
-    const CashInResult r = printWinnings(ctx, printer, dialogs);
+    const CashInResult r = printWinnings(ctx, printer, dialogs, clock);
     EXPECT_EQ(r, (CashInResult{CashInOutcome::Done, "$0.00 ", "Cashed-In"}));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(bank.balance(), Money());
@@ -63,7 +64,8 @@ TEST_F(CashIn, PrintWinningsSavesThenPrintsTheSettledFigures) {
     EXPECT_EQ(readBack().players.entry(4).debt, Money());
     EXPECT_EQ(state.activePlayer, 4);  // still the same player, now with an empty bank
     ASSERT_EQ(printer.printed.size(), 1u);
-    EXPECT_EQ(printer.printed[0], cashInReport({4, "Cy", usd(70), Money()}));
+    EXPECT_EQ(printer.printed[0],
+              cashInReport({4, "Cy", usd(70), Money(), usd(30), clock.now(), 0}));
     EXPECT_EQ(item(printer.printed[0], 4.5, 6 * kReportLineHeight).text, "$70");
 }
 
@@ -76,10 +78,11 @@ TEST_F(CashIn, PrintWinningsWithABiggerDebtOrACredit) {
         printer.printed.clear();
         file.players.entry(4).debt = c.debt;
         bank.setBalance(usd(100));
-        ASSERT_EQ(printWinnings(ctx, printer, dialogs).outcome, CashInOutcome::Done);
+        ASSERT_EQ(printWinnings(ctx, printer, dialogs, clock).outcome, CashInOutcome::Done);
         EXPECT_EQ(file.players.entry(4).debt, c.debtAfter);
         ASSERT_EQ(printer.printed.size(), 1u);
-        EXPECT_EQ(printer.printed[0], cashInReport({4, "Cy", c.funds, c.debtAfter}));
+        EXPECT_EQ(printer.printed[0], cashInReport({4, "Cy", c.funds, c.debtAfter,
+                                                    usd(100) - c.funds, clock.now(), 0}));
     }
 }
 
@@ -95,8 +98,9 @@ TEST_F(CashIn, ApplyTowardDeptPutsTheWholeBankAgainstTheDebt) {
 TEST_F(CashIn, WithNoActivePlayerEntryZeroSettlesAndIsNeverStored) {
     state.activePlayer = 0;
     EXPECT_EQ(playerSummary(ctx, 0), (PlayerSummary{"", "$100.00", "$0.00", "$0.00"}));
-    ASSERT_EQ(printWinnings(ctx, printer, dialogs).outcome, CashInOutcome::Done);
-    EXPECT_EQ(printer.printed.at(0), cashInReport({0, "", usd(100), Money()}));
+    ASSERT_EQ(printWinnings(ctx, printer, dialogs, clock).outcome, CashInOutcome::Done);
+    EXPECT_EQ(printer.printed.at(0),
+              cashInReport({0, "", usd(100), Money(), Money(), clock.now(), 0}));
     bank.setBalance(usd(15));
     ASSERT_EQ(applyTowardDebt(ctx, dialogs).outcome, CashInOutcome::Done);
     EXPECT_EQ(file.players.entry(0).debt, usd(-15));
@@ -109,7 +113,7 @@ TEST_F(CashIn, AFailedWriteUndoesTheSettlementAndPrintsNothing) {
     for (int way = 0; way < 2; ++way) {
         dialogs = {};
         const CashInResult r =
-            way == 0 ? printWinnings(ctx, printer, dialogs) : applyTowardDebt(ctx, dialogs);
+            way == 0 ? printWinnings(ctx, printer, dialogs, clock) : applyTowardDebt(ctx, dialogs);
         EXPECT_EQ(r.outcome, CashInOutcome::Refused);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_TRUE(dialogs.shown[0].text.contains("injected write failure"));
@@ -122,7 +126,7 @@ TEST_F(CashIn, AFailedWriteUndoesTheSettlementAndPrintsNothing) {
 
 TEST_F(CashIn, AFailedPrintIsReportedButTheSettlementStands) {
     printer.failWith = "no printer";
-    EXPECT_EQ(printWinnings(ctx, printer, dialogs).outcome, CashInOutcome::Done);
+    EXPECT_EQ(printWinnings(ctx, printer, dialogs, clock).outcome, CashInOutcome::Done);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "The cash-in report could not be printed: no printer\n\rThe cash-in has been "
@@ -133,7 +137,7 @@ TEST_F(CashIn, AFailedPrintIsReportedButTheSettlementStands) {
 
 TEST_F(CashIn, RunningReelsOrAnEmptyBankStopBothWays) {
     bank.setSpinInProgress(true);
-    EXPECT_EQ(printWinnings(ctx, printer, dialogs).outcome, CashInOutcome::Busy);
+    EXPECT_EQ(printWinnings(ctx, printer, dialogs, clock).outcome, CashInOutcome::Busy);
     EXPECT_EQ(applyTowardDebt(ctx, dialogs).outcome, CashInOutcome::Busy);
     bank.setSpinInProgress(false);
     bank.setBalance(Money());

@@ -27,6 +27,8 @@ public:
         movements.push_back(m);
         fileWhenRecorded.push_back(readBytes(m_path));
     }
+    // Numbered from 100 on, as a journal with rows before would be.
+    std::int64_t nextNumber() const override { return 100 + std::int64_t(movements.size()); }
     std::vector<MoneyMovement> movements;
     std::vector<QByteArray> fileWhenRecorded;
 
@@ -47,6 +49,7 @@ protected:
         ctx.setMoneyLog(&log);
     }
     RecordingLog log;
+    test::FakeClock clock{QDateTime(QDate(2027, 1, 4), QTime(1, 40, 5))};
 };
 
 TEST_F(MoneyLogTest, APurchaseIsRecordedWhileTheOldFileStillStands) {
@@ -82,7 +85,7 @@ TEST_F(MoneyLogTest, CashInsCarryWhatWasPaidOutAndThePrintedReport) {
     state.activePlayer = 7;
     bank.setBalance(usd(70));
     FakePrinter printer;
-    ASSERT_EQ(printWinnings(ctx, printer, dialogs).outcome, CashInOutcome::Done);
+    ASSERT_EQ(printWinnings(ctx, printer, dialogs, clock).outcome, CashInOutcome::Done);
     ASSERT_EQ(log.movements.size(), 1u);
     const MoneyMovement& printed = log.movements[0];
     EXPECT_EQ(printed.kind, Kind::CashInPrinted);
@@ -134,6 +137,31 @@ TEST_F(MoneyLogTest, AModeChangeIsRecordedWithItsNewFlag) {
     log.movements.clear();
     ASSERT_TRUE(acceptAdministration(ctx, {}, true, dialogs).accepted);
     EXPECT_TRUE(log.movements.empty());
+}
+
+// The paper names the movement the books hold it as, counting the administration's changes
+// that are recorded before it, with the date and what went where.
+TEST_F(MoneyLogTest, TheCashInReportCanBeMatchedToTheBooks) {
+    file.players.entry(9).debt = usd(5);  // a payment in the administration, not yet stored
+    state.activePlayer = 7;
+    bank.setBalance(usd(70));
+    FakePrinter printer;
+    ASSERT_EQ(printWinnings(ctx, printer, dialogs, clock).outcome, CashInOutcome::Done);
+    ASSERT_EQ(log.movements.size(), 2u);
+    EXPECT_EQ(log.movements[0].kind, Kind::Payment);
+    EXPECT_EQ(log.movements[1].kind, Kind::CashInPrinted);
+    ASSERT_EQ(printer.printed.size(), 1u);
+    QStringList lines;
+    for (const TextItem& i : printer.printed[0].pages.at(0).items) lines << i.text;
+    // The design's lines first, as they were; the new ones below them.
+    EXPECT_EQ(lines.mid(0, 10),
+              QStringList({"Zorbix Slots - PRO", "Cash-In Report", "Position", "Name", "Funds",
+                           "Dept", " 7 ", "Bo Park", "$30", "$0"}));
+    EXPECT_EQ(lines.mid(10),
+              QStringList({"Date and time", "2027-01-04 01:40:05", "Paid out", "$30.00",
+                           "Applied to debt", "$40.00", "Journal movement", "101"}));
+    // Below the design's last line.
+    EXPECT_GT(printer.printed[0].pages[0].items[10].y, printer.printed[0].pages[0].items[9].y);
 }
 
 }  // namespace

@@ -114,6 +114,10 @@ TEST_F(NewUser, RefusalsKeepTheWindowOpenAndChangeNothing) {
         {"Al", "0.5", "Credit limit must be greater than 0"},
         {"Al", "0", "Credit limit must be greater than 0"},
         {"Al", "-20", "Credit limit must be greater than 0"},
+        // Unreadable limits: the player would exist with limit 0 and could never buy.
+        {"Al", "abc", "Error occurred....invalid entry"},
+        {"Al", "12abc", "Error occurred....invalid entry"},
+        {"Al", "", "Error occurred....invalid entry"},
     };
     for (const Case& c : cases) {
         dialogs = {};
@@ -140,38 +144,36 @@ TEST_F(NewUser, AQuotedNameNeverShiftsTheFile) {
     EXPECT_EQ(fileBytes(), before);
 }
 
-TEST_F(NewUser, AnUnreadableLimitShowsTheMessageStoresTheRestAndCloses) {
+TEST_F(NewUser, AnUnreadableEntryInModifyKeepsThePlayerAsHeWas) {
     addPlayer(4, "Old Name", "QQQ2222", usd(300), usd(50));
-    NewUserForm form = openModify(4);
-    EXPECT_EQ(form.ok("New Name", "lots", "20", dialogs), FormClose::Close);
-    EXPECT_EQ(dialogs.shownTexts(), std::vector<QString>{"Error occurred....invalid entry"});
-    EXPECT_EQ(file.players.entry(4), (PlayerEntry{"New Name", "QQQ2222", usd(300), usd(30)}));
-
-    dialogs = {};
-    NewUserForm added = openAdd(6);
-    EXPECT_EQ(added.ok("Fresh", "", "", dialogs), FormClose::Close);
-    EXPECT_EQ(dialogs.shownTexts(), std::vector<QString>{"Error occurred....invalid entry"});
-    EXPECT_EQ(file.players.entry(6).name, "Fresh");
-    EXPECT_EQ(file.players.entry(6).limit, Money());  // a new position keeps limit 0
+    const PlayerTable before = file.players;
+    for (const auto& [limit, payment] : {std::pair{"lots", "20"}, std::pair{"300", "5O"}}) {
+        dialogs = {};
+        NewUserForm form = openModify(4);
+        EXPECT_EQ(form.ok("New Name", limit, payment, dialogs), FormClose::StayOpen) << limit;
+        EXPECT_EQ(dialogs.shownTexts(), std::vector<QString>{"Error occurred....invalid entry"});
+        EXPECT_EQ(file.players, before) << limit << " " << payment;
+        // Corrected, the same window stores it.
+        EXPECT_EQ(form.ok("New Name", "300", "20", dialogs), FormClose::Close);
+        EXPECT_EQ(file.players.entry(4), (PlayerEntry{"New Name", "QQQ2222", usd(300), usd(30)}));
+        file.players = before;
+    }
 }
 
 TEST_F(NewUser, ModifyShowsThePositionAndAppliesThePaymentTheBoxShows) {
     struct Case {
         const char* payment;
         Money debtAfter;
-        bool invalid;
     };
     const Case cases[] = {
-        {"30", usd(70), false},
-        {"150", usd(-50), false},  // paid beyond zero: a credit
-        {"-20", usd(120), false},  // a negative payment raises the debt
-        {"", usd(100), false},     // an empty box is no payment
-        {"  ", usd(100), false},
-        {"12.345", Money::cents(8765), false},  // rounded to cents ...
-        {"10.005", Money::cents(8999), false},  // ... half away from zero
-        {"-10.005", Money::cents(11001), false},
-        {"5O", usd(100), true},  // a letter O, not a zero
-        {"1e3", usd(100), true},
+        {"30", usd(70)},
+        {"150", usd(-50)},  // paid beyond zero: a credit
+        {"-20", usd(120)},  // a negative payment raises the debt
+        {"", usd(100)},     // an empty box is no payment
+        {"  ", usd(100)},
+        {"12.345", Money::cents(8765)},  // rounded to cents ...
+        {"10.005", Money::cents(8999)},  // ... half away from zero
+        {"-10.005", Money::cents(11001)},
     };
     for (const Case& c : cases) {
         dialogs = {};
@@ -186,10 +188,7 @@ TEST_F(NewUser, ModifyShowsThePositionAndAppliesThePaymentTheBoxShows) {
         EXPECT_EQ(form.ok("Di", "400", c.payment, dialogs), FormClose::Close) << c.payment;
         EXPECT_EQ(file.players.entry(8).debt, c.debtAfter) << c.payment;
         EXPECT_EQ(file.players.entry(8).accessCode, "ABC2345") << "never drawn again";
-        EXPECT_EQ(dialogs.shownTexts(),
-                  c.invalid ? std::vector<QString>{"Error occurred....invalid entry"}
-                            : std::vector<QString>{})
-            << c.payment;
+        EXPECT_TRUE(dialogs.shownTexts().empty()) << c.payment;
         EXPECT_EQ(state.modifyMode, 0);
     }
 }

@@ -101,8 +101,9 @@ TEST(PlayerListReport, AFullTableContinuesOnFurtherPagesWithinThePrintableHeight
         EXPECT_EQ(numbers[std::size_t(p - 1)], QStringLiteral(" %1 ").arg(p));
 }
 
-TEST(CashInReport, TitleHeaderAndTheSettledLine) {
-    const Report r = cashInReport({7, "Cy Dee", Money::cents(7050), usd(-20)});
+TEST(CashInReport, TitleHeaderAndTheSettledLineThenWhatTiesItToTheBooks) {
+    const Report r = cashInReport({7, "Cy Dee", Money::cents(7050), usd(-20), usd(30),
+                                   QDateTime(QDate(2027, 1, 4), QTime(13, 5, 9)), 812});
     ASSERT_EQ(r.pages.size(), 1u);
     const double top = kCashInReportTop;
     EXPECT_EQ(items(r.pages[0]), (std::vector<Item>{
@@ -116,7 +117,18 @@ TEST(CashInReport, TitleHeaderAndTheSettledLine) {
                                      {2.5, at(top, 7), "Cy Dee"},
                                      {4.5, at(top, 7), "$70.5"},
                                      {6, at(top, 7), "$-20"},
+                                     {1, at(top, 9), "Date and time"},
+                                     {3, at(top, 9), "2027-01-04 13:05:09"},
+                                     {1, at(top, 10), "Paid out"},
+                                     {3, at(top, 10), "$70.50"},
+                                     {1, at(top, 11), "Applied to debt"},
+                                     {3, at(top, 11), "$30.00"},
+                                     {1, at(top, 12), "Journal movement"},
+                                     {3, at(top, 12), "812"},
                                  }));
+    // Without books to number it, or a clock, those lines are left out.
+    const Report plain = cashInReport({7, "Cy Dee", Money::cents(7050), usd(-20), {}, {}, 0});
+    EXPECT_EQ(items(plain.pages[0]).size(), 14u);
 }
 
 }  // namespace

@@ -198,11 +198,27 @@ private slots:
         auto back = readGamesCsv(readBytes(file).toStdString());
         QVERIFY2(back.ok(), qPrintable(back.status.error));
         QCOMPARE(back.value.size(), 3u);
-        for (std::size_t i = 0; i < 3; ++i)
-            QVERIFY(back.value[i] == gameLine(history->shownGames()[i]));
+        for (std::size_t i = 0; i < 3; ++i) {
+            GameLine expected = gameLine(history->shownGames()[i]);
+            expected.number = qint64(i) + 1;  // as the window counts them
+            QVERIFY(back.value[i] == expected);
+        }
         QCOMPARE(back.value[0].settled, Settled::Open);
         QVERIFY(back.value[1].jackpotWon);
         QCOMPARE(back.value[2].wins.size(), 1u);
+
+        // A name typed without a suffix gets ".csv"; replacing that file asks, No by default.
+        run.dialogs.queue(std::optional<QString>(QDir(rig.art.path()).filePath("games")));
+        run.dialogs.queue(false);
+        button(history, "ExportGames")->click();
+        QCOMPARE(run.dialogs.calls().last().kind, QString("askYesNo"));
+        QCOMPARE(run.dialogs.calls().last().defaultAnswer, MessageAnswer::No);
+        QVERIFY(readGamesCsv(readBytes(file).toStdString()).ok());  // kept
+        const QString typed = QDir(rig.art.path()).filePath("week");
+        run.dialogs.queue(std::optional<QString>(typed));
+        button(history, "ExportGames")->click();
+        QVERIFY(QFile::exists(typed + ".csv"));
+        QVERIFY(!QFile::exists(typed));
 
         // A file that cannot be written is said, and nothing is left behind.
         const QString nowhere = QDir(rig.art.path()).filePath("no/such/folder/games.csv");
@@ -280,7 +296,7 @@ private slots:
         QVERIFY(admin);
         QPushButton* historyButton = button(admin, "History");
         QVERIFY(historyButton);
-        QCOMPARE(historyButton->text(), QString("History..."));
+        QCOMPARE(historyButton->text().remove(u'&'), QString("History..."));
         QCOMPARE(historyButton->geometry(), QRect(460, 180, 69, 29));
         historyButton->click();
         HistoryWindow* history = run.game.historyWindow();

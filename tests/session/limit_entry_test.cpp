@@ -43,7 +43,17 @@ TEST(LimitEntry, Amounts) {
     const Case cases[] = {
         {"50", true, Money::dollars(50), ""},
         {" 12.50 ", true, Money::cents(1250), ""},
-        {"0.0001", true, Money::fromUnits(1), ""},
+        {"12.500", false, Money::cents(1250), ""},  // zeros beyond the cents are still cents
+        // Fractions of a cent: no bet or win can meet them exactly.
+        {"0.0001", true, std::nullopt,
+         "Session loss limit: 0.0001 is not a whole number of cents. Enter an amount above "
+         "$0.00, such as 50 or 12.50, or leave the field empty for no limit."},
+        {"0.001", true, std::nullopt,
+         "Session loss limit: 0.001 is not a whole number of cents. Enter an amount above "
+         "$0.00, such as 50 or 12.50, or leave the field empty for no limit."},
+        {" 0.005 ", false, std::nullopt,
+         "Single win limit: 0.005 is not a whole number of cents. Enter an amount of $0.00 or "
+         "more, such as 50 or 12.50, or leave the field empty for no limit."},
         {"", true, std::nullopt, ""},
         {"0", false, Money(), ""},
         {"1000", false, Money::dollars(1000), ""},

@@ -14,13 +14,15 @@ T FakeDialogs::next(T fallback) {
     return fallback;
 }
 
-bool FakeDialogs::askYesNo(const QString& title, const QString& text, MessageIcon icon) {
-    m_calls.append({"askYesNo", title, text, icon, MessageButtons::YesNo});
+bool FakeDialogs::askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                           MessageAnswer defaultAnswer) {
+    m_calls.append({"askYesNo", title, text, icon, MessageButtons::YesNo, defaultAnswer});
     return next<bool>(false);
 }
 
-bool FakeDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon icon) {
-    m_calls.append({"askOkCancel", title, text, icon, MessageButtons::OkCancel});
+bool FakeDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                              MessageAnswer defaultAnswer) {
+    m_calls.append({"askOkCancel", title, text, icon, MessageButtons::OkCancel, defaultAnswer});
     return next<bool>(false);
 }
 
@@ -32,8 +34,9 @@ bool FakeDialogs::askChoice(const QString& title, const QString& text, MessageIc
 }
 
 std::optional<QString> FakeDialogs::getText(const QString& title, const QString& prompt,
-                                            const QString&, bool) {
-    m_calls.append({"getText", title, prompt, MessageIcon::None, MessageButtons::OkCancel});
+                                            const QString&, bool password) {
+    m_calls.append({"getText", title, prompt, MessageIcon::None, MessageButtons::OkCancel,
+                    MessageAnswer::Ok, password});
     return next<std::optional<QString>>(std::nullopt);
 }
 
@@ -41,6 +44,13 @@ std::optional<QString> FakeDialogs::getSaveFileName(const QString& title, const 
                                                     const QString& filter, bool confirmOverwrite) {
     m_calls.append({"getSaveFileName", title, filter, MessageIcon::None, MessageButtons::OkCancel});
     m_overwriteQuestions.append(confirmOverwrite);
+    m_suggestedNames.append(folder);
+    return next<std::optional<QString>>(std::nullopt);
+}
+
+std::optional<QString> FakeDialogs::getOpenFileName(const QString& title, const QString& folder,
+                                                    const QString& filter) {
+    m_calls.append({"getOpenFileName", title, filter, MessageIcon::None, MessageButtons::OkCancel});
     m_suggestedNames.append(folder);
     return next<std::optional<QString>>(std::nullopt);
 }

@@ -21,13 +21,18 @@ public:
         QString text;
         MessageIcon icon = MessageIcon::None;
         MessageButtons buttons = MessageButtons::Ok;
+        // The button Return presses in a question, or whether a prompt masks what is typed.
+        MessageAnswer defaultAnswer = MessageAnswer::Ok;
+        bool masked = false;
     };
     using Answer = std::variant<bool, MessageAnswer, std::optional<QString>>;
 
     void queue(Answer answer) { m_answers.push_back(std::move(answer)); }
 
-    bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    bool askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                  MessageAnswer defaultAnswer = MessageAnswer::Yes) override;
+    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                     MessageAnswer defaultAnswer = MessageAnswer::Ok) override;
     // Answered from a queued bool (true: the first button), else the second; the captions are
     // kept in choiceButtons().
     bool askChoice(const QString& title, const QString& text, MessageIcon icon,
@@ -36,6 +41,8 @@ public:
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
                                            const QString& filter, bool confirmOverwrite) override;
+    std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
+                                           const QString& filter) override;
     MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                           MessageButtons buttons) override;
     void beep() override {

@@ -17,11 +17,15 @@ namespace zorbix::test {
 // each prompt as its TextPrompt.
 class FakeNoticeDialogs : public Dialogs {
 public:
-    bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override {
-        return record({text, icon, title, MessageButtons::YesNo, takeBeep()});
+    bool askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                  MessageAnswer defaultAnswer) override {
+        return record({text, icon, title, MessageButtons::YesNo, takeBeep(),
+                       defaultAnswer == MessageAnswer::No});
     }
-    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override {
-        return record({text, icon, title, MessageButtons::OkCancel, takeBeep()});
+    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                     MessageAnswer defaultAnswer) override {
+        return record({text, icon, title, MessageButtons::OkCancel, takeBeep(),
+                       defaultAnswer == MessageAnswer::Cancel});
     }
     bool askChoice(const QString&, const QString&, MessageIcon, const QString&,
                    const QString&) override {
@@ -35,8 +39,8 @@ public:
         return yes ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
     std::optional<QString> getText(const QString& title, const QString& prompt, const QString&,
-                                   bool) override {
-        prompts.push_back({prompt, title, takeBeep()});
+                                   bool password) override {
+        prompts.push_back({prompt, title, takeBeep(), password});
         if (texts.empty()) return std::nullopt;
         QString t = texts.front();
         texts.pop_front();
@@ -44,6 +48,11 @@ public:
     }
     std::optional<QString> getSaveFileName(const QString&, const QString&, const QString&,
                                            bool) override {
+        reportFault("the player mode asks for no file");
+        return std::nullopt;
+    }
+    std::optional<QString> getOpenFileName(const QString&, const QString&,
+                                           const QString&) override {
         reportFault("the player mode asks for no file");
         return std::nullopt;
     }

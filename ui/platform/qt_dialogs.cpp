@@ -10,6 +10,7 @@
 #include <QSet>
 #include <utility>
 
+#include "ui/platform/title_width.h"
 #include "ui/platform/window_routines.h"
 
 namespace zorbix {
@@ -55,6 +56,20 @@ MessageAnswer fromQt(int button) {
         default:
             return MessageAnswer::Ok;
     }
+}
+
+QMessageBox::StandardButton toQtButton(MessageAnswer answer) {
+    switch (answer) {
+        case MessageAnswer::Yes:
+            return QMessageBox::Yes;
+        case MessageAnswer::No:
+            return QMessageBox::No;
+        case MessageAnswer::Cancel:
+            return QMessageBox::Cancel;
+        case MessageAnswer::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
 }
 
 bool shown(const QWidget* w) { return w && w->isVisible(); }
@@ -145,6 +160,12 @@ QString toDisplayLineBreaks(const QString& text) {
 
 MessageAnswer QtDialogs::message(const QString& title, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
+    return ask(title, text, icon, buttons,
+               buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok);
+}
+
+MessageAnswer QtDialogs::ask(const QString& title, const QString& text, MessageIcon icon,
+                             MessageButtons buttons, MessageAnswer defaultAnswer) {
     OwnedDialog<QMessageBox> box(owner(), toQt(icon), title, toDisplayLineBreaks(text),
                                  toQt(buttons));
     // Messages quote names and file contents; markup in them must show as typed, not render.
@@ -152,15 +173,19 @@ MessageAnswer QtDialogs::message(const QString& title, const QString& text, Mess
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
     if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
     const KeepOwnersWhileOpen kept(box.parentWidget());
+    box.setDefaultButton(toQtButton(defaultAnswer));
+    fitTitle(&box);
     return fromQt(box.exec());
 }
 
-bool QtDialogs::askYesNo(const QString& title, const QString& text, MessageIcon icon) {
-    return message(title, text, icon, MessageButtons::YesNo) == MessageAnswer::Yes;
+bool QtDialogs::askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                         MessageAnswer defaultAnswer) {
+    return ask(title, text, icon, MessageButtons::YesNo, defaultAnswer) == MessageAnswer::Yes;
 }
 
-bool QtDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon icon) {
-    return message(title, text, icon, MessageButtons::OkCancel) == MessageAnswer::Ok;
+bool QtDialogs::askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                            MessageAnswer defaultAnswer) {
+    return ask(title, text, icon, MessageButtons::OkCancel, defaultAnswer) == MessageAnswer::Ok;
 }
 
 bool QtDialogs::askChoice(const QString& title, const QString& text, MessageIcon icon,
@@ -172,6 +197,7 @@ bool QtDialogs::askChoice(const QString& title, const QString& text, MessageIcon
     QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    fitTitle(&box);
     {
         const KeepOwnersWhileOpen kept(box.parentWidget());
         box.exec();
@@ -188,6 +214,9 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
     dialog.setTextValue(initial);
     dialog.setInputMethodHints(password ? Qt::ImhSensitiveData : Qt::ImhNone);
     const KeepOwnersWhileOpen kept(dialog.parentWidget());
+    // A screen reader names the field, not the whole prompt above it.
+    if (password)
+        if (auto* field = dialog.findChild<QLineEdit*>()) field->setAccessibleName("Password");
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }
@@ -199,6 +228,18 @@ std::optional<QString> QtDialogs::getSaveFileName(const QString& title, const QS
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const KeepOwnersWhileOpen kept(dialog.parentWidget());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString name = dialog.selectedFiles().constFirst();
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtDialogs::getOpenFileName(const QString& title, const QString& folder,
+                                                  const QString& filter) {
+    OwnedDialog<QFileDialog> dialog(owner(), nullptr, title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const KeepOwnersWhileOpen kept(dialog.parentWidget());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString name = dialog.selectedFiles().constFirst();

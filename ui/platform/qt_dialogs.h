@@ -32,19 +32,25 @@ public:
     // The window the next box or prompt belongs to; null when none is shown.
     QWidget* owner();
 
-    bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon) override;
+    bool askYesNo(const QString& title, const QString& text, MessageIcon icon,
+                  MessageAnswer defaultAnswer = MessageAnswer::Yes) override;
+    bool askOkCancel(const QString& title, const QString& text, MessageIcon icon,
+                     MessageAnswer defaultAnswer = MessageAnswer::Ok) override;
     bool askChoice(const QString& title, const QString& text, MessageIcon icon,
                    const QString& first, const QString& second) override;
     std::optional<QString> getText(const QString& title, const QString& prompt,
                                    const QString& initial, bool password) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& folder,
                                            const QString& filter, bool confirmOverwrite) override;
+    std::optional<QString> getOpenFileName(const QString& title, const QString& folder,
+                                           const QString& filter) override;
     MessageAnswer message(const QString& title, const QString& text, MessageIcon icon,
                           MessageButtons buttons) override;
     void beep() override;
 
 private:
+    MessageAnswer ask(const QString& title, const QString& text, MessageIcon icon,
+                      MessageButtons buttons, MessageAnswer defaultAnswer);
     QPointer<QWidget> m_parent;
     QPointer<QWidget> m_lastOwner;
 };

@@ -2,12 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
-#include <QShortcut>
 
 #include "ui/accessible_names.h"
 #include "ui/colors.h"
@@ -43,9 +43,6 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setAccessibleName("Session");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    // Escape closes it, as it closes the game's other windows.
-    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
-            &QWidget::close);
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
     form->setLabelAlignment(Qt::AlignRight);
@@ -117,6 +114,16 @@ void SessionPanel::placeBeside(const QWidget& machine) {
 }
 
 QString SessionPanel::value(Row row) const { return m_values[std::size_t(row)]->text(); }
+
+void SessionPanel::keyPressEvent(QKeyEvent* event) {
+    // Escape closes it, as the game's dialogs close on it; a key event reaches the panel from
+    // whichever of its labels has focus, with or without the window being active.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void SessionPanel::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);

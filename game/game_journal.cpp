@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 #include "engine/machine.h"
+#include "journal/journal_rows.h"
 #include "journal/recovery.h"
+#include "journal/sqlite.h"
 #include "settings/atomic_file.h"
 
 namespace zorbix {
@@ -70,12 +72,19 @@ Result<JournalMarks> GameJournal::marks() const {
     using R = Result<JournalMarks>;
     if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
     JournalMarks marks;
-    auto exit = m_journal->rows().last({EventKind::Exit});
+    const JournalRows& rows = m_journal->rows();
+    auto exit = rows.last({EventKind::Exit});
     if (!exit.ok()) return R::failure(exit.status);
-    auto start = m_journal->rows().last({EventKind::SessionStart});
-    if (!start.ok()) return R::failure(start.status);
     marks.lastExit = exit.value;
-    marks.lastStart = start.value;
+    // Without an Exit nothing is checked. There is one start after it per stop without Exit.
+    if (!marks.lastExit) return {std::move(marks), Status::success()};
+    sql::Statement st(rows.db(),
+                      JournalRows::selectEvents("WHERE kind = ? AND id > ? ORDER BY id"));
+    st.bind(1, std::int64_t(EventKind::SessionStart));
+    st.bind(2, marks.lastExit->id);
+    auto starts = rows.events(st);
+    if (!starts.ok()) return R::failure(starts.status);
+    marks.startsSinceExit = std::move(starts.value);
     return {std::move(marks), Status::success()};
 }
 

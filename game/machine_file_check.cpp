@@ -32,9 +32,9 @@ std::optional<MachineFileDisagreement> checkMachineFile(const MachineSettings& s
     if (!marks.lastExit || !marks.lastExit->counters) return std::nullopt;
     const Event& exit = *marks.lastExit;
     if (holds(stored, exit)) return std::nullopt;
-    if (marks.lastStart && marks.lastStart->id > exit.id && holds(stored, *marks.lastStart))
-        return std::nullopt;
     if (marks.end && holds(stored, marks.end->jackpot, marks.end->counters)) return std::nullopt;
+    for (const Event& start : marks.startsSinceExit)
+        if (start.id > exit.id && holds(stored, start)) return std::nullopt;
 
     MachineFileDisagreement d;
     d.believed =

@@ -5,6 +5,7 @@
 #include "bad_input_rig.h"
 #include "game_rig.h"
 #include "journal/anchor.h"
+#include "settings/atomic_file.h"
 #include "settings/saved_game.h"
 
 using namespace zorbix;
@@ -27,12 +28,15 @@ struct SavedGameRig : GameRig {
         data = dataFiles();
     }
     // The data folder's files but the journal and its anchor, which record every recalled
-    // game.
+    // game. The journal's worker renews the anchor after each row through a temporary file
+    // beside it, which a listing may catch.
     FolderBytes dataFiles() const {
+        const QString anchor = QString::fromLatin1(kAnchorFileName);
         FolderBytes files;
         const FolderBytes all = folderBytes(dataPath);
         for (auto it = all.begin(); it != all.end(); ++it)
-            if (!it.key().startsWith("journal.db") && it.key() != kAnchorFileName)
+            if (!it.key().startsWith("journal.db") && it.key() != anchor &&
+                !isTemporaryFileOf(it.key(), anchor))
                 files.insert(it.key(), it.value());
         return files;
     }

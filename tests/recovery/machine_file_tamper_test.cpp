@@ -2,7 +2,7 @@
 // data folder: a damaged or deleted Slots.ini, and a journal put back from an older copy with
 // its anchor (the later session gone), are each told once, the journal's jackpot and counters
 // are taken, and no bank is restored from a journal the file does not agree with. A stop in
-// the middle of Exit, and a stop after such a start, are not mistaken for it.
+// the middle of Exit, and stops after such a start, are not mistaken for it.
 
 #include <QtTest>
 
@@ -127,6 +127,21 @@ private slots:
             << "The last game ended unexpectedly. Bank ($1.00)"
             << "($1.00) "
             << "$4,000.20" << 2;
+        // Slots.ini then holds a session start that is no longer the newest one.
+        QTest::newRow("two stops after a stop during Exit, after Slots.ini")
+            << false
+            << "start; spin 123312781; exit; start; spin 123312781; exitfile; kill; start; "
+               "spin 123456781; kill; start; spin 123456781; kill; start"
+            << "The last game ended unexpectedly. Bank ($2.70)"
+            << "($2.70) "
+            << "$4,000.40" << 4;
+        QTest::newRow("two stops after a start that believed the journal")
+            << false
+            << "start; spin 123312781; exit; start; spin 123312781; kill; damage; start; "
+               "spin 123456781; kill; start; spin 123456781; kill; start"
+            << "The last game ended unexpectedly. Bank ($2.00)"
+            << "($2.00) "
+            << "$4,000.40" << 4;
         QTest::newRow("a journal without an Exit yet")
             << false << "start; spin 123312781; kill; damage; start"
             << "The last game ended unexpectedly. Bank ($0.70)"

@@ -63,10 +63,12 @@ void buildFileMenu(QMenuBar* bar, SlotsMenu& m) {
     m.saveMenu = item(file, "SaveMenu", "Save Game");
     file->addSeparator();
     m.loadMenu = item(file, "LoadMenu", "Recall Game");
-    file->addSeparator();
-    m.exitMenu = item(file, "ExitMenu", "Exit");
+    // Added after the items the game always had, and above Exit, which ends File on every
+    // desktop.
     file->addSeparator();
     m.gameHistoryMenu = item(file, "GameHistoryMenu", C::kGameHistory);
+    file->addSeparator();
+    m.exitMenu = item(file, "ExitMenu", "Exit");
 }
 
 void buildSoundMenu(QMenu* options, SlotsMenu& m) {

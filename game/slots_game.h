@@ -34,7 +34,7 @@
 #include "ui/about_box.h"
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
-#include "venue/shipper.h"
+#include "venue/venue_link.h"
 
 namespace zorbix {
 
@@ -214,8 +214,8 @@ private:
     ReelPresentation m_reelPresentation;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
-    // The journal's shipper when zorbix.conf names a venue; last, so it stops first.
-    std::unique_ptr<venue::Shipper> m_venue;
+    // The venue link when zorbix.conf names a venue; last, so it stops first.
+    std::unique_ptr<venue::VenueLink> m_venue;
 };
 
 }  // namespace zorbix

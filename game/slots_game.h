@@ -144,7 +144,8 @@ private:
     void showHelp();
     // Start-up: journal.db, recovery after an unclean stop, the session-start row.
     void startJournal();
-    // Starts sending the journal to the venue zorbix.conf names, if any (game/venue_start.cpp).
+    // Starts sending the journal to the venue zorbix.conf names, if any, once the window is on
+    // screen (game/venue_start.cpp).
     void startVenue();
     void restoreGame(const Recovered& recovered);
     // After a stop while a money movement waited for the journal: the jackpot and counters
@@ -201,6 +202,7 @@ private:
     std::vector<MoneyMovement> m_debtsToJournal;  // settings.ini's debts the journal lacks
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
+    std::future<std::unique_ptr<venue::VenueLink>> m_venueStarting;
     // journal.db opened and checked while the window is built (startJournal takes it).
     std::future<Journal::Opened> m_journalAhead;
     FileWriteOps* m_writeOps;

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -180,22 +179,31 @@ TEST(VenueModule, AMissingOrBrokenModuleIsLoggedAndTheGamePlaysOn) {
             f.write(c.module);
         }
         const QString errors = logs.filePath(QStringLiteral("stderr"));
+        const auto said = [&errors] {
+            for (const QByteArray& l : readAll(errors).split('\n'))
+                if (l.startsWith("zorbix-slots: no rows are sent to the venue, its module "
+                                 "cannot be loaded: "))
+                    return l;
+            return QByteArray();
+        };
+        QByteArray line;
         {
             Game game(data.path(), pgpass, QFile::encodeName(errors).toStdString(),
                       QFile::encodeName(modules.path()).toStdString());
             ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s)) << readAll(errors).data();
+            // The link is loaded shortly after the first frame, off the start-up path.
+            for (const auto deadline = steady_clock::now() + 30s;
+                 (line = said()).isEmpty() && steady_clock::now() < deadline;)
+                std::this_thread::sleep_for(20ms);
             game.send("spin\nstate\nexit\n");
+            EXPECT_TRUE(game.until("done state", steady_clock::now() + 30s))
+                << readAll(errors).data();
             EXPECT_TRUE(game.until("done exit", steady_clock::now() + 30s))
                 << readAll(errors).data();
         }
-        const QList<QByteArray> lines = readAll(errors).split('\n');
-        const auto said = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) {
-            return l.startsWith(
-                "zorbix-slots: no rows are sent to the venue, its module cannot be loaded: ");
-        });
-        ASSERT_NE(said, lines.end()) << readAll(errors).data();
-        EXPECT_TRUE(said->contains(c.reason)) << said->data();
-        EXPECT_TRUE(said->contains(QFile::encodeName(modules.path()))) << said->data();
+        ASSERT_FALSE(line.isEmpty()) << readAll(errors).data();
+        EXPECT_TRUE(line.contains(c.reason)) << line.data();
+        EXPECT_TRUE(line.contains(QFile::encodeName(modules.path()))) << line.data();
     }
 }
 

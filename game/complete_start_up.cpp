@@ -31,6 +31,9 @@ void SlotsGame::completeStartUp() {
         else
             m_playerMode->checkBooks();
     });
+    // Rows committed meanwhile wait in the journal; the venue's libraries stay off the
+    // start-up path.
+    QTimer::singleShot(kShortlyAfterFirstFrameMs, this, [this] { startVenue(); });
     QTimer::singleShot(kBackgroundWorkDelayMs, this, [this] {
         makePlayerFile();
         // The other designs' whole sheets; until they are in, their own block files serve.

@@ -62,6 +62,7 @@ SlotsGame::~SlotsGame() {
     // A settings.ini still being made is finished first: the file is whole or not there.
     if (m_newPlayerFile.valid()) m_newPlayerFile.wait();
     if (m_soundsPrepared.valid()) m_soundsPrepared.wait();
+    if (m_venueStarting.valid()) m_venueStarting.wait();
     delete m_cover;
     delete m_about;
     delete m_help;

@@ -35,7 +35,7 @@
 #include "ui/blank_window.h"
 #include "ui/help_window.h"
 #include "ui/manual_window.h"
-#include "venue/shipper.h"
+#include "venue/venue_link.h"
 
 namespace zorbix {
 
@@ -147,7 +147,8 @@ private:
     void showManual();
     // Start-up: journal.db, recovery after an unclean stop, the session-start row.
     void startJournal();
-    // Starts sending the journal to the venue zorbix.conf names, if any (game/venue_start.cpp).
+    // Starts sending the journal to the venue zorbix.conf names, if any, once the window is on
+    // screen (game/venue_start.cpp).
     void startVenue();
     void restoreGame(const Recovered& recovered);
     // After a stop while a money movement waited for the journal: the jackpot and counters
@@ -204,6 +205,7 @@ private:
     std::vector<MoneyMovement> m_debtsToJournal;  // settings.ini's debts the journal lacks
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
+    std::future<std::unique_ptr<venue::VenueLink>> m_venueStarting;
     // journal.db opened and checked while the window is built (startJournal takes it).
     std::future<Journal::Opened> m_journalAhead;
     FileWriteOps* m_writeOps;
@@ -218,8 +220,8 @@ private:
     ReelPresentation m_reelPresentation;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
-    // The journal's shipper when zorbix.conf names a venue; last, so it stops first.
-    std::unique_ptr<venue::Shipper> m_venue;
+    // The venue link when zorbix.conf names a venue; last, so it stops first.
+    std::unique_ptr<venue::VenueLink> m_venue;
 };
 
 }  // namespace zorbix

@@ -88,7 +88,6 @@ bool SlotsGame::StartMachine() {
     // After an unclean stop the bank, the jackpot, the counters and the active player come
     // back from the journal here, before the mode is applied.
     startJournal();
-    startVenue();
     ApplyRestrictiveMode();
     m_fairPlay->start(m_dataDir, m_config);
     // The statistics window compares the play since its last reset, which the journal keeps.

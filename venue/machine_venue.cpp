@@ -1,18 +1,49 @@
 #include "venue/machine_venue.h"
 
-#include "venue/venue_config.h"
+#include <libpq-fe.h>
+
+#include <QDir>
+
+#include "settings/game_config.h"
+#include "venue/pq.h"
 
 namespace zorbix::venue {
 
-MachineVenue startMachineVenue(const QString& dataDir) {
+QString serverSettingFault(const QString& server) {
+    const std::string expanded = pq::expandConninfo(server.toStdString());
+    if (expanded.empty()) return {};
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(expanded.c_str(), &error);
+    if (!options) {
+        const QString why = error ? QString::fromUtf8(error).trimmed()
+                                  : QStringLiteral("it is not a connection string");
+        PQfreemem(error);
+        return QStringLiteral("Server= cannot be used: %1").arg(why);
+    }
+    bool password = false;
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+        if (std::string_view(o->keyword) == "password" && o->val && *o->val) password = true;
+    PQconninfoFree(options);
+    if (password)
+        return QStringLiteral(
+            "Server= holds a password, which zorbix.conf must not keep: put it in ~/.pgpass "
+            "(mode 0600) or the service file instead");
+    return {};
+}
+
+MachineVenue startMachineVenue(const QString& dataDir, const VenueSetting& venue) {
     MachineVenue out;
-    VenueConfigRead read = loadVenueConfig(QDir(dataDir));
-    out.status = read.status;
-    if (!read.venue) return out;
+    if (const QString fault = serverSettingFault(venue.server); !fault.isEmpty()) {
+        const QString shown =
+            QDir::toNativeSeparators(QDir(dataDir).filePath(QString::fromLatin1(kConfigFileName)));
+        out.status = Status::failure(
+            QStringLiteral("%1: %2. No rows are sent to the venue.").arg(shown, fault));
+        return out;
+    }
     ShipperSettings s;
     s.dataDir = dataDir;
-    s.server = read.venue->server.toStdString();
-    s.machine = read.venue->machine.toStdString();
+    s.server = venue.server.toStdString();
+    s.machine = venue.machine.toStdString();
     // Nobody nudges it yet: a short look for new rows keeps confirmation within a fraction of
     // a second of the commit, for one indexed read of the journal.
     s.idlePoll = std::chrono::milliseconds(250);

@@ -1,20 +1,27 @@
 #pragma once
-// The running game's side of the venue: when zorbix.conf names one, the shipper that sends
-// the journal to it. Nothing here waits for the server; with no venue there is no shipper.
+// The running game's side of the venue: the shipper that sends the journal to the venue
+// zorbix.conf names. Nothing here waits for the server. The game reaches it through the
+// venue-link module (venue/venue_link.h), so only a machine with a venue loads libpq.
 
 #include <QString>
 #include <memory>
 
 #include "settings/status.h"
 #include "venue/shipper.h"
+#include "venue/venue_config.h"
 
 namespace zorbix::venue {
 
 struct MachineVenue {
-    std::unique_ptr<Shipper> shipper;  // null: no venue, or its setting was refused
-    Status status;                     // why a [Venue] section was not used, for the operator
+    std::unique_ptr<Shipper> shipper;  // null: the setting was refused
+    Status status;                     // why, for the operator
 };
 
-MachineVenue startMachineVenue(const QString& dataDir);
+// Starts the shipper for `venue`, as read from `dataDir`'s zorbix.conf.
+MachineVenue startMachineVenue(const QString& dataDir, const VenueSetting& venue);
+
+// Why `server` may not be used as it stands (a password in it, or it does not parse), empty
+// when it may.
+QString serverSettingFault(const QString& server);
 
 }  // namespace zorbix::venue

@@ -1,13 +1,10 @@
 #include "venue/venue_config.h"
 
-#include <libpq-fe.h>
-
 #include <QFile>
 #include <QList>
 
 #include "settings/file_guards.h"
 #include "settings/game_config.h"
-#include "venue/pq.h"
 
 namespace zorbix::venue {
 
@@ -30,28 +27,6 @@ QString valueOf(QByteArrayView raw) {
 }
 
 }  // namespace
-
-QString serverSettingFault(const QString& server) {
-    const std::string expanded = pq::expandConninfo(server.toStdString());
-    if (expanded.empty()) return {};
-    char* error = nullptr;
-    PQconninfoOption* options = PQconninfoParse(expanded.c_str(), &error);
-    if (!options) {
-        const QString why = error ? QString::fromUtf8(error).trimmed()
-                                  : QStringLiteral("it is not a connection string");
-        PQfreemem(error);
-        return QStringLiteral("Server= cannot be used: %1").arg(why);
-    }
-    bool password = false;
-    for (PQconninfoOption* o = options; o->keyword; ++o)
-        if (std::string_view(o->keyword) == "password" && o->val && *o->val) password = true;
-    PQconninfoFree(options);
-    if (password)
-        return QStringLiteral(
-            "Server= holds a password, which zorbix.conf must not keep: put it in ~/.pgpass "
-            "(mode 0600) or the service file instead");
-    return {};
-}
 
 VenueConfigRead loadVenueConfig(const QDir& dataDir) {
     const QString path = dataDir.filePath(QString::fromLatin1(kConfigFileName));
@@ -96,9 +71,6 @@ VenueConfigRead loadVenueConfig(const QDir& dataDir) {
             QStringLiteral("%1: Machine=%2 cannot be a machine's name (1 to 63 characters, no "
                            "quotes). No rows are sent to the venue.")
                 .arg(shown, *machine));
-    else if (const QString fault = serverSettingFault(server.value_or(QString())); !fault.isEmpty())
-        out.status = Status::failure(
-            QStringLiteral("%1: %2. No rows are sent to the venue.").arg(shown, fault));
     else
         out.venue = VenueSetting{server.value_or(QString()).trimmed(), *machine};
     return out;

@@ -9,7 +9,8 @@
 //
 // No section, or no Machine line: no venue, and the game is what it is without one. The
 // password never goes in zorbix.conf: libpq takes it from ~/.pgpass or the service file, and a
-// Server= that holds one is refused.
+// Server= that holds one is refused when the venue starts (startMachineVenue, which parses it
+// with libpq; this reader needs no libpq, so a game without a venue never loads it).
 
 #include <QDir>
 #include <QString>
@@ -31,9 +32,5 @@ struct VenueConfigRead {
 };
 
 VenueConfigRead loadVenueConfig(const QDir& dataDir);
-
-// Why `server` may not be used as it stands (a password in it, or it does not parse), empty
-// when it may.
-QString serverSettingFault(const QString& server);
 
 }  // namespace zorbix::venue

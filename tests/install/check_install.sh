@@ -18,7 +18,7 @@ if [ "$1" = --deb ]; then
     ddeb=$3
     version=$(dpkg-deb -f "$deb" Version)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for lib in libqt6widgets6 libqt6multimedia6 libsodium23 qt6-qpa-plugins; do
+    for lib in libqt6widgets6 libqt6multimedia6 libsodium23 libpq5 qt6-qpa-plugins; do
         [[ $depends == *"$lib"* ]] || fail "package does not depend on $lib: $depends"
     done
     dpkg-deb -x "$deb" "$work/root"
@@ -65,8 +65,9 @@ for side in 48 128 256; do
 done
 [ "$(ls "$prefix"/$data_dir/sounds/*.wav | wc -l)" = 16 ] || fail "not all sixteen sounds installed"
 [ -e "$prefix/$data_dir/manual/MANUAL.md" ] || fail "the operator's manual is not installed"
-# Sound output and printing are modules the game loads on first use, from its own folder.
-for m in zorbix-sound zorbix-print; do
+# Sound output, printing and the venue's link are modules the game loads on first use, from
+# its own folder.
+for m in zorbix-sound zorbix-print zorbix-venue-link; do
     compgen -G "$prefix/lib*/zorbix-slots/$m.so" >/dev/null ||
         compgen -G "$prefix/lib/*/zorbix-slots/$m.so" >/dev/null || fail "module $m not installed"
 done
@@ -114,4 +115,25 @@ wait "$game" 2>/dev/null || true
 game=
 [ -s "$data/settings.ini" ] || fail "the installed game did not start: $(cat "$log")"
 if grep -E "not found" "$log"; then fail "the installed game misses some of its files"; fi
+
+# With a venue in zorbix.conf the installed game loads its link module too (the server need not
+# be there: the shipper only queues).
+printf '\n[Venue]\nServer=host=127.0.0.1 port=1 dbname=zorbix\nMachine=bar-1\n' >>"$data/zorbix.conf"
+env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/$bin/zorbix-slots" --data-dir "$data" \
+    >"$log" 2>&1 &
+game=$!
+started=
+for _ in $(seq 1200); do
+    kill -0 "$game" 2>/dev/null || fail "the installed game with a venue ended on its own: $(cat "$log")"
+    if grep -q 'zorbix-venue-link\.so' "/proc/$game/maps" 2>/dev/null; then
+        started=1
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$started" ] || fail "the installed game did not load its venue module: $(cat "$log")"
+kill "$game" 2>/dev/null || fail "the installed game with a venue ended on its own: $(cat "$log")"
+wait "$game" 2>/dev/null || true
+game=
+if grep -E "not found|cannot be loaded" "$log"; then fail "the installed game misses a module"; fi
 echo "installed game ($mode) found its pictures and sounds"

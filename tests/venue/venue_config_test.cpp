@@ -57,12 +57,6 @@ TEST(VenueConfig, WhatNamesAVenueAndWhatDoesNot) {
          {}},
         {"a server without a machine", "[Venue]\nServer=service=venue\n", std::nullopt,
          "names a server but no Machine=. No rows are sent to the venue."},
-        {"a password in the server setting",
-         "[Venue]\nServer=host=venue password=hunter2\nMachine=bar-3\n", std::nullopt,
-         "zorbix.conf must not keep: put it in ~/.pgpass (mode 0600) or the service file "
-         "instead. No rows are sent to the venue."},
-        {"a server setting that does not parse", "[Venue]\nServer=host='venue\nMachine=bar-3\n",
-         std::nullopt, "No rows are sent to the venue."},
         {"a name too long for a role", "[Venue]\nMachine=" + QByteArray(64, 'm') + "\n",
          std::nullopt,
          "cannot be a machine's name (1 to 63 characters, no quotes). No rows are "
@@ -84,6 +78,38 @@ TEST(VenueConfig, WhatNamesAVenueAndWhatDoesNot) {
     EXPECT_FALSE(QFile::exists(none.path() + QStringLiteral("/zorbix.conf")));  // not created
 }
 
+// The reader takes Server= as it stands (it needs no libpq); the start refuses what libpq's
+// parser shows cannot be used.
+TEST(VenueConfig, TheStartRefusesAServerSettingItCannotUse) {
+    struct Case {
+        const char* what;
+        QString server;
+        QString error;  // the end of the message
+    };
+    const std::vector<Case> cases{
+        {"a password", "host=venue password=hunter2",
+         "zorbix.conf must not keep: put it in ~/.pgpass (mode 0600) or the service file "
+         "instead. No rows are sent to the venue."},
+        {"a password in a URI", "postgresql://bar-3:hunter2@venue/zorbix",
+         "zorbix.conf must not keep: put it in ~/.pgpass (mode 0600) or the service file "
+         "instead. No rows are sent to the venue."},
+        {"a setting that does not parse", "host='venue", "No rows are sent to the venue."},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        writeConfig(dir.path(), "[Venue]\nServer=" + c.server.toUtf8() + "\nMachine=bar-3\n");
+        const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(dir.path()));
+        ASSERT_TRUE(read.venue) << c.what;
+        EXPECT_EQ(read.venue->server, c.server) << c.what;
+        const venue::MachineVenue started = venue::startMachineVenue(dir.path(), *read.venue);
+        EXPECT_FALSE(started.shipper) << c.what;
+        EXPECT_TRUE(started.status.error.startsWith(dir.path() + QStringLiteral("/zorbix.conf: ")))
+            << c.what << ": " << started.status.error.toStdString();
+        EXPECT_TRUE(started.status.error.endsWith(c.error))
+            << c.what << ": " << started.status.error.toStdString();
+    }
+}
+
 class MachineVenue : public VenueTest {};
 
 TEST_F(MachineVenue, TheGameShipsWithThePasswordInPgpass) {
@@ -102,7 +128,9 @@ TEST_F(MachineVenue, TheGameShipsWithThePasswordInPgpass) {
     writeConfig(j.dir(), QByteArray::fromStdString("[Venue]\nServer=host=127.0.0.1 port=" +
                                                    std::to_string(server.port()) +
                                                    " dbname=postgres\nMachine=bar-3\n"));
-    venue::MachineVenue started = venue::startMachineVenue(j.dir());
+    const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(j.dir()));
+    ASSERT_TRUE(read.venue) << read.status.error.toStdString();
+    venue::MachineVenue started = venue::startMachineVenue(j.dir(), *read.venue);
     ASSERT_TRUE(started.status.ok()) << started.status.error.toStdString();
     ASSERT_TRUE(started.shipper);
     ASSERT_TRUE(started.shipper->waitConfirmed(j.lastId(), 20s))
@@ -110,13 +138,6 @@ TEST_F(MachineVenue, TheGameShipsWithThePasswordInPgpass) {
     j.play(2);  // nobody nudges: the shipper finds the new rows itself
     EXPECT_TRUE(started.shipper->waitConfirmed(j.lastId(), 20s));
     EXPECT_EQ(serverRows("bar-3").size(), std::size_t(j.lastId()));
-}
-
-TEST_F(MachineVenue, NoVenueNoShipper) {
-    MachineJournal j(1);
-    venue::MachineVenue started = venue::startMachineVenue(j.dir());
-    EXPECT_TRUE(started.status.ok());
-    EXPECT_FALSE(started.shipper);
 }
 
 }  // namespace

@@ -35,19 +35,25 @@ using namespace std::chrono;
 // zorbix-slots with its standard input and output on pipes.
 class Game {
 public:
-    Game(const QString& dataDir, const std::string& pgpass) {
+    // `errors`: a file for its standard error (else /dev/null); `moduleDir`: where it looks for
+    // its modules (else its own).
+    Game(const QString& dataDir, const std::string& pgpass, const std::string& errors = {},
+         const std::string& moduleDir = {}) {
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0) return;
         m_pid = ::fork();
         if (m_pid == 0) {
             ::dup2(in[0], STDIN_FILENO);
             ::dup2(out[1], STDOUT_FILENO);
-            const int devnull = ::open("/dev/null", O_WRONLY);
+            const int devnull = errors.empty()
+                                    ? ::open("/dev/null", O_WRONLY)
+                                    : ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(devnull, STDERR_FILENO);
             for (int fd : {in[0], in[1], out[0], out[1], devnull}) ::close(fd);
             ::setenv("ZORBIX_TEST_DRIVER", "script", 1);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             ::setenv("PGPASSFILE", pgpass.c_str(), 1);
+            if (!moduleDir.empty()) ::setenv("ZORBIX_MODULE_DIR", moduleDir.c_str(), 1);
             const QByteArray dir = QFile::encodeName(dataDir);
             ::execl(ZORBIX_GAME_EXE, ZORBIX_GAME_EXE, "--data-dir", dir.constData(),
                     static_cast<char*>(nullptr));
@@ -125,6 +131,82 @@ std::string randomCommands(std::mt19937& rng) {
     return script;
 }
 
+// A data folder the game has started in once, with the players' file of the fixtures, and a
+// [Venue] section added by hand.
+void prepareMachine(const QString& d, const std::string& pgpass, const std::string& venue) {
+    ASSERT_TRUE(QFile::copy(ZORBIX_FIXTURE_SETTINGS, QDir(d).filePath(kPlayerFileName)));
+    QFile(QDir(d).filePath(kPlayerFileName))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        // A first start writes zorbix.conf; the venue is added to it by hand.
+        Game first(d, pgpass);
+        ASSERT_TRUE(first.until("ready", steady_clock::now() + 30s));
+        first.send("exit\n");
+        first.until("done exit", steady_clock::now() + 30s);
+    }
+    QFile conf(QDir(d).filePath(QStringLiteral("zorbix.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::Append));
+    conf.write(QByteArray::fromStdString("\n[Venue]\n" + venue));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The shipper and libpq come from a module loaded only for a venue: a machine whose module is
+// missing or broken says so on its standard error, in one line naming the module, and plays
+// on without the venue.
+TEST(VenueModule, AMissingOrBrokenModuleIsLoggedAndTheGamePlaysOn) {
+    struct Case {
+        const char* what;
+        QByteArray module;  // the contents of zorbix-venue-link.so, empty: none
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"missing", {}, "module not found: "},
+        {"not a shared object", "not a shared object\n", "zorbix-venue-link.so"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir data, modules, logs;
+        const std::string pgpass = QFile::encodeName(logs.path()).toStdString() + "/pgpass";
+        prepareMachine(data.path(), pgpass,
+                       "Server=host=127.0.0.1 port=1 dbname=x\nMachine=bar-1\n");
+        if (!c.module.isEmpty()) {
+            QFile f(modules.filePath(QStringLiteral("zorbix-venue-link.so")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.module);
+        }
+        const QString errors = logs.filePath(QStringLiteral("stderr"));
+        const auto said = [&errors] {
+            for (const QByteArray& l : readAll(errors).split('\n'))
+                if (l.startsWith("zorbix-slots: no rows are sent to the venue, its module "
+                                 "cannot be loaded: "))
+                    return l;
+            return QByteArray();
+        };
+        QByteArray line;
+        {
+            Game game(data.path(), pgpass, QFile::encodeName(errors).toStdString(),
+                      QFile::encodeName(modules.path()).toStdString());
+            ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s)) << readAll(errors).data();
+            // The link is loaded shortly after the first frame, off the start-up path.
+            for (const auto deadline = steady_clock::now() + 30s;
+                 (line = said()).isEmpty() && steady_clock::now() < deadline;)
+                std::this_thread::sleep_for(20ms);
+            game.send("spin\nstate\nexit\n");
+            EXPECT_TRUE(game.until("done state", steady_clock::now() + 30s))
+                << readAll(errors).data();
+            EXPECT_TRUE(game.until("done exit", steady_clock::now() + 30s))
+                << readAll(errors).data();
+        }
+        ASSERT_FALSE(line.isEmpty()) << readAll(errors).data();
+        EXPECT_TRUE(line.contains(c.reason)) << line.data();
+        EXPECT_TRUE(line.contains(QFile::encodeName(modules.path()))) << line.data();
+    }
+}
+
 class VenueGame : public VenueTest {};
 
 TEST_F(VenueGame, KilledMachinesAndAStoppedServerLoseAndDoubleNothing) {
@@ -146,22 +228,10 @@ TEST_F(VenueGame, KilledMachinesAndAStoppedServerLoseAndDoubleNothing) {
     for (const std::string& m : names) {
         addMachine(m);
         auto dir = std::make_unique<QTemporaryDir>();
-        const QString d = dir->path();
-        ASSERT_TRUE(QFile::copy(ZORBIX_FIXTURE_SETTINGS, QDir(d).filePath(kPlayerFileName)));
-        QFile(QDir(d).filePath(kPlayerFileName))
-            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        {
-            // A first start writes zorbix.conf; the venue is added to it by hand.
-            Game first(d, pgpass);
-            ASSERT_TRUE(first.until("ready", steady_clock::now() + 30s));
-            first.send("exit\n");
-            first.until("done exit", steady_clock::now() + 30s);
-        }
-        QFile conf(QDir(d).filePath(QStringLiteral("zorbix.conf")));
-        ASSERT_TRUE(conf.open(QIODevice::Append));
-        conf.write(QByteArray::fromStdString(
-            "\n[Venue]\nServer=host=127.0.0.1 port=" + std::to_string(server.port()) +
-            " dbname=postgres\nMachine=" + m + "\n"));
+        prepareMachine(dir->path(), pgpass,
+                       "Server=host=127.0.0.1 port=" + std::to_string(server.port()) +
+                           " dbname=postgres\nMachine=" + m + "\n");
+        if (HasFatalFailure()) return;
         dirs.push_back(std::move(dir));
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The game's handle on the venue. The shipper and libpq, with the twenty-odd libraries libpq
+// brings (TLS, Kerberos, LDAP), live in the module zorbix-venue-link, which the game loads only
+// when zorbix.conf names a venue: a machine without one starts as fast as before and never
+// maps them. The module comes from the same build as the program.
+
+#include <QString>
+
+#include "venue/venue_config.h"
+
+namespace zorbix::venue {
+
+// A started link: the journal's rows go to the venue until it is stopped or destroyed.
+class VenueLink {
+public:
+    virtual ~VenueLink() = default;
+    // Returns within a quarter of a second even when the server hangs.
+    virtual void stop() = 0;
+};
+
+// The module's entry point: starts the link for `venue`, read from `dataDir`'s zorbix.conf;
+// null with the reason in `refused` when the setting cannot be used.
+inline constexpr char kVenueLinkModule[] = "zorbix-venue-link";
+inline constexpr char kVenueLinkEntry[] = "zorbixStartVenueLink";
+using StartVenueLinkEntry = VenueLink* (*)(const QString& dataDir, const VenueSetting& venue,
+                                           QString* refused);
+
+}  // namespace zorbix::venue

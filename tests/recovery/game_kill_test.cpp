@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "game_process.h"
 #include "journal/audit.h"
 #include "journal/journal.h"
 #include "journal/recovery.h"
@@ -69,86 +70,6 @@ std::optional<Shown> parseState(const std::string& line) {
     s.journal = field("journal");
     return s;
 }
-
-// zorbix-slots with its standard input and output on pipes.
-class Game {
-public:
-    explicit Game(const QString& dataDir) {
-        int in[2], out[2];
-        if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(in[0], STDIN_FILENO);
-            ::dup2(out[1], STDOUT_FILENO);
-            const int devnull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devnull, STDERR_FILENO);
-            for (int fd : {in[0], in[1], out[0], out[1], devnull}) ::close(fd);
-            ::setenv("ZORBIX_TEST_DRIVER", "script", 1);
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            const QByteArray dir = QFile::encodeName(dataDir);
-            ::execl(ZORBIX_GAME_EXE, ZORBIX_GAME_EXE, "--data-dir", dir.constData(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(in[0]);
-        ::close(out[1]);
-        m_in = in[1];
-        m_out = out[0];
-        ::signal(SIGPIPE, SIG_IGN);
-    }
-    ~Game() {
-        kill();
-        if (m_in >= 0) ::close(m_in);
-        if (m_out >= 0) ::close(m_out);
-    }
-
-    bool started() const { return m_pid > 0; }
-    void send(const std::string& text) {
-        if (::write(m_in, text.data(), text.size()) < 0) {
-            // A game that has left by itself reads no more; what it said still counts.
-        }
-    }
-    // The next whole line, or nothing by the deadline or at the end of the output.
-    std::optional<std::string> line(std::chrono::steady_clock::time_point deadline) {
-        for (;;) {
-            if (const std::size_t nl = m_buffer.find('\n'); nl != std::string::npos) {
-                std::string l = m_buffer.substr(0, nl);
-                m_buffer.erase(0, nl + 1);
-                return l;
-            }
-            if (m_eof) return std::nullopt;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return std::nullopt;
-            pollfd p{m_out, POLLIN, 0};
-            if (::poll(&p, 1, int(left.count())) <= 0) continue;
-            char buf[4096];
-            const ssize_t n = ::read(m_out, buf, sizeof buf);
-            if (n <= 0)
-                m_eof = true;
-            else
-                m_buffer.append(buf, std::size_t(n));
-        }
-    }
-    // SIGKILL unless it has ended by itself; true when it had.
-    bool kill() {
-        if (m_pid <= 0) return true;
-        int status = 0;
-        bool exited = ::waitpid(m_pid, &status, WNOHANG) == m_pid;
-        if (!exited) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-        }
-        m_pid = 0;
-        return exited;
-    }
-
-private:
-    pid_t m_pid = 0;
-    int m_in = -1, m_out = -1;
-    std::string m_buffer;
-    bool m_eof = false;
-};
 
 // What the next start must show, from the files as the kill left them.
 struct Expected {
@@ -247,7 +168,7 @@ TEST(GameKill, EveryCommittedEventComesBackAndTheMoneyBalances) {
         // Every row the last game reported committed is there.
         ASSERT_GE(expected.lastRow, reported.journal) << "a committed row is lost";
 
-        Game game(dir);
+        test::GameProcess game(ZORBIX_GAME_EXE, dir);
         ASSERT_TRUE(game.started());
         const auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         std::vector<std::string> messages;

@@ -20,6 +20,7 @@
 #include <random>
 #include <thread>
 
+#include "game_process.h"
 #include "journal/books.h"
 #include "journal/journal.h"
 #include "settings/own_files.h"
@@ -32,85 +33,13 @@ namespace {
 
 using namespace std::chrono;
 
-// zorbix-slots with its standard input and output on pipes.
-class Game {
-public:
-    // `errors`: a file for its standard error (else /dev/null); `moduleDir`: where it looks for
-    // its modules (else its own).
-    Game(const QString& dataDir, const std::string& pgpass, const std::string& errors = {},
-         const std::string& moduleDir = {}) {
-        int in[2], out[2];
-        if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(in[0], STDIN_FILENO);
-            ::dup2(out[1], STDOUT_FILENO);
-            const int devnull = errors.empty()
-                                    ? ::open("/dev/null", O_WRONLY)
-                                    : ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(devnull, STDERR_FILENO);
-            for (int fd : {in[0], in[1], out[0], out[1], devnull}) ::close(fd);
-            ::setenv("ZORBIX_TEST_DRIVER", "script", 1);
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            ::setenv("PGPASSFILE", pgpass.c_str(), 1);
-            if (!moduleDir.empty()) ::setenv("ZORBIX_MODULE_DIR", moduleDir.c_str(), 1);
-            const QByteArray dir = QFile::encodeName(dataDir);
-            ::execl(ZORBIX_GAME_EXE, ZORBIX_GAME_EXE, "--data-dir", dir.constData(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(in[0]);
-        ::close(out[1]);
-        m_in = in[1];
-        m_out = out[0];
-        ::signal(SIGPIPE, SIG_IGN);
-    }
-    ~Game() {
-        kill();
-        ::close(m_in);
-        ::close(m_out);
-    }
-    void send(const std::string& text) {
-        if (::write(m_in, text.data(), text.size()) < 0) {
-            // A game that has left reads no more.
-        }
-    }
-    // Reads lines until one equals `want` or the deadline; whether it came.
-    bool until(const std::string& want, steady_clock::time_point deadline) {
-        for (;;) {
-            if (const std::size_t nl = m_buffer.find('\n'); nl != std::string::npos) {
-                const std::string l = m_buffer.substr(0, nl);
-                m_buffer.erase(0, nl + 1);
-                if (l == want) return true;
-                continue;
-            }
-            const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
-            if (m_eof || left.count() <= 0) return false;
-            pollfd p{m_out, POLLIN, 0};
-            if (::poll(&p, 1, int(left.count())) <= 0) continue;
-            char buf[4096];
-            const ssize_t n = ::read(m_out, buf, sizeof buf);
-            if (n <= 0)
-                m_eof = true;
-            else
-                m_buffer.append(buf, std::size_t(n));
-        }
-    }
-    void kill() {
-        if (m_pid <= 0) return;
-        if (::waitpid(m_pid, nullptr, WNOHANG) != m_pid) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        m_pid = 0;
-    }
-
-private:
-    pid_t m_pid = 0;
-    int m_in = -1, m_out = -1;
-    std::string m_buffer;
-    bool m_eof = false;
-};
+// The game with the venue's password file, and where it looks for its modules (else its own).
+GameProcess::Environment venueEnvironment(const std::string& pgpass,
+                                          const std::string& moduleDir = {}) {
+    GameProcess::Environment e{{"PGPASSFILE", pgpass}};
+    if (!moduleDir.empty()) e.emplace_back("ZORBIX_MODULE_DIR", moduleDir);
+    return e;
+}
 
 const char* const kCodes[] = {"AB3X9QZ", "Q7Q7Q7Q", "k2m9p4r"};
 
@@ -139,7 +68,7 @@ void prepareMachine(const QString& d, const std::string& pgpass, const std::stri
         .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     {
         // A first start writes zorbix.conf; the venue is added to it by hand.
-        Game first(d, pgpass);
+        GameProcess first(ZORBIX_GAME_EXE, d, venueEnvironment(pgpass));
         ASSERT_TRUE(first.until("ready", steady_clock::now() + 30s));
         first.send("exit\n");
         first.until("done exit", steady_clock::now() + 30s);
@@ -188,8 +117,10 @@ TEST(VenueModule, AMissingOrBrokenModuleIsLoggedAndTheGamePlaysOn) {
         };
         QByteArray line;
         {
-            Game game(data.path(), pgpass, QFile::encodeName(errors).toStdString(),
-                      QFile::encodeName(modules.path()).toStdString());
+            GameProcess game(
+                ZORBIX_GAME_EXE, data.path(),
+                venueEnvironment(pgpass, QFile::encodeName(modules.path()).toStdString()),
+                QFile::encodeName(errors).toStdString());
             ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s)) << readAll(errors).data();
             // The link is loaded shortly after the first frame, off the start-up path.
             for (const auto deadline = steady_clock::now() + 30s;
@@ -238,9 +169,10 @@ TEST_F(VenueGame, KilledMachinesAndAStoppedServerLoseAndDoubleNothing) {
     std::mt19937 rng(20270104u);
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::vector<std::unique_ptr<Game>> games;
+        std::vector<std::unique_ptr<GameProcess>> games;
         for (const auto& d : dirs) {
-            games.push_back(std::make_unique<Game>(d->path(), pgpass));
+            games.push_back(std::make_unique<GameProcess>(ZORBIX_GAME_EXE, d->path(),
+                                                          venueEnvironment(pgpass)));
             ASSERT_TRUE(games.back()->until("ready", steady_clock::now() + 30s));
             games.back()->send(randomCommands(rng));
         }
@@ -259,7 +191,7 @@ TEST_F(VenueGame, KilledMachinesAndAStoppedServerLoseAndDoubleNothing) {
 
     // One more start each with the server there: everything goes out, then a clean Exit.
     for (std::size_t i = 0; i < dirs.size(); ++i) {
-        Game game(dirs[i]->path(), pgpass);
+        GameProcess game(ZORBIX_GAME_EXE, dirs[i]->path(), venueEnvironment(pgpass));
         ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s));
         game.send("spin\nstate\n");
         ASSERT_TRUE(game.until("done state", steady_clock::now() + 30s));

@@ -67,6 +67,8 @@ void MainCommands::attach() {
     m_machine.addSpinObserver(*this);
 }
 
+MainCommands::~MainCommands() { m_machine.removeSpinObserver(*this); }
+
 void MainCommands::settledShown() {
     // From the event loop rather than inside the tick: a dialog opened within a timer's
     // handler would stop that timer, and with it the animation of any spin that auto-spin

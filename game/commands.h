@@ -30,6 +30,7 @@ public:
     MainCommands(SlotMachine& machine, SlotsWindow& window, Dialogs& dialogs, RandomSource& random,
                  const Pictures& pictures, FileWriteOps& writeOps = defaultFileWriteOps(),
                  QObject* parent = nullptr);
+    ~MainCommands() override;
 
     // Connects its menu items (New Game, Refresh, Reset Jackpot, Save Game, Recall Game, View
     // Statistics, Stay On Top, Auto-Spin), the jackpot-rule label and the auto-spin timer, and

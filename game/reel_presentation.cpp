@@ -26,6 +26,8 @@ ReelPresentation::ReelPresentation(SlotMachine& machine, SlotsWindow& window, Di
       m_dataDir(std::move(dataDir)),
       m_config(config) {}
 
+ReelPresentation::~ReelPresentation() { m_machine.removeSpinObserver(*this); }
+
 void ReelPresentation::attach() {
     m_machine.addSpinObserver(*this);
     connect(m_window.menu().reducedMotionMenu, &QAction::triggered, this,

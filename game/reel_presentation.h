@@ -26,6 +26,7 @@ public:
 
     ReelPresentation(SlotMachine& machine, SlotsWindow& window, Dialogs& dialogs, QDir dataDir,
                      GameConfig& config, QObject* parent = nullptr);
+    ~ReelPresentation() override;
 
     // Connects the Reduced Motion item and starts following the machine's spins.
     void attach();

@@ -67,7 +67,7 @@ struct Simulation {
     Spin spin() {
         const Before before{accounts.bank, accounts.jackpot, 1};
         const SpinOutcome outcome = PullSpin(random, *level, accounts);
-        Event pull = pullEvent(before, 1, *level, outcome.windows);
+        Event pull = pullEvent(before, 1, *level, outcome);
         const Before mid{accounts.bank, accounts.jackpot, 1};
         SettleSpin(outcome, *level, accounts);
         Event settle =

@@ -77,8 +77,8 @@ PullResult SlotMachine::PullLever() {
     // between reads the counters, and the spin's money then moves in one place.
     const Accounts before = m_accounts;
     m_spin = PullSpin(m_random, level, m_accounts);
-    if (m_observer) m_observer->pulled(before, m_spin, level, m_designs.drawnDesign());
     m_message = m_spin.win.message();
+    for (SpinObserver* o : m_observers) o->pulled(before, m_spin, level, m_designs.drawnDesign());
     return PullResult::Accepted;
 }
 
@@ -117,7 +117,7 @@ void SlotMachine::AnimationTick() {
         // All the money of the end tick moves here at once; the displays below show its steps.
         const Accounts before = m_accounts;
         settled = SettleSpin(m_spin, *m_bet, m_accounts);
-        if (m_observer) m_observer->settled(before, m_accounts, *m_bet);
+        for (SpinObserver* o : m_observers) o->settled(before, m_accounts, *m_bet);
         showBank();
         m_view.setBusyCursor(false);
     }
@@ -134,7 +134,10 @@ void SlotMachine::AnimationTick() {
     }
     m_strips.advance(t, m_spin.windows);
     showStrips();
-    if (t == kEndTick) m_spinning = false;
+    if (t == kEndTick) {
+        m_spinning = false;
+        for (SpinObserver* o : m_observers) o->settledShown();
+    }
 }
 
 namespace {

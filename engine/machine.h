@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/accounts.h"
 #include "engine/bet_levels.h"
@@ -75,8 +76,9 @@ public:
     void ApplyWheelDesign(int design);
 
     void setRestrictiveMode(bool on) { m_restrictiveMode = on; }
-    // Told of every pull and settlement from now on; null for none.
-    void setSpinObserver(SpinObserver* observer) { m_observer = observer; }
+    // Told of every pull and settlement from now on, with the observers added before it.
+    void addSpinObserver(SpinObserver& observer) { m_observers.push_back(&observer); }
+    void removeSpinObserver(SpinObserver& observer) { std::erase(m_observers, &observer); }
     bool restrictiveMode() const { return m_restrictiveMode; }
 
     // Money, for the commands, saved games and player mode. Between a pull and its tick 44 the
@@ -97,6 +99,8 @@ public:
     Money owedBet() const { return m_spinning ? m_spin.bet : Money(); }
 
     const Outcome& positions() const { return m_spin.windows; }
+    // The last accepted pull's outcome (the windows on show before the first).
+    const SpinOutcome& lastSpin() const { return m_spin; }
     int position(int window) const { return at(m_spin.windows, window); }
     // The selected bet button; its tiers T1..T6 and increment are the ones in force.
     const BetLevel& selectedBet() const { return *m_bet; }
@@ -138,7 +142,7 @@ private:
     MachineView& m_view;
     SoundBank& m_sounds;
     RandomSource& m_random;
-    SpinObserver* m_observer = nullptr;
+    std::vector<SpinObserver*> m_observers;
 
     Accounts m_accounts;
     const BetLevel* m_bet = &firstBetLevel();

@@ -43,7 +43,7 @@ LineWins ScoreLines(const Outcome& outcome, int activeLines) {
     for (int line = 1; line <= std::min(activeLines, kLineCount); ++line) {
         const PayLine& w = lines[std::size_t(line - 1)];
         if (int p = matchValidPattern(at(outcome, w[0]), at(outcome, w[1]), at(outcome, w[2])))
-            result.wins[std::size_t(result.count++)] = {line, p};
+            result.wins[std::size_t(result.count++)] = {line, p, Money()};
     }
     return result;
 }
@@ -64,10 +64,10 @@ void ChargeSpin(Accounts& accounts, Money bet) {
     addSaturating(accounts.counters.totalLosses, bet);
 }
 
-void EvaluateLines(const Outcome& outcome, const BetLevel& selected, Accounts& accounts,
-                   SpinWin& win) {
-    const LineWins wins = ScoreLines(outcome, selected.activeLines);
-    if (wins.count == 0) return;
+LineWins EvaluateLines(const Outcome& outcome, const BetLevel& selected, Accounts& accounts,
+                       SpinWin& win) {
+    LineWins wins = ScoreLines(outcome, selected.activeLines);
+    if (wins.count == 0) return wins;
     // Every tier is positive, so the running total only grows: checking the sum once covers
     // each intermediate bank and spin win as well.
     const Money pay = linePay(wins, selected);
@@ -78,10 +78,13 @@ void EvaluateLines(const Outcome& outcome, const BetLevel& selected, Accounts& a
     win.amount = spinWin;
     win.won = true;
     for (int i = 0; i < wins.count; ++i) {
-        const Pattern& p = pattern(wins.wins[std::size_t(i)].pattern);
+        LineWin& w = wins.wins[std::size_t(i)];
+        const Pattern& p = pattern(w.pattern);
+        w.pay = selected.tier(p.tier);
         countPattern(accounts.counters, p);
-        addSaturating(accounts.counters.totalWinnings, selected.tier(p.tier));
+        addSaturating(accounts.counters.totalWinnings, w.pay);
     }
+    return wins;
 }
 
 bool TestJackpot(const Outcome& outcome, const BetLevel& selected, Accounts& accounts,
@@ -105,7 +108,8 @@ SpinOutcome PullSpin(RandomSource& random, const BetLevel& level, Accounts& acco
     spin.bet = level.bet();
     ChargeSpin(accounts, spin.bet);
     DrawSymbols(random, spin.windows, accounts.counters);
-    EvaluateLines(spin.windows, level, accounts, spin.win);
+    spin.lines = EvaluateLines(spin.windows, level, accounts, spin.win);
+    spin.nineAlike = allNineEqual(spin.windows);
     spin.linesPaid = spin.win.amount;
     const Money jackpot = accounts.jackpot;
     if (TestJackpot(spin.windows, level, accounts, spin.win)) {
@@ -121,7 +125,7 @@ SpinSettlement SettleSpin(const SpinOutcome& spin, const BetLevel& selectedNow,
     const Money bank = accounts.bank - spin.bet;
     SpinSettlement settled;
     settled.raisedJackpot = accounts.jackpot + selectedNow.increment;
-    settled.jackpotReset = selectedNow.jackpotEligible && allNineEqual(spin.windows);
+    settled.jackpotReset = selectedNow.jackpotEligible && spin.nineAlike;
 
     accounts.bank = bank;
     accounts.jackpot = settled.jackpotReset ? kJackpotFloor : settled.raisedJackpot;

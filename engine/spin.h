@@ -33,6 +33,7 @@ struct SpinWin {
 struct LineWin {
     int line;     // 1..8
     int pattern;  // 1..11
+    Money pay;    // what it paid at the bet of the pull; zero from ScoreLines alone
 };
 
 struct LineWins {
@@ -55,10 +56,10 @@ bool allNineEqual(const Outcome& outcome);
 void ChargeSpin(Accounts& accounts, Money bet);
 
 // Scores the lines active for `selected` and credits every win at once to the bank, the spin
-// win and TotalWinnings; counts each paying pattern. Throws MoneyOverflow, changing nothing,
-// if the bank cannot hold the wins.
-void EvaluateLines(const Outcome& outcome, const BetLevel& selected, Accounts& accounts,
-                   SpinWin& win);
+// win and TotalWinnings; counts each paying pattern. Returns the winning lines with what each
+// paid. Throws MoneyOverflow, changing nothing, if the bank cannot hold the wins.
+LineWins EvaluateLines(const Outcome& outcome, const BetLevel& selected, Accounts& accounts,
+                       SpinWin& win);
 
 // At the pull: on an eligible bet with all nine windows alike, credits the jackpot and sets it
 // back to the floor. Returns whether it was won. Throws MoneyOverflow, changing nothing, if
@@ -68,11 +69,16 @@ bool TestJackpot(const Outcome& outcome, const BetLevel& selected, Accounts& acc
 
 // What a pull fixes once and for all: the nine windows, the bet staked and what was won and
 // credited at once. The end of the spin needs nothing else, so a spin pulled before a restart
-// can be settled without its animation.
+// can be settled without its animation; and whatever shows or records the spin reads it here
+// rather than scoring the windows again.
 struct SpinOutcome {
     Outcome windows{};
-    Money bet;  // the bet of the pull, deducted when the spin settles
+    Money bet;       // the bet of the pull, deducted when the spin settles
+    LineWins lines;  // the lines that paid at the pull, each with its pay
     Money linesPaid;
+    // All nine windows alike, whatever the bet: the end of the spin resets the jackpot on it
+    // when the bet selected then is eligible.
+    bool nineAlike = false;
     bool jackpotWon = false;
     Money jackpotPaid;  // the jackpot as it stood when won
     SpinWin win;        // lines and jackpot together, as the end of the spin names them

@@ -64,15 +64,18 @@ void MainCommands::attach() {
 
     connect(&m_window, &SlotsWindow::jackpotRuleClicked, this, &MainCommands::JackpotRuleClick);
     connect(&m_window, &SlotsWindow::autoSpinTick, this, &MainCommands::AutoSpinTick);
-    // Whether this runs before or after the machine's own tick handler, a command held back
-    // runs after the first tick that finds the spin settled. It runs from the event loop rather
-    // than inside the tick: a dialog opened within a timer's handler would stop that timer, and
-    // with it the animation of any spin that auto-spin starts meanwhile.
-    connect(&m_window, &SlotsWindow::animationTick, this, [this] {
-        if (m_gate.anyWaiting() && !m_machine.spinning())
-            QMetaObject::invokeMethod(
-                this, [this] { m_gate.poll(); }, Qt::QueuedConnection);
-    });
+    m_machine.addSpinObserver(*this);
+}
+
+MainCommands::~MainCommands() { m_machine.removeSpinObserver(*this); }
+
+void MainCommands::settledShown() {
+    // From the event loop rather than inside the tick: a dialog opened within a timer's
+    // handler would stop that timer, and with it the animation of any spin that auto-spin
+    // starts meanwhile.
+    if (m_gate.anyWaiting())
+        QMetaObject::invokeMethod(
+            this, [this] { m_gate.poll(); }, Qt::QueuedConnection);
 }
 
 bool MainCommands::confirm(const QString& text) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "engine/spin_observer.h"
 #include "game/saved_game_commands.h"
 #include "game/settled_gate.h"
 
@@ -20,7 +21,7 @@ class SlotMachine;
 class SlotsWindow;
 class StatsWindow;
 
-class MainCommands : public QObject {
+class MainCommands : public QObject, public SpinObserver {
     Q_OBJECT
 public:
     static constexpr int kAutoSpinMin = 8800;  // ms
@@ -29,10 +30,11 @@ public:
     MainCommands(SlotMachine& machine, SlotsWindow& window, Dialogs& dialogs, RandomSource& random,
                  const Pictures& pictures, FileWriteOps& writeOps = defaultFileWriteOps(),
                  QObject* parent = nullptr);
+    ~MainCommands() override;
 
     // Connects its menu items (New Game, Refresh, Reset Jackpot, Save Game, Recall Game, View
-    // Statistics, Stay On Top, Auto-Spin), the jackpot-rule label, the auto-spin timer and the
-    // animation timer (after whose ticks held-back commands run).
+    // Statistics, Stay On Top, Auto-Spin), the jackpot-rule label and the auto-spin timer, and
+    // follows the machine's spins (once one has settled, held-back commands run).
     void attach();
     // The knob's pull, which every auto-spin tick makes too; the machine's own by default.
     void setPullLever(std::function<void()> pull) { m_pull = std::move(pull); }
@@ -56,6 +58,9 @@ public:
     // Timer2's tick, and the click on Label1.
     void AutoSpinTick();
     void JackpotRuleClick();
+
+    // SpinObserver
+    void settledShown() override;
 
     SavedGameCommands& savedGames() { return m_savedGames; }
     // The open statistics window, if any.

@@ -45,9 +45,11 @@ FairPlay::FairPlay(SlotsWindow& window, SlotMachine& machine, MainCommands& comm
     connect(&m_window, &SlotsWindow::clockTick, this, &FairPlay::clockTick);
     connect(&m_window, &SlotsWindow::betChosen, this, &FairPlay::refreshOdds);
     m_commands.setStatsPanel([this](StatsWindow& stats) { addObservedPanel(stats); });
+    m_machine.addSpinObserver(*this);
 }
 
 FairPlay::~FairPlay() {
+    m_machine.removeSpinObserver(*this);
     delete m_odds;
     delete m_panel;
 }
@@ -109,14 +111,13 @@ void FairPlay::showMarks() {
 
 // --- spins -------------------------------------------------------------------------------
 
-void FairPlay::pulled(const BetLevel& level, Money jackpotBefore) {
+void FairPlay::pulled(const Accounts&, const SpinOutcome& spin, const BetLevel& level, int) {
     // The machine has scored the spin and credited its wins, the jackpot's included.
-    const bool jackpot = level.jackpotEligible && allNineEqual(m_machine.positions());
-    m_pending = SettledSpin{&level, m_machine.spinWin(), jackpot ? jackpotBefore : Money()};
+    m_pending = SettledSpin{&level, spin.win.amount, spin.jackpotWon ? spin.jackpotPaid : Money()};
 }
 
-void FairPlay::beforeTick(bool settles) {
-    if (!settles || !m_pending) return;
+void FairPlay::settled(const Accounts&, const Accounts&, const BetLevel&) {
+    if (!m_pending) return;
     m_settling = m_session.settled(*m_pending);
     m_pending.reset();
     const WinPresentation& shown = m_settling->presentation;
@@ -126,21 +127,23 @@ void FairPlay::beforeTick(bool settles) {
     }
 }
 
-void FairPlay::afterTick(bool settled) {
-    if (settled && m_settling) {
-        m_presentation.sounds.setQuiet(false);
-        m_presentation.view.setSettleMessage(std::nullopt);
-        const AutoSpinStop stop = m_settling->autoSpinStop;
-        m_settling.reset();
-        if (stop != AutoSpinStop::None) {
-            // The spin's own message stays on the machine; the box says why play stopped.
-            m_commands.stopAutoSpin();
-            const QString why = fromStd(autoSpinStopText(stop, options().autoSpinLimits));
-            later([this, why] { notice(why, int(MessageIcon::Information)); });
-        }
-        refreshPanel();
-        refreshOdds();
+void FairPlay::settledShown() {
+    if (!m_settling) return;
+    m_presentation.sounds.setQuiet(false);
+    m_presentation.view.setSettleMessage(std::nullopt);
+    const AutoSpinStop stop = m_settling->autoSpinStop;
+    m_settling.reset();
+    if (stop != AutoSpinStop::None) {
+        // The spin's own message stays on the machine; the box says why play stopped.
+        m_commands.stopAutoSpin();
+        const QString why = fromStd(autoSpinStopText(stop, options().autoSpinLimits));
+        later([this, why] { notice(why, int(MessageIcon::Information)); });
     }
+    refreshPanel();
+    refreshOdds();
+}
+
+void FairPlay::ticked() {
     if (m_session.poll(m_machine.spinning()).show) later([this] { showRealityCheck(); });
 }
 

@@ -4,10 +4,10 @@
 // comparison of observed play with the design in the statistics window. The choices are kept
 // in zorbix.conf.
 //
-// The game tells it of every accepted pull and of every animation tick; it learns the result
-// of a spin at the pull (the machine scores it then) and decides at the tick that settles it
-// how the result is presented, whether auto-spin must stop and whether a reality check is due.
-// Its boxes open from the event loop, never inside a timer's handler.
+// The machine tells it of every spin; it takes the result of a spin from the outcome the
+// machine fixes at the pull and decides at the settlement how the result is presented and,
+// once it shows, whether auto-spin must stop. The game tells it of every animation tick, for
+// the reality checks. Its boxes open from the event loop, never inside a timer's handler.
 
 #include <QDir>
 #include <QObject>
@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/spin_observer.h"
 #include "session/observed_source.h"
 #include "session/play_session.h"
 #include "settings/atomic_file.h"
@@ -34,7 +35,7 @@ class StatsWindow;
 class WindowMachineView;
 struct GameConfig;
 
-class FairPlay : public QObject {
+class FairPlay : public QObject, public SpinObserver {
     Q_OBJECT
 public:
     // The machine changed its size or its stay-on-top: the shown panel follows.
@@ -53,11 +54,14 @@ public:
     // into force. A choice that cannot be stored there is reported and holds for this run.
     void start(const QDir& dataDir, GameConfig& config);
 
-    // The machine accepted a pull at `level`; the jackpot stood at `jackpotBefore`.
-    void pulled(const BetLevel& level, Money jackpotBefore);
-    // Around every animation tick; `settles` when the tick is the one that ends the spin.
-    void beforeTick(bool settles);
-    void afterTick(bool settled);
+    // SpinObserver
+    void pulled(const Accounts& before, const SpinOutcome& spin, const BetLevel& level,
+                int design) override;
+    void settled(const Accounts& before, const Accounts& after,
+                 const BetLevel& selectedNow) override;
+    void settledShown() override;
+    // After every animation tick.
+    void ticked();
     // Whether an auto-spin tick may pull: not while a reality check is due or open.
     bool mayAutoSpin() const { return m_session.mayAutoSpin(); }
 

@@ -234,7 +234,7 @@ void GameJournal::pulled(const Accounts& before, const SpinOutcome& spin, const 
                          int design) {
     if (!on()) return;
     const Before b{before.bank, before.jackpot, m_player ? m_player() : 0};
-    m_pull = post(pullEvent(b, design, level, spin.windows));
+    m_pull = post(pullEvent(b, design, level, spin));
     m_pullBet = level.bet();
 }
 

@@ -26,7 +26,10 @@ ReelPresentation::ReelPresentation(SlotMachine& machine, SlotsWindow& window, Di
       m_dataDir(std::move(dataDir)),
       m_config(config) {}
 
+ReelPresentation::~ReelPresentation() { m_machine.removeSpinObserver(*this); }
+
 void ReelPresentation::attach() {
+    m_machine.addSpinObserver(*this);
     connect(m_window.menu().reducedMotionMenu, &QAction::triggered, this,
             &ReelPresentation::ReducedMotionMenu);
 }
@@ -36,21 +39,18 @@ void ReelPresentation::restore() {
     m_window.setReducedMotion(m_config.reducedMotion);
 }
 
-WinDisplay ReelPresentation::describe(const Outcome& positions, const BetLevel& level,
-                                      Money spinWin, bool onlyRealWins) {
+WinDisplay ReelPresentation::describe(const SpinOutcome& spin, const BetLevel& level,
+                                      bool onlyRealWins) {
     WinDisplay win;
     // The lines that paid at the pull, at the bet of the pull: what the bank was credited.
-    const LineWins wins = ScoreLines(positions, level.activeLines);
-    for (int i = 0; i < wins.count; ++i) {
-        const LineWin& w = wins.wins[std::size_t(i)];
+    for (int i = 0; i < spin.lines.count; ++i) {
+        const LineWin& w = spin.lines.wins[std::size_t(i)];
         win.lines.append(w.line);
-        win.texts.append(QStringLiteral("Line %1: %2")
-                             .arg(w.line)
-                             .arg(money(level.tier(pattern(w.pattern).tier))));
+        win.texts.append(QStringLiteral("Line %1: %2").arg(w.line).arg(money(w.pay)));
     }
-    const bool jackpot = level.jackpotEligible && allNineEqual(positions);
-    if (jackpot)
-        win.texts.append(QStringLiteral("Jackpot: %1").arg(money(spinWin - linePay(wins, level))));
+    const bool jackpot = spin.jackpotWon;
+    if (jackpot) win.texts.append(QStringLiteral("Jackpot: %1").arg(money(spin.jackpotPaid)));
+    const Money spinWin = spin.win.amount;
 
     const Money bet = level.bet();
     if (jackpot) {
@@ -66,9 +66,10 @@ WinDisplay ReelPresentation::describe(const Outcome& positions, const BetLevel& 
     return win;
 }
 
-void ReelPresentation::pulled() {
-    m_spinWin = m_machine.spinWin();
-    m_win = describe(m_machine.positions(), m_machine.selectedBet(), m_spinWin, m_onlyRealWins);
+void ReelPresentation::pulled(const Accounts&, const SpinOutcome& spin, const BetLevel& level,
+                              int) {
+    m_spinWin = spin.win.amount;
+    m_win = describe(spin, level, m_onlyRealWins);
     m_settlePending = true;
     m_window.winShow().clear();
     m_window.setReelsTurning();
@@ -90,20 +91,20 @@ void ReelPresentation::pulled() {
 }
 
 void ReelPresentation::ticked() {
+    if (m_settlePending && m_machine.tickCount() == SlotMachine::kInvertTick)
+        m_window.winShow().showLines(m_win);
+}
+
+void ReelPresentation::settledShown() {
     if (!m_settlePending) return;
-    const int t = m_machine.tickCount();
-    if (t == SlotMachine::kInvertTick) m_window.winShow().showLines(m_win);
-    if (t == SlotMachine::kEndTick) {
-        m_settlePending = false;
-        const Outcome& shown = m_machine.positions();
-        std::array<int, kWindowCount> positions{};
-        for (std::size_t w = 0; w < positions.size(); ++w) positions[w] = shown[w];
-        m_window.nameWindows(positions);
-        m_window.announceResult();
-        const Money bank = m_machine.bank();
-        if (const auto before = bank.checkedSub(m_spinWin))
-            m_window.winShow().celebrate(*before, bank);
-    }
+    m_settlePending = false;
+    const Outcome& shown = m_machine.positions();
+    std::array<int, kWindowCount> positions{};
+    for (std::size_t w = 0; w < positions.size(); ++w) positions[w] = shown[w];
+    m_window.nameWindows(positions);
+    m_window.announceResult();
+    const Money bank = m_machine.bank();
+    if (const auto before = bank.checkedSub(m_spinWin)) m_window.winShow().celebrate(*before, bank);
 }
 
 void ReelPresentation::ReducedMotionMenu() {

@@ -1,15 +1,16 @@
 #pragma once
-// What the window shows of each spin's win besides the game's own texts: the game reads the spin
-// from the machine at the pull (which lines paid, how much, whether the jackpot fell) and
-// hands the window the lines and amounts when the windows invert and the celebration when the
-// spin settles. It also keeps the Reduced Motion switch, remembered in zorbix.conf.
+// What the window shows of each spin's win besides the game's own texts: told of the spin's
+// outcome at the pull (which lines paid, how much, whether the jackpot fell), it hands the
+// window the lines and amounts when the windows invert and the celebration once the spin has
+// settled. It also keeps the Reduced Motion switch, remembered in zorbix.conf.
 //
-// Nothing here changes the machine: it only reads it after the pull and after each tick.
+// Nothing here changes the machine: it only reads it.
 
 #include <QDir>
 #include <QObject>
 
 #include "engine/machine.h"
+#include "engine/spin_observer.h"
 #include "ui/win_show.h"
 
 namespace zorbix {
@@ -18,21 +19,26 @@ class Dialogs;
 class SlotsWindow;
 struct GameConfig;
 
-class ReelPresentation : public QObject {
+class ReelPresentation : public QObject, public SpinObserver {
     Q_OBJECT
 public:
     static constexpr int kBigWinFactor = 10;  // a win of this many bets or more is a big win
 
     ReelPresentation(SlotMachine& machine, SlotsWindow& window, Dialogs& dialogs, QDir dataDir,
                      GameConfig& config, QObject* parent = nullptr);
+    ~ReelPresentation() override;
 
-    // Connects the Reduced Motion item.
+    // Connects the Reduced Motion item and starts following the machine's spins.
     void attach();
     // The switch as start-up read it from zorbix.conf.
     void restore();
-    // An accepted pull, and each tick the machine has just run.
-    void pulled();
+    // Each tick the machine has just run.
     void ticked();
+
+    // SpinObserver
+    void pulled(const Accounts& before, const SpinOutcome& spin, const BetLevel& level,
+                int design) override;
+    void settledShown() override;
 
     // Honest wins: when on, a win that pays no more than the bet gets no celebration, only
     // its lines and amounts with a steady mark. The game sets it at every pull from fair
@@ -43,9 +49,8 @@ public:
     // Options > Reduced Motion; Qt has already toggled the check mark.
     void ReducedMotionMenu();
 
-    // The win of a spin with these windows at `level`, `spinWin` in all, as the window shows it.
-    static WinDisplay describe(const Outcome& positions, const BetLevel& level, Money spinWin,
-                               bool onlyRealWins);
+    // The win of a spin pulled at `level`, as the window shows it.
+    static WinDisplay describe(const SpinOutcome& spin, const BetLevel& level, bool onlyRealWins);
 
 private:
     SlotMachine& m_machine;

@@ -41,7 +41,7 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
         m_setup.prepareSounds = preloadSoundModule;
     }
     m_view.setMachine(m_machine);
-    m_machine.setSpinObserver(&m_journal);
+    m_machine.addSpinObserver(m_journal);
     m_mainCommands.setJournal(&m_journal);
 
     connect(&m_window, &SlotsWindow::knobClicked, this, &SlotsGame::PullLever);
@@ -134,8 +134,6 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
 }
 
 void SlotsGame::PullLever() {
-    const BetLevel& level = m_machine.selectedBet();
-    const Money jackpot = m_machine.jackpot();
     // The reels celebrate by the same "Celebrate only real wins" switch as the settling message.
     m_reelPresentation.setCelebrateOnlyRealWins(m_fairPlay->options().celebrateOnlyRealWins);
     // The last spin's settlement is on disk before the next pull is journaled. A press while
@@ -146,8 +144,6 @@ void SlotsGame::PullLever() {
     }
     if (m_machine.PullLever() != PullResult::Accepted) return;
     m_window.setAnimationRunning(true);
-    m_fairPlay->pulled(level, jackpot);
-    m_reelPresentation.pulled();
 }
 
 bool SlotsGame::journalTakesSpins() {
@@ -176,14 +172,12 @@ bool SlotsGame::journalTakesMoney(const QString& refused) {
 }
 
 void SlotsGame::animationTick() {
-    // The first tick that finds the spin settled is the last: every handler of this tick (the
-    // commands held back for the settlement among them) still sees it.
+    // The timer stops on the first tick that finds the spin settled: the tick that settles it
+    // runs whole, and the machine's own tick ignores the ones after.
     const bool settled = !m_machine.spinning();
-    const bool settles = m_machine.spinning() && m_machine.tickCount() == SlotMachine::kEndTick - 1;
-    m_fairPlay->beforeTick(settles);
     m_machine.AnimationTick();
     m_reelPresentation.ticked();
-    m_fairPlay->afterTick(settles && !m_machine.spinning());
+    m_fairPlay->ticked();
     if (settled) m_window.setAnimationRunning(false);
 }
 

@@ -28,24 +28,20 @@ Event sessionStartEvent(const GameState& state) { return snapshot(EventKind::Ses
 
 Event exitEvent(const GameState& state) { return snapshot(EventKind::Exit, state); }
 
-Event pullEvent(const Before& before, int design, const BetLevel& level, const Outcome& positions) {
+Event pullEvent(const Before& before, int design, const BetLevel& level, const SpinOutcome& spin) {
     Event e = base(EventKind::Pull, before);
     e.design = design;
     e.bet = level.bet();
     e.lines = level.activeLines;
-    e.positions = positions;
-    const LineWins wins = ScoreLines(positions, level.activeLines);
-    for (int i = 0; i < wins.count; ++i) {
-        const LineWin& w = wins.wins[std::size_t(i)];
-        e.wins.push_back({w.line, w.pattern, level.tier(pattern(w.pattern).tier)});
+    e.positions = spin.windows;
+    for (int i = 0; i < spin.lines.count; ++i) {
+        const LineWin& w = spin.lines.wins[std::size_t(i)];
+        e.wins.push_back({w.line, w.pattern, w.pay});
     }
-    // The same two crediting steps as the pull itself, on a copy of the money.
-    Accounts accounts{before.bank, before.jackpot, {}};
-    SpinWin win;
-    EvaluateLines(positions, level, accounts, win);
-    e.jackpotWon = TestJackpot(positions, level, accounts, win);
-    e.bankAfter = accounts.bank;
-    e.jackpotAfter = accounts.jackpot;
+    // What the pull credited at once; the bet leaves the bank when the spin settles.
+    e.jackpotWon = spin.jackpotWon;
+    e.bankAfter = before.bank + spin.win.amount;
+    if (spin.jackpotWon) e.jackpotAfter = kJackpotFloor;
     return e;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/bet_levels.h"
+#include "engine/spin.h"
 #include "journal/event.h"
 
 namespace zorbix {
@@ -24,10 +25,10 @@ Event sessionStartEvent(const GameState& state);
 Event exitEvent(const GameState& state);
 
 // The pull of a spin, as PullLever accepts it: the design on screen, the bet level selected,
-// the nine drawn positions. Wins and the jackpot are scored here by the engine; bankAfter is
-// the bank holding the wins but not yet the bet, as the machine holds it until tick 44.
-// Throws MoneyOverflow where the machine would have refused the pull.
-Event pullEvent(const Before& before, int design, const BetLevel& level, const Outcome& positions);
+// and the outcome the engine fixed at the pull (the nine positions, the lines and the jackpot
+// it paid). bankAfter is the bank holding the wins but not yet the bet, as the machine holds
+// it until tick 44. Throws MoneyOverflow where the machine would have refused the pull.
+Event pullEvent(const Before& before, int design, const BetLevel& level, const SpinOutcome& spin);
 
 // The settlement at tick 44. `selectedNow` is the bet button selected at that tick (it decides
 // the jackpot increment); the pull it settles is filled in by the journal.

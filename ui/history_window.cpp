@@ -38,7 +38,7 @@ const QString kStillTurning = QString::fromLatin1(kNotes[1]);
 
 std::vector<LineWin> lineWins(const Event& pull) {
     std::vector<LineWin> wins;
-    for (const LineWinRecord& w : pull.wins) wins.push_back({w.line, w.pattern});
+    for (const LineWinRecord& w : pull.wins) wins.push_back({w.line, w.pattern, w.amount});
     return wins;
 }
 

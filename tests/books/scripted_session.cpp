@@ -32,7 +32,7 @@ void ScriptedSession::spin(std::string_view windows) {
     const Before pulled = before();
     random.pushAll(outcome(windows));
     if (machine.PullLever() != PullResult::Accepted) throw std::runtime_error("pull refused");
-    append(pullEvent(pulled, machine.drawnDesign(), machine.selectedBet(), machine.positions()));
+    append(pullEvent(pulled, machine.drawnDesign(), machine.selectedBet(), machine.lastSpin()));
     const Before settling = before();
     for (int i = 0; i < SlotMachine::kEndTick; ++i) machine.AnimationTick();
     append(settleEvent(settling, state(), machine.selectedBet()));

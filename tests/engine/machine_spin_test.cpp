@@ -267,3 +267,51 @@ TEST_F(MachineTest, EndTickShowsBankThenMessageThenJackpot) {
         EXPECT_EQ(log, c.expected);
     }
 }
+
+namespace {
+
+// Notes each call with what the machine showed at that moment.
+struct RecordingObserver : SpinObserver {
+    const zorbix::test::RecordingView& view;
+    std::vector<std::string> calls;
+    SpinOutcome spin;
+    explicit RecordingObserver(const zorbix::test::RecordingView& v) : view(v) {}
+    void pulled(const Accounts& before, const SpinOutcome& s, const BetLevel& level, int) override {
+        spin = s;
+        calls.push_back("pulled $" + std::to_string(level.dollars) + " from " +
+                        formatMoney(before.bank));
+    }
+    void settled(const Accounts& before, const Accounts& after, const BetLevel&) override {
+        calls.push_back("settled " + formatMoney(before.bank) + " to " + formatMoney(after.bank) +
+                        " showing '" + view.message + "'");
+    }
+    void settledShown() override { calls.push_back("shown '" + view.message + "'"); }
+};
+
+}  // namespace
+
+// Every part of the game learns of a spin from these three calls alone: each must come once,
+// to every observer, the settlement before the machine shows it and the last one after.
+TEST_F(MachineTest, EveryObserverIsToldOfEachSpinOnce) {
+    RecordingObserver first(view), second(view), removed(view);
+    machine.addSpinObserver(first);
+    machine.addSpinObserver(removed);
+    machine.addSpinObserver(second);
+    machine.removeSpinObserver(removed);
+    StartupChoices stored = quiet();
+    stored.winSoundChoice = 1;
+    start(stored);
+    ASSERT_EQ(pull("124 222 812"), PullResult::Accepted);
+    EXPECT_EQ(pull("124 567 812"), PullResult::AlreadySpinning);
+    ticks(SlotMachine::kEndTick + 3);
+    const std::vector<std::string> expected = {
+        "pulled $1 from $0.00",
+        "settled $10.00 to $9.00 showing ''",
+        "shown 'WINNER! $10.00'",
+    };
+    EXPECT_EQ(first.calls, expected);
+    EXPECT_EQ(second.calls, expected);
+    EXPECT_TRUE(removed.calls.empty());
+    EXPECT_EQ(first.spin.windows, machine.lastSpin().windows);
+    EXPECT_EQ(first.spin.win.amount, Money::dollars(10));
+}

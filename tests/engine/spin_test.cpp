@@ -5,6 +5,8 @@
 
 #include <limits>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "engine/seeded_random.h"
 #include "outcome_text.h"
@@ -23,6 +25,7 @@ SpinOutcome pulled(std::string_view windows, int bet) {
     SpinOutcome spin;
     spin.windows = outcome(windows);
     spin.bet = Money::dollars(bet);
+    spin.nineAlike = allNineEqual(spin.windows);
     return spin;
 }
 
@@ -84,6 +87,44 @@ TEST(Spin, ScoringMatchesThePayRulesOnRandomOutcomes) {
             const int patterns = std::accumulate(c.match3Count.begin(), c.match3Count.end(), 0) +
                                  c.cherryOneCount + c.cherryGapCount + c.cherryPairCount;
             ASSERT_EQ(patterns, ScoreLines(o, l.activeLines).count);
+        }
+    }
+}
+
+// What the pull hands on (to the journal, the windows and the session) must be what it paid:
+// each winning line with its own pay, the jackpot only where it was won.
+TEST(Spin, ThePullsOutcomeNamesWhatItPaid) {
+    std::vector<Outcome> outcomes;
+    for (char p = '1'; p <= '8'; ++p) outcomes.push_back(outcome(std::string(9, p)));
+    SeededRandom random(7);
+    for (int i = 0; i < 3000; ++i) {
+        SpinCounters unused;
+        DrawSymbols(random, outcomes.emplace_back(), unused);
+    }
+    for (const Outcome& o : outcomes) {
+        for (const BetLevel& l : BetLevels()) {
+            ScriptedRandom draws;
+            draws.pushAll(o);
+            Accounts accounts;
+            accounts.jackpot = Money::dollars(4321);
+            const SpinOutcome spin = PullSpin(draws, l, accounts);
+            SCOPED_TRACE(testing::Message() << "$" << l.dollars << " " << spin.windows[0]);
+            const LineWins scored = ScoreLines(o, l.activeLines);
+            ASSERT_EQ(spin.lines.count, scored.count);
+            Money sum;
+            for (int k = 0; k < scored.count; ++k) {
+                const LineWin& w = spin.lines.wins[std::size_t(k)];
+                EXPECT_EQ(w.line, scored.wins[std::size_t(k)].line);
+                EXPECT_EQ(w.pattern, scored.wins[std::size_t(k)].pattern);
+                EXPECT_EQ(w.pay, l.tier(pattern(w.pattern).tier));
+                sum += w.pay;
+            }
+            EXPECT_EQ(sum, directPay(o, l));
+            EXPECT_EQ(spin.linesPaid, sum);
+            EXPECT_EQ(spin.nineAlike, allNineEqual(o));
+            EXPECT_EQ(spin.jackpotWon, l.jackpotEligible && allNineEqual(o));
+            EXPECT_EQ(spin.jackpotPaid, spin.jackpotWon ? Money::dollars(4321) : Money());
+            EXPECT_EQ(spin.win.amount, spin.linesPaid + spin.jackpotPaid);
         }
     }
 }

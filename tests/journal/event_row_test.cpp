@@ -31,7 +31,8 @@ TEST_F(EventRows, EveryKindReadsBackAsWritten) {
     const GameState s{dollars(7), dollars(4001), someCounters(), 4};
     std::vector<Event> events = {
         sessionStartEvent(s),
-        pullEvent(b, 12, *findBetLevel(24), test::outcome("333 333 333")),
+        pullEvent(b, 12, *findBetLevel(24),
+                  test::pulledSpin("333 333 333", *findBetLevel(24), b.bank, b.jackpot)),
         settleEvent(b, s, *findBetLevel(16)),
         newGameEvent(b),
         recallGameEvent(b, cents(1), dollars(-3)),

@@ -93,7 +93,7 @@ public:
         random.pushAll(test::outcome(windows));
         EXPECT_EQ(machine.PullLever(), PullResult::Accepted);
         Event e = m_test.append(
-            pullEvent(b, machine.drawnDesign(), machine.selectedBet(), machine.positions()));
+            pullEvent(b, machine.drawnDesign(), machine.selectedBet(), machine.lastSpin()));
         EXPECT_EQ(e.bankAfter, machine.bank()) << "the pull row credits what the machine did";
         EXPECT_EQ(e.jackpotAfter, machine.jackpot());
         return e;

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                 if (!spinFits(accounts, level)) break;
                 const Before b = before();
                 const SpinOutcome spin = PullSpin(draw, level, accounts);
-                commit(pullEvent(b, 1 + pick(12), level, spin.windows));
+                commit(pullEvent(b, 1 + pick(12), level, spin));
                 const Before mid = before();
                 SettleSpin(spin, level, accounts);
                 commit(settleEvent(

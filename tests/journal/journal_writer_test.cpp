@@ -20,7 +20,7 @@ protected:
 // A spin's two rows for the machine's $1 bet, without the machine: bank 0 throughout.
 std::pair<Event, Event> spinRows(std::string_view windows) {
     const Before b{Money(), kJackpotFloor, 0};
-    Event pull = pullEvent(b, 1, firstBetLevel(), test::outcome(windows));
+    Event pull = pullEvent(b, 1, firstBetLevel(), test::pulledSpin(windows, firstBetLevel()));
     GameState after{pull.bankAfter - dollars(1), kJackpotFloor + cents(10), {}, 0};
     return {pull, settleEvent({pull.bankAfter, kJackpotFloor, 0}, after, firstBetLevel())};
 }

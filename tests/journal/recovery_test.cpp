@@ -158,7 +158,9 @@ TEST_F(Recovery, RefusesAPullThatDoesNotReplay) {
     open();
     JournaledGame game(*this);
     game.sessionStart();
-    Event forged = pullEvent(game.before(), 1, *findBetLevel(1), test::outcome("123 456 781"));
+    const Before b = game.before();
+    Event forged = pullEvent(b, 1, *findBetLevel(1),
+                             test::pulledSpin("123 456 781", *findBetLevel(1), b.bank, b.jackpot));
     forged.bankAfter = dollars(500);
     append(forged);
     auto r = journal().recover();

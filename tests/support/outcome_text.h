@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/accounts.h"
+#include "engine/random.h"
 #include "engine/spin.h"
 
 namespace zorbix::test {
@@ -18,6 +20,20 @@ inline Outcome outcome(std::string_view rows) {
     }
     if (w != o.size()) throw std::invalid_argument("outcome needs nine windows");
     return o;
+}
+
+// What the engine fixes for a pull of `rows` at `level` with the money at `bank` and
+// `jackpot`: the same steps the machine's lever takes.
+inline SpinOutcome pulledSpin(std::string_view rows, const BetLevel& level, Money bank = Money(),
+                              Money jackpot = kJackpotFloor) {
+    struct Windows : RandomSource {
+        Outcome o;
+        std::size_t next = 0;
+        int uniform(int, int) override { return o[next++]; }
+    } draws;
+    draws.o = outcome(rows);
+    Accounts accounts{bank, jackpot, {}};
+    return PullSpin(draws, level, accounts);
 }
 
 }  // namespace zorbix::test

@@ -130,6 +130,12 @@ public:
             this->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
 
+    // Modal until answered; the windows it belongs to are kept until then.
+    int exec() override {
+        const KeepOwnersWhileOpen kept(this->parentWidget());
+        return Dialog::exec();
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         Dialog::showEvent(event);
@@ -172,7 +178,6 @@ MessageAnswer QtDialogs::ask(const QString& title, const QString& text, MessageI
     box.setTextFormat(Qt::PlainText);
     // A window-manager close of a Yes/No box counts as No, of an OK/Cancel box as Cancel.
     if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
-    const KeepOwnersWhileOpen kept(box.parentWidget());
     box.setDefaultButton(toQtButton(defaultAnswer));
     fitTitle(&box);
     return fromQt(box.exec());
@@ -198,10 +203,7 @@ bool QtDialogs::askChoice(const QString& title, const QString& text, MessageIcon
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     fitTitle(&box);
-    {
-        const KeepOwnersWhileOpen kept(box.parentWidget());
-        box.exec();
-    }
+    box.exec();
     return box.clickedButton() == yes;
 }
 
@@ -213,7 +215,6 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
     dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(initial);
     dialog.setInputMethodHints(password ? Qt::ImhSensitiveData : Qt::ImhNone);
-    const KeepOwnersWhileOpen kept(dialog.parentWidget());
     // A screen reader names the field, not the whole prompt above it.
     if (password)
         if (auto* field = dialog.findChild<QLineEdit*>()) field->setAccessibleName("Password");
@@ -228,7 +229,6 @@ std::optional<QString> QtDialogs::getSaveFileName(const QString& title, const QS
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const KeepOwnersWhileOpen kept(dialog.parentWidget());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString name = dialog.selectedFiles().constFirst();
     if (name.isEmpty()) return std::nullopt;
@@ -240,7 +240,6 @@ std::optional<QString> QtDialogs::getOpenFileName(const QString& title, const QS
     OwnedDialog<QFileDialog> dialog(owner(), nullptr, title, folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const KeepOwnersWhileOpen kept(dialog.parentWidget());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString name = dialog.selectedFiles().constFirst();
     if (name.isEmpty()) return std::nullopt;

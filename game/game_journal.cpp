@@ -137,8 +137,7 @@ JournalWriter::Ticket GameJournal::post(Event event) {
     // The journal numbers its rows 1, 2, 3, ... in the order the worker commits them, which
     // is the order they are posted in.
     ++m_lastRow;
-    // The time of the event, also when it has to be written again later.
-    if (event.timeMs == 0) event.timeMs = m_journal->now();
+    stamp(event);
     const JournalWriter::Ticket t = m_writer->post(event);
     m_unconfirmed.emplace_back(t, std::move(event));
     return t;
@@ -149,8 +148,7 @@ void GameJournal::commit(Event event) {
     confirm();
     if (held()) {
         // Behind the rows that wait, in order: a later row never lands before an earlier one.
-        if (event.timeMs == 0) event.timeMs = m_journal->now();
-        m_waiting.push_back(std::move(event));
+        hold(std::move(event));
         // settings.ini takes the movement next; a stop before the row is written must not
         // restore the bank it moved. A disk that cannot take this cannot take settings.ini.
         if (!m_markedWaiting)
@@ -163,6 +161,16 @@ void GameJournal::commit(Event event) {
     }
     post(std::move(event));
     confirm();
+}
+
+void GameJournal::stamp(Event& event) const {
+    // The time the event happened, kept also when it has to be written again later.
+    if (event.timeMs == 0) event.timeMs = m_journal->now();
+}
+
+void GameJournal::hold(Event event) {
+    stamp(event);
+    m_waiting.push_back(std::move(event));
 }
 
 bool GameJournal::movementWaited(const QString& dataDir) {
@@ -250,8 +258,7 @@ void GameJournal::settled(const Accounts& before, const Accounts& after,
         settleEvent({before.bank, before.jackpot, player},
                     {after.bank, after.jackpot, after.counters, player}, selectedNow);
     if (held()) {
-        settlement.timeMs = m_journal->now();
-        m_waiting.push_back(std::move(settlement));
+        hold(std::move(settlement));
         return;
     }
     post(std::move(settlement));

@@ -144,6 +144,10 @@ private:
     GameState state() const;
     JournalWriter::Ticket post(Event event);
     void commit(Event event);
+    // Gives `event` the time it happened, unless it has one; the row keeps it if written later.
+    void stamp(Event& event) const;
+    // Puts `event` behind the rows that wait to be written.
+    void hold(Event event);
     // Waits for every row posted so far; a failure turns the journal off, or in player mode
     // moves the failed row and any later one to the waiting rows.
     void confirm();

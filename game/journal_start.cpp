@@ -120,9 +120,7 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
     const auto differs = checkMachineFile(m_storedMachine, marks.value);
     if (!differs) return true;
 
-    m_machine.setJackpot(std::max(differs->believed.jackpot, kJackpotFloor));
-    m_machine.counters() = differs->believed.counters;
-    m_machine.showJackpot();
+    takeJackpotAndCounters(differs->believed);
     QString text = differs->detail + kBreak + kBreak +
                    QStringLiteral(
                        "The journal is believed, as its rows show any change made to "
@@ -147,9 +145,7 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
 }
 
 void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
-    m_machine.setJackpot(std::max(r.state.jackpot, kJackpotFloor));
-    m_machine.counters() = r.state.counters;
-    m_machine.showJackpot();
+    takeJackpotAndCounters(r.state);
     const QString text =
         QStringLiteral(
             "The last game ended unexpectedly while the game journal could not be "
@@ -163,14 +159,18 @@ void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
     m_playerMode->setStartWarning(text);
 }
 
+void SlotsGame::takeJackpotAndCounters(const GameState& state) {
+    // The jackpot floor of every start applies here too.
+    m_machine.setJackpot(std::max(state.jackpot, kJackpotFloor));
+    m_machine.counters() = state.counters;
+    m_machine.showJackpot();
+}
+
 void SlotsGame::restoreGame(const Recovered& r) {
     m_machine.setBank(r.state.bank);
-    // The jackpot floor of every start applies here too.
-    m_machine.setJackpot(std::max(r.state.jackpot, kJackpotFloor));
-    m_machine.counters() = r.state.counters;
     m_playerMode->state().activePlayer = std::int16_t(r.state.player);
     m_machine.showBank();
-    m_machine.showJackpot();
+    takeJackpotAndCounters(r.state);
     bringPlayerFileInLine();
     Recovered shown = r;
     shown.state.jackpot = m_machine.jackpot();

@@ -13,7 +13,7 @@ namespace zorbix {
 
 namespace {
 
-const QString kBreak = QStringLiteral("\n\r");
+const QString kBreak = QString::fromLatin1(kLineBreak);
 
 QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 
@@ -54,10 +54,10 @@ void SlotsGame::decideNewPlayerTable() {
     // the debts.
     PlayerFile initial;
     initial.adminPassword = StoredPassword::fromStoredText(m_config.initialAdminPassword);
-    const QString entry = askText(m_dialogs, adminPasswordPrompt());
+    const bool opened = requestAdministration(initial, m_config, m_dialogs, std::nullopt,
+                                              &m_playerMode->adminPasswordDelay());
     RepaintMachine();
-    if (checkAdminEntry(entry, initial, m_config, m_dialogs, std::nullopt) != AdminEntry::Opened)
-        return;
+    if (!opened) return;
     const QString title = QString::fromLatin1(kAdminTitle);
     QString debts;
     for (const auto& [p, debt] : m_owedDebts)
@@ -71,7 +71,7 @@ void SlotsGame::decideNewPlayerTable() {
             QStringLiteral("Start a new, empty player table now? The journal records every "
                            "debt above as dropped. (No: put the file back from a backup and "
                            "start the game again.)"),
-        MessageIcon::Question);
+        MessageIcon::Question, MessageAnswer::No);
     RepaintMachine();
     if (!start) return;
     if (!m_journal.on()) {

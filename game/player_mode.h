@@ -66,6 +66,8 @@ public:
     void setPrinter(Printer* printer) { m_printerOverride = printer; }
 
     PlayerModeState& state() { return m_state; }
+    // The wait after wrong administration passwords, for every prompt that asks for one.
+    AttemptDelay& adminPasswordDelay() { return m_adminDelay; }
     // The open windows, or null.
     AdminWindow* adminWindow() const;
     BuyWindow* buyWindow() const;

@@ -8,6 +8,7 @@
 #include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/notice.h"
 #include "product/product.h"
 #include "ui/about_box.h"
 #include "ui/asset_dir.h"
@@ -163,7 +164,8 @@ bool SlotsGame::journalTakesMoney(const QString& refused) {
     if (!m_journal.held() || m_journal.writeWaiting()) return true;
     m_dialogs.beep();
     m_dialogs.message(QString::fromLatin1(product::kTitle),
-                      m_journal.heldBecause().error + QStringLiteral("\n\r\n\r") + refused +
+                      m_journal.heldBecause().error + QString::fromLatin1(kLineBreak) +
+                          QString::fromLatin1(kLineBreak) + refused +
                           QStringLiteral(" Cash-In still pays out the bank, and play goes on "
                                          "once the journal can be written again."),
                       MessageIcon::Stop, MessageButtons::Ok);

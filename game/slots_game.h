@@ -151,6 +151,8 @@ private:
     // screen (game/venue_start.cpp).
     void startVenue();
     void restoreGame(const Recovered& recovered);
+    // The jackpot (raised to the floor, as at every start) and the counters of `state`, shown.
+    void takeJackpotAndCounters(const GameState& state);
     // After a stop while a money movement waited for the journal: the jackpot and counters
     // only, as settings.ini is newer than the journal's bank and debts.
     void restoreAfterUnwrittenMovement(const Recovered& recovered);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/pay_lines.h"
 #include "engine/spin.h"
 
 namespace zorbix {
@@ -16,6 +17,11 @@ public:
     static constexpr int kLowest = -3780;  // position 8; anything lower wraps to position 1
 
     static constexpr int topOf(int position) { return -(position - 1) * kCell; }
+    // The position on view when the top stands on a whole cell (0 while between two); below
+    // the eighth the strip shows the first again.
+    static constexpr int positionAt(int top) {
+        return top > 0 || top % kCell != 0 ? 0 : (-top / kCell) % kPositionCount + 1;
+    }
     // First tick on which each reel (column) may stop.
     static int stopPhase(int window);
 

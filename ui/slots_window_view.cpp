@@ -89,10 +89,8 @@ void SlotsWindow::setStripTop(int window, int twips) {
     strip->move(strip->x(), twipsToPixels(twips));
     m_reels->place(window, twipsToPixels(twips));
     // Outside a spin (start-up, a recalled game) a strip stands on a whole cell: its symbol.
-    // The strip wraps, so the cell below the eighth shows the first again.
-    constexpr int cell = ReelStrips::kCell;
-    if (m_animation && !m_animation->isActive() && twips <= 0 && twips % cell == 0)
-        nameWindow(window, (-twips / cell) % 8 + 1);
+    if (m_animation && !m_animation->isActive())
+        if (const int position = ReelStrips::positionAt(twips)) nameWindow(window, position);
 }
 
 int SlotsWindow::stripTop(int window) const {

@@ -156,3 +156,13 @@ TEST_F(MachineTest, WinningWindowsInvertedOnceAtTick42) {
     ASSERT_EQ(pull("124 567 812"), PullResult::Accepted);
     EXPECT_TRUE(view.inverted.empty()) << "the next pull repaints the strips";
 }
+
+// What a strip's top shows, as the window names it for a screen reader: the inverse of topOf on
+// whole cells, nothing between two, and the first position again below the eighth.
+TEST(ReelStripsTest, PositionAtReadsBackTopOf) {
+    for (int p = 1; p <= kPositionCount; ++p)
+        EXPECT_EQ(ReelStrips::positionAt(ReelStrips::topOf(p)), p);
+    EXPECT_EQ(ReelStrips::positionAt(ReelStrips::kLowest - ReelStrips::kCell), 1);
+    EXPECT_EQ(ReelStrips::positionAt(-ReelStrips::kStep), 0);
+    EXPECT_EQ(ReelStrips::positionAt(ReelStrips::kStep), 0);
+}

@@ -4,6 +4,7 @@
 // state after any row is read off that row; the statistics counters ride on the rows that
 // snapshot them (session start, settlement, counter reset, exit).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -52,6 +53,14 @@ std::string_view eventKindName(EventKind kind);
 bool carriesCounters(EventKind kind);
 
 using RowHash = std::array<unsigned char, 32>;
+
+// A row's hash as stored (a blob); nothing when the blob has the wrong length.
+inline std::optional<RowHash> rowHashFrom(std::string_view stored) {
+    RowHash hash{};
+    if (stored.size() != hash.size()) return std::nullopt;
+    std::copy(stored.begin(), stored.end(), hash.begin());
+    return hash;
+}
 
 struct LineWinRecord {
     int line = 0;     // 1..8

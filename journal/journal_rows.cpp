@@ -113,13 +113,11 @@ Result<std::pair<std::int64_t, RowHash>> JournalRows::tail() const {
     const int rc = st.step();
     if (rc == SQLITE_DONE) return {{0, kChainStart}, Status::success()};
     if (rc != SQLITE_ROW) return R::failure(readFailure(rc));
-    const std::string stored = st.blob(1);
-    RowHash hash{};
-    if (stored.size() != hash.size())
+    const std::optional<RowHash> hash = rowHashFrom(st.blob(1));
+    if (!hash)
         return R::failure(journalDamaged(
             m_path, "row " + std::to_string(st.integer(0)) + ": its hash has the wrong length"));
-    std::memcpy(hash.data(), stored.data(), hash.size());
-    return {{st.integer(0), hash}, Status::success()};
+    return {{st.integer(0), *hash}, Status::success()};
 }
 
 }  // namespace zorbix

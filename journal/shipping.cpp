@@ -1,7 +1,6 @@
 #include "journal/shipping.h"
 
 #include <QFileInfo>
-#include <cstring>
 
 #include "journal/journal.h"
 #include "journal/journal_file.h"
@@ -21,13 +20,6 @@ CREATE TABLE IF NOT EXISTS venue_confirmed (
   PRIMARY KEY (venue, machine)
 ) STRICT
 )";
-
-std::optional<RowHash> toHash(const std::string& stored) {
-    RowHash hash{};
-    if (stored.size() != hash.size()) return std::nullopt;
-    std::memcpy(hash.data(), stored.data(), hash.size());
-    return hash;
-}
 
 }  // namespace
 
@@ -82,7 +74,7 @@ Result<std::optional<RowHash>> ShippingLog::hashOf(std::int64_t id) const {
     const int rc = st.step();
     if (rc == SQLITE_DONE) return {std::nullopt, Status::success()};
     if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
-    auto hash = toHash(st.blob(0));
+    auto hash = rowHashFrom(st.blob(0));
     if (!hash)
         return R::failure(journalDamaged(
             m_path, "row " + std::to_string(id) + ": its hash has the wrong length"));
@@ -118,7 +110,7 @@ Result<std::optional<ShippingMark>> ShippingLog::mark(const std::string& venue,
     const int rc = st.step();
     if (rc == SQLITE_DONE) return {std::nullopt, Status::success()};
     if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
-    auto hash = toHash(st.blob(1));
+    auto hash = rowHashFrom(st.blob(1));
     if (!hash)
         return R::failure(journalDamaged(m_path, "venue_confirmed: a hash has the wrong length"));
     return {ShippingMark{st.integer(0), *hash, st.integer(2)}, Status::success()};

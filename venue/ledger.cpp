@@ -80,8 +80,8 @@ MachineCheck verifyMachine(const pq::Connection& conn, const std::string& machin
                         break;
                 }
             }
-            const auto hash = toRowHash(r.bytes(i, hashAt));
-            const auto linked = toRowHash(r.bytes(i, hashAt + 1));
+            const auto hash = rowHashFrom(r.bytes(i, hashAt));
+            const auto linked = rowHashFrom(r.bytes(i, hashAt + 1));
             after = std::get<std::int64_t>(row[0]);
             if (!hash || !linked) return fault("row " + std::to_string(after) + " has no hash");
             if (*linked != previous)

@@ -1,6 +1,5 @@
 #include "venue/link.h"
 
-#include <cstring>
 
 #include "venue/schema.h"
 
@@ -67,13 +66,6 @@ std::vector<std::pair<std::string, std::string>> connectDefaults(const std::stri
 
 }  // namespace
 
-std::optional<RowHash> toRowHash(const std::string& bytes) {
-    RowHash h{};
-    if (bytes.size() != h.size()) return std::nullopt;
-    std::memcpy(h.data(), bytes.data(), h.size());
-    return h;
-}
-
 MachineLink MachineLink::connect(const std::string& conninfo, const std::string& machine) {
     MachineLink link;
     link.m_machine = machine;
@@ -113,7 +105,7 @@ std::optional<Head> MachineLink::contact(std::int64_t localLastId, std::string& 
         error = r.ok() ? "the server did not return this machine's head" : r.message();
         return std::nullopt;
     }
-    auto hash = toRowHash(r.bytes(0, 1));
+    auto hash = rowHashFrom(r.bytes(0, 1));
     if (!hash) {
         error = "the server holds a head of the wrong length";
         return std::nullopt;
@@ -145,7 +137,7 @@ Sent MachineLink::send(std::span<const StoredRow> rows, const RowHash& previous)
             m_conn.exec("SELECT hash FROM zorbix.events WHERE machine = $1 AND id = $2",
                         pq::Params().text(m_machine).integer(row.id()));
         if (!held.ok()) return fail(held);
-        if (held.rows() == 1 && toRowHash(held.bytes(0, 0)) == row.hash) {
+        if (held.rows() == 1 && rowHashFrom(held.bytes(0, 0)) == row.hash) {
             ++out.duplicates;
             link = row.hash;
             continue;
@@ -169,7 +161,7 @@ Sent MachineLink::send(std::span<const StoredRow> rows, const RowHash& previous)
     if (!head.ok()) return fail(head);
     if (pq::Result c = m_conn.exec("COMMIT"); !c.ok()) return fail(c);
     if (head.rows() == 1)
-        if (auto h = toRowHash(head.bytes(0, 1))) out.head = Head{head.integer(0, 0), *h};
+        if (auto h = rowHashFrom(head.bytes(0, 1))) out.head = Head{head.integer(0, 0), *h};
     out.ok = true;
     return out;
 }

@@ -60,7 +60,4 @@ private:
     std::string m_error;
 };
 
-// The server's text form of a hash.
-std::optional<RowHash> toRowHash(const std::string& bytes);
-
 }  // namespace zorbix::venue

@@ -88,52 +88,44 @@ for p in zorbix-slots zorbix-odds; do
     [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$p: bad option error is not one line: $err"
 done
 
-# Start the installed game far enough that it has loaded its pictures, its sound module and
-# sounds and created its files in the data folder, then end it.
+# Starts the installed game on $data and waits until `$2` (a shell test) holds, then ends it;
+# `$1` names that game in the messages. A start-up on a busy machine (or under the sanitizers)
+# takes many times its usual second, so the wait has minutes to spare.
+run_installed_until() {
+    env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/$bin/zorbix-slots" --data-dir "$data" \
+        >"$log" 2>&1 &
+    game=$!
+    started=
+    for _ in $(seq 1200); do
+        kill -0 "$game" 2>/dev/null || fail "$1 ended on its own: $(cat "$log")"
+        if eval "$2"; then
+            started=1
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$started" ] || fail "$1 did not get there within two minutes: $(cat "$log")"
+    # The queued loading of the sounds themselves reports what it misses a moment later.
+    sleep 0.5
+    kill "$game" 2>/dev/null || fail "$1 ended on its own: $(cat "$log")"
+    wait "$game" 2>/dev/null || true
+    game=
+}
+
+# The installed game far enough that it has loaded its pictures, its sound module and sounds
+# and created its files in the data folder.
 data=$work/home-data
 log=$work/game.log
-env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/$bin/zorbix-slots" --data-dir "$data" \
-    >"$log" 2>&1 &
-game=$!
-# A start-up on a busy machine (or under the sanitizers) takes many times its usual second, so
-# the wait is for the files and the loaded sound module, with minutes to spare; the short sleep
-# after it lets the queued loading of the sounds themselves report what it misses.
-started=
-for _ in $(seq 1200); do
-    kill -0 "$game" 2>/dev/null || fail "the installed game ended on its own: $(cat "$log")"
-    if [ -s "$data/settings.ini" ] && [ -s "$data/Slots.ini" ] &&
-        grep -q 'zorbix-sound\.so' "/proc/$game/maps" 2>/dev/null; then
-        started=1
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$started" ] || fail "the installed game did not start within two minutes: $(cat "$log")"
-sleep 0.5
-kill "$game" 2>/dev/null || fail "the installed game ended on its own: $(cat "$log")"
-wait "$game" 2>/dev/null || true
-game=
+run_installed_until "the installed game" \
+    '[ -s "$data/settings.ini" ] && [ -s "$data/Slots.ini" ] &&
+     grep -q "zorbix-sound\.so" "/proc/$game/maps" 2>/dev/null'
 [ -s "$data/settings.ini" ] || fail "the installed game did not start: $(cat "$log")"
 if grep -E "not found" "$log"; then fail "the installed game misses some of its files"; fi
 
 # With a venue in zorbix.conf the installed game loads its link module too (the server need not
 # be there: the shipper only queues).
 printf '\n[Venue]\nServer=host=127.0.0.1 port=1 dbname=zorbix\nMachine=bar-1\n' >>"$data/zorbix.conf"
-env -u ZORBIX_ASSET_DIR QT_QPA_PLATFORM=offscreen "$prefix/$bin/zorbix-slots" --data-dir "$data" \
-    >"$log" 2>&1 &
-game=$!
-started=
-for _ in $(seq 1200); do
-    kill -0 "$game" 2>/dev/null || fail "the installed game with a venue ended on its own: $(cat "$log")"
-    if grep -q 'zorbix-venue-link\.so' "/proc/$game/maps" 2>/dev/null; then
-        started=1
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$started" ] || fail "the installed game did not load its venue module: $(cat "$log")"
-kill "$game" 2>/dev/null || fail "the installed game with a venue ended on its own: $(cat "$log")"
-wait "$game" 2>/dev/null || true
-game=
+run_installed_until "the installed game with a venue" \
+    'grep -q "zorbix-venue-link\.so" "/proc/$game/maps" 2>/dev/null'
 if grep -E "not found|cannot be loaded" "$log"; then fail "the installed game misses a module"; fi
 echo "installed game ($mode) found its pictures and sounds"

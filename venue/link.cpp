@@ -1,6 +1,5 @@
 #include "venue/link.h"
 
-
 #include "venue/schema.h"
 
 namespace zorbix::venue {

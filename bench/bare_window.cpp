@@ -9,7 +9,7 @@
 
 #include "game/first_frame_exit.h"
 #include "layout/slots_layout.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

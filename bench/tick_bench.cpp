@@ -31,12 +31,12 @@
 #include "game/data_dir.h"
 #include "game/slots_game.h"
 #include "game/window_system.h"
-#include "ui/asset_dir.h"
-#include "ui/pictures.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/reel_animator.h"
+#include "ui/cabinet/slots_window.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/reel_animator.h"
-#include "ui/slots_window.h"
+#include "ui/widgets/asset_dir.h"
 
 using namespace zorbix;
 

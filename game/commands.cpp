@@ -6,9 +6,9 @@
 #include "game/game_journal.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
+#include "ui/cabinet/slots_window.h"
 #include "ui/platform/window_routines.h"
-#include "ui/slots_window.h"
-#include "ui/stats_window.h"
+#include "ui/windows/stats_window.h"
 
 namespace zorbix {
 

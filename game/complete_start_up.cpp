@@ -6,8 +6,8 @@
 #include "game/after_first_frame.h"
 #include "game/player_mode.h"
 #include "game/slots_game.h"
+#include "ui/cabinet/slots_window.h"
 #include "ui/platform/background_work.h"
-#include "ui/slots_window.h"
 
 namespace zorbix {
 

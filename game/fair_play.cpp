@@ -10,13 +10,13 @@
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "settings/game_config.h"
-#include "ui/auto_spin_limits_dialog.h"
-#include "ui/observed_panel.h"
-#include "ui/odds_window.h"
-#include "ui/session_panel.h"
-#include "ui/slots_window.h"
-#include "ui/stats_window.h"
-#include "ui/symbol_cells.h"
+#include "ui/cabinet/slots_window.h"
+#include "ui/windows/auto_spin_limits_dialog.h"
+#include "ui/windows/observed_panel.h"
+#include "ui/windows/odds_window.h"
+#include "ui/windows/session_panel.h"
+#include "ui/windows/stats_window.h"
+#include "ui/windows/symbol_cells.h"
 
 namespace zorbix {
 

@@ -6,8 +6,8 @@
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
-#include "ui/history_window.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/slots_window.h"
+#include "ui/windows/history_window.h"
 
 namespace zorbix {
 

@@ -20,13 +20,13 @@
 #include "game/test_driver.h"
 #include "game/window_system.h"
 #include "product/product.h"
-#include "ui/asset_dir.h"
-#include "ui/pictures.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/png_files.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/platform/sound_banks.h"
-#include "ui/slots_window.h"
+#include "ui/platform/sound_module.h"
+#include "ui/widgets/asset_dir.h"
 
 using namespace zorbix;
 

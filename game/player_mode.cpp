@@ -5,13 +5,13 @@
 #include "player_mode/cash_in.h"
 #include "player_mode/player_info.h"
 #include "settings/own_files.h"
-#include "ui/admin_window.h"
-#include "ui/buy_panel.h"
-#include "ui/buy_window.h"
-#include "ui/cash_in_window.h"
+#include "ui/cabinet/buy_panel.h"
+#include "ui/cabinet/slots_window.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/player_info_window.h"
-#include "ui/slots_window.h"
+#include "ui/player_windows/admin_window.h"
+#include "ui/player_windows/buy_window.h"
+#include "ui/player_windows/cash_in_window.h"
+#include "ui/player_windows/player_info_window.h"
 
 namespace zorbix {
 

@@ -16,7 +16,7 @@
 #include "settings/game_config.h"
 #include "settings/wall_clock.h"
 #include "ui/platform/print_module.h"
-#include "ui/player_host.h"
+#include "ui/player_windows/player_host.h"
 
 namespace zorbix {
 

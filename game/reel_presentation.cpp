@@ -6,7 +6,7 @@
 #include "product/product.h"
 #include "session/honest_win.h"
 #include "settings/game_config.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/slots_window.h"
 
 namespace zorbix {
 

@@ -11,7 +11,7 @@
 
 #include "engine/machine.h"
 #include "engine/spin_observer.h"
-#include "ui/win_show.h"
+#include "ui/cabinet/win_show.h"
 
 namespace zorbix {
 

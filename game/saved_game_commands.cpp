@@ -8,7 +8,7 @@
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "settings/saved_game.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/slots_window.h"
 
 namespace zorbix {
 

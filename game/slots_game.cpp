@@ -10,14 +10,14 @@
 #include "player_mode/dialogs.h"
 #include "player_mode/notice.h"
 #include "product/product.h"
-#include "ui/about_box.h"
-#include "ui/asset_dir.h"
-#include "ui/blank_window.h"
-#include "ui/buy_panel.h"
-#include "ui/help_window.h"
-#include "ui/history_window.h"
+#include "ui/cabinet/blank_window.h"
+#include "ui/cabinet/buy_panel.h"
+#include "ui/cabinet/slots_window.h"
 #include "ui/platform/sound_module.h"
-#include "ui/slots_window.h"
+#include "ui/widgets/asset_dir.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/history_window.h"
 
 namespace zorbix {
 

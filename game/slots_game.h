@@ -31,10 +31,10 @@
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
-#include "ui/about_box.h"
-#include "ui/blank_window.h"
-#include "ui/help_window.h"
-#include "ui/manual_window.h"
+#include "ui/cabinet/blank_window.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/manual_window.h"
 #include "venue/venue_link.h"
 
 namespace zorbix {

@@ -10,9 +10,9 @@
 #include "player_mode/access_code.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
+#include "ui/cabinet/slots_window.h"
 #include "ui/platform/background_work.h"
 #include "ui/platform/window_routines.h"
-#include "ui/slots_window.h"
 
 namespace zorbix {
 

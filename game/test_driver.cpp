@@ -14,9 +14,9 @@
 #include "game/player_mode.h"
 #include "game/slots_game.h"
 #include "player_mode/report_text.h"
-#include "ui/buy_window.h"
-#include "ui/cash_in_window.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/slots_window.h"
+#include "ui/player_windows/buy_window.h"
+#include "ui/player_windows/cash_in_window.h"
 
 namespace zorbix {
 

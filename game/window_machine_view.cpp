@@ -5,7 +5,7 @@
 #include "engine/machine.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/slots_window.h"
 
 namespace zorbix {
 

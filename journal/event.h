@@ -103,7 +103,7 @@ struct Event {
     Money amount;  // Buy: bought; cash-in: paid out; Payment: paid
     Money debtBefore;
     Money debtAfter;
-    int mode = 0;        // ModeChange: the new restrictive-mode flag
+    int mode = 0;        // ModeChange: the new player-mode flag (RestrictiveMode)
     std::string report;  // CashInPrinted: the printed report, byte for byte
     int flags = 0;
 

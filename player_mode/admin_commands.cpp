@@ -16,7 +16,7 @@ Notice question(const char* text, MessageIcon icon) {
 }  // namespace
 
 AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword,
-                                  bool restrictiveChecked, Dialogs& dialogs) {
+                                  bool playerModeChecked, Dialogs& dialogs) {
     if (!newPassword.isEmpty()) {
         // Refused before the re-entry: such a password could never be stored.
         if (!isStorableText(newPassword)) {
@@ -32,8 +32,8 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
     }
 
     const bool inMode = ctx.file().restrictiveMode == 1;
-    const bool bankResets = (inMode && !restrictiveChecked && !ctx.bank().balance().isZero()) ||
-                            (!inMode && restrictiveChecked);
+    const bool bankResets = (inMode && !playerModeChecked && !ctx.bank().balance().isZero()) ||
+                            (!inMode && playerModeChecked);
     if (bankResets) {
         if (ctx.bank().spinInProgress()) {
             showNotice(dialogs, {QString::fromLatin1(kReelsTurningText), MessageIcon::Exclamation,
@@ -46,7 +46,7 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
     }
 
     PlayerFile changed = ctx.file();
-    changed.restrictiveMode = restrictiveChecked ? 1 : 0;
+    changed.restrictiveMode = playerModeChecked ? 1 : 0;
     if (!newPassword.isEmpty()) {
         if (Status set = setAdminPassword(changed, newPassword, ctx.cost()); !set.ok()) {
             showNotice(dialogs, errorNotice(set.error));

@@ -36,12 +36,12 @@ struct AcceptResult {
     bool operator==(const AcceptResult&) const = default;
 };
 
-// Accept with the password field's text and the state of the restrictive-mode check box.
-// Everything Accept changes (mode, password, bank) is applied only once the file is written,
-// so a refused re-entry, a Cancel at the bank question or a failed write leaves all of it as
-// it was. The bank is only reset between spins.
+// Accept with the password field's text and the state of the player-mode check box ("Set
+// Restrictive Play Mode"). Everything Accept changes (mode, password, bank) is applied only once
+// the file is written, so a refused re-entry, a Cancel at the bank question or a failed write
+// leaves all of it as it was. The bank is only reset between spins.
 AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword,
-                                  bool restrictiveChecked, Dialogs& dialogs);
+                                  bool playerModeChecked, Dialogs& dialogs);
 
 // Print: asks first, then prints the player list at the clock's time. False when nothing was
 // printed (cancelled, or the printer failed and the error was shown).

@@ -32,7 +32,7 @@ struct MoneyMovement {
     Money amount;      // bought, paid out to the player, or paid
     Money debtBefore;
     Money debtAfter;
-    int mode = 0;        // ModeChange: the new restrictive-mode flag
+    int mode = 0;        // ModeChange: the new player-mode flag (RestrictiveMode)
     std::string report;  // CashInPrinted: the report as printed, as reportText (report_text.h)
 
     bool operator==(const MoneyMovement&) const = default;

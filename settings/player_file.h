@@ -1,5 +1,5 @@
 #pragma once
-// "settings.ini": the administration password, the restrictive-play flag and player positions
+// "settings.ini": the administration password, the player-mode flag and player positions
 // 1..100, one value per CR LF line, 402 lines. Strings are double-quoted with no escape,
 // numbers plain decimal. Entry 0 of the table is never stored.
 
@@ -53,13 +53,13 @@ std::optional<QByteArray> encodePlayerFile(const PlayerFile& file, QString* whyN
 // create it.
 bool playerFileMissing(const QDir& dataDir);
 // Writes a new "settings.ini" to `dataDir`: `initialPassword` (hashed), 100 empty positions,
-// restrictive mode off; `out` takes it once it is on disk. The hash is the costly step (tens of
+// player mode off; `out` takes it once it is on disk. The hash is the costly step (tens of
 // milliseconds and `cost.memLimit` bytes); safe to run on a worker thread.
 Status createPlayerFile(const QDir& dataDir, const QString& initialPassword, PlayerFile& out,
                         PasswordCost cost = PasswordCost::interactive());
 
 // Reads "settings.ini" in `dataDir` into `out`; `out` changes only on success. A missing file
-// is created with `initialPassword` (hashed) and 100 empty positions, restrictive mode off.
+// is created with `initialPassword` (hashed) and 100 empty positions, player mode off.
 // An existing file that cannot be read is reported with its name and the line at fault and is
 // never written here: the caller shows the message and ends the program.
 Status ReadPlayerFile(const QDir& dataDir, const QString& initialPassword, PlayerFile& out,

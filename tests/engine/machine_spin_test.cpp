@@ -143,7 +143,7 @@ TEST_F(MachineTest, BetChangedMidSpinMovesIncrementResetAndInversionsNotTheDeduc
 
 TEST_F(MachineTest, FundsCheckInPlayerMode) {
     struct Case {
-        bool restrictive;
+        bool playerMode;
         std::int64_t bankDollars;
         int bet;
         bool accepted;
@@ -151,9 +151,9 @@ TEST_F(MachineTest, FundsCheckInPlayerMode) {
                  {true, -3, 1, false}, {false, 0, 24, true}, {false, -100, 1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << c.restrictive << " bank " << c.bankDollars << " $" << c.bet);
+                     << c.playerMode << " bank " << c.bankDollars << " $" << c.bet);
         start();
-        machine.setRestrictiveMode(c.restrictive);
+        machine.setRestrictiveMode(c.playerMode);
         machine.setBank(Money::dollars(c.bankDollars));
         machine.SelectBet(c.bet);
         const SpinCounters before = machine.counters();

@@ -7,7 +7,7 @@
 #include "bad_input_rig.h"
 #include "settings/admin_passwords.h"
 #include "test_master_password.h"
-#include "ui/admin_window.h"
+#include "ui/player_windows/admin_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

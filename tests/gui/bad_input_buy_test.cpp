@@ -3,7 +3,7 @@
 // the window goes on working.
 
 #include "bad_input_rig.h"
-#include "ui/buy_window.h"
+#include "ui/player_windows/buy_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -9,7 +9,7 @@
 
 #include "game/fair_play.h"
 #include "game_rig.h"
-#include "ui/auto_spin_limits_dialog.h"
+#include "ui/windows/auto_spin_limits_dialog.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -3,8 +3,8 @@
 // data files before Accept, and what Accept then writes reads back the same.
 
 #include "bad_input_rig.h"
-#include "ui/admin_window.h"
-#include "ui/new_user_window.h"
+#include "ui/player_windows/admin_window.h"
+#include "ui/player_windows/new_user_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

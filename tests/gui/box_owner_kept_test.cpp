@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "player_rig.h"
-#include "ui/buy_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/player_windows/buy_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

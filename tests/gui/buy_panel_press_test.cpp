@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "fake_clock.h"
-#include "ui/picture_box.h"
-#include "ui/pictures.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
+#include "ui/widgets/picture_box.h"
 
 using namespace zorbix;
 using test::FakeClock;

@@ -16,8 +16,8 @@
 #include "game/commands.h"
 #include "game/window_machine_view.h"
 #include "recording_sound_bank.h"
-#include "ui/pictures.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
 
 namespace zorbix::test {
 

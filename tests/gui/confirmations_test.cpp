@@ -11,7 +11,7 @@
 #include "commands_rig.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/title_width.h"
-#include "ui/stats_window.h"
+#include "ui/windows/stats_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "game_rig.h"
-#include "ui/readout_label.h"
-#include "ui/win_lines.h"
-#include "ui/win_show.h"
+#include "ui/cabinet/readout_label.h"
+#include "ui/cabinet/win_lines.h"
+#include "ui/cabinet/win_show.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

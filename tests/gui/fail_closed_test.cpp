@@ -17,10 +17,10 @@
 #include "player_mode/cash_in.h"
 #include "test_master_password.h"
 #include "tests/settings/file_mode_support.h"
-#include "ui/admin_window.h"
+#include "ui/modules/qt_printer.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/platform/qt_printer.h"
-#include "ui/player_info_window.h"
+#include "ui/player_windows/admin_window.h"
+#include "ui/player_windows/player_info_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

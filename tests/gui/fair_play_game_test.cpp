@@ -14,9 +14,9 @@
 #include "failing_ops.h"
 #include "game/fair_play.h"
 #include "game_rig.h"
-#include "ui/auto_spin_limits_dialog.h"
 #include "ui/platform/window_routines.h"
-#include "ui/session_panel.h"
+#include "ui/windows/auto_spin_limits_dialog.h"
+#include "ui/windows/session_panel.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

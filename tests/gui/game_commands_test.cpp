@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "game_rig.h"
-#include "ui/stats_window.h"
+#include "ui/windows/stats_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

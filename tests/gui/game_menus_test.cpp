@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "game_rig.h"
-#include "ui/picture_box.h"
+#include "ui/widgets/picture_box.h"
 
 using namespace zorbix;
 using namespace zorbix::test;
@@ -169,7 +169,7 @@ private slots:
 
     void refusedPullInPlayerModeStillChangesTheDesign() {
         GameRig rig;
-        rig.copyFixture("settings.ini");  // restrictive mode 1
+        rig.copyFixture("settings.ini");  // player mode on
         MachineSettings s = switchesOn();
         s.wheelDesign = 13;
         rig.putMachineFile(s);

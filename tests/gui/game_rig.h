@@ -18,8 +18,8 @@
 #include "recording_sound_bank.h"
 #include "scripted_random.h"
 #include "test_assets.h"
-#include "ui/pictures.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
 
 namespace zorbix::test {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "game_rig.h"
-#include "ui/picture_box.h"
+#include "ui/widgets/picture_box.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

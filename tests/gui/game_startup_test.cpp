@@ -8,9 +8,9 @@
 #include "engine/bet_levels.h"
 #include "game/player_mode.h"
 #include "game_rig.h"
-#include "ui/blank_window.h"
-#include "ui/picture_box.h"
+#include "ui/cabinet/blank_window.h"
 #include "ui/platform/window_routines.h"
+#include "ui/widgets/picture_box.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -12,13 +12,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/about_box.h"
-#include "ui/blank_window.h"
-#include "ui/help_window.h"
-#include "ui/manual_window.h"
-#include "ui/pictures.h"
+#include "ui/cabinet/blank_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_menu.h"
 #include "ui/platform/frames.h"
-#include "ui/slots_menu.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/manual_window.h"
 
 using namespace zorbix;
 

@@ -12,7 +12,7 @@
 #include "game/player_mode.h"
 #include "game_rig.h"
 #include "player_mode/bank.h"
-#include "ui/slots_keys.h"
+#include "ui/cabinet/slots_keys.h"
 
 using namespace zorbix;
 using namespace zorbix::test;
@@ -34,7 +34,7 @@ void sendKey(QWidget* target, Qt::Key key, bool press, bool repeat = false, quin
 }
 
 void startInMode(GameRig& rig, bool playerMode) {
-    if (playerMode) rig.copyFixture("settings.ini");  // restrictive mode 1
+    if (playerMode) rig.copyFixture("settings.ini");  // player mode on
     QVERIFY(rig.start());
     QCOMPARE(rig.game.machine().restrictiveMode(), playerMode);
     // Enough for every spin of a case, so player mode's funds check never refuses.

@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "fake_clock.h"
-#include "ui/colors.h"
-#include "ui/pictures.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
+#include "ui/widgets/colors.h"
 
 using namespace zorbix;
 using test::FakeClock;

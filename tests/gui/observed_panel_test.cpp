@@ -2,7 +2,7 @@
 // range and says so, a rigged one is called outside, a short one is not judged, the figures
 // are those of the bets actually played, and the window's own widgets stay where they were.
 
-#include "ui/observed_panel.h"
+#include "ui/windows/observed_panel.h"
 
 #include <QLabel>
 
@@ -11,7 +11,7 @@
 #include "game_rig.h"
 #include "odds/shared_table.h"
 #include "spin_steps.h"
-#include "ui/stats_window.h"
+#include "ui/windows/stats_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -3,7 +3,7 @@
 // bet pays and show the current design, and the window follows the bet, the jackpot and the
 // design; until the exact table is there it says "Computing...".
 
-#include "ui/odds_window.h"
+#include "ui/windows/odds_window.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -12,7 +12,7 @@
 #include "game/fair_play.h"
 #include "game_rig.h"
 #include "odds/shared_table.h"
-#include "ui/symbol_cells.h"
+#include "ui/windows/symbol_cells.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

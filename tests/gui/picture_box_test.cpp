@@ -2,7 +2,7 @@
 // drawn on another box given the same block, and a box that grows keeps its picture; an
 // inversion, prepared ahead or not, is the painter's NotDestination fill pixel for pixel.
 
-#include "ui/picture_box.h"
+#include "ui/widgets/picture_box.h"
 
 #include <QPainter>
 #include <QtTest>

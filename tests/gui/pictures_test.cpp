@@ -1,7 +1,7 @@
 // Guards picture loading: the @2x file on any screen scaled above 100%, the plain file otherwise,
 // and a stand-in of the design size when the file is missing.
 
-#include "ui/pictures.h"
+#include "ui/cabinet/pictures.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

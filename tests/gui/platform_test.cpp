@@ -3,11 +3,11 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ui/colors.h"
 #include "ui/platform/frames.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/window_routines.h"
-#include "ui/twips.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/twips.h"
 
 using namespace zorbix;
 

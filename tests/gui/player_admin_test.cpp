@@ -11,8 +11,8 @@
 #include "player_mode/new_user_form.h"
 #include "player_rig.h"
 #include "test_master_password.h"
-#include "ui/admin_window.h"
-#include "ui/new_user_window.h"
+#include "ui/player_windows/admin_window.h"
+#include "ui/player_windows/new_user_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -7,14 +7,14 @@
 #include "player_mode/cash_in.h"
 #include "player_mode/player_info.h"
 #include "player_rig.h"
-#include "ui/admin_window.h"
-#include "ui/buy_window.h"
-#include "ui/cash_in_window.h"
-#include "ui/mnemonics.h"
-#include "ui/new_user_window.h"
 #include "ui/platform/title_width.h"
-#include "ui/player_info_window.h"
-#include "ui/player_window.h"
+#include "ui/player_windows/admin_window.h"
+#include "ui/player_windows/buy_window.h"
+#include "ui/player_windows/cash_in_window.h"
+#include "ui/player_windows/new_user_window.h"
+#include "ui/player_windows/player_info_window.h"
+#include "ui/player_windows/player_window.h"
+#include "ui/widgets/mnemonics.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -10,8 +10,8 @@
 #include "failing_ops.h"
 #include "game/player_mode.h"
 #include "game_rig.h"
-#include "ui/admin_window.h"
-#include "ui/buy_window.h"
+#include "ui/player_windows/admin_window.h"
+#include "ui/player_windows/buy_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

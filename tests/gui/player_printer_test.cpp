@@ -11,7 +11,7 @@
 
 #include "fake_clock.h"
 #include "player_mode/reports.h"
-#include "ui/platform/qt_printer.h"
+#include "ui/modules/qt_printer.h"
 
 using namespace zorbix;
 using test::FakeClock;

@@ -21,8 +21,8 @@
 #include "recording_sound_bank.h"
 #include "settings/admin_passwords.h"
 #include "test_master_password.h"
-#include "ui/pictures.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
 
 namespace zorbix::test {
 

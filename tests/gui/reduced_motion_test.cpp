@@ -7,8 +7,8 @@
 
 #include "file_bytes.h"
 #include "game_rig.h"
-#include "ui/reel_animator.h"
-#include "ui/win_show.h"
+#include "ui/cabinet/reel_animator.h"
+#include "ui/cabinet/win_show.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

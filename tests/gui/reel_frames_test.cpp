@@ -8,9 +8,9 @@
 #include "fake_frame_clock.h"
 #include "game_rig.h"
 #include "layout/slots_layout.h"
-#include "ui/picture_box.h"
-#include "ui/reel_animator.h"
-#include "ui/twips.h"
+#include "ui/cabinet/reel_animator.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/twips.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

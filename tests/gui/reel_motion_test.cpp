@@ -2,14 +2,14 @@
 // glide never steps back or skips (also across the wrap from the last cell to the first), a
 // strip that comes to rest overshoots and swings back, and reduced motion drops blur and bounce.
 
-#include "ui/reel_motion.h"
+#include "ui/cabinet/reel_motion.h"
 
 #include <QtTest>
 #include <cmath>
 
 #include "engine/reel_strips.h"
 #include "outcome_text.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 using namespace zorbix;
 

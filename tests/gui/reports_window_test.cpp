@@ -3,7 +3,7 @@
 // ends before it starts and a journal that cannot be read are refused with a message and
 // nothing written; books altered outside the game are told when the administration opens.
 
-#include "ui/reports_window.h"
+#include "ui/player_windows/reports_window.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,8 +15,8 @@
 #include "player_mode/reports.h"
 #include "player_rig.h"
 #include "scripted_session.h"
-#include "ui/admin_window.h"
-#include "ui/report_view.h"
+#include "ui/player_windows/admin_window.h"
+#include "ui/player_windows/report_view.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

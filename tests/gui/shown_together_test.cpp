@@ -2,7 +2,7 @@
 // coordinates, the layer takes the mouse only where they stand (elsewhere the widget beneath
 // gets it), and a step leaves each child as it set it, the layer as it was.
 
-#include "ui/shown_together.h"
+#include "ui/cabinet/shown_together.h"
 
 #include <QtTest>
 

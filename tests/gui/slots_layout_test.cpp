@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "fake_clock.h"
-#include "ui/pictures.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
 
 using namespace zorbix;
 using test::FakeClock;

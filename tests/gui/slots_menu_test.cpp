@@ -12,9 +12,9 @@
 
 #include "fake_clock.h"
 #include "layout/symbol_names.h"
-#include "ui/mnemonics.h"
-#include "ui/pictures.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
+#include "ui/widgets/mnemonics.h"
 
 using namespace zorbix;
 using test::FakeClock;

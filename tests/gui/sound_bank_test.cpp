@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "recording_sound_bank.h"
-#include "ui/platform/sound_banks.h"
+#include "ui/modules/sound_banks.h"
 
 using namespace zorbix;
 using test::RecordingSoundBank;

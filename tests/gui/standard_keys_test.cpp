@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(quit.size(), 1);
     }
 
-    // Restrictive mode disables Exit; its key goes with it.
+    // Player mode disables Exit; its key goes with it.
     void ctrlQDoesNothingWhileExitIsDisabled() {
         GameRig rig;
         QVERIFY(rig.start());

@@ -1,14 +1,14 @@
 // Guards the statistics window: which counter shows where and how, the average per spin, the
 // design's symbols, the layout inside the window, and Reset and Cancel.
 
-#include "ui/stats_window.h"
+#include "ui/windows/stats_window.h"
 
 #include <QPushButton>
 
 #include "commands_rig.h"
 #include "test_assets.h"
-#include "ui/picture_box.h"
 #include "ui/platform/frames.h"
+#include "ui/widgets/picture_box.h"
 
 using namespace zorbix;
 using test::CommandsRig;

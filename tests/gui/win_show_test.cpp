@@ -4,7 +4,7 @@
 // (counting bank, chasing lamps, stronger for a jackpot, none for a small win when only real
 // wins are celebrated), reduced motion, and no flashing faster than three times a second.
 
-#include "ui/win_show.h"
+#include "ui/cabinet/win_show.h"
 
 #include <QLabel>
 
@@ -14,8 +14,8 @@
 #include "game/player_mode.h"
 #include "game_rig.h"
 #include "layout/slots_layout.h"
-#include "ui/twips.h"
-#include "ui/win_lines.h"
+#include "ui/cabinet/win_lines.h"
+#include "ui/widgets/twips.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

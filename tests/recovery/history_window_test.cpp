@@ -3,7 +3,7 @@
 // the spin a stop interrupted as the next start finished it, paging back through every game,
 // the CSV file of the page on show, and the administration's view with its player filter.
 
-#include "ui/history_window.h"
+#include "ui/windows/history_window.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -12,8 +12,8 @@
 
 #include "journal/games_csv.h"
 #include "recovery_rig.h"
-#include "ui/admin_window.h"
-#include "ui/game_symbols.h"
+#include "ui/cabinet/game_symbols.h"
+#include "ui/player_windows/admin_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

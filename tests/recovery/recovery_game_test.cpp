@@ -22,8 +22,8 @@
 #include "player_mode/report_text.h"
 #include "recovery_rig.h"
 #include "settings/machine_file.h"
-#include "ui/observed_panel.h"
-#include "ui/stats_window.h"
+#include "ui/windows/observed_panel.h"
+#include "ui/windows/stats_window.h"
 
 using namespace zorbix;
 using namespace zorbix::test;

@@ -21,10 +21,10 @@
 #include "recording_sound_bank.h"
 #include "scripted_random.h"
 #include "test_assets.h"
-#include "ui/buy_window.h"
-#include "ui/cash_in_window.h"
-#include "ui/pictures.h"
-#include "ui/slots_window.h"
+#include "ui/cabinet/pictures.h"
+#include "ui/cabinet/slots_window.h"
+#include "ui/player_windows/buy_window.h"
+#include "ui/player_windows/cash_in_window.h"
 
 namespace zorbix::test {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Reports through the printing module (Qt Print Support, see ui/platform/qt_printer.h),
+// Reports through the printing module (Qt Print Support, see ui/modules/qt_printer.h),
 // loaded at the first report: the default printer, or a PDF file when there is none. Without
 // the module a report fails with the reason.
 

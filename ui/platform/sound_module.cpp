@@ -1,7 +1,6 @@
 #include "ui/platform/sound_module.h"
 
 #include "ui/platform/modules.h"
-#include "ui/platform/sound_banks.h"
 
 namespace zorbix {
 

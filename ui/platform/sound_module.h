@@ -15,6 +15,13 @@ inline constexpr char kSoundModule[] = "zorbix-sound";
 inline constexpr char kSoundModuleEntry[] = "zorbixMakeSoundBank";
 using MakeSoundBankEntry = SoundBank* (*)(const QString& folder);
 
+// Used when the machine has no audio output: QSoundEffect would then report "playing" forever.
+class SilentSoundBank : public SoundBank {
+public:
+    void play(Sound, int) override {}
+    void stop(Sound) override {}
+};
+
 std::unique_ptr<SoundBank> loadSoundBank(const QString& folder);
 // Loads the module and its libraries (a few milliseconds), on any thread, so that
 // loadSoundBank() on the window's thread is quick.

@@ -1,7 +1,7 @@
 #pragma once
 // A frame clock that stands still until the test moves it.
 
-#include "ui/frame_clock.h"
+#include "ui/cabinet/frame_clock.h"
 
 namespace zorbix::test {
 

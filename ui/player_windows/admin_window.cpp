@@ -1,0 +1,197 @@
+#include "ui/player_windows/admin_window.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "player_mode/admin_commands.h"
+#include "players/storable_text.h"
+#include "ui/platform/frames.h"
+#include "ui/player_windows/new_user_window.h"
+#include "ui/player_windows/player_host.h"
+#include "ui/player_windows/reports_window.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/fonts.h"
+
+namespace zorbix {
+
+AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
+    : PlayerWindow("SysAdmin", QString::fromLatin1(kAdminTitle), layout::admin::kWidth,
+                   layout::admin::kHeight, parent),
+      m_host(host) {
+    using namespace layout::admin;
+    buildGrid();
+
+    QLabel* hint = addLabel({kHint.name, kHint.rect, kGridHintText}, 0);
+    QPalette pal = hint->palette();
+    pal.setColor(QPalette::WindowText, fromBgr(bgr::kBlue));
+    hint->setPalette(pal);
+
+    connect(addButton(kAdd), &QPushButton::clicked, this, [this] {
+        follow(addAtCell(m_host.context(), selectedRow(), selectedColumn(), m_host.dialogs()));
+    });
+    connect(addButton(kDelete), &QPushButton::clicked, this,
+            [this] { follow(deleteAtRow(m_host.context(), selectedRow(), m_host.dialogs())); });
+    connect(addButton(kModify), &QPushButton::clicked, this,
+            [this] { follow(modifyAtRow(m_host.context(), selectedRow(), m_host.dialogs())); });
+    connect(addButton(kPrint), &QPushButton::clicked, this, &AdminWindow::print);
+    connect(addButton(kHistory), &QPushButton::clicked, this, [this] { m_host.showGameHistory(); });
+
+    m_playerModeBox = new QCheckBox(QString::fromLatin1(kRestrictive.text), this);
+    m_playerModeBox->setObjectName(QString::fromLatin1(kRestrictive.name));
+    m_playerModeBox->setGeometry(toPixels(kRestrictive.rect));
+    m_playerModeBox->setChecked(m_host.context().file().restrictiveMode == 1);
+
+    QLabel* caption = addLabel(kPasswordCaption);
+    DrawRaisedFrame(caption);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QString::fromLatin1(kPassword.name));
+    m_password->setAccessibleName(QString::fromLatin1(kPasswordCaption.text));
+    m_password->setGeometry(toPixels(kPassword.rect));
+    showAsterisks(m_password);
+    m_password->setMaxLength(kStorableTextMaxLength);
+    DrawSunkenFrame(m_password);
+
+    for (const layout::Line& line : kLines) addLine(line);
+    connect(addButton(kAccept), &QPushButton::clicked, this, &AdminWindow::accept);
+    connect(addButton(kCancel), &QPushButton::clicked, this, &AdminWindow::cancelRequested);
+    connect(addButton(kExit), &QPushButton::clicked, this, &AdminWindow::exitProgram);
+    connect(addButton(kReports), &QPushButton::clicked, this, &AdminWindow::openReports);
+    place();
+}
+
+void AdminWindow::buildGrid() {
+    using namespace layout::admin;
+    m_grid = new QTableWidget(kGridRows - 1, kGridColumns, this);
+    m_grid->setObjectName(QString::fromLatin1(kGrid.name));
+    m_grid->setAccessibleName(QStringLiteral("Players"));
+    m_grid->setGeometry(toPixels(kGrid.rect));
+    m_grid->setFont(monoFont(kGridPoints));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->verticalHeader()->hide();
+    // Rows as high as the text needs, so the grid shows several positions at once.
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_grid->font()).height() + 4);
+    m_grid->horizontalHeader()->setSectionsClickable(false);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    QStringList headers;
+    for (const char* h : kGridHeaders) headers << QString::fromLatin1(h);
+    m_grid->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < kGridColumns; ++c)
+        m_grid->setColumnWidth(c, twipsToPixels(kGridColumnWidthsTwips[std::size_t(c)]));
+
+    const QBrush fixed(fromBgr(bgr::kLightGrey));
+    for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p) {
+        // The position column is fixed, like the heading row: shown, never selected.
+        auto* number = new QTableWidgetItem;
+        number->setFlags(Qt::ItemIsEnabled);
+        number->setBackground(fixed);
+        m_grid->setItem(p - 1, 0, number);
+        for (int c = 1; c < kGridColumns; ++c) m_grid->setItem(p - 1, c, new QTableWidgetItem);
+        refreshRow(p);
+    }
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        for (int c = 0; c < kGridColumns; ++c)
+            m_grid->item(r, c)->setTextAlignment(Qt::AlignCenter);
+    selectCell(1, 1);
+    DrawSunkenFrame(m_grid);
+
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+        follow(doubleClickCell(m_host.context(), r + 1, c, m_host.dialogs()));
+    });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int c) { follow(doubleClickCell(m_host.context(), 0, c, m_host.dialogs())); });
+}
+
+int AdminWindow::selectedRow() const { return m_grid->currentRow() + 1; }
+int AdminWindow::selectedColumn() const { return m_grid->currentColumn(); }
+
+void AdminWindow::selectCell(int row, int column) {
+    if (row >= 1) m_grid->setCurrentCell(row - 1, column);
+}
+
+QString AdminWindow::cellText(int row, int column) const {
+    if (row == 0) {
+        const QTableWidgetItem* h = m_grid->horizontalHeaderItem(column);
+        return h ? h->text() : QString();
+    }
+    const QTableWidgetItem* item = m_grid->item(row - 1, column);
+    return item ? item->text() : QString();
+}
+
+void AdminWindow::refreshRow(int position) {
+    const PlayerTable& players = m_host.context().players();
+    for (int c = 0; c < kGridColumns; ++c)
+        if (QTableWidgetItem* item = m_grid->item(position - 1, c))
+            item->setText(gridCellText(players, position, c));
+}
+
+void AdminWindow::follow(const GridCommand& command) {
+    if (command.selectColumn >= 0) selectCell(command.position, command.selectColumn);
+    switch (command.action) {
+        case GridAction::OpenAdd:
+        case GridAction::OpenModify:
+            openNewUser();
+            break;
+        case GridAction::Deleted:
+            refreshRow(command.position);
+            break;
+        case GridAction::Nothing:
+        case GridAction::Refused:
+            break;
+    }
+}
+
+void AdminWindow::openNewUser() {
+    // A child window: closing the administration window closes it too, which counts as its
+    // Cancel and takes back a code drawn for it.
+    auto* form = new NewUserWindow(m_host, this);
+    connect(form, &NewUserWindow::positionChanged, this, &AdminWindow::refreshRow);
+    form->show();
+}
+
+void AdminWindow::accept() {
+    const AcceptResult result = acceptAdministration(
+        m_host.context(), m_password->text(), m_playerModeBox->isChecked(), m_host.dialogs());
+    if (!result.accepted) return;
+    if (!result.bankDisplay.isEmpty()) m_host.setBankDisplay(result.bankDisplay);
+    m_host.ApplyRestrictiveMode();
+    finish();
+    m_host.RepaintMachine();
+}
+
+void AdminWindow::print() {
+    printPlayerList(m_host.context(), m_host.clock(), m_host.printer(ReportKind::PlayerList),
+                    m_host.dialogs());
+}
+
+ReportsWindow* AdminWindow::reportsWindow() const { return m_reports; }
+
+void AdminWindow::openReports() {
+    if (m_reports) {
+        m_reports->raise();
+        m_reports->activateWindow();
+        return;
+    }
+    // A child window, like the add/modify window: it closes with the administration.
+    m_reports = new ReportsWindow(m_host, this);
+    m_reports->setPosition(selectedRow());
+    m_reports->show();
+}
+
+void AdminWindow::exitProgram() {
+    if (!confirmExitProgram(m_host.dialogs())) return;
+    finish();
+    m_host.ExitProgram();
+}
+
+void AdminWindow::cancelRequested() { finish(); }
+
+}  // namespace zorbix

@@ -1,0 +1,52 @@
+#pragma once
+// `SysAdmin`: the grid of the 100 player positions with Add, Delete, Modify and Print, the
+// player-mode switch, the new password, and the three ways out: Accept, Cancel and
+// Exit Program; and beyond the design, the reports from the journal.
+
+#include <QPointer>
+
+#include "player_mode/admin_grid.h"
+#include "ui/player_windows/player_window.h"
+
+class QCheckBox;
+class QTableWidget;
+
+namespace zorbix {
+
+class NewUserWindow;
+class PlayerHost;
+class ReportsWindow;
+
+class AdminWindow : public PlayerWindow {
+    Q_OBJECT
+public:
+    AdminWindow(PlayerHost& host, QWidget* parent = nullptr);
+
+    // The grid's rows and columns as the design counts them: row 0 is the heading row (the
+    // table's header), rows 1..100 the positions; column 0 the position number.
+    int selectedRow() const;
+    int selectedColumn() const;
+    void selectCell(int row, int column);
+    QString cellText(int row, int column) const;
+    // The reports window, while open.
+    ReportsWindow* reportsWindow() const;
+
+private:
+    void buildGrid();
+    void refreshRow(int position);
+    void follow(const GridCommand& command);
+    void openNewUser();
+    void accept();
+    void print();
+    void openReports();
+    void exitProgram();
+    void cancelRequested() override;
+
+    PlayerHost& m_host;
+    QTableWidget* m_grid = nullptr;
+    QCheckBox* m_playerModeBox = nullptr;
+    QLineEdit* m_password = nullptr;
+    QPointer<ReportsWindow> m_reports;
+};
+
+}  // namespace zorbix

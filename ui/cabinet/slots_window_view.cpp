@@ -221,10 +221,13 @@ void SlotsWindow::setBusyCursor(bool busy) {
     const Qt::CursorShape lever = busy ? Qt::WaitCursor : Qt::PointingHandCursor;
     m_knob->setCursor(lever);
     m_leverRest->setCursor(lever);
-    if (busy) {
-        setCursor(Qt::WaitCursor);
-    } else {
-        unsetCursor();
+    // The machine's surface too: zoomed, it is shown by a view that takes its cursor from it.
+    for (QWidget* w : {static_cast<QWidget*>(this), m_client}) {
+        if (busy) {
+            w->setCursor(Qt::WaitCursor);
+        } else {
+            w->unsetCursor();
+        }
     }
 }
 

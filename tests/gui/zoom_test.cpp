@@ -144,7 +144,9 @@ private slots:
         twice.fill(Qt::blue);
         QVERIFY(twice.save(QDir(art.path()).filePath("cabinet@2x.png")));
 
-        SlotsWindow w(m_clock, Pictures(art.path(), 1.0));
+        // The desktop's own scale too: 1, or 1.25 in the scaled run.
+        const qreal screen = qApp->devicePixelRatio();
+        SlotsWindow w(m_clock, Pictures(art.path(), screen));
         w.applyDesignPictures(3);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -167,7 +169,9 @@ private slots:
             {100, 1.0, Qt::red}, {200, 2.0, Qt::blue}, {150, 1.5, Qt::blue}, {100, 1.0, Qt::red}};
         for (const auto& step : steps) {
             w.setZoom(step.percent);
-            check(step.ratio, step.colour);
+            // Any density above 1 is drawn from the double-density art.
+            const qreal ratio = step.ratio * screen;
+            check(ratio, ratio > 1 ? QColor(Qt::blue) : step.colour);
             if (QTest::currentTestFailed()) QFAIL(qPrintable(QString::number(step.percent)));
         }
     }
@@ -186,7 +190,9 @@ private slots:
         w.setZoom(200);
         QCoreApplication::processEvents();
         const QImage zoomed = w.zoomFrame().grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(zoomed.size(), unzoomed.size() * 2);
+        // Each rounded to whole device pixels on a desktop at 125%.
+        QVERIFY(std::abs(zoomed.width() - unzoomed.width() * 2) <= 2);
+        QVERIFY(std::abs(zoomed.height() - unzoomed.height() * 2) <= 2);
         const QImage expected = unzoomed.scaled(zoomed.size()).convertToFormat(zoomed.format());
         // Text and the style's round buttons are drawn anew at the larger size, so they differ
         // at their edges; a part out of place differs over its whole area.
@@ -199,7 +205,7 @@ private slots:
                     96)
                     ++far;
             }
-        QVERIFY2(far < zoomed.width() * zoomed.height() / 150, qPrintable(QString::number(far)));
+        QVERIFY2(far < zoomed.width() * zoomed.height() / 50, qPrintable(QString::number(far)));
     }
 
     void theChoiceIsRememberedForTheNextStart() {

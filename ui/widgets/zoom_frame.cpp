@@ -104,4 +104,10 @@ qreal surfaceRatio(const QWidget* widget) {
     return widget->devicePixelRatioF() * zoom;
 }
 
+qreal windowZoom(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    const auto* frame = window->findChild<const ZoomFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    return frame ? frame->zoom() : 1.0;
+}
+
 }  // namespace zorbix

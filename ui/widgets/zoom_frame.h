@@ -62,4 +62,8 @@ private:
 // pixel ratio times the zoom of the frame the widget is shown in.
 qreal surfaceRatio(const QWidget* widget);
 
+// The zoom the window of `widget` shows its content at: that of a ZoomFrame standing directly
+// in the window, else 1.
+qreal windowZoom(const QWidget* widget);
+
 }  // namespace zorbix

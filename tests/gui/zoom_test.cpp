@@ -176,6 +176,27 @@ private slots:
         }
     }
 
+    // A win's inverted windows stay inverted when the zoom changes under them.
+    void theInvertedWindowsStayInvertedAtTheNewZoom() {
+        QTemporaryDir art;
+        writeSheets(art.path(), true);
+        SlotsWindow w(m_clock, Pictures(art.path(), 1.0));
+        w.applyDesignPictures(4);
+        w.invertWindow(5);
+        auto* five = static_cast<PictureBox*>(part(w, "Picture1(5)"));
+        auto* six = static_cast<PictureBox*>(part(w, "Picture1(6)"));
+        const QRgb plain = stripColour(4).rgb();
+        const QRgb inverted = plain ^ 0x00ffffff;
+        for (int percent : {200, 150, 100}) {
+            w.setZoom(percent);
+            QCOMPARE(five->surface().pixel(3, 3), inverted);
+            QCOMPARE(six->surface().pixel(3, 3), plain);
+        }
+        w.repaintStrips();
+        w.setZoom(200);
+        QCOMPARE(five->surface().pixel(3, 3), plain);
+    }
+
     // A zoomed window drawn is its 100% self drawn bigger, mid-spin strips included: every
     // part, and the strips where their motion put them, land at the factor times their place.
     void theZoomedPictureIsTheUnzoomedOneScaled() {

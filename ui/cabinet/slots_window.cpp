@@ -511,7 +511,11 @@ void SlotsWindow::zoomPictures(qreal zoom) {
     if (shown) showMachinePictures();
     m_buyPanel->copyPicture(m_pictures.image("buy_cashin"));
     m_buyPanel->repaintBox();
+    // The winning windows stay inverted at the new density.
+    const std::array<bool, 9> inverted = m_inverted;
     applyDesignPictures(m_design);
+    for (int w = 1; w <= 9; ++w)
+        if (inverted[std::size_t(w - 1)]) invertWindow(w);
 }
 
 void SlotsWindow::closeEvent(QCloseEvent* event) {

@@ -213,6 +213,7 @@ private:
     QWidget* m_client = nullptr;  // the machine's own surface, at its layout size
     QLabel* m_cabinet = nullptr;
     std::array<PictureBox*, 9> m_strips{};
+    std::array<bool, 9> m_inverted{};  // the windows inverted since the strips last repainted
     std::array<QLabel*, 8> m_markers{};
     std::array<QLabel*, 11> m_payLabels{};
     PictureBox* m_payTable = nullptr;

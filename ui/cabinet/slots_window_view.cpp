@@ -99,11 +99,13 @@ int SlotsWindow::stripTop(int window) const {
 }
 
 void SlotsWindow::repaintStrips() {
+    m_inverted.fill(false);
     for (PictureBox* strip : m_strips) strip->repaintBox();
 }
 
 void SlotsWindow::invertWindow(int window) {
     if (!validWindow(window)) return;
+    m_inverted[std::size_t(window - 1)] = true;
     m_strips[std::size_t(window - 1)]->invertRect(QRect(0, 0, L::kInvertWidth, L::kInvertHeight));
 }
 

@@ -1,8 +1,6 @@
 // zorbix-slots: the command line, the data folder and the game window with its controller.
 
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -31,16 +29,6 @@
 using namespace zorbix;
 
 namespace {
-
-// The window manager takes the window's icon as bitmaps; the scalable one is for the desktop's
-// launchers, which find it installed under the desktop file's name.
-QIcon gameIcon(const QString& assets) {
-    QIcon icon;
-    const QDir icons(iconsDir(assets));
-    for (int size : {48, 128, 256})
-        icon.addFile(icons.filePath(QStringLiteral("zorbix-slots-%1.png").arg(size)));
-    return icon;
-}
 
 void nameTheApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("zorbix-slots"));

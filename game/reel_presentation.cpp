@@ -32,11 +32,16 @@ void ReelPresentation::attach() {
     m_machine.addSpinObserver(*this);
     connect(m_window.menu().reducedMotionMenu, &QAction::triggered, this,
             &ReelPresentation::ReducedMotionMenu);
+    for (std::size_t i = 0; i < kZoomChoices.size(); ++i)
+        connect(m_window.menu().zoomMenu[i], &QAction::triggered, this, [this, i] { ZoomMenu(i); });
 }
 
 void ReelPresentation::restore() {
     m_window.menu().reducedMotionMenu->setChecked(m_config.reducedMotion);
     m_window.setReducedMotion(m_config.reducedMotion);
+    for (std::size_t i = 0; i < kZoomChoices.size(); ++i)
+        if (kZoomChoices[i] == m_config.zoomPercent) m_window.menu().zoomMenu[i]->setChecked(true);
+    m_window.setZoom(m_config.zoomPercent);
 }
 
 WinDisplay ReelPresentation::describe(const SpinOutcome& spin, const BetLevel& level,
@@ -111,13 +116,24 @@ void ReelPresentation::ReducedMotionMenu() {
     const bool on = m_window.menu().reducedMotionMenu->isChecked();
     m_window.setReducedMotion(on);
     m_config.reducedMotion = on;
+    saveDisplayChoice(QStringLiteral("Reduced Motion"));
+}
+
+void ReelPresentation::ZoomMenu(std::size_t index) {
+    if (index >= kZoomChoices.size()) return;
+    m_window.setZoom(kZoomChoices[index]);
+    m_config.zoomPercent = kZoomChoices[index];
+    saveDisplayChoice(QStringLiteral("Zoom"));
+}
+
+void ReelPresentation::saveDisplayChoice(const QString& choice) {
     // Only the [Display] lines change; a file that could not be read is left as it is.
     const Status status = saveDisplay(m_dataDir, m_config);
     if (status.ok()) return;
     m_dialogs.beep();
     m_dialogs.message(QString::fromLatin1(product::kTitle),
                       status.error + QStringLiteral("\n\r\n\r") +
-                          QStringLiteral("Reduced Motion stays as chosen until the game ends."),
+                          QStringLiteral("%1 stays as chosen until the game ends.").arg(choice),
                       MessageIcon::Exclamation, MessageButtons::Ok);
     m_window.RepaintMachine();
 }

@@ -2,7 +2,8 @@
 // What the window shows of each spin's win besides the game's own texts: told of the spin's
 // outcome at the pull (which lines paid, how much, whether the jackpot fell), it hands the
 // window the lines and amounts when the windows invert and the celebration once the spin has
-// settled. It also keeps the Reduced Motion switch, remembered in zorbix.conf.
+// settled. It also keeps the display choices, Reduced Motion and Zoom, remembered in
+// zorbix.conf.
 //
 // Nothing here changes the machine: it only reads it.
 
@@ -28,9 +29,9 @@ public:
                      GameConfig& config, QObject* parent = nullptr);
     ~ReelPresentation() override;
 
-    // Connects the Reduced Motion item and starts following the machine's spins.
+    // Connects the Reduced Motion and Zoom items and starts following the machine's spins.
     void attach();
-    // The switch as start-up read it from zorbix.conf.
+    // The display choices as start-up read them from zorbix.conf.
     void restore();
     // Each tick the machine has just run.
     void ticked();
@@ -48,11 +49,16 @@ public:
 
     // Options > Reduced Motion; Qt has already toggled the check mark.
     void ReducedMotionMenu();
+    // Options > Zoom > the item of kZoomChoices[index].
+    void ZoomMenu(std::size_t index);
 
     // The win of a spin pulled at `level`, as the window shows it.
     static WinDisplay describe(const SpinOutcome& spin, const BetLevel& level, bool onlyRealWins);
 
 private:
+    // Saves the [Display] choices; a failure is told, the choice staying until the game ends.
+    void saveDisplayChoice(const QString& choice);
+
     SlotMachine& m_machine;
     SlotsWindow& m_window;
     Dialogs& m_dialogs;

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "layout/zoom.h"
 #include "product/product.h"
 #include "session/limit_entry.h"
 #include "settings/file_guards.h"
@@ -22,6 +23,8 @@ constexpr char kVolumeName[] = "MasterVolume";
 constexpr char kFairPlaySection[] = "FairPlay";
 constexpr char kDisplaySection[] = "Display";
 constexpr char kReducedMotionName[] = "ReducedMotion";
+constexpr char kZoomName[] = "Zoom";
+constexpr char kZoomFitText[] = "Fit";
 constexpr char kAttemptsSection[] = "FailedAttempts";
 constexpr char kAdminAttemptsName[] = "AdminPassword";
 constexpr char kCodeAttemptsName[] = "AccessCode";
@@ -201,11 +204,27 @@ QByteArray fairPlaySection(const FairPlayOptions& o) {
     return text;
 }
 
+QByteArray zoomText(int percent) {
+    return percent == kZoomToFit ? QByteArray(kZoomFitText) : QByteArray::number(percent);
+}
+
+int readZoom(QByteArrayView bytes) {
+    const QString v = valueIn(bytes, kZoomName, kDisplaySection).value_or(QString()).trimmed();
+    if (v.compare(QLatin1String(kZoomFitText), Qt::CaseInsensitive) == 0) return kZoomToFit;
+    bool isNumber = false;
+    const int percent = v.toInt(&isNumber);
+    // 0 is Fit's own value inside the program, not a zoom anyone writes as a number.
+    return isNumber && percent != kZoomToFit && isZoomChoice(percent) ? percent : 100;
+}
+
 QByteArray displaySection(const GameConfig& config) {
     QByteArray text;
     text += QByteArray("[") + kDisplaySection + "]\n";
     text += "; ReducedMotion=true draws the reels and wins without blur, bounce or blinking.\n";
     text += QByteArray(kReducedMotionName) + '=' + boolText(config.reducedMotion) + '\n';
+    text += "; Zoom is the cabinet's size: 100, 150 or 200 percent, or Fit to fill a maximised\n";
+    text += "; window.\n";
+    text += QByteArray(kZoomName) + '=' + zoomText(config.zoomPercent) + '\n';
     return text;
 }
 
@@ -350,6 +369,7 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     config.masterVolume = readMasterVolume(bytes);
     config.fairPlay = readFairPlay(bytes);
     config.reducedMotion = flag(bytes, kReducedMotionName, false, kDisplaySection);
+    config.zoomPercent = readZoom(bytes);
     config.adminPasswordFailures = readAttempts(bytes, kAdminAttemptsName);
     config.accessCodeFailures = readAttempts(bytes, kCodeAttemptsName);
     out = config;

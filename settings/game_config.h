@@ -15,6 +15,8 @@
 //                          CelebrateOnlyRealWins
 //   [Display]
 //   ReducedMotion          true: the reels and wins are drawn without blur, bounce or blinking
+//   Zoom                   the cabinet's size: 100, 150 or 200 (percent) or Fit (a maximised
+//                          window filled); anything else reads as 100
 //   [FailedAttempts]       wrong administration passwords and Buy access codes in a row and
 //                          the time of the last one, so the wait they impose outlasts a restart
 //
@@ -62,6 +64,8 @@ struct GameConfig {
     // A value that is not one of the choices reads as its default.
     FairPlayOptions fairPlay;
     bool reducedMotion = false;
+    // Options > Zoom: one of kZoomChoices (layout/zoom.h).
+    int zoomPercent = 100;
     FailedAttempts adminPasswordFailures;
     FailedAttempts accessCodeFailures;
 

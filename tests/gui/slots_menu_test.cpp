@@ -181,6 +181,11 @@ private slots:
             ">AutoSpinLimitsMenu|Auto-Spin Limits...",
             ">RealWinsMenu|Celebrate only real wins|c",
             ">ReducedMotionMenu|Reduced Motion|c",
+            ">ZoomMenu|Zoom",
+            ">>ZoomMenu(1)|100%|cx",
+            ">>ZoomMenu(2)|150%|c",
+            ">>ZoomMenu(3)|200%|c",
+            ">>ZoomMenu(4)|Fit to Screen|cd",
             "HelpMenu|Help",
             ">AboutMenu|About",
             ">-",
@@ -325,6 +330,7 @@ private slots:
         addArray(m.wheelChangeMenu, "WheelChangeMenu");
         addArray(m.volumeSteps, "VolumeSteps");
         addArray(m.realityCheckMenu, "RealityCheckMenu");
+        addArray(m.zoomMenu, "ZoomMenu");
 
         QSet<QAction*> handedBack;
         for (const auto& [action, name] : items) {

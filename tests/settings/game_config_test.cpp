@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "file_mode_support.h"
+#include "layout/zoom.h"
 #include "settings/admin_passwords.h"
 #include "test_master_password.h"
 #include "test_support.h"
@@ -456,6 +457,47 @@ TEST_F(GameConfigFile, ReducedMotionIsKeptAndOffWithoutTheKey) {
     back.reducedMotion = true;
     ASSERT_TRUE(loadGameConfig(dir(), back).ok());
     EXPECT_FALSE(back.reducedMotion);
+}
+
+// Zoom is one of the menu's choices; whatever else an edit leaves there reads as 100%, so a
+// typing slip never opens the machine at a size it cannot be used at.
+TEST_F(GameConfigFile, ZoomReadsAsOneOfItsChoices) {
+    const struct {
+        const char* line;
+        int percent;
+    } cases[] = {
+        {"Zoom=100", 100},  {"Zoom=150", 150},  {"Zoom=200", 200}, {"Zoom=Fit", 0},
+        {"Zoom= fit ", 0},  {"Zoom=150 ", 150}, {"Zoom=0", 100},   {"Zoom=175", 100},
+        {"Zoom=-150", 100}, {"Zoom=1.5", 100},  {"Zoom=big", 100}, {"Zoom=", 100},
+        {"Other=150", 100},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(test::writeBytes(file(), QByteArray("[Administration]\nMasterPasswordHash=\n"
+                                                        "[Display]\n") +
+                                                 c.line + '\n'));
+        GameConfig back;
+        back.zoomPercent = 150;
+        ASSERT_TRUE(loadGameConfig(dir(), back).ok()) << c.line;
+        EXPECT_EQ(back.zoomPercent, c.percent) << c.line;
+    }
+}
+
+TEST_F(GameConfigFile, ZoomIsSavedWithTheDisplaySection) {
+    GameConfig c;
+    ASSERT_TRUE(saveGameConfig(dir(), c).ok());
+    EXPECT_EQ(QSettings(file(), QSettings::IniFormat).value("Display/Zoom").toString(),
+              QStringLiteral("100"));
+    c.reducedMotion = true;
+    for (int percent : {200, kZoomToFit, 150}) {
+        c.zoomPercent = percent;
+        ASSERT_TRUE(saveDisplay(dir(), c).ok());
+        GameConfig back;
+        ASSERT_TRUE(loadGameConfig(dir(), back).ok());
+        EXPECT_EQ(back, c) << percent;
+    }
+    c.zoomPercent = kZoomToFit;
+    ASSERT_TRUE(saveDisplay(dir(), c).ok());
+    EXPECT_TRUE(test::readBytes(file()).contains("\nZoom=Fit\n"));
 }
 
 // Reduced Motion rewrites its [Display] section the way the fair-play choices rewrite theirs:

@@ -23,6 +23,9 @@ public:
     QPixmap pixmap(const QString& name) const { return QPixmap::fromImage(image(name)); }
 
     qreal devicePixelRatio() const { return m_ratio; }
+    // The same folder for the cabinet shown at `zoom`: the pictures come at the zoomed density,
+    // so that drawn through the zoom they stand 1:1 on the screen's pixels.
+    Pictures zoomed(qreal zoom) const { return Pictures(m_folder, m_ratio * zoom); }
     // The logical (1x) size the design gives each picture.
     static QSize designSize(const QString& name);
 

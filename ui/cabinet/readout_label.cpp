@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/widgets/zoom_frame.h"
+
 namespace zorbix {
 
 ReadoutLabel::Look ReadoutLabel::look() const {
     return Look{size(),
-                devicePixelRatioF(),
+                surfaceRatio(this),
                 isEnabled(),
                 palette().cacheKey(),
                 int(palette().currentColorGroup()),

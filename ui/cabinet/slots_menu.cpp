@@ -135,6 +135,17 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", C::kAutoSpinLimits);
     m.realWinsMenu = item(options, "RealWinsMenu", C::kRealWins, true);
     m.reducedMotionMenu = item(options, "ReducedMotionMenu", C::kReducedMotion, true);
+    QMenu* zoom = submenu(options, "ZoomMenu", QStringLiteral("Zoom"));
+    auto* oneZoom = new QActionGroup(zoom);
+    for (std::size_t i = 0; i < kZoomChoices.size(); ++i) {
+        const int percent = kZoomChoices[i];
+        const QString caption = percent == kZoomToFit ? QStringLiteral("Fit to Screen")
+                                                      : QStringLiteral("%1%").arg(percent);
+        m.zoomMenu[i] = item(zoom, QStringLiteral("ZoomMenu(%1)").arg(i + 1), caption, true);
+        oneZoom->addAction(m.zoomMenu[i]);
+    }
+    m.zoomMenu[0]->setChecked(true);
+    m.zoomMenu.back()->setEnabled(false);  // the window opens at its own size, not maximised
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {

@@ -12,6 +12,7 @@
 #include "engine/design_choice.h"
 #include "engine/sound.h"
 #include "engine/sound_marks.h"
+#include "layout/zoom.h"
 #include "session/reality_check.h"
 
 class QAction;
@@ -57,6 +58,9 @@ struct SlotsMenu {
     QAction* realWinsMenu = nullptr;        // Celebrate only real wins, checkable
     // Reduced Motion, checkable: no blur, overshoot, blinking or chasing lamps.
     QAction* reducedMotionMenu = nullptr;
+    // Zoom > 100%, 150%, 200%, Fit to Screen (kZoomChoices): one checked at a time, 100% at
+    // first. Fit to Screen is enabled while the window is maximised.
+    std::array<QAction*, kZoomChoices.size()> zoomMenu{};
 
     // Help
     QAction* aboutMenu = nullptr;

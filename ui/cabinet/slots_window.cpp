@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +39,7 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/plain_picture.h"
 #include "ui/widgets/twips.h"
+#include "ui/widgets/zoom_frame.h"
 
 namespace zorbix {
 
@@ -75,7 +77,7 @@ ReadoutLabel* readout(const QString& name, const TwipsRect& place, qreal points,
 }  // namespace
 
 SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* parent)
-    : QMainWindow(parent), m_clock(clock), m_pictures(pictures) {
+    : QMainWindow(parent), m_clock(clock), m_screenPictures(pictures), m_pictures(pictures) {
     setObjectName("Slots");
     setWindowTitle(QString::fromLatin1(product::kTitle));
     // The design has no border and no control menu. On Linux the title bar stays so the window
@@ -99,27 +101,15 @@ SlotsWindow::SlotsWindow(const Clock& clock, const Pictures& pictures, QWidget* 
     m_client = client;
     // The machine keeps its size and stands in the middle when player mode maximizes the
     // window; at its own size the frame is exactly the machine.
-    auto* frame = new QWidget(this);
-    frame->setObjectName("SlotsFrame");
-    auto* centring = new QGridLayout(frame);
-    centring->setContentsMargins(0, 0, 0, 0);
-    centring->addWidget(client, 0, 0, Qt::AlignCenter);
-    setCentralWidget(frame);
+    m_zoomFrame = new ZoomFrame(client, this);
+    m_zoomFrame->setObjectName("SlotsFrame");
+    setCentralWidget(m_zoomFrame);
+    connect(m_zoomFrame, &ZoomFrame::zoomChanged, this, &SlotsWindow::zoomPictures);
 
     // Decoding the machine's pictures is most of the window's start-up: they decode on a thread
     // of their own while the widgets are built and the start-up goes on, and go up when the
     // window first shows.
-    m_machinePictures = std::async(std::launch::async, [pictures = m_pictures] {
-        useEveryCore();
-        MachinePictures p;
-        p.leverRest = pictures.image(QStringLiteral("lever_rest"));
-        p.leverDown = pictures.image(QStringLiteral("lever_pulled"));
-        p.knob = pictures.image(QStringLiteral("knob"));
-        p.markerRight = pictures.image(QStringLiteral("marker_right"));
-        p.markerDown = pictures.image(QStringLiteral("marker_down"));
-        p.cabinet = pictures.image(QStringLiteral("cabinet"));
-        return p;
-    });
+    decodeMachinePictures();
     buildMachine(pictures);
     buildReadouts();
     buildBetButtons();
@@ -437,22 +427,95 @@ void SlotsWindow::pressPanelFromKeyboard(PanelButton button) {
 
 void SlotsWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) RepaintMachine();
+    // Fit to Screen follows the window in and out of its maximised state.
+    if (event->type() == QEvent::WindowStateChange && m_menu.zoomMenu.back()) applyZoom();
     QMainWindow::changeEvent(event);
 }
 
+void SlotsWindow::decodeMachinePictures() {
+    m_machinePictures = std::async(std::launch::async, [pictures = m_pictures] {
+        useEveryCore();
+        MachinePictures p;
+        p.leverRest = pictures.image(QStringLiteral("lever_rest"));
+        p.leverDown = pictures.image(QStringLiteral("lever_pulled"));
+        p.knob = pictures.image(QStringLiteral("knob"));
+        p.markerRight = pictures.image(QStringLiteral("marker_right"));
+        p.markerDown = pictures.image(QStringLiteral("marker_down"));
+        p.cabinet = pictures.image(QStringLiteral("cabinet"));
+        return p;
+    });
+}
+
+void SlotsWindow::showMachinePictures() {
+    if (!m_machinePictures.valid()) return;
+    const MachinePictures p = m_machinePictures.get();
+    m_cabinet->setPixmap(QPixmap::fromImage(p.cabinet));
+    m_leverRest->setPixmap(QPixmap::fromImage(p.leverRest));
+    m_leverDown->setPixmap(QPixmap::fromImage(p.leverDown));
+    m_knob->setPixmap(QPixmap::fromImage(p.knob));
+    const QPixmap right = QPixmap::fromImage(p.markerRight);
+    const QPixmap down = QPixmap::fromImage(p.markerDown);
+    for (std::size_t i = 0; i < m_markers.size(); ++i)
+        m_markers[i]->setPixmap(L::kMarkers[i].down ? down : right);
+}
+
 void SlotsWindow::showEvent(QShowEvent* event) {
-    if (m_machinePictures.valid()) {
-        const MachinePictures p = m_machinePictures.get();
-        m_cabinet->setPixmap(QPixmap::fromImage(p.cabinet));
-        m_leverRest->setPixmap(QPixmap::fromImage(p.leverRest));
-        m_leverDown->setPixmap(QPixmap::fromImage(p.leverDown));
-        m_knob->setPixmap(QPixmap::fromImage(p.knob));
-        const QPixmap right = QPixmap::fromImage(p.markerRight);
-        const QPixmap down = QPixmap::fromImage(p.markerDown);
-        for (std::size_t i = 0; i < m_markers.size(); ++i)
-            m_markers[i]->setPixmap(L::kMarkers[i].down ? down : right);
-    }
+    showMachinePictures();
     QMainWindow::showEvent(event);
+}
+
+void SlotsWindow::setZoom(int percent) {
+    if (!isZoomChoice(percent)) percent = 100;
+    m_zoomChoice = percent;
+    applyZoom();
+}
+
+qreal SlotsWindow::zoom() const { return m_zoomFrame->zoom(); }
+
+void SlotsWindow::applyZoom() {
+    const bool maximised = windowState().testFlag(Qt::WindowMaximized);
+    m_menu.zoomMenu.back()->setEnabled(maximised);
+    const QRect before = geometry();
+    if (m_zoomChoice == kZoomToFit) {
+        m_zoomFrame->setZoom(maximised ? ZoomFrame::kFit : 1.0);
+    } else {
+        m_zoomFrame->setZoom(m_zoomChoice / 100.0);
+    }
+    if (maximised || windowState().testFlag(Qt::WindowFullScreen)) return;
+    // Grown or shrunk round the same centre, kept on its screen. The layouts learn of the new
+    // size only at their next request, which a window not yet shown has not had.
+    m_zoomFrame->layout()->invalidate();
+    layout()->invalidate();
+    adjustSize();
+    QRect placed(QPoint(), size());
+    placed.moveCenter(before.center());
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), area.left(),
+                                   std::max(area.left(), area.right() + 1 - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), area.top(),
+                                  std::max(area.top(), area.bottom() + 1 - placed.height())));
+    }
+    move(placed.topLeft());
+}
+
+void SlotsWindow::zoomPictures(qreal zoom) {
+    m_pictures = m_screenPictures.zoomed(zoom);
+    // Whatever was decoding at the old density is waited for and dropped.
+    const bool shown = !m_machinePictures.valid();
+    if (m_machinePictures.valid()) m_machinePictures.get();
+    if (m_preparedBlocks.valid()) m_preparedBlocks.get();
+    m_stripSheet = {};
+    m_payTableSheet = {};
+    decodeMachinePictures();
+    if (shown) showMachinePictures();
+    m_buyPanel->copyPicture(m_pictures.image("buy_cashin"));
+    m_buyPanel->repaintBox();
+    // The winning windows stay inverted at the new density.
+    const std::array<bool, 9> inverted = m_inverted;
+    applyDesignPictures(m_design);
+    for (int w = 1; w <= 9; ++w)
+        if (inverted[std::size_t(w - 1)]) invertWindow(w);
 }
 
 void SlotsWindow::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,7 @@ class ReadoutLabel;
 class ReelAnimator;
 class ShownTogether;
 class WinShow;
+class ZoomFrame;
 
 class SlotsWindow : public QMainWindow {
     Q_OBJECT
@@ -117,6 +118,15 @@ public:
     // windows no longer describe it. Every such change waits for a running spin to settle.
     void clearWinShow();
 
+    // The cabinet's zoom in percent (kZoomChoices): 100 is its own size; kZoomToFit fills the
+    // room of a maximised window and shows the cabinet at its own size otherwise. The menu bar
+    // keeps its size; a window that is not maximised takes the zoomed size round its centre.
+    void setZoom(int percent);
+    int zoomChoice() const { return m_zoomChoice; }
+    // The factor in effect, and the frame that shows the cabinet at it.
+    qreal zoom() const;
+    ZoomFrame& zoomFrame() const { return *m_zoomFrame; }
+
     // The menu items. Check marks, enabled and visible states are the game's switches; Qt
     // toggles a checkable item itself before `triggered`.
     const SlotsMenu& menu() const { return m_menu; }
@@ -167,6 +177,12 @@ private:
     void buildKeys();
     void buildWinShow();
     void pullFromKnob();
+    // The zoom the frame shows: the choice, with Fit standing for 1 unless maximised.
+    void applyZoom();
+    // The machine's pictures at the density of the zoom in effect, on screen once shown.
+    void zoomPictures(qreal zoom);
+    void decodeMachinePictures();
+    void showMachinePictures();
     struct Sheet;
     QImage designBlock(const Sheet& sheet, int design) const;
     // B and C: the panel's buttons as a click on them would press and release them.
@@ -179,7 +195,10 @@ private:
     const Clock& m_clock;
     int m_design = 1;                      // the design on show, for the names of its symbols
     std::array<int, 9> m_windowSymbols{};  // the position each window shows, 0 while turning
-    const Pictures m_pictures;
+    const Pictures m_screenPictures;       // at the screen's density
+    Pictures m_pictures;                   // the same at the zoom in effect
+    int m_zoomChoice = 100;
+    ZoomFrame* m_zoomFrame = nullptr;
     struct MachinePictures {
         QImage cabinet, leverRest, leverDown, knob, markerRight, markerDown;
     };
@@ -194,6 +213,7 @@ private:
     QWidget* m_client = nullptr;  // the machine's own surface, at its layout size
     QLabel* m_cabinet = nullptr;
     std::array<PictureBox*, 9> m_strips{};
+    std::array<bool, 9> m_inverted{};  // the windows inverted since the strips last repainted
     std::array<QLabel*, 8> m_markers{};
     std::array<QLabel*, 11> m_payLabels{};
     PictureBox* m_payTable = nullptr;

@@ -99,11 +99,13 @@ int SlotsWindow::stripTop(int window) const {
 }
 
 void SlotsWindow::repaintStrips() {
+    m_inverted.fill(false);
     for (PictureBox* strip : m_strips) strip->repaintBox();
 }
 
 void SlotsWindow::invertWindow(int window) {
     if (!validWindow(window)) return;
+    m_inverted[std::size_t(window - 1)] = true;
     m_strips[std::size_t(window - 1)]->invertRect(QRect(0, 0, L::kInvertWidth, L::kInvertHeight));
 }
 
@@ -221,10 +223,13 @@ void SlotsWindow::setBusyCursor(bool busy) {
     const Qt::CursorShape lever = busy ? Qt::WaitCursor : Qt::PointingHandCursor;
     m_knob->setCursor(lever);
     m_leverRest->setCursor(lever);
-    if (busy) {
-        setCursor(Qt::WaitCursor);
-    } else {
-        unsetCursor();
+    // The machine's surface too: zoomed, it is shown by a view that takes its cursor from it.
+    for (QWidget* w : {static_cast<QWidget*>(this), m_client}) {
+        if (busy) {
+            w->setCursor(Qt::WaitCursor);
+        } else {
+            w->unsetCursor();
+        }
     }
 }
 

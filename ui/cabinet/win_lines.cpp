@@ -8,6 +8,7 @@
 #include "layout/slots_layout.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/twips.h"
+#include "ui/widgets/zoom_frame.h"
 
 namespace zorbix {
 
@@ -84,14 +85,14 @@ QImage WinLines::markOf(int line) const {
 void WinLines::prepare(const QList<int>& lines) {
     for (bool lit : {false, true}) {
         Prepared& slot = m_prepared[lit ? 1 : 0];
-        const qreal ratio = devicePixelRatioF();
+        const qreal ratio = surfaceRatio(this);
         if (slot.lines == lines && slot.ratio == ratio && !slot.picture.isNull()) continue;
         slot = Prepared{lines, lit, ratio, drawn(lines, lit)};
     }
 }
 
 QImage WinLines::drawn(const QList<int>& lines, bool lit) const {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = surfaceRatio(this);
     if (ratio != std::floor(ratio) || size().isEmpty()) return QImage();
     QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
@@ -104,7 +105,7 @@ QImage WinLines::drawn(const QList<int>& lines, bool lit) const {
 void WinLines::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const Prepared& ahead = m_prepared[m_lit ? 1 : 0];
-    if (!ahead.picture.isNull() && ahead.lines == m_lines && ahead.ratio == devicePixelRatioF()) {
+    if (!ahead.picture.isNull() && ahead.lines == m_lines && ahead.ratio == surfaceRatio(this)) {
         p.drawImage(QPoint(0, 0), ahead.picture);
         return;
     }

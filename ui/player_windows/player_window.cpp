@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/platform/frames.h"
 #include "ui/platform/title_width.h"
@@ -12,6 +16,7 @@
 #include "ui/widgets/colors.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/mnemonics.h"
+#include "ui/widgets/zoom_frame.h"
 
 namespace zorbix {
 
@@ -124,8 +129,42 @@ std::array<QLabel*, 4> PlayerWindow::addSummaryFields(int captionTop, int valueT
 void PlayerWindow::place() {
     addButtonMnemonics(this);
     fitTitle(this);
+    qreal zoom = parentWidget() ? windowZoom(parentWidget()) : 1.0;
+    // Fitted to a large screen, the cabinet's zoom can be more than the window's screen holds.
+    if (const QScreen* shownOn = screen()) {
+        const QSize room = shownOn->availableGeometry().size();
+        zoom = std::min({zoom, qreal(room.width()) / width(), qreal(room.height()) / height()});
+    }
+    if (zoom > 1.0) showZoomed(zoom);
     CenterWindow(this);
     SetTopmost(this, kTopmost);
+}
+
+void PlayerWindow::showZoomed(qreal zoom) {
+    auto* surface = new QWidget;
+    surface->setObjectName(objectName() + QStringLiteral("Surface"));
+    surface->setFixedSize(size());
+    surface->setPalette(palette());
+    surface->setAutoFillBackground(true);
+    QWidget* focused = focusWidget();
+    // The windows it owns (a form it opened) stay windows of their own.
+    const QObjectList placed = children();
+    for (QObject* child : placed) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow()) continue;
+        const bool shown = !widget->isHidden();
+        const QRect at = widget->geometry();
+        widget->setParent(surface);
+        widget->setGeometry(at);
+        widget->setVisible(shown);
+    }
+    auto* frame = new ZoomFrame(surface, this);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(frame);
+    setFixedSize(int(std::ceil(width() * zoom)), int(std::ceil(height() * zoom)));
+    frame->setZoom(zoom);
+    if (focused) focused->setFocus();
 }
 
 void PlayerWindow::finish() {

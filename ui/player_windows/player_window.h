@@ -34,7 +34,8 @@ protected:
     // returns the value labels (name, bank, debt, limit) for showSummary.
     std::array<QLabel*, 4> addSummaryFields(int captionTop, int valueTop);
 
-    // Centres the window and makes it topmost: the last step of every window's load.
+    // Centres the window and makes it topmost: the last step of every window's load. A window
+    // opened over a zoomed cabinet (or another zoomed window) is shown at the same zoom.
     void place();
     // Closes the window for good (a plain close() would run the Cancel path).
     void finish();
@@ -45,6 +46,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Moves the widgets placed so far onto a surface of the window's own size and shows it
+    // through a ZoomFrame at `zoom`; the window grows to match.
+    void showZoomed(qreal zoom);
+
     bool m_finishing = false;
     bool m_inOutsideClose = false;
 };

@@ -22,4 +22,17 @@ QString picturesDir(const QString& assets) { return QDir(assets).filePath("pictu
 QString iconsDir(const QString& assets) { return QDir(assets).filePath("icons"); }
 QString soundsDir(const QString& assets) { return QDir(assets).filePath("sounds"); }
 
+// The window manager takes the window's icon as bitmaps; the scalable one is for the desktop's
+// launchers, which find it installed under the desktop file's name.
+QIcon gameIcon(const QString& assets) {
+    QIcon icon;
+    const QDir icons(iconsDir(assets));
+    for (int size : {48, 128, 256}) {
+        const QString file = icons.filePath(QStringLiteral("zorbix-slots-%1.png").arg(size));
+        if (QFileInfo(file).isFile()) icon.addFile(file);
+    }
+    if (!icon.isNull()) return icon;
+    return QIcon::fromTheme(QString::fromLatin1(product::kAppId));
+}
+
 }  // namespace zorbix

@@ -3,6 +3,7 @@
 // a folder of their own), else <exe dir>/../data in the build tree, else the installed data
 // folder (<prefix>/share/zorbix-slots unless the build chose another).
 
+#include <QIcon>
 #include <QString>
 
 namespace zorbix {
@@ -12,5 +13,10 @@ QString assetDir();
 QString picturesDir(const QString& assets);
 QString iconsDir(const QString& assets);
 QString soundsDir(const QString& assets);
+
+// The window icon: the icons folder's pictures where there is one (the build tree), else the
+// desktop theme's icon named after the AppStream id, which is where an installed game's icons
+// are (hicolor). Null when neither has one.
+QIcon gameIcon(const QString& assets);
 
 }  // namespace zorbix

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/widgets/zoom_frame.h"
+
 namespace zorbix {
 
 PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -12,7 +14,7 @@ PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent) {
 }
 
 QImage PictureBox::blank(const QSize& logical) const {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = surfaceRatio(this);
     QImage img(logical * ratio, QImage::Format_RGB32);
     img.setDevicePixelRatio(ratio);
     img.fill(Qt::black);
@@ -40,14 +42,15 @@ MadePicture& lastMade() {
 }  // namespace
 
 void PictureBox::copyPicture(const QImage& source) {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = surfaceRatio(this);
     const qint64 before = m_picture.isNull() ? 0 : m_picture.cacheKey();
     MadePicture& last = lastMade();
     if (!source.isNull() && last.source == source.cacheKey() && last.before == before &&
         last.size == size() && last.ratio == ratio) {
         m_picture = last.picture;
     } else {
-        if (m_picture.isNull()) m_picture = blank(size());
+        // A picture made for another zoom starts again at this one's density.
+        if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio) m_picture = blank(size());
         QPainter p(&m_picture);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPoint(0, 0), source);
@@ -115,7 +118,7 @@ void PictureBox::resizeEvent(QResizeEvent*) {
     const bool shared = m_surface.cacheKey() == m_picture.cacheKey();
     auto grow = [this](QImage& img) {
         if (img.isNull()) return;
-        const qreal ratio = devicePixelRatioF();
+        const qreal ratio = surfaceRatio(this);
         if (img.devicePixelRatio() == ratio && img.size() == size() * ratio) return;
         QImage bigger = blank(size());
         QPainter p(&bigger);

@@ -22,20 +22,6 @@ const QString kTitle = QString::fromLatin1(product::kTitle);
 // The game's own line break in message texts.
 const QString kBreak = QStringLiteral("\n\r");
 
-StartupChoices choicesFrom(const MachineSettings& stored) {
-    StartupChoices c;
-    c.jackpot = stored.jackpot;
-    c.counters = stored.counters;
-    c.wheelDesign = stored.wheelDesign;
-    c.winSoundChoice = stored.winSoundChoice;
-    c.loseSoundChoice = stored.loseSoundChoice;
-    c.jackpotSoundOn = stored.jackpotSoundOn == 1;
-    c.leverSoundOn = stored.leverSoundOn == 1;
-    c.wheelStopSoundOn = stored.wheelStopSoundOn == 1;
-    c.betAmount = stored.betAmount;
-    return c;
-}
-
 }  // namespace
 
 bool SlotsGame::StartMachine() {
@@ -69,7 +55,7 @@ bool SlotsGame::StartMachine() {
     CenterWindow(&m_window);
     // The $1 table, random windows, the design, the marks, the bet, the jackpot floor and the
     // zero bank, in that order.
-    m_machine.Start(choicesFrom(stored));
+    m_machine.Start(stored);
     // The model took the stored bet; the matching button shows it (and re-selects it, which
     // changes nothing).
     m_window.selectBet(m_machine.selectedBet().dollars);

@@ -38,7 +38,9 @@ struct PlayerRig {
             ReadPlayerFile(QDir(dir.path()), QStringLiteral("brix"), file, PasswordCost::minimum());
         if (!read.ok()) qFatal("fixture: %s", qPrintable(read.error));
         config = withTestMaster(config);
-        machine.Start(StartupChoices{});
+        MachineSettings stored;
+        stored.jackpotSoundOn = stored.leverSoundOn = stored.wheelStopSoundOn = 1;
+        machine.Start(stored);
         machine.setRestrictiveMode(true);
         PlayerModeSetup setup;
         setup.dataDir = QDir(dir.path());

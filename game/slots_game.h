@@ -133,7 +133,23 @@ signals:
     void quitRequested();
 
 private:
+    // The start-up's steps, in the order start_up.cpp runs them.
+    // The running-copy lock, then what a copy killed mid-save left behind.
+    bool claimDataFolder();
     void readMachineFile(MachineSettings& stored);
+    // journal.db, when there is one, opened and checked on a worker (startJournal takes it).
+    void openJournalAhead();
+    // The window takes its size and is centred.
+    void layOutWindow();
+    // The machine from the stored Slots.ini, its bet on the buttons.
+    void startMachineModel();
+    void keepJournalAsFound();
+    // Anything but 1 in settings.ini's flag is open play.
+    void takePlayerModeFlag();
+    void startFairPlay();
+    // After the first frame: the books' check, the sound players.
+    void checkBooks();
+    void loadSounds();
     bool readPlayerFile();
     void reportNoPlayerTable(const QString& why);
     void reportSharedAccessCodes();

@@ -36,7 +36,9 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_journal(m_machine),
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures),
-      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
+      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config),
+      m_volume(window.menu().volumeSteps, m_sounds, m_dataDir, m_config, dialogs,
+               [this] { RepaintMachine(); }) {
     if (!m_setup.makeSounds) {
         m_setup.makeSounds = loadSoundBank;
         m_setup.prepareSounds = preloadSoundModule;
@@ -87,8 +89,6 @@ void SlotsGame::connectMenu() {
     on(menu.jackpotSoundMenu, [&m] { m.JackpotSoundMenu(); });
     on(menu.slotLeverMenu, [&m] { m.SlotLeverMenu(); });
     on(menu.whlStopMenu, [&m] { m.WhlStopMenu(); });
-    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i)
-        on(menu.volumeSteps[i], [this, percent = kVolumeSteps[i]] { VolumeMenu(percent); });
     on(menu.aboutMenu, [this] { showAbout(); });
     on(menu.contentsMenu, [this] { showHelp(); });
     on(menu.manualMenu, [this] { showManual(); });
@@ -101,6 +101,7 @@ void SlotsGame::connectMenu() {
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
     m_reelPresentation.attach();
+    m_volume.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {
@@ -181,27 +182,6 @@ void SlotsGame::animationTick() {
     m_reelPresentation.ticked();
     m_fairPlay->ticked();
     if (settled) m_window.setAnimationRunning(false);
-}
-
-void SlotsGame::VolumeMenu(int percent) {
-    m_config.masterVolume = percent;
-    showMasterVolume();
-    const Status stored = saveMasterVolume(m_dataDir, m_config);
-    if (!stored.ok()) {
-        m_dialogs.beep();
-        m_dialogs.message(
-            QString::fromLatin1(product::kTitle),
-            stored.error + QStringLiteral("\n\r\n\rThe volume holds until the game ends."),
-            MessageIcon::Exclamation, MessageButtons::Ok);
-    }
-    RepaintMachine();
-}
-
-void SlotsGame::showMasterVolume() {
-    m_sounds.setVolume(m_config.masterVolume);
-    const SlotsMenu& menu = m_window.menu();
-    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i)
-        if (kVolumeSteps[i] == m_config.masterVolume) menu.volumeSteps[i]->setChecked(true);
 }
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }

@@ -5,8 +5,9 @@
 // the exit path that stores "Slots.ini".
 //
 // Each menu item is connected to its handler by the part that owns the command: the sound,
-// wheel, Exit and Help items here, the File and Options commands in MainCommands, the
-// administration and player-info items in PlayerMode.
+// wheel, Exit and Help items here, the File and Options commands in MainCommands, Volume in
+// VolumeCommand (handed its items alone), the administration and player-info items in
+// PlayerMode.
 
 #include <QDir>
 #include <QObject>
@@ -25,6 +26,7 @@
 #include "game/quiet_sounds.h"
 #include "game/reel_presentation.h"
 #include "game/sound_players.h"
+#include "game/volume_command.h"
 #include "game/window_machine_view.h"
 #include "player_mode/dialogs.h"
 #include "session/monotonic_clock.h"
@@ -105,8 +107,6 @@ public:
     void GameHistoryMenu();
     // The same window for the administration: with a player column and a filter by player.
     void showGameHistory(bool administration);
-    // Options > Volume: the master volume for every sound, remembered in zorbix.conf.
-    void VolumeMenu(int percent);
 
     SlotMachine& machine() { return m_machine; }
     SlotsWindow& window() { return m_window; }
@@ -190,8 +190,6 @@ private:
                                "No credit is sold while the game journal cannot be written."));
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
-    // The configured master volume on the sound players and its check mark in the menu.
-    void showMasterVolume();
 
     SlotsWindow& m_window;
     const Pictures& m_pictures;
@@ -236,6 +234,7 @@ private:
     QPointer<HistoryWindow> m_history;
     MainCommands m_mainCommands;
     ReelPresentation m_reelPresentation;
+    VolumeCommand m_volume;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
     // The venue link when zorbix.conf names a venue; last, so it stops first.

@@ -32,7 +32,7 @@ bool SlotsGame::StartMachine() {
         return false;
     }
     // zorbix.conf has been read with the player file.
-    showMasterVolume();
+    m_volume.show();
     m_reelPresentation.restore();
     takePlayerModeFlag();
     // After an unclean stop the bank, the jackpot, the counters and the active player come

@@ -21,7 +21,7 @@ void SlotsGame::ExitMenu() {
     // The history window's connection goes first, so the journal's log can be folded in.
     delete m_history;
     m_journal.exit();
-    if (m_cover) m_cover->close();
+    m_modeLayout.closeCover();
     emit quitRequested();
 }
 

@@ -21,6 +21,18 @@
 
 namespace zorbix {
 
+namespace {
+
+ModeLayout::Items modeItems(const SlotsMenu& menu) {
+    // The commands that would let a player leave, reset or reload the game, and the history
+    // of everyone's games (the administration window opens it in player mode).
+    return {{menu.newMenu, menu.loadMenu, menu.saveMenu, menu.exitMenu, menu.resetJackpotMenu,
+             menu.autoSpinMenu, menu.onTopMenu, menu.gameHistoryMenu},
+            menu.playerInfoMenu};
+}
+
+}  // namespace
+
 SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dialogs,
                      RandomSource& random, GameSetup setup, QObject* parent)
     : QObject(parent),
@@ -38,7 +50,8 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_mainCommands(m_machine, window, dialogs, random, pictures),
       m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config),
       m_volume(window.menu().volumeSteps, m_sounds, m_dataDir, m_config, dialogs,
-               [this] { RepaintMachine(); }) {
+               [this] { RepaintMachine(); }),
+      m_modeLayout(window, modeItems(window.menu())) {
     if (!m_setup.makeSounds) {
         m_setup.makeSounds = loadSoundBank;
         m_setup.prepareSounds = preloadSoundModule;
@@ -66,7 +79,6 @@ SlotsGame::~SlotsGame() {
     if (m_newPlayerFile.valid()) m_newPlayerFile.wait();
     if (m_soundsPrepared.valid()) m_soundsPrepared.wait();
     if (m_venueStarting.valid()) m_venueStarting.wait();
-    delete m_cover;
     delete m_about;
     delete m_help;
     delete m_history;
@@ -133,6 +145,13 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
         if (button == int(PanelButton::Buy) && !journalTakesMoney()) return;
         mode->panelReleased(button);
     });
+}
+
+void SlotsGame::ApplyRestrictiveMode() {
+    const bool on = m_playerFile.restrictiveMode == 1;
+    m_machine.setRestrictiveMode(on);
+    m_modeLayout.apply(on);
+    if (m_fairPlay) m_fairPlay->placePanel();
 }
 
 void SlotsGame::PullLever() {

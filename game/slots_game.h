@@ -23,6 +23,7 @@
 #include "engine/machine.h"
 #include "game/commands.h"
 #include "game/game_journal.h"
+#include "game/mode_layout.h"
 #include "game/quiet_sounds.h"
 #include "game/reel_presentation.h"
 #include "game/sound_players.h"
@@ -111,7 +112,7 @@ public:
     SlotMachine& machine() { return m_machine; }
     SlotsWindow& window() { return m_window; }
     PlayerFile& playerFile() { return m_playerFile; }
-    BlankWindow* coverWindow() const { return m_cover; }
+    BlankWindow* coverWindow() const { return m_modeLayout.cover(); }
     MainCommands& mainCommands() { return m_mainCommands; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
@@ -226,8 +227,6 @@ private:
     std::future<Journal::Opened> m_journalAhead;
     FileWriteOps* m_writeOps;
     std::unique_ptr<PlayerMode> m_playerMode;
-    QPointer<BlankWindow> m_cover;
-    std::optional<QPoint> m_openPlayPosition;  // the window's inner top-left before player mode
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     QPointer<ManualWindow> m_manual;
@@ -235,6 +234,7 @@ private:
     MainCommands m_mainCommands;
     ReelPresentation m_reelPresentation;
     VolumeCommand m_volume;
+    ModeLayout m_modeLayout;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
     // The venue link when zorbix.conf names a venue; last, so it stops first.

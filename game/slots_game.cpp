@@ -124,8 +124,8 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     // Exit Program leaves like Exit: the machine file is stored, or offered again on failure.
     setup.exitProgram = [this] { ExitMenu(); };
     setup.showGameHistory = [this] { showGameHistory(true); };
-    m_playerMode = std::make_unique<PlayerMode>(m_window, m_machine, m_dialogs, m_playerFile,
-                                                m_config, random, std::move(setup));
+    m_playerMode = std::make_unique<PlayerMode>(m_playerScreen, m_playerBank, m_dialogs,
+                                                m_playerFile, m_config, random, std::move(setup));
     PlayerMode* mode = m_playerMode.get();
     const SlotsMenu& menu = m_window.menu();
     // Each first takes a settings.ini that the start-up may still be making.

@@ -24,6 +24,7 @@
 #include "game/commands.h"
 #include "game/game_journal.h"
 #include "game/mode_layout.h"
+#include "game/player_mode_seams.h"
 #include "game/quiet_sounds.h"
 #include "game/reel_presentation.h"
 #include "game/sound_players.h"
@@ -226,6 +227,9 @@ private:
     // journal.db opened and checked while the window is built (startJournal takes it).
     std::future<Journal::Opened> m_journalAhead;
     FileWriteOps* m_writeOps;
+    // What player mode sees of the window and the machine.
+    WindowScreen m_playerScreen{m_window};
+    MachineBank m_playerBank{m_machine};
     std::unique_ptr<PlayerMode> m_playerMode;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;

@@ -49,7 +49,7 @@ struct PlayerRig {
         setup.applyRestrictiveMode = [this] { ++modeApplied; };
         setup.exitProgram = [this] { ++exited; };
         setup.clock = &clock;
-        mode = std::make_unique<PlayerMode>(window, machine, dialogs, file, config, random, setup);
+        mode = std::make_unique<PlayerMode>(screen, bank, dialogs, file, config, random, setup);
         mode->setPrinter(&printer);
     }
 
@@ -75,6 +75,8 @@ struct PlayerRig {
     RecordingSoundBank sounds;
     SeededRandom random{20261222};
     SlotMachine machine{view, sounds, random};
+    WindowScreen screen{window};
+    MachineBank bank{machine};
     PlayerFile file;
     GameConfig config;
     FakePrinter printer;

@@ -10,7 +10,7 @@ SlotMachine::SlotMachine(MachineView& view, SoundBank& sounds, RandomSource& ran
     m_strips.place(m_spin.windows);
 }
 
-void SlotMachine::Start(const StartupChoices& stored) {
+void SlotMachine::Start(const MachineSettings& stored) {
     // The $1 table stands until the stored bet's button is selected.
     m_bet = &firstBetLevel();
     m_view.setPayLabels(payLabels(*m_bet));
@@ -24,8 +24,8 @@ void SlotMachine::Start(const StartupChoices& stored) {
     m_accounts.jackpot = stored.jackpot;
     m_accounts.counters = stored.counters;
     ApplyWheelDesign(m_designs.restore(stored.wheelDesign));
-    m_marks.restore(stored.winSoundChoice, stored.loseSoundChoice, stored.jackpotSoundOn,
-                    stored.leverSoundOn, stored.wheelStopSoundOn);
+    m_marks.restore(stored.winSoundChoice, stored.loseSoundChoice, stored.jackpotSoundOn == 1,
+                    stored.leverSoundOn == 1, stored.wheelStopSoundOn == 1);
     m_view.marksChanged();
 
     // An unknown bet leaves Option1; selecting it in full also sets its line markers.
@@ -35,6 +35,20 @@ void SlotMachine::Start(const StartupChoices& stored) {
     showJackpot();
     m_accounts.bank = Money();
     showBank();
+}
+
+MachineSettings SlotMachine::storedSettings() const {
+    MachineSettings s;
+    s.jackpot = m_accounts.jackpot;
+    s.counters = m_accounts.counters;
+    s.wheelDesign = std::int16_t(m_designs.choice());
+    s.winSoundChoice = std::int16_t(m_marks.winChoice());
+    s.loseSoundChoice = std::int16_t(m_marks.loseChoice());
+    s.jackpotSoundOn = m_marks.jackpot() ? 1 : 0;
+    s.leverSoundOn = m_marks.slotLever() ? 1 : 0;
+    s.wheelStopSoundOn = m_marks.wheelStop() ? 1 : 0;
+    s.betAmount = std::int16_t(m_bet->dollars);
+    return s;
 }
 
 PullResult SlotMachine::PullLever() {

@@ -13,6 +13,7 @@
 #include "engine/accounts.h"
 #include "engine/bet_levels.h"
 #include "engine/design_choice.h"
+#include "engine/machine_settings.h"
 #include "engine/machine_view.h"
 #include "engine/random.h"
 #include "engine/reel_strips.h"
@@ -22,19 +23,6 @@
 #include "engine/spin_observer.h"
 
 namespace zorbix {
-
-// What the machine file brings to start-up.
-struct StartupChoices {
-    Money jackpot = kJackpotFloor;
-    SpinCounters counters;
-    int wheelDesign = 1;      // 1..12, 13 = Randomize
-    int winSoundChoice = 0;   // 0 = none, 1..6, 7 = Randomize
-    int loseSoundChoice = 0;  // 0 = none, 1..7, 8 = Randomize
-    bool jackpotSoundOn = true;
-    bool leverSoundOn = true;
-    bool wheelStopSoundOn = true;
-    int betAmount = 1;  // 1..8, 16 or 24
-};
 
 enum class PullResult { Accepted, InsufficientFunds, OutOfRange, AlreadySpinning };
 
@@ -48,8 +36,11 @@ public:
 
     // The pure-logic steps of start-up: the $1 pay table, a random placement of the nine
     // windows (no counter changes), the stored design, marks and bet, the jackpot floor and a
-    // zero bank, all shown. Out-of-range stored values fall back to design 1, no sound, $1.
-    void Start(const StartupChoices& stored);
+    // zero bank, all shown. Out-of-range stored values fall back to design 1, no sound, $1, a
+    // jackpot below the floor to the floor; a sound switch is on only when stored as 1.
+    void Start(const MachineSettings& stored);
+    // What Start would take back to this state: the jackpot, counters, design, marks and bet.
+    MachineSettings storedSettings() const;
 
     // The lever: checks funds, draws and scores the spin at once and starts the animation.
     // A pull while the previous spin is still running is ignored, so that spin still settles.

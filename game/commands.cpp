@@ -114,13 +114,15 @@ void MainCommands::OnTopMenu() {
 }
 
 void MainCommands::AutoSpinMenu() {
-    if (m_window.menu().autoSpinMenu->isChecked()) {
+    const bool on = m_window.menu().autoSpinMenu->isChecked();
+    if (on) {
         m_window.setAutoSpinInterval(m_random.uniform(kAutoSpinMin, kAutoSpinMax));
         m_window.setMessage("Auto-Spin On");
     } else {
         m_window.setAutoSpinInterval(0);
         m_window.setMessage("Auto-Spin Off");
     }
+    emit autoSpinSwitched(on);
 }
 
 void MainCommands::stopAutoSpin() {

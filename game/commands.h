@@ -66,6 +66,10 @@ public:
     // The open statistics window, if any.
     StatsWindow* statsWindow() const;
 
+signals:
+    // Auto-Spin switched from its menu item, once the timer is on or off.
+    void autoSpinSwitched(bool on);
+
 private:
     bool confirm(const QString& text);
 

@@ -1,4 +1,4 @@
-// completeStartUp: what the start-up leaves until the first frame is on screen.
+// The steps the start-up leaves until the first frame is on screen (start_up.cpp runs them).
 
 #include <QMetaObject>
 #include <QTimer>
@@ -11,34 +11,18 @@
 
 namespace zorbix {
 
-namespace {
-
-// The heavier background work waits half a second, as nothing needs it sooner.
-constexpr int kBackgroundWorkDelayMs = 500;
-
-}  // namespace
-
-void SlotsGame::completeStartUp() {
-    if (!m_started || m_startUpCompleted) return;
-    m_startUpCompleted = true;
+void SlotsGame::checkBooks() {
     // The check of the journal's newest rows is told at the administration's opening, so it
     // waits with the sound libraries. It reads through the game's own journal; a journal the
     // game refused is still looked at, read-only, so the administrator hears why the books
     // could not be checked.
-    QTimer::singleShot(kShortlyAfterFirstFrameMs, m_playerMode.get(), [this] {
-        if (const JournalRows* rows = m_journal.reader())
-            m_playerMode->checkBooks(*rows);
-        else
-            m_playerMode->checkBooks();
-    });
-    // Rows committed meanwhile wait in the journal; the venue's libraries stay off the
-    // start-up path.
-    QTimer::singleShot(kShortlyAfterFirstFrameMs, this, [this] { startVenue(); });
-    QTimer::singleShot(kBackgroundWorkDelayMs, this, [this] {
-        makePlayerFile();
-        // The other designs' whole sheets; until they are in, their own block files serve.
-        m_window.prefetchDesigns();
-    });
+    if (const JournalRows* rows = m_journal.reader())
+        m_playerMode->checkBooks(*rows);
+    else
+        m_playerMode->checkBooks();
+}
+
+void SlotsGame::loadSounds() {
     if (!m_setup.prepareSounds) {
         bindSounds();
         return;

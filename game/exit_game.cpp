@@ -9,20 +9,7 @@
 
 namespace zorbix {
 
-MachineSettings SlotsGame::machineSettings() const {
-    const SoundMarks& marks = m_machine.soundMarks();
-    MachineSettings s;
-    s.jackpot = m_machine.jackpot();
-    s.counters = m_machine.counters();
-    s.wheelDesign = std::int16_t(m_machine.wheelDesign());
-    s.winSoundChoice = std::int16_t(marks.winChoice());
-    s.loseSoundChoice = std::int16_t(marks.loseChoice());
-    s.jackpotSoundOn = marks.jackpot() ? 1 : 0;
-    s.leverSoundOn = marks.slotLever() ? 1 : 0;
-    s.wheelStopSoundOn = marks.wheelStop() ? 1 : 0;
-    s.betAmount = std::int16_t(m_machine.selectedBet().dollars);
-    return s;
-}
+MachineSettings SlotsGame::machineSettings() const { return m_machine.storedSettings(); }
 
 void SlotsGame::ExitMenu() {
     // A spin still on its way is counted and paid but its jackpot increment is not added yet;
@@ -34,7 +21,7 @@ void SlotsGame::ExitMenu() {
     // The history window's connection goes first, so the journal's log can be folded in.
     delete m_history;
     m_journal.exit();
-    if (m_cover) m_cover->close();
+    m_modeLayout.closeCover();
     emit quitRequested();
 }
 

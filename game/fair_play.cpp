@@ -74,8 +74,8 @@ void FairPlay::connectMenu() {
         o.celebrateOnlyRealWins = on;
         choose(o);
     });
-    // After MainCommands' own handler, which has switched the timer on or off already.
-    connect(menu.autoSpinMenu, &QAction::triggered, this, &FairPlay::autoSpinSwitched);
+    // The item is MainCommands': it tells once the timer is on or off.
+    connect(&m_commands, &MainCommands::autoSpinSwitched, this, &FairPlay::autoSpinSwitched);
 }
 
 void FairPlay::start(const QDir& dataDir, GameConfig& config) {
@@ -147,8 +147,8 @@ void FairPlay::ticked() {
     if (m_session.poll(m_machine.spinning()).show) later([this] { showRealityCheck(); });
 }
 
-void FairPlay::autoSpinSwitched() {
-    if (!m_window.menu().autoSpinMenu->isChecked()) {
+void FairPlay::autoSpinSwitched(bool on) {
+    if (!on) {
         m_session.stopAutoSpin();
         return;
     }

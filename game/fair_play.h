@@ -90,7 +90,7 @@ private:
     void addObservedPanel(StatsWindow& stats);
     void refreshObserved();
     void openLimits();
-    void autoSpinSwitched();
+    void autoSpinSwitched(bool on);
     void showRealityCheck();
     void notice(const QString& text, int icon);
     void choose(const FairPlayOptions& options);

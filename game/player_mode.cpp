@@ -6,7 +6,6 @@
 #include "player_mode/player_info.h"
 #include "settings/own_files.h"
 #include "ui/cabinet/buy_panel.h"
-#include "ui/cabinet/slots_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/player_windows/admin_window.h"
 #include "ui/player_windows/buy_window.h"
@@ -41,18 +40,17 @@ const char* reportFileName(ReportKind kind) {
 
 }  // namespace
 
-PlayerMode::PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs,
+PlayerMode::PlayerMode(PlayerModeScreen& screen, BankAccess& bank, Dialogs& dialogs,
                        PlayerFile& file, GameConfig& config, RandomSource& random,
                        PlayerModeSetup setup, QObject* parent)
     : QObject(parent),
-      m_window(window),
+      m_screen(screen),
       m_config(config),
       m_random(random),
       m_setup(std::move(setup)),
       m_clock(m_setup.clock ? m_setup.clock : &m_systemClock),
       m_dialogs(dialogs, [this] { RepaintMachine(); }),
-      m_bank(machine),
-      m_context(file, m_state, m_bank, m_setup.dataDir, m_setup.passwordCost,
+      m_context(file, m_state, bank, m_setup.dataDir, m_setup.passwordCost,
                 m_setup.writeOps ? *m_setup.writeOps : defaultFileWriteOps()),
       m_adminDelay(config.adminPasswordFailures, *m_clock,
                    [this](const FailedAttempts&) { storeFailedAttempts(); }),
@@ -110,7 +108,8 @@ void PlayerMode::AdminMenu() {
             if (!warning->isEmpty())
                 showNotice(m_dialogs, {*warning, MessageIcon::Exclamation,
                                        QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
-    raiseOrOpen<AdminWindow>(m_admin, [this] { return new AdminWindow(*this, &m_window); });
+    raiseOrOpen<AdminWindow>(m_admin,
+                             [this] { return new AdminWindow(*this, &m_screen.windowParent()); });
 }
 
 void PlayerMode::PlayerInfoMenu() {
@@ -119,14 +118,16 @@ void PlayerMode::PlayerInfoMenu() {
     // Reopened rather than raised: the values are read when the window opens.
     deleteWhenNoBoxIsOpen(m_info);
     m_info.clear();
-    raiseOrOpen<PlayerInfoWindow>(
-        m_info, [this, &summary] { return new PlayerInfoWindow(*this, *summary, &m_window); });
+    raiseOrOpen<PlayerInfoWindow>(m_info, [this, &summary] {
+        return new PlayerInfoWindow(*this, *summary, &m_screen.windowParent());
+    });
 }
 
 void PlayerMode::panelReleased(int button) {
     switch (PanelButton(button)) {
         case PanelButton::Buy:
-            raiseOrOpen<BuyWindow>(m_buy, [this] { return new BuyWindow(*this, &m_window); });
+            raiseOrOpen<BuyWindow>(
+                m_buy, [this] { return new BuyWindow(*this, &m_screen.windowParent()); });
             setMessageLine(QString::fromLatin1(kBuyMessageLine));
             break;
         case PanelButton::CashIn:
@@ -135,8 +136,8 @@ void PlayerMode::panelReleased(int button) {
             // Reopened rather than raised: its figures are those of the moment it opens.
             deleteWhenNoBoxIsOpen(m_cashIn);
             m_cashIn.clear();
-            raiseOrOpen<CashInWindow>(m_cashIn,
-                                      [this] { return new CashInWindow(*this, &m_window); });
+            raiseOrOpen<CashInWindow>(
+                m_cashIn, [this] { return new CashInWindow(*this, &m_screen.windowParent()); });
             break;
         case PanelButton::None:
             break;
@@ -164,12 +165,9 @@ void PlayerMode::tellPdfPath(const QString& path) {
                            MessageIcon::Information});
 }
 
-void PlayerMode::setMessageLine(const QString& text) { m_window.setMessage(text); }
-void PlayerMode::setBankDisplay(const QString& text) {
-    m_window.clearWinShow();
-    m_window.setBankText(text);
-}
-void PlayerMode::RepaintMachine() { m_window.RepaintMachine(); }
+void PlayerMode::setMessageLine(const QString& text) { m_screen.setMessageLine(text); }
+void PlayerMode::setBankDisplay(const QString& text) { m_screen.setBankDisplay(text); }
+void PlayerMode::RepaintMachine() { m_screen.repaint(); }
 
 void PlayerMode::ApplyRestrictiveMode() {
     if (m_setup.applyRestrictiveMode) m_setup.applyRestrictiveMode();

@@ -1,8 +1,9 @@
 #pragma once
 // The player mode inside the running game: it owns the player-mode context and seams, answers
 // the Administration and View Player Info menu commands and the Buy / Cash-In panel, and
-// opens the player windows. The game hands it the main window, the machine, the loaded player
-// file and two actions of its own: applying the mode and the exit path.
+// opens the player windows. The game hands it a screen (the parent of its windows, the message
+// line, the bank read-out and the repaint), the bank, the loaded player file and two actions of
+// its own: applying the mode and the exit path.
 
 #include <QDir>
 #include <QObject>
@@ -26,7 +27,6 @@ class AdminWindow;
 class BuyWindow;
 class CashInWindow;
 class PlayerInfoWindow;
-class SlotsWindow;
 
 struct PlayerModeSetup {
     QDir dataDir;  // settings.ini, and the reports folder for PDF reports
@@ -41,7 +41,7 @@ struct PlayerModeSetup {
 class PlayerMode : public QObject, public PlayerHost {
     Q_OBJECT
 public:
-    PlayerMode(SlotsWindow& window, SlotMachine& machine, Dialogs& dialogs, PlayerFile& file,
+    PlayerMode(PlayerModeScreen& screen, BankAccess& bank, Dialogs& dialogs, PlayerFile& file,
                GameConfig& config, RandomSource& random, PlayerModeSetup setup,
                QObject* parent = nullptr);
     ~PlayerMode() override;
@@ -93,14 +93,13 @@ private:
     void tellPdfPath(const QString& path);
     void storeFailedAttempts();
 
-    SlotsWindow& m_window;
+    PlayerModeScreen& m_screen;
     GameConfig& m_config;
     RandomSource& m_random;
     PlayerModeSetup m_setup;
     SystemClock m_systemClock;
     const Clock* m_clock;
     RepaintingDialogs m_dialogs;
-    MachineBank m_bank;
     PlayerModeState m_state;
     PlayerContext m_context;
     // Wrong administration passwords and access codes in a row, kept in zorbix.conf.

@@ -1,6 +1,16 @@
 #include "game/player_mode_seams.h"
 
+#include "ui/cabinet/slots_window.h"
+
 namespace zorbix {
+
+QWidget& WindowScreen::windowParent() { return m_window; }
+void WindowScreen::setMessageLine(const QString& text) { m_window.setMessage(text); }
+void WindowScreen::setBankDisplay(const QString& text) {
+    m_window.clearWinShow();
+    m_window.setBankText(text);
+}
+void WindowScreen::repaint() { m_window.RepaintMachine(); }
 
 bool RepaintingDialogs::askYesNo(const QString& title, const QString& text, MessageIcon icon,
                                  MessageAnswer defaultAnswer) {

@@ -1,14 +1,20 @@
 #pragma once
-// The player-mode operations' two seams over the running game: their messages go through the
-// window dialogs, and their bank is the slot machine's.
+// The player-mode operations' seams over the running game: their messages go through the
+// window dialogs, their bank is the slot machine's, and what they show on the main window goes
+// through its screen.
 
+#include <QString>
 #include <functional>
 
 #include "engine/machine.h"
 #include "player_mode/bank.h"
 #include "player_mode/dialogs.h"
 
+class QWidget;
+
 namespace zorbix {
+
+class SlotsWindow;
 
 // The game's dialogs, with the machine repainted after every box and prompt closes: a box
 // over the main window may have covered it, and the operations never repaint it themselves.
@@ -57,6 +63,31 @@ public:
 
 private:
     SlotMachine& m_machine;
+};
+
+// The main window as player mode uses it: the parent of its windows and two read-outs.
+class PlayerModeScreen {
+public:
+    virtual QWidget& windowParent() = 0;
+    virtual void setMessageLine(const QString& text) = 0;
+    // The win show is cleared first, so its figures do not stand beside the new bank.
+    virtual void setBankDisplay(const QString& text) = 0;
+    virtual void repaint() = 0;
+
+protected:
+    ~PlayerModeScreen() = default;
+};
+
+class WindowScreen final : public PlayerModeScreen {
+public:
+    explicit WindowScreen(SlotsWindow& window) : m_window(window) {}
+    QWidget& windowParent() override;
+    void setMessageLine(const QString& text) override;
+    void setBankDisplay(const QString& text) override;
+    void repaint() override;
+
+private:
+    SlotsWindow& m_window;
 };
 
 }  // namespace zorbix

@@ -21,6 +21,18 @@
 
 namespace zorbix {
 
+namespace {
+
+ModeLayout::Items modeItems(const SlotsMenu& menu) {
+    // The commands that would let a player leave, reset or reload the game, and the history
+    // of everyone's games (the administration window opens it in player mode).
+    return {{menu.newMenu, menu.loadMenu, menu.saveMenu, menu.exitMenu, menu.resetJackpotMenu,
+             menu.autoSpinMenu, menu.onTopMenu, menu.gameHistoryMenu},
+            menu.playerInfoMenu};
+}
+
+}  // namespace
+
 SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dialogs,
                      RandomSource& random, GameSetup setup, QObject* parent)
     : QObject(parent),
@@ -36,7 +48,10 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_journal(m_machine),
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures),
-      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
+      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config),
+      m_volume(window.menu().volumeSteps, m_sounds, m_dataDir, m_config, dialogs,
+               [this] { RepaintMachine(); }),
+      m_modeLayout(window, modeItems(window.menu())) {
     if (!m_setup.makeSounds) {
         m_setup.makeSounds = loadSoundBank;
         m_setup.prepareSounds = preloadSoundModule;
@@ -64,7 +79,6 @@ SlotsGame::~SlotsGame() {
     if (m_newPlayerFile.valid()) m_newPlayerFile.wait();
     if (m_soundsPrepared.valid()) m_soundsPrepared.wait();
     if (m_venueStarting.valid()) m_venueStarting.wait();
-    delete m_cover;
     delete m_about;
     delete m_help;
     delete m_history;
@@ -87,8 +101,6 @@ void SlotsGame::connectMenu() {
     on(menu.jackpotSoundMenu, [&m] { m.JackpotSoundMenu(); });
     on(menu.slotLeverMenu, [&m] { m.SlotLeverMenu(); });
     on(menu.whlStopMenu, [&m] { m.WhlStopMenu(); });
-    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i)
-        on(menu.volumeSteps[i], [this, percent = kVolumeSteps[i]] { VolumeMenu(percent); });
     on(menu.aboutMenu, [this] { showAbout(); });
     on(menu.contentsMenu, [this] { showHelp(); });
     on(menu.manualMenu, [this] { showManual(); });
@@ -101,6 +113,7 @@ void SlotsGame::connectMenu() {
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
     m_reelPresentation.attach();
+    m_volume.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {
@@ -111,8 +124,8 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     // Exit Program leaves like Exit: the machine file is stored, or offered again on failure.
     setup.exitProgram = [this] { ExitMenu(); };
     setup.showGameHistory = [this] { showGameHistory(true); };
-    m_playerMode = std::make_unique<PlayerMode>(m_window, m_machine, m_dialogs, m_playerFile,
-                                                m_config, random, std::move(setup));
+    m_playerMode = std::make_unique<PlayerMode>(m_playerScreen, m_playerBank, m_dialogs,
+                                                m_playerFile, m_config, random, std::move(setup));
     PlayerMode* mode = m_playerMode.get();
     const SlotsMenu& menu = m_window.menu();
     // Each first takes a settings.ini that the start-up may still be making.
@@ -132,6 +145,13 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
         if (button == int(PanelButton::Buy) && !journalTakesMoney()) return;
         mode->panelReleased(button);
     });
+}
+
+void SlotsGame::ApplyRestrictiveMode() {
+    const bool on = m_playerFile.restrictiveMode == 1;
+    m_machine.setRestrictiveMode(on);
+    m_modeLayout.apply(on);
+    if (m_fairPlay) m_fairPlay->placePanel();
 }
 
 void SlotsGame::PullLever() {
@@ -181,27 +201,6 @@ void SlotsGame::animationTick() {
     m_reelPresentation.ticked();
     m_fairPlay->ticked();
     if (settled) m_window.setAnimationRunning(false);
-}
-
-void SlotsGame::VolumeMenu(int percent) {
-    m_config.masterVolume = percent;
-    showMasterVolume();
-    const Status stored = saveMasterVolume(m_dataDir, m_config);
-    if (!stored.ok()) {
-        m_dialogs.beep();
-        m_dialogs.message(
-            QString::fromLatin1(product::kTitle),
-            stored.error + QStringLiteral("\n\r\n\rThe volume holds until the game ends."),
-            MessageIcon::Exclamation, MessageButtons::Ok);
-    }
-    RepaintMachine();
-}
-
-void SlotsGame::showMasterVolume() {
-    m_sounds.setVolume(m_config.masterVolume);
-    const SlotsMenu& menu = m_window.menu();
-    for (std::size_t i = 0; i < kVolumeSteps.size(); ++i)
-        if (kVolumeSteps[i] == m_config.masterVolume) menu.volumeSteps[i]->setChecked(true);
 }
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }

@@ -5,8 +5,9 @@
 // the exit path that stores "Slots.ini".
 //
 // Each menu item is connected to its handler by the part that owns the command: the sound,
-// wheel, Exit and Help items here, the File and Options commands in MainCommands, the
-// administration and player-info items in PlayerMode.
+// wheel, Exit and Help items here, the File and Options commands in MainCommands, Volume in
+// VolumeCommand (handed its items alone), the administration and player-info items in
+// PlayerMode.
 
 #include <QDir>
 #include <QObject>
@@ -22,9 +23,12 @@
 #include "engine/machine.h"
 #include "game/commands.h"
 #include "game/game_journal.h"
+#include "game/mode_layout.h"
+#include "game/player_mode_seams.h"
 #include "game/quiet_sounds.h"
 #include "game/reel_presentation.h"
 #include "game/sound_players.h"
+#include "game/volume_command.h"
 #include "game/window_machine_view.h"
 #include "player_mode/dialogs.h"
 #include "session/monotonic_clock.h"
@@ -105,13 +109,11 @@ public:
     void GameHistoryMenu();
     // The same window for the administration: with a player column and a filter by player.
     void showGameHistory(bool administration);
-    // Options > Volume: the master volume for every sound, remembered in zorbix.conf.
-    void VolumeMenu(int percent);
 
     SlotMachine& machine() { return m_machine; }
     SlotsWindow& window() { return m_window; }
     PlayerFile& playerFile() { return m_playerFile; }
-    BlankWindow* coverWindow() const { return m_cover; }
+    BlankWindow* coverWindow() const { return m_modeLayout.cover(); }
     MainCommands& mainCommands() { return m_mainCommands; }
     // Administration, the player windows and the Buy / Cash-In panel.
     PlayerMode& playerMode() { return *m_playerMode; }
@@ -133,7 +135,23 @@ signals:
     void quitRequested();
 
 private:
+    // The start-up's steps, in the order start_up.cpp runs them.
+    // The running-copy lock, then what a copy killed mid-save left behind.
+    bool claimDataFolder();
     void readMachineFile(MachineSettings& stored);
+    // journal.db, when there is one, opened and checked on a worker (startJournal takes it).
+    void openJournalAhead();
+    // The window takes its size and is centred.
+    void layOutWindow();
+    // The machine from the stored Slots.ini, its bet on the buttons.
+    void startMachineModel();
+    void keepJournalAsFound();
+    // Anything but 1 in settings.ini's flag is open play.
+    void takePlayerModeFlag();
+    void startFairPlay();
+    // After the first frame: the books' check, the sound players.
+    void checkBooks();
+    void loadSounds();
     bool readPlayerFile();
     void reportNoPlayerTable(const QString& why);
     void reportSharedAccessCodes();
@@ -174,8 +192,6 @@ private:
                                "No credit is sold while the game journal cannot be written."));
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
-    // The configured master volume on the sound players and its check mark in the menu.
-    void showMasterVolume();
 
     SlotsWindow& m_window;
     const Pictures& m_pictures;
@@ -211,15 +227,18 @@ private:
     // journal.db opened and checked while the window is built (startJournal takes it).
     std::future<Journal::Opened> m_journalAhead;
     FileWriteOps* m_writeOps;
+    // What player mode sees of the window and the machine.
+    WindowScreen m_playerScreen{m_window};
+    MachineBank m_playerBank{m_machine};
     std::unique_ptr<PlayerMode> m_playerMode;
-    QPointer<BlankWindow> m_cover;
-    std::optional<QPoint> m_openPlayPosition;  // the window's inner top-left before player mode
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     QPointer<ManualWindow> m_manual;
     QPointer<HistoryWindow> m_history;
     MainCommands m_mainCommands;
     ReelPresentation m_reelPresentation;
+    VolumeCommand m_volume;
+    ModeLayout m_modeLayout;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
     // The venue link when zorbix.conf names a venue; last, so it stops first.

@@ -1,4 +1,5 @@
-// StartMachine: the main window's load step, from the running-copy check to the play mode.
+// The steps of the main window's load (start_up.cpp runs them), from the running-copy check to
+// the play mode.
 
 #include <QFileInfo>
 
@@ -22,23 +23,9 @@ const QString kTitle = QString::fromLatin1(product::kTitle);
 // The game's own line break in message texts.
 const QString kBreak = QStringLiteral("\n\r");
 
-StartupChoices choicesFrom(const MachineSettings& stored) {
-    StartupChoices c;
-    c.jackpot = stored.jackpot;
-    c.counters = stored.counters;
-    c.wheelDesign = stored.wheelDesign;
-    c.winSoundChoice = stored.winSoundChoice;
-    c.loseSoundChoice = stored.loseSoundChoice;
-    c.jackpotSoundOn = stored.jackpotSoundOn == 1;
-    c.leverSoundOn = stored.leverSoundOn == 1;
-    c.wheelStopSoundOn = stored.wheelStopSoundOn == 1;
-    c.betAmount = stored.betAmount;
-    return c;
-}
-
 }  // namespace
 
-bool SlotsGame::StartMachine() {
+bool SlotsGame::claimDataFolder() {
     m_instance = std::make_unique<SingleInstance>(m_setup.dataDir);
     if (!claimSingleInstance(*m_instance, m_dialogs)) return false;
     // Holding the lock, no other copy can be writing here: a temporary file older than the
@@ -48,54 +35,54 @@ bool SlotsGame::StartMachine() {
         {QString::fromLatin1(kMachineFileName), QString::fromLatin1(kPlayerFileName),
          QString::fromLatin1(kConfigFileName), QString::fromLatin1(kAnchorFileName)},
         m_instance->lockedAt());
+    return true;
+}
 
-    MachineSettings& stored = m_storedMachine;
-    readMachineFile(stored);
-    // The stored design's pictures decode while the window takes its size.
-    m_window.prepareDesign(stored.wheelDesign);
-    // An existing journal is opened and checked meanwhile too. A new one is made in its
-    // place in the order below, so a new folder's files appear in the same order as ever.
+void SlotsGame::openJournalAhead() {
+    // A new journal is made in its place in the start-up's order instead, so a new folder's
+    // files appear in the same order as ever.
     if (QFileInfo::exists(journalPath(m_setup.dataDir)))
         m_journalAhead = std::async(
             std::launch::async, [dir = m_setup.dataDir, clock = m_clock, vfs = m_setup.journalVfs] {
                 useEveryCore();
                 return GameJournal::openAhead(dir, *clock, vfs);
             });
+}
 
+void SlotsGame::layOutWindow() {
     if (m_setup.beforeFirstText) m_setup.beforeFirstText();
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.
     // The sound players are bound once the window is on screen (completeStartUp).
     m_window.adjustSize();
     CenterWindow(&m_window);
+}
+
+void SlotsGame::startMachineModel() {
     // The $1 table, random windows, the design, the marks, the bet, the jackpot floor and the
     // zero bank, in that order.
-    m_machine.Start(choicesFrom(stored));
+    m_machine.Start(m_storedMachine);
     // The model took the stored bet; the matching button shows it (and re-selects it, which
     // changes nothing).
     m_window.selectBet(m_machine.selectedBet().dollars);
+}
 
-    if (!readPlayerFile()) {
-        // Not started: the journal opened ahead is closed as it was found.
-        if (m_journalAhead.valid())
-            if (Journal::Opened unused = m_journalAhead.get(); unused.journal)
-                unused.journal->keepAsFound();
-        return false;
-    }
-    // zorbix.conf has been read with the player file.
-    showMasterVolume();
-    m_reelPresentation.restore();
+void SlotsGame::keepJournalAsFound() {
+    // Not started: the journal opened ahead is closed as it was found.
+    if (m_journalAhead.valid())
+        if (Journal::Opened unused = m_journalAhead.get(); unused.journal)
+            unused.journal->keepAsFound();
+}
+
+void SlotsGame::takePlayerModeFlag() {
     if (m_playerFile.restrictiveMode != 1) m_playerFile.restrictiveMode = 0;
-    // After an unclean stop the bank, the jackpot, the counters and the active player come
-    // back from the journal here, before the mode is applied.
-    startJournal();
-    ApplyRestrictiveMode();
+}
+
+void SlotsGame::startFairPlay() {
     m_fairPlay->start(m_dataDir, m_config);
     // The statistics window compares the play since its last reset, which the journal keeps.
     if (m_journal.on())
         m_fairPlay->setObservedSource(
             std::make_unique<JournalPlaySource>(m_journal, m_fairPlay->session().record()));
-    m_started = true;
-    return true;
 }
 
 void SlotsGame::readMachineFile(MachineSettings& stored) {

@@ -143,135 +143,215 @@ QString formFault(QByteArrayView bytes) {
     return {};
 }
 
-// The player's choices. A value the Options would not offer reads as its default; a limit is
-// read with the rules of its field, so one the field would refuse is no limit.
-std::optional<QString> fairPlayValue(QByteArrayView bytes, const char* name) {
-    return valueIn(bytes, name, kFairPlaySection);
-}
+// --- The keys' types: how a value is read from its line and written back. A value a type
+// cannot take leaves the field at its default, as a value the Options would not offer does.
 
-bool flag(QByteArrayView bytes, const char* name, bool fallback,
-          QByteArrayView section = kFairPlaySection) {
-    const QString v = valueIn(bytes, name, section).value_or(QString()).trimmed().toLower();
-    if (v == QLatin1String("true") || v == QLatin1String("1")) return true;
-    if (v == QLatin1String("false") || v == QLatin1String("0")) return false;
-    return fallback;
-}
+// The lines of one section of the file, looked up by name.
+struct SectionLines {
+    QByteArrayView bytes;
+    QByteArrayView section;
+    // What a missing line reads as: the same as an empty one.
+    QString operator()(QByteArrayView name) const {
+        return valueIn(bytes, name, section).value_or(QString());
+    }
+};
 
-template <typename T>
-std::optional<T> limit(QByteArrayView bytes, const char* name,
-                       LimitEntry<T> (*parse)(std::string_view)) {
-    return parse(fairPlayValue(bytes, name).value_or(QString()).toStdString()).limit;
-}
+// A type whose key is one "name=value" line.
+template <typename Type>
+struct OneLine {
+    template <typename Field>
+    static void read(const SectionLines& in, QByteArrayView name, Field& field) {
+        Type::parse(in(name), field);
+    }
+    template <typename Field>
+    static QByteArray write(QByteArrayView name, const Field& field) {
+        return name.toByteArray() + '=' + Type::format(field) + '\n';
+    }
+};
 
-FairPlayOptions readFairPlay(QByteArrayView bytes) {
-    FairPlayOptions o;
-    o.showSessionPanel = flag(bytes, "SessionPanel", o.showSessionPanel);
-    bool isNumber = false;
-    const int every =
-        fairPlayValue(bytes, "RealityCheckMinutes").value_or(QString()).trimmed().toInt(&isNumber);
-    if (isNumber) o.realityCheck = realityCheckFromMinutes(every).value_or(o.realityCheck);
-    AutoSpinLimits& l = o.autoSpinLimits;
-    l.spins = limit(bytes, "AutoSpinStopAfterSpins", parseSpinLimit);
-    l.sessionLoss = limit(bytes, "AutoSpinSessionLossLimit", parseLossLimit);
-    l.singleWinAbove = limit(bytes, "AutoSpinSingleWinLimit", parseWinLimit);
-    l.stopOnJackpot = flag(bytes, "AutoSpinStopOnJackpot", l.stopOnJackpot);
-    o.celebrateOnlyRealWins = flag(bytes, "CelebrateOnlyRealWins", o.celebrateOnlyRealWins);
-    return o;
-}
+// Quoted text; an empty one reads as the default, since an empty password could never be
+// entered at the prompt.
+struct Text : OneLine<Text> {
+    static void parse(const QString& v, QString& field) {
+        if (!v.isEmpty()) field = v;
+    }
+    static QByteArray format(const QString& v) { return iniValue(v); }
+};
 
-QByteArray boolText(bool on) { return on ? "true" : "false"; }
+// A password hash (or a clear text typed in by hand); whether it may be taken is the file's
+// check (damageOf).
+struct Hash : OneLine<Hash> {
+    static void parse(const QString& v, StoredPassword& field) {
+        field = StoredPassword::fromStoredText(v.trimmed());
+    }
+    static QByteArray format(const StoredPassword& v) { return iniValue(v.storedText()); }
+};
 
-template <typename T, typename Format>
-QByteArray limitText(const std::optional<T>& limit, Format format) {
-    return limit ? QByteArray::fromStdString(format(*limit)) : QByteArray();
-}
+struct Volume : OneLine<Volume> {
+    static void parse(const QString& v, int& field) {
+        bool whole = false;
+        const int volume = v.trimmed().toInt(&whole);
+        if (whole && isVolume(volume)) field = volume;
+    }
+    static QByteArray format(int v) { return QByteArray::number(v); }
+};
 
-// The [FairPlay] section, its comments inside it so that rewriting the section replaces them.
-QByteArray fairPlaySection(const FairPlayOptions& o) {
-    const AutoSpinLimits& l = o.autoSpinLimits;
-    QByteArray text;
-    text += QByteArray("[") + kFairPlaySection + "]\n";
-    text += "; The player's choices in the Options menu. An empty limit is no limit; amounts are\n";
-    text += "; in dollars (12.50), reality checks every 0 (off), 15, 30 or 60 minutes.\n";
-    text += "SessionPanel=" + boolText(o.showSessionPanel) + '\n';
-    text += "RealityCheckMinutes=" + QByteArray::number(minutes(o.realityCheck)) + '\n';
-    text += "AutoSpinStopAfterSpins=" +
-            limitText(l.spins, [](std::uint32_t n) { return std::to_string(n); }) + '\n';
-    text += "AutoSpinSessionLossLimit=" + limitText(l.sessionLoss, formatPlain) + '\n';
-    text += "AutoSpinSingleWinLimit=" + limitText(l.singleWinAbove, formatPlain) + '\n';
-    text += "AutoSpinStopOnJackpot=" + boolText(l.stopOnJackpot) + '\n';
-    text += "CelebrateOnlyRealWins=" + boolText(o.celebrateOnlyRealWins) + '\n';
-    return text;
-}
+struct Flag : OneLine<Flag> {
+    static void parse(const QString& text, bool& field) {
+        const QString v = text.trimmed().toLower();
+        if (v == QLatin1String("true") || v == QLatin1String("1")) field = true;
+        if (v == QLatin1String("false") || v == QLatin1String("0")) field = false;
+    }
+    static QByteArray format(bool on) { return on ? "true" : "false"; }
+};
 
-QByteArray zoomText(int percent) {
-    return percent == kZoomToFit ? QByteArray(kZoomFitText) : QByteArray::number(percent);
-}
+struct Minutes : OneLine<Minutes> {
+    static void parse(const QString& v, RealityCheckInterval& field) {
+        bool isNumber = false;
+        const int every = v.trimmed().toInt(&isNumber);
+        if (isNumber) field = realityCheckFromMinutes(every).value_or(field);
+    }
+    static QByteArray format(RealityCheckInterval v) { return QByteArray::number(minutes(v)); }
+};
 
-int readZoom(QByteArrayView bytes) {
-    const QString v = valueIn(bytes, kZoomName, kDisplaySection).value_or(QString()).trimmed();
-    if (v.compare(QLatin1String(kZoomFitText), Qt::CaseInsensitive) == 0) return kZoomToFit;
-    bool isNumber = false;
-    const int percent = v.toInt(&isNumber);
-    // 0 is Fit's own value inside the program, not a zoom anyone writes as a number.
-    return isNumber && percent != kZoomToFit && isZoomChoice(percent) ? percent : 100;
-}
+// The cabinet's size: a percent of kZoomChoices, or "Fit". 0 is Fit's own value inside the
+// program, not a zoom anyone writes as a number; anything else reads as 100.
+struct Zoom : OneLine<Zoom> {
+    static void parse(const QString& text, int& field) {
+        const QString v = text.trimmed();
+        field = 100;
+        if (v.compare(QLatin1String(kZoomFitText), Qt::CaseInsensitive) == 0) {
+            field = kZoomToFit;
+            return;
+        }
+        bool isNumber = false;
+        const int percent = v.toInt(&isNumber);
+        if (isNumber && percent != kZoomToFit && isZoomChoice(percent)) field = percent;
+    }
+    static QByteArray format(int percent) {
+        return percent == kZoomToFit ? QByteArray(kZoomFitText) : QByteArray::number(percent);
+    }
+};
 
-QByteArray displaySection(const GameConfig& config) {
-    QByteArray text;
-    text += QByteArray("[") + kDisplaySection + "]\n";
-    text += "; ReducedMotion=true draws the reels and wins without blur, bounce or blinking.\n";
-    text += QByteArray(kReducedMotionName) + '=' + boolText(config.reducedMotion) + '\n';
-    text += "; Zoom is the cabinet's size: 100, 150 or 200 percent, or Fit to fill a maximised\n";
-    text += "; window.\n";
-    text += QByteArray(kZoomName) + '=' + zoomText(config.zoomPercent) + '\n';
-    return text;
-}
-
-// The [Sound] section, its comment inside it so that rewriting the section replaces it.
-QByteArray soundSection(int masterVolume) {
-    QByteArray text;
-    text += QByteArray("[") + kSoundSection + "]\n";
-    text += "; MasterVolume is the Options > Volume choice: 0 to 100 percent.\n";
-    text += QByteArray(kVolumeName) + '=' + QByteArray::number(masterVolume) + '\n';
-    return text;
-}
+// An Auto Spin limit, read with the rules of its field: one the field would refuse is no
+// limit; empty is none.
+template <typename T, LimitEntry<T> (*Parse)(std::string_view), std::string (*Format)(T)>
+struct Limit : OneLine<Limit<T, Parse, Format>> {
+    static void parse(const QString& v, std::optional<T>& field) {
+        field = Parse(v.toStdString()).limit;
+    }
+    static QByteArray format(const std::optional<T>& v) {
+        return v ? QByteArray::fromStdString(Format(*v)) : QByteArray();
+    }
+};
+std::string spinsText(std::uint32_t n) { return std::to_string(n); }
+std::string moneyText(Money m) { return formatPlain(m); }
+using SpinLimit = Limit<std::uint32_t, parseSpinLimit, spinsText>;
+using MoneyLimit = Limit<Money, parseLossLimit, moneyText>;
+using WinLimit = Limit<Money, parseWinLimit, moneyText>;
 
 // "<name>=3" and "<name>Last=2027-01-04T01:12:29Z". A count that is no number reads as none;
 // a time that is none leaves the count to lengthen the next wait without one of its own.
-FailedAttempts readAttempts(QByteArrayView bytes, const QByteArray& name) {
-    FailedAttempts a;
-    bool isNumber = false;
-    const int count =
-        valueIn(bytes, name, kAttemptsSection).value_or(QString()).trimmed().toInt(&isNumber);
-    if (!isNumber || count <= 0) return a;
-    a.count = std::min(count, kMaxCountedFailures);
-    a.last = QDateTime::fromString(
-        valueIn(bytes, name + "Last", kAttemptsSection).value_or(QString()).trimmed(), Qt::ISODate);
-    return a;
+struct Attempts {
+    static void read(const SectionLines& in, QByteArrayView name, FailedAttempts& field) {
+        field = {};
+        bool isNumber = false;
+        const int count = in(name).trimmed().toInt(&isNumber);
+        if (!isNumber || count <= 0) return;
+        field.count = std::min(count, kMaxCountedFailures);
+        field.last = QDateTime::fromString(in(name.toByteArray() + "Last").trimmed(), Qt::ISODate);
+    }
+    static QByteArray write(QByteArrayView name, const FailedAttempts& a) {
+        const QByteArray last =
+            a.count > 0 && a.last.isValid() ? a.last.toUTC().toString(Qt::ISODate).toLatin1() : "";
+        const QByteArray n = name.toByteArray();
+        return n + '=' + QByteArray::number(a.count) + '\n' + n + "Last=" + last + '\n';
+    }
+};
+
+// --- The file: its sections in order, then every key, each bound to its field. The default
+// of a key is its field's in a new GameConfig.
+
+struct SectionRow {
+    ConfigSection id;
+    const char* name;
+    // The comment lines just below the section's name; rewriting the section replaces them.
+    const char* comment;
+};
+
+constexpr SectionRow kSections[] = {
+    {ConfigSection::Administration, kSectionName, ""},
+    {ConfigSection::Sound, kSoundSection,
+     "; MasterVolume is the Options > Volume choice: 0 to 100 percent.\n"},
+    {ConfigSection::FairPlay, kFairPlaySection,
+     "; The player's choices in the Options menu. An empty limit is no limit; amounts are\n"
+     "; in dollars (12.50), reality checks every 0 (off), 15, 30 or 60 minutes.\n"},
+    {ConfigSection::Display, kDisplaySection,
+     "; ReducedMotion=true draws the reels and wins without blur, bounce or blinking.\n"
+     "; Zoom is the cabinet's size: 100, 150 or 200 percent, or Fit to fill a maximised\n"
+     "; window.\n"},
+    {ConfigSection::FailedAttempts, kAttemptsSection,
+     "; Wrong administration passwords and Buy access codes in a row, and when the last\n"
+     "; one was typed; each makes the next try wait longer. 0 lifts the wait.\n"},
+};
+
+struct KeyRow {
+    ConfigSection section;
+    const char* name;
+    void (*read)(const SectionLines&, const char* name, GameConfig&);
+    QByteArray (*write)(const char* name, const GameConfig&);
+};
+
+// `field` picks the key's member out of a GameConfig, const or not.
+template <typename Type, typename Field>
+constexpr KeyRow key(ConfigSection section, const char* name, Field) {
+    return {
+        section, name,
+        [](const SectionLines& in, const char* n, GameConfig& c) { Type::read(in, n, Field{}(c)); },
+        [](const char* n, const GameConfig& c) { return Type::write(n, Field{}(c)); }};
 }
 
-QByteArray attemptsLines(const QByteArray& name, const FailedAttempts& a) {
-    const QByteArray last =
-        a.count > 0 && a.last.isValid() ? a.last.toUTC().toString(Qt::ISODate).toLatin1() : "";
-    return name + '=' + QByteArray::number(a.count) + '\n' + name + "Last=" + last + '\n';
+using S = ConfigSection;
+// A new key is one line here, in the order it is written within its section.
+// clang-format off
+constexpr KeyRow kKeys[] = {
+    key<Text>(S::Administration, kInitialName, [](auto& c) -> auto& { return c.initialAdminPassword; }),
+    key<Hash>(S::Administration, kMasterName, [](auto& c) -> auto& { return c.masterPassword; }),
+    key<Volume>(S::Sound, kVolumeName, [](auto& c) -> auto& { return c.masterVolume; }),
+    key<Flag>(S::FairPlay, "SessionPanel", [](auto& c) -> auto& { return c.fairPlay.showSessionPanel; }),
+    key<Minutes>(S::FairPlay, "RealityCheckMinutes", [](auto& c) -> auto& { return c.fairPlay.realityCheck; }),
+    key<SpinLimit>(S::FairPlay, "AutoSpinStopAfterSpins", [](auto& c) -> auto& { return c.fairPlay.autoSpinLimits.spins; }),
+    key<MoneyLimit>(S::FairPlay, "AutoSpinSessionLossLimit", [](auto& c) -> auto& { return c.fairPlay.autoSpinLimits.sessionLoss; }),
+    key<WinLimit>(S::FairPlay, "AutoSpinSingleWinLimit", [](auto& c) -> auto& { return c.fairPlay.autoSpinLimits.singleWinAbove; }),
+    key<Flag>(S::FairPlay, "AutoSpinStopOnJackpot", [](auto& c) -> auto& { return c.fairPlay.autoSpinLimits.stopOnJackpot; }),
+    key<Flag>(S::FairPlay, "CelebrateOnlyRealWins", [](auto& c) -> auto& { return c.fairPlay.celebrateOnlyRealWins; }),
+    key<Flag>(S::Display, kReducedMotionName, [](auto& c) -> auto& { return c.reducedMotion; }),
+    key<Zoom>(S::Display, kZoomName, [](auto& c) -> auto& { return c.zoomPercent; }),
+    key<Attempts>(S::FailedAttempts, kAdminAttemptsName, [](auto& c) -> auto& { return c.adminPasswordFailures; }),
+    key<Attempts>(S::FailedAttempts, kCodeAttemptsName, [](auto& c) -> auto& { return c.accessCodeFailures; }),
+};
+// clang-format on
+
+const SectionRow& sectionRow(ConfigSection id) {
+    return *std::find_if(std::begin(kSections), std::end(kSections),
+                         [id](const SectionRow& s) { return s.id == id; });
 }
 
-QByteArray attemptsSection(const GameConfig& config) {
-    QByteArray text;
-    text += QByteArray("[") + kAttemptsSection + "]\n";
-    text += "; Wrong administration passwords and Buy access codes in a row, and when the last\n";
-    text += "; one was typed; each makes the next try wait longer. 0 lifts the wait.\n";
-    text += attemptsLines(kAdminAttemptsName, config.adminPasswordFailures);
-    text += attemptsLines(kCodeAttemptsName, config.accessCodeFailures);
+// Every key of the table from the text of a file that damageOf has passed.
+GameConfig readKeys(QByteArrayView bytes) {
+    GameConfig config;
+    for (const KeyRow& k : kKeys)
+        k.read(SectionLines{bytes, sectionRow(k.section).name}, k.name, config);
+    return config;
+}
+
+// The whole text of one section: its name, its comment and its keys in table order.
+QByteArray sectionText(ConfigSection id, const GameConfig& config) {
+    const SectionRow& row = sectionRow(id);
+    QByteArray text = QByteArray("[") + row.name + "]\n" + row.comment;
+    for (const KeyRow& k : kKeys)
+        if (k.section == id) text += k.write(k.name, config);
     return text;
-}
-
-int readMasterVolume(QByteArrayView bytes) {
-    bool whole = false;
-    const int volume =
-        valueIn(bytes, kVolumeName, kSoundSection).value_or(QString()).trimmed().toInt(&whole);
-    return whole && isVolume(volume) ? volume : kFullVolume;
 }
 
 // Why the text of a zorbix.conf cannot be taken as it stands; empty when it can.
@@ -306,11 +386,11 @@ Status readForRewrite(const QString& path, QByteArray& bytes) {
     return Status::success();
 }
 
-// Writes `section` (the whole text of the section called `name`) in place of the one there, at
-// the end of the file, and leaves every other line as it is; a missing file is created whole
-// from config. A file that exists but cannot be read is never replaced.
-Status replaceSection(const QDir& dataDir, const GameConfig& config, QByteArrayView name,
-                      const QByteArray& section, FileWriteOps& ops) {
+// Writes the section `id` in place of the one there, at the end of the file, and leaves every
+// other line as it is; a missing file is created whole from config. A file that exists but
+// cannot be read is never replaced.
+Status replaceSection(const QDir& dataDir, const GameConfig& config, ConfigSection id,
+                      FileWriteOps& ops) {
     const QString path = configPath(dataDir);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return saveGameConfig(dataDir, config, ops);
@@ -319,6 +399,7 @@ Status replaceSection(const QDir& dataDir, const GameConfig& config, QByteArrayV
 
     // Every line outside the section as it was; the section itself, wherever it stood, at the
     // end.
+    const QByteArrayView name = sectionRow(id).name;
     QByteArray text;
     bool inSection = false;
     const QList<QByteArrayView> lines = linesOf(bytes);
@@ -329,7 +410,7 @@ Status replaceSection(const QDir& dataDir, const GameConfig& config, QByteArrayV
         text += line;
         text += '\n';
     }
-    text += section;
+    text += sectionText(id, config);
     return writeFileAtomically(path, text, ops);
 }
 
@@ -362,17 +443,7 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     const QByteArray bytes = file.read(kConfigMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) return damaged(file.errorString());
     if (const QString why = damageOf(bytes); !why.isEmpty()) return damaged(why);
-    const std::optional<QString> master = valueIn(bytes, kMasterName);
-    GameConfig config;
-    if (auto v = valueIn(bytes, kInitialName); v && !v->isEmpty()) config.initialAdminPassword = *v;
-    config.masterPassword = StoredPassword::fromStoredText(master->trimmed());
-    config.masterVolume = readMasterVolume(bytes);
-    config.fairPlay = readFairPlay(bytes);
-    config.reducedMotion = flag(bytes, kReducedMotionName, false, kDisplaySection);
-    config.zoomPercent = readZoom(bytes);
-    config.adminPasswordFailures = readAttempts(bytes, kAdminAttemptsName);
-    config.accessCodeFailures = readAttempts(bytes, kCodeAttemptsName);
-    out = config;
+    out = readKeys(bytes);
     return Status::success();
 }
 
@@ -382,13 +453,7 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += "; InitialAdminPassword is the password a newly created settings.ini starts with.\n";
     text += "; MasterPasswordHash opens administration whatever the administration password is;\n";
     text += "; leave it empty (MasterPasswordHash=) to turn the master password off.\n";
-    text += "[Administration]\n";
-    text += "InitialAdminPassword=" + iniValue(config.initialAdminPassword) + '\n';
-    text += "MasterPasswordHash=" + iniValue(config.masterPassword.storedText()) + '\n';
-    text += soundSection(config.masterVolume);
-    text += fairPlaySection(config.fairPlay);
-    text += displaySection(config);
-    text += attemptsSection(config);
+    for (const SectionRow& section : kSections) text += sectionText(section.id, config);
     return writeFileAtomically(configPath(dataDir), text, ops);
 }
 
@@ -406,8 +471,7 @@ Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, Fil
             inSection = *section == QByteArrayView(kSectionName);
         const qsizetype eq = line.indexOf('=');
         if (inSection && eq > 0 && line.first(eq).trimmed() == kMasterName) {
-            text += kMasterName;
-            text += '=' + iniValue(config.masterPassword.storedText());
+            text += Hash::write(kMasterName, config.masterPassword).chopped(1);
             if (line.endsWith('\r')) text += '\r';
             replaced = true;
         } else {
@@ -422,29 +486,27 @@ Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, Fil
     return writeFileAtomically(path, text, ops);
 }
 
-Status saveFairPlay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
-    return replaceSection(dataDir, config, kFairPlaySection, fairPlaySection(config.fairPlay), ops);
-}
-
-Status saveMasterVolume(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
-    return replaceSection(dataDir, config, kSoundSection, soundSection(config.masterVolume), ops);
-}
-
-Status saveDisplay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
-    return replaceSection(dataDir, config, kDisplaySection, displaySection(config), ops);
-}
-
-Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
-    // A file that could not be taken is left for the administrator to mend as it is.
-    const QString path = configPath(dataDir);
-    if (QFileInfo(path).exists()) {
-        QByteArray bytes;
-        if (Status read = readForRewrite(path, bytes); !read.ok()) return read;
-        if (const QString why = damageOf(bytes); !why.isEmpty())
-            return Status::failure(
-                QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), why));
+Status saveConfigSection(const QDir& dataDir, const GameConfig& config, ConfigSection section,
+                         FileWriteOps& ops) {
+    // A file that could not be taken is left for the administrator to mend as it is; the wrong
+    // entries in a row are written after every try, so this is checked for them alone.
+    if (section == ConfigSection::FailedAttempts) {
+        const QString path = configPath(dataDir);
+        if (QFileInfo(path).exists()) {
+            QByteArray bytes;
+            if (Status read = readForRewrite(path, bytes); !read.ok()) return read;
+            if (const QString why = damageOf(bytes); !why.isEmpty())
+                return Status::failure(QStringLiteral("Could not save %1: %2")
+                                           .arg(QDir::toNativeSeparators(path), why));
+        }
     }
-    return replaceSection(dataDir, config, kAttemptsSection, attemptsSection(config), ops);
+    return replaceSection(dataDir, config, section, ops);
+}
+
+std::vector<ConfigKeyName> configKeyNames() {
+    std::vector<ConfigKeyName> names;
+    for (const KeyRow& k : kKeys) names.push_back({sectionRow(k.section).name, k.name});
+    return names;
 }
 
 }  // namespace zorbix

@@ -1,6 +1,7 @@
 #pragma once
 // "zorbix.conf": the installation's choices about administration access and the player's
-// volume, fair-play and display choices, in INI form (as
+// volume, fair-play and display choices, one table of keys read and written by one routine
+// (game_config.cpp; settings/README.md says how to add one), in INI form (as
 // QSettings writes it) so an administrator can edit it with any text editor. It is read here
 // line by line rather than through QSettings, which skips lines it cannot parse and keeps
 // what it read of a file in a cache that a rewrite of the same size can slip past.
@@ -30,6 +31,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QString>
+#include <vector>
 
 #include "engine/sound.h"
 #include "session/fair_play_options.h"
@@ -83,20 +85,42 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config,
 // hand-edited file (comments, other keys) stays as the administrator wrote it.
 Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config,
                               FileWriteOps& ops = defaultFileWriteOps());
-// Writes config's [FairPlay] section in place of the one there (at the end of the file) and
-// leaves every other line as it is; a missing file is created whole. A file that exists but
-// cannot be read is never replaced.
-Status saveFairPlay(const QDir& dataDir, const GameConfig& config,
-                    FileWriteOps& ops = defaultFileWriteOps());
-// The same for config's [Sound] section, which holds the master volume.
-Status saveMasterVolume(const QDir& dataDir, const GameConfig& config,
-                        FileWriteOps& ops = defaultFileWriteOps());
-// The same for the [Display] section.
-Status saveDisplay(const QDir& dataDir, const GameConfig& config,
-                   FileWriteOps& ops = defaultFileWriteOps());
-// The same for the [FailedAttempts] section, except that a file that loadGameConfig would
-// refuse is left as it is.
-Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config,
-                          FileWriteOps& ops = defaultFileWriteOps());
+
+// The sections the game writes, in file order. The game owns each of them but
+// [Administration] whole; sections it does not know stay as they were written.
+enum class ConfigSection { Administration, Sound, FairPlay, Display, FailedAttempts };
+
+// Writes config's section in place of the one there (at the end of the file) and leaves every
+// other line as it is; a missing file is created whole. A file that exists but cannot be read
+// is never replaced, and the wrong entries in a row are never written into a file that
+// loadGameConfig would refuse. [Administration] is rewritten through saveMasterPasswordHash.
+Status saveConfigSection(const QDir& dataDir, const GameConfig& config, ConfigSection section,
+                         FileWriteOps& ops = defaultFileWriteOps());
+
+inline Status saveFairPlay(const QDir& dataDir, const GameConfig& config,
+                           FileWriteOps& ops = defaultFileWriteOps()) {
+    return saveConfigSection(dataDir, config, ConfigSection::FairPlay, ops);
+}
+// The master volume.
+inline Status saveMasterVolume(const QDir& dataDir, const GameConfig& config,
+                               FileWriteOps& ops = defaultFileWriteOps()) {
+    return saveConfigSection(dataDir, config, ConfigSection::Sound, ops);
+}
+inline Status saveDisplay(const QDir& dataDir, const GameConfig& config,
+                          FileWriteOps& ops = defaultFileWriteOps()) {
+    return saveConfigSection(dataDir, config, ConfigSection::Display, ops);
+}
+inline Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config,
+                                 FileWriteOps& ops = defaultFileWriteOps()) {
+    return saveConfigSection(dataDir, config, ConfigSection::FailedAttempts, ops);
+}
+
+// Every key the game reads and writes, in file order; for the checks that none is lost.
+struct ConfigKeyName {
+    QString section;
+    QString name;
+    bool operator==(const ConfigKeyName&) const = default;
+};
+std::vector<ConfigKeyName> configKeyNames();
 
 }  // namespace zorbix

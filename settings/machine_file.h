@@ -7,8 +7,7 @@
 #include <QDir>
 #include <cstdint>
 
-#include "engine/counters.h"
-#include "engine/money.h"
+#include "engine/machine_settings.h"
 #include "settings/atomic_file.h"
 #include "settings/status.h"
 
@@ -16,22 +15,6 @@ namespace zorbix {
 
 inline constexpr char kMachineFileName[] = "Slots.ini";
 inline constexpr int kMachineFileSize = 134;
-
-// Values are kept exactly as stored; deciding what 0 or an out-of-range design means is up
-// to the start-up that applies them.
-struct MachineSettings {
-    Money jackpot;
-    SpinCounters counters;
-    std::int16_t wheelDesign = 0;      // 1..12, 13 = random per spin
-    std::int16_t winSoundChoice = 0;   // 0 = none
-    std::int16_t loseSoundChoice = 0;  // 0 = none
-    std::int16_t jackpotSoundOn = 0;
-    std::int16_t leverSoundOn = 0;
-    std::int16_t wheelStopSoundOn = 0;
-    std::int16_t betAmount = 0;  // dollars: 1..8, 16 or 24
-
-    bool operator==(const MachineSettings&) const = default;
-};
 
 // What a new installation starts with: the zeros of an empty file, except that the three sound
 // switches are on and the winning and losing sounds are the ones "All On" picks, so the first

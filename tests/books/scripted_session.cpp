@@ -11,8 +11,8 @@ namespace zorbix::test {
 
 ScriptedSession::ScriptedSession(Journal& journal) : m_journal(journal) {
     random.push({1, 1, 1, 1, 1, 1, 1, 1, 1});
-    StartupChoices quiet;
-    quiet.jackpotSoundOn = quiet.leverSoundOn = quiet.wheelStopSoundOn = false;
+    MachineSettings quiet;
+    quiet.jackpotSoundOn = quiet.leverSoundOn = quiet.wheelStopSoundOn = 0;
     machine.Start(quiet);
 }
 

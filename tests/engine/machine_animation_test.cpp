@@ -15,7 +15,7 @@ TEST_F(MachineTest, NothingMovesBeforeTheFirstPull) {
 }
 
 TEST_F(MachineTest, LeverKnobAndSoundTimeline) {
-    StartupChoices stored = quiet();
+    MachineSettings stored = quiet();
     stored.leverSoundOn = stored.wheelStopSoundOn = true;
     start(stored);
     ASSERT_EQ(pull("124 567 812"), PullResult::Accepted);
@@ -45,7 +45,7 @@ TEST_F(MachineTest, LeverKnobAndSoundTimeline) {
 }
 
 TEST_F(MachineTest, TickCountRestsAfterTheEndTick) {
-    StartupChoices stored = quiet();
+    MachineSettings stored = quiet();
     stored.loseSoundChoice = 1;
     start(stored);
     spin("124 567 812");

@@ -21,13 +21,13 @@ protected:
     SlotMachine machine{view, sounds, random};
 
     // Starts with all sounds off unless `stored` says otherwise, windows on "111 111 111".
-    void start(StartupChoices stored = quiet()) {
+    void start(MachineSettings stored = quiet()) {
         random.push({1, 1, 1, 1, 1, 1, 1, 1, 1});
         machine.Start(stored);
     }
-    static StartupChoices quiet() {
-        StartupChoices c;
-        c.jackpotSoundOn = c.leverSoundOn = c.wheelStopSoundOn = false;
+    static MachineSettings quiet() {
+        MachineSettings c;
+        c.jackpotSoundOn = c.leverSoundOn = c.wheelStopSoundOn = 0;
         return c;
     }
     // Scripts the nine draws of the next pull and pulls.

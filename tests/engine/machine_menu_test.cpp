@@ -26,7 +26,7 @@ std::vector<int> checkedDesigns(const DesignChoice& d) {
 }  // namespace
 
 TEST_F(MachineTest, StartPlacesWindowsWithoutCountingAndShowsTheStoredState) {
-    StartupChoices stored = quiet();
+    MachineSettings stored = quiet();
     stored.counters.spinCount = 77;
     stored.jackpot = Money::cents(512340);
     random.push({8, 1, 3, 2, 7, 4, 6, 5, 3});
@@ -60,7 +60,8 @@ TEST_F(MachineTest, StartRepairsStoredValuesOutsideTheirRanges) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "design " << c.design << " bet " << c.bet);
         view = {};
-        StartupChoices stored;
+        MachineSettings stored;
+        stored.jackpotSoundOn = stored.leverSoundOn = stored.wheelStopSoundOn = 1;
         stored.jackpot = Money::cents(c.jackpotCents);
         stored.wheelDesign = c.design;
         stored.winSoundChoice = c.win;

@@ -60,7 +60,7 @@ TEST_F(MachineTest, SettlesEveryAccountLikeTheSpinSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StartupChoices stored = quiet();
+        MachineSettings stored = quiet();
         if (c.fullCounters) stored.counters = fullCounters();
         start(stored);
         machine.setBank(c.bank);
@@ -133,7 +133,7 @@ TEST_F(MachineTest, ForeseesTheTextsOfTheEndTick) {
     };
     for (const Foreseen& c : cases) {
         SCOPED_TRACE(c.what);
-        StartupChoices stored = quiet();
+        MachineSettings stored = quiet();
         stored.loseSoundChoice = c.loseSound;
         start(stored);
         machine.setBank(c.bank);

@@ -37,7 +37,7 @@ TEST_F(MachineTest, EndOfSpinMessageAndSounds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.windows << " win " << c.winItem << " lose " << c.loseItem);
-        StartupChoices stored = quiet();
+        MachineSettings stored = quiet();
         stored.winSoundChoice = c.winItem;
         stored.loseSoundChoice = c.loseItem;
         start(stored);
@@ -77,7 +77,7 @@ TEST_F(MachineTest, TransientBankShowsBankLessBetBeforeTheWins) {
 }
 
 TEST_F(MachineTest, FullScreenOfCherriesAtEightWinsTheJackpot) {
-    StartupChoices stored = quiet();
+    MachineSettings stored = quiet();
     stored.jackpotSoundOn = true;
     stored.betAmount = 8;
     start(stored);
@@ -93,7 +93,7 @@ TEST_F(MachineTest, FullScreenOfCherriesAtEightWinsTheJackpot) {
 }
 
 TEST_F(MachineTest, SilencedFanfareStillPays) {
-    StartupChoices stored = quiet();
+    MachineSettings stored = quiet();
     stored.betAmount = 16;
     start(stored);
     machine.setJackpot(Money::dollars(5000));
@@ -105,7 +105,7 @@ TEST_F(MachineTest, SilencedFanfareStillPays) {
 }
 
 TEST_F(MachineTest, JackpotPictureBelowEightPaysLinesOnly) {
-    StartupChoices stored = quiet();
+    MachineSettings stored = quiet();
     stored.jackpotSoundOn = true;
     stored.betAmount = 4;
     start(stored);
@@ -116,7 +116,7 @@ TEST_F(MachineTest, JackpotPictureBelowEightPaysLinesOnly) {
 }
 
 TEST_F(MachineTest, BetChangedMidSpinMovesIncrementResetAndInversionsNotTheDeduction) {
-    StartupChoices stored = quiet();
+    MachineSettings stored = quiet();
     stored.jackpotSoundOn = true;
     start(stored);
     ASSERT_EQ(pull("222 222 222"), PullResult::Accepted);  // $1: middle row pays $10
@@ -251,7 +251,7 @@ TEST_F(MachineTest, EndTickShowsBankThenMessageThenJackpot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.windows);
-        StartupChoices stored = quiet();
+        MachineSettings stored = quiet();
         stored.loseSoundChoice = c.loseItem;
         stored.winSoundChoice = c.winItem;
         stored.jackpotSoundOn = true;
@@ -298,7 +298,7 @@ TEST_F(MachineTest, EveryObserverIsToldOfEachSpinOnce) {
     machine.addSpinObserver(removed);
     machine.addSpinObserver(second);
     machine.removeSpinObserver(removed);
-    StartupChoices stored = quiet();
+    MachineSettings stored = quiet();
     stored.winSoundChoice = 1;
     start(stored);
     ASSERT_EQ(pull("124 222 812"), PullResult::Accepted);

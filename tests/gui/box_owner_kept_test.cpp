@@ -112,7 +112,7 @@ private slots:
         setup.passwordCost = PasswordCost::minimum();
         setup.clock = &rig.clock;
         rig.mode.reset();
-        rig.mode = std::make_unique<PlayerMode>(rig.window, rig.machine, qtDialogs, rig.file,
+        rig.mode = std::make_unique<PlayerMode>(rig.screen, rig.bank, qtDialogs, rig.file,
                                                 rig.config, rig.random, setup);
         rig.window.show();
         rig.mode->panelReleased(1);

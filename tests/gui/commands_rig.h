@@ -72,8 +72,8 @@ struct CommandsRig {
           view(window, dialogs),
           machine(view, sounds, random),
           commands(machine, window, dialogs, random, pictures, ops) {
-        StartupChoices quiet;
-        quiet.jackpotSoundOn = quiet.leverSoundOn = quiet.wheelStopSoundOn = false;
+        MachineSettings quiet;
+        quiet.jackpotSoundOn = quiet.leverSoundOn = quiet.wheelStopSoundOn = 0;
         view.setMachine(machine);
         machine.Start(quiet);
         QObject::connect(&window, &SlotsWindow::knobClicked, &window,

@@ -113,7 +113,7 @@ private slots:
         setup.dataDir = QDir(rig.dir.path());
         setup.passwordCost = PasswordCost::minimum();
         setup.clock = &rig.clock;
-        rig.mode = std::make_unique<PlayerMode>(rig.window, rig.machine, rig.dialogs, rig.file,
+        rig.mode = std::make_unique<PlayerMode>(rig.screen, rig.bank, rig.dialogs, rig.file,
                                                 rig.config, rig.random, setup);
         const qsizetype before = rig.dialogs.calls().size();
         rig.mode->AdminMenu();  // no prompt: nothing queued for it

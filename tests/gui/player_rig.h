@@ -38,7 +38,9 @@ struct PlayerRig {
             ReadPlayerFile(QDir(dir.path()), QStringLiteral("brix"), file, PasswordCost::minimum());
         if (!read.ok()) qFatal("fixture: %s", qPrintable(read.error));
         config = withTestMaster(config);
-        machine.Start(StartupChoices{});
+        MachineSettings stored;
+        stored.jackpotSoundOn = stored.leverSoundOn = stored.wheelStopSoundOn = 1;
+        machine.Start(stored);
         machine.setRestrictiveMode(true);
         PlayerModeSetup setup;
         setup.dataDir = QDir(dir.path());
@@ -47,7 +49,7 @@ struct PlayerRig {
         setup.applyRestrictiveMode = [this] { ++modeApplied; };
         setup.exitProgram = [this] { ++exited; };
         setup.clock = &clock;
-        mode = std::make_unique<PlayerMode>(window, machine, dialogs, file, config, random, setup);
+        mode = std::make_unique<PlayerMode>(screen, bank, dialogs, file, config, random, setup);
         mode->setPrinter(&printer);
     }
 
@@ -73,6 +75,8 @@ struct PlayerRig {
     RecordingSoundBank sounds;
     SeededRandom random{20261222};
     SlotMachine machine{view, sounds, random};
+    WindowScreen screen{window};
+    MachineBank bank{machine};
     PlayerFile file;
     GameConfig config;
     FakePrinter printer;

@@ -66,8 +66,8 @@ class JournaledGame {
 public:
     explicit JournaledGame(JournalHarness& t) : m_test(t) {
         random.push({1, 1, 1, 1, 1, 1, 1, 1, 1});
-        StartupChoices quiet;
-        quiet.jackpotSoundOn = quiet.leverSoundOn = quiet.wheelStopSoundOn = false;
+        MachineSettings quiet;
+        quiet.jackpotSoundOn = quiet.leverSoundOn = quiet.wheelStopSoundOn = 0;
         machine.Start(quiet);
     }
 

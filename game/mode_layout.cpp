@@ -1,28 +1,26 @@
-// ApplyRestrictiveMode: the main window in open play or in player mode.
+#include "game/mode_layout.h"
 
 #include <QAction>
 #include <QScreen>
 
-#include "game/fair_play.h"
-#include "game/slots_game.h"
 #include "ui/cabinet/blank_window.h"
 #include "ui/cabinet/slots_window.h"
 #include "ui/platform/window_routines.h"
 
 namespace zorbix {
 
-void SlotsGame::ApplyRestrictiveMode() {
-    const bool on = m_playerFile.restrictiveMode == 1;
-    m_machine.setRestrictiveMode(on);
+ModeLayout::ModeLayout(SlotsWindow& window, Items items)
+    : m_window(window), m_items(std::move(items)) {}
 
-    // The commands that would let a player leave, reset or reload the game, and the history
-    // of everyone's games (the administration window opens it in player mode).
-    const SlotsMenu& menu = m_window.menu();
-    for (QAction* item :
-         {menu.newMenu, menu.loadMenu, menu.saveMenu, menu.exitMenu, menu.resetJackpotMenu,
-          menu.autoSpinMenu, menu.onTopMenu, menu.gameHistoryMenu})
-        item->setEnabled(!on);
-    menu.playerInfoMenu->setEnabled(on);
+ModeLayout::~ModeLayout() { delete m_cover; }
+
+void ModeLayout::closeCover() {
+    if (m_cover) m_cover->close();
+}
+
+void ModeLayout::apply(bool on) {
+    for (QAction* item : m_items.openPlayOnly) item->setEnabled(!on);
+    m_items.playerModeOnly->setEnabled(on);
 
     // Open play keeps the machine at its own size (a larger window only adds black); player
     // mode lets it fill the screen.
@@ -62,7 +60,6 @@ void SlotsGame::ApplyRestrictiveMode() {
     } else if (m_cover) {
         m_cover->close();
     }
-    if (m_fairPlay) m_fairPlay->placePanel();
 }
 
 }  // namespace zorbix

@@ -40,9 +40,12 @@ inline QString named(const char* caption) {
     return c;
 }
 
-// A caption as a help heading: "OPTION MENU - AUTO-SPIN LIMITS".
-inline QString heading(const char* menu, const char* caption) {
-    return QString::fromLatin1(menu) + QStringLiteral(" MENU - ") + named(caption).toUpper();
+// A caption as a help heading: "OPTION MENU - AUTO-SPIN LIMITS", `menu` the menu as the help
+// names it ("OPTION").
+inline QString heading(const QString& menu, const char* caption) {
+    //: A heading of the help: the menu's name, then the item's caption in capitals.
+    return QCoreApplication::translate("HelpText", "%1 MENU - %2")
+        .arg(menu, named(caption).toUpper());
 }
 
 }  // namespace zorbix::menu_captions

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a read-out is, then what it shows: &quot;Bank: $12.00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FairPlayText</name>
+    <message>
+        <source>1 in %1</source>
+        <extracomment>Odds: &quot;1 in 1,234&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>a chance of nothing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% (1 in %2)</source>
+        <extracomment>A chance: &quot;9.57% (1 in 10.4)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>%1 MENU - %2</source>
@@ -488,6 +514,950 @@
     <message>
         <source>&amp;Help</source>
         <comment>item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SymbolNames</name>
+    <message>
+        <source>8-ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cherry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lemon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>palm tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eiffel Tower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moai statue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mosque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese castle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walk signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>traffic light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yield sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>railroad crossing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slippery road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hand of cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>floppy disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>joystick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money bag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dollar bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>credit card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>euro bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>party popper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>champagne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cocktail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guitar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radioactive sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>firecracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>biohazard sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grinning face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cool face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>laughing face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cold face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sick face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>devil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angry face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hammer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>screwdriver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nut and bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toolbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ladder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>axe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United States flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United Kingdom flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brazilian flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedish flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AutoSpinLimitsDialog</name>
+    <message>
+        <source>Why the limits were not accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Spin Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stops by itself when a spin ends at one of these limits. Leave a field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop after this many spins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s loss reaches, in dollars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop on a single win above, in dollars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop after this many &amp;spins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s &amp;loss reaches $:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop on a single &amp;win above $:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop on a &amp;jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HelpWindow</name>
+    <message>
+        <source>Zorbix Slots - Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HistoryWindow</name>
+    <message>
+        <source>finished at restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>still turning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the games of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Older &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A player&apos;s number, two blanks, then the name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <comment>an empty cell read out by its column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd  hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no line won</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WON %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games %1 to %2 of %3, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <extracomment>%1 the file; the odd LF CR between the sentences is the game&apos;s own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 games shown were saved to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ManualWindow</name>
+    <message>
+        <source>Operator&apos;s Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operator&apos;s manual is not installed where the game looks for it:
+%1</source>
+        <extracomment>%1 the file looked for, on a line of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ObservedPanel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of percentages: &quot;91.2% to 98.7%&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected range (95%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return from the lines:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as designed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected range (95%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>against the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A figure as a screen reader names it: its row, then its column (&quot;Hit frequency observed&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>within</source>
+        <comment>the expected range</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <comment>the expected range</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed against the design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a machine that pays as designed, 95 sessions in 100 land in the range. Jackpots are left out on both sides. The return&apos;s range is a normal approximation, shown from %1 spins on; the hit frequency&apos;s is exact binomial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exact odds could not be computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spin</source>
+        <extracomment>%1 the period (&quot;since the last reset&quot;), %2 the number of spins.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spins %1 yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too few spins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few spins to judge yet: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Within the expected range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside the expected range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::OddsWindow</name>
+    <message>
+        <source>ANY</source>
+        <extracomment>Drawn in a window of a pattern that may show any symbol but the cherry; as short as can be.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any symbol but the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the windows of a pattern read out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds and Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What each bet pays back on average, counted exactly over every way the nine windows can stop. The return is the share of the stakes paid back; the hit frequency is the share of spins that pay anything. The selected bet is highlighted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays less than the bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot odds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds and return of every bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance per line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance and pay of each pattern on one line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The odds could not be computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>a bet in whole dollars</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not eligible</source>
+        <comment>for the jackpot</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With jackpot: the return when the jackpot of %1 stands where it is now; it is won when all nine windows show the same symbol on a bet of $8 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANY: %1. Each active line pays the one pattern it shows; a spin pays the sum of its lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 line):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 lines):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SessionPanel</name>
+    <message>
+        <source>Time played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total bet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total won:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net result:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biggest win:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::StatsWindow</name>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match-3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols 1 to 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A count as a screen reader names it: its column, then the symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, any, any</source>
+        <extracomment>A cherry pattern as a screen reader names it; %1 the design&apos;s cherry symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %1, any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, any, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Spins:</source>
+        <extracomment>A caption of the totals; the blank before it sets it off the frame.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Winnings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Losses:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Avg Per Spin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Reset all counters?<byte value="xd"/>
+<byte value="xd"/>
+          Are You Sure?</source>
+        <extracomment>The blanks centre each line in the box; CR LF twice between them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

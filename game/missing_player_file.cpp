@@ -58,7 +58,7 @@ void SlotsGame::decideNewPlayerTable() {
                                               &m_playerMode->adminPasswordDelay());
     RepaintMachine();
     if (!opened) return;
-    const QString title = QString::fromLatin1(kAdminTitle);
+    const QString title = playerModeText(kAdminTitle);
     QString debts;
     for (const auto& [p, debt] : m_owedDebts)
         debts += kBreak + QStringLiteral("Position %1: %2").arg(p).arg(money(debt));

@@ -254,6 +254,421 @@
     </message>
 </context>
 <context>
+    <name>PlayerMode</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last of a list of positions: &quot;3, 7 and 12&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In settings.ini more than one player has the same access code (positions %1). Buy refuses such a code until each of these players has one of their own: change it in the file while the game is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        WARNING
+<byte value="xd"/>
+<byte value="xd"/>This Funtion is for Authorized Personnel Only!
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>Enter Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Password
+<byte value="xd"/>
+<byte value="xd"/>If this is your first attempt, the initial password is set to &apos;brix&apos; You should change it once you have gained access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have changed your password. In the event that you have accidently mistyped-it, you are required to re-eneter it again here. If it is the same then your password will be changed.
+<byte value="xd"/>
+<byte value="xd"/>Please write down your new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password does not match previously entered password. Neither has been accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing to/from restrictive mode will cause the bank to reset to &apos;0&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>When ready to print press &apos;OK&apos;
+<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exiting without &apos;Accepting&apos; changes will result in any new information not being saved. Exiting while bank is not depleted will result in the full dept being charged against player.
+<byte value="xd"/>
+<byte value="xd"/>                                   Do you really want to exit?  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete position %1 ?</source>
+        <extracomment>The blank before the question mark is the game&apos;s own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on desired grid cell, then on Add, Delete or Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify this position only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete....position is not used. You may Add to this position only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot modify....position is not used. You may Add to this position only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait 1 second before the next attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait %1 seconds before the next attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait 1 minute before the next attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait %1 minutes before the next attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many wrong attempts in a row. %1</source>
+        <extracomment>%1 how long to wait: &quot;Wait 4 seconds before the next attempt.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reels are still turning. Please try again when they have stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bought $%1</source>
+        <extracomment>The message line after a purchase: &quot;Bought $25&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Access Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over credit limit....Lower amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the amount as a number, for example 25 or 12.50.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount can have at most two decimal places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount must be more than $0.00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank holds %1 bought by %2 (position %3). It must be cashed in before another player can buy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank holds %1 that has not been cashed in. It must be cashed in before another player can buy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This access code belongs to more than one player, so it cannot be used. The administrator must give each of them a code of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cash-in report could not be printed: %1
+<byte value="xd"/>The cash-in has been recorded. Funds: %2, Dept: %3</source>
+        <extracomment>LF CR breaks the line, as every message of the player mode does.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dept cannot be lowered that far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient funds to cash-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cashed-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Winnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Toward Dept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User Info - Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New User - Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name must be filled-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit limit must be greater than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error occurred....invalid entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain a double quote, a line break or a control character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active player not identified...Must have accumulated a bank sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acess Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-In Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied to debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player-Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Restrictive Play Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have elected to cash-in your current bank account funds. If you have accumulated a dept, your dept will be subtracted from your winnings (bank). If your winnings is greater than your dept you may still apply towards your dept, in this case you will have a negative dept which will increase your credit limit. If your winnings is under your dept then the total amount will be applied towards your dept with a dept still in effect. Once you cash-in the bank will revert back to $0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-In Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a cash-in to see its report as it was printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SlotsMenu</name>
     <message>
         <source>Game History...</source>
@@ -912,6 +1327,13 @@
     </message>
 </context>
 <context>
+    <name>zorbix::AdminWindow</name>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zorbix::AutoSpinLimitsDialog</name>
     <message>
         <source>Why the limits were not accepted</source>
@@ -1354,6 +1776,69 @@
     </message>
 </context>
 <context>
+    <name>zorbix::ReportView</name>
+    <message>
+        <source>Report preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportsWindow</name>
+    <message>
+        <source>%1 preview</source>
+        <extracomment>A report&apos;s preview as a screen reader names it; %1 the report (&quot;Machine Meters&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-ins of the period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report is still being read from the journal. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 report could not be printed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zorbix::SessionPanel</name>
     <message>
         <source>Time played:</source>
@@ -1381,6 +1866,81 @@
     </message>
     <message>
         <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SlotsWindow</name>
+    <message>
+        <source>Pull the lever (%1)</source>
+        <extracomment>%1 the key that pulls it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy and Cash-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy: key %1. Cash-In: key %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, %1</source>
+        <extracomment>A row of the pay table as a screen reader names it; %1 the design&apos;s symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, any</source>
+        <extracomment>The cherry rows of the pay table as a screen reader names them; %1 the design&apos;s cherry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet $%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window %1: %2</source>
+        <extracomment>A wheel window as a screen reader names it: its number, then what it shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window %1: turning</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,66 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>, a slot machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep settings, statistics and the running-copy lock in DIR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>There is no folder for the game&apos;s files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: it is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExitGame</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The jackpot, the statistics and the choices of sounds, wheels and bet could not be saved.
+<byte value="xd"/>
+<byte value="xd"/>Try again?  (No quits without saving them.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FairPlay</name>
+    <message>
+        <source>The game keeps your choice until it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FairPlayText</name>
     <message>
         <source>1 in %1</source>
@@ -24,6 +84,22 @@
     <message>
         <source>%1% (1 in %2)</source>
         <extracomment>A chance: &quot;9.57% (1 in 10.4)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The game history cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameJournal</name>
+    <message>
+        <source>no journal is open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -250,6 +326,126 @@
     </message>
     <message>
         <source>The program pulls the lever by itself about every nine seconds until you choose Auto-Spin again. The bank, the jackpot and all the statistics keep updating as if you had pulled the lever yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalStart</name>
+    <message>
+        <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly. Bank %1 and jackpot %2 were restored, with the statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active player: %1 (position %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal is believed, as its rows show any change made to them: the jackpot and the statistics are taken from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The last game ended unexpectedly, but its bank of %1 is not restored and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts: the administrator can compare the game history with the players&apos; receipts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly while the game journal could not be written, after a cash-in or a change in the administration that the journal does not show; settings.ini holds it. The journal&apos;s bank of %1 is therefore not restored, and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts. The jackpot and the statistics are restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings.ini holds debts that the game journal does not show (positions %1); they are left as they are and journaled as changes of their debts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players&apos; debts in it could not be brought in line with the journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MachineFileCheck</name>
+    <message>
+        <source>a jackpot of %1 and a spin count of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots.ini holds %1; the game journal&apos;s last Exit (row %2) holds %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and its last row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, with other statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainCommands</name>
+    <message>
+        <source>
+<byte value="xd"/>All Current Game information will be lost, excluding Jackpot. 
+<byte value="xd"/>
+<byte value="xd"/>                                     Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>The Jackpot is about to be reset to $4000. 
+<byte value="xd"/>
+<byte value="xd"/>                         Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To win the jackpot you must have all 9 wheel windows display the exact same symbol while having bet atleast $8.00. Any symbol will win the jackpot as long as it displays on all 9 windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Spin On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MissingPlayerFile</name>
+    <message>
+        <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new player table is made, and the game stays in open play, until the administrator decides: put the file back from a backup and start the game again, or open Administration to start a new player table, which the journal records with the debts it drops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing. The game journal holds these debts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new, empty player table now? The journal records every debt above as dropped. (No: put the file back from a backup and start the game again.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -669,6 +865,95 @@
     </message>
 </context>
 <context>
+    <name>ReelPresentation</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduced Motion stays as chosen until the game ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameCommands</name>
+    <message>
+        <source>Text File (*.gam)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the folder itself could not be locked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in it is a symbolic link, which the game never follows; remove the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in it is a folder, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission to open %1 was denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be taken: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already running </source>
+        <extracomment>%1 the game&apos;s title; the blank at the end is the game&apos;s own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the data folder %2 cannot be locked for this copy (%3).</source>
+        <extracomment>%1 the game&apos;s title, %2 the folder, %3 why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlotsGame</name>
+    <message>
+        <source>No spin is taken while the game journal cannot be written, so a player&apos;s credit is never played unrecorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Cash-In still pays out the bank, and play goes on once the journal can be written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The volume holds until the game ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SlotsMenu</name>
     <message>
         <source>Game History...</source>
@@ -929,6 +1214,21 @@
     <message>
         <source>&amp;Help</source>
         <comment>item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartMachine</name>
+    <message>
+        <source>The game starts with its default choices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game cannot start until the file is repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game starts in open play without a player table.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1316,6 +1616,21 @@
     </message>
     <message>
         <source>symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowMachineView</name>
+    <message>
+        <source>Insufficient Funds.....Lower bet or purchase additional funds to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Cash in or start a new game to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Start a new game or reset the jackpot to continue.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

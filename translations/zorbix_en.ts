@@ -79,6 +79,68 @@
     </message>
 </context>
 <context>
+    <name>AutoSpin</name>
+    <message>
+        <source>Auto-spin stopped after %1 spin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped after %1 spins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: the session&apos;s loss has reached %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: a single win above %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: jackpot won.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin cannot start: the session&apos;s loss has already reached %1. Raise or clear the loss limit in Options, Auto-Spin Limits... to play on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpinLimits</name>
+    <message>
+        <source>an amount of $0.00 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an amount above $0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number of cents. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is too low. Enter %3, or leave the field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop after spins: enter a whole number from 1 to %1, or leave the field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session loss limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single win limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BookText</name>
     <message>
         <source>Intact: the journal holds no rows in this period.</source>
@@ -713,6 +775,29 @@
     </message>
 </context>
 <context>
+    <name>Machine</name>
+    <message>
+        <source>SORRY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot Eligible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot Ineligible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WINNER! %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won %1, net %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MachineFile</name>
     <message>
         <source>Could not open %1: %2</source>
@@ -859,6 +944,29 @@
     <name>Modules</name>
     <message>
         <source>module not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>no amount given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than four decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid amount</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1467,6 +1575,14 @@
     <name>QtDialogs</name>
     <message>
         <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealityCheck</name>
+    <message>
+        <source>You have played for %1.
+Net result this session: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,8 +16,8 @@ namespace zorbix {
 
 namespace {
 
-inline constexpr char kPdfWrittenText[] =
-    "No printer is available, so the report was saved as a PDF file:\n\r\n\r%1";
+inline constexpr char kPdfWrittenText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "No printer is available, so the report was saved as a PDF file:\n\r\n\r%1");
 
 // The print job's name and the start of the PDF copy's file name, per report.
 const char* reportFileName(ReportKind kind) {
@@ -107,7 +107,7 @@ void PlayerMode::AdminMenu() {
         for (const QString* warning : {&m_booksWarning, &m_startWarning})
             if (!warning->isEmpty())
                 showNotice(m_dialogs, {*warning, MessageIcon::Exclamation,
-                                       QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
+                                       playerModeText(kAdminTitle), MessageButtons::Ok, true});
     raiseOrOpen<AdminWindow>(m_admin,
                              [this] { return new AdminWindow(*this, &m_screen.windowParent()); });
 }
@@ -128,11 +128,11 @@ void PlayerMode::panelReleased(int button) {
         case PanelButton::Buy:
             raiseOrOpen<BuyWindow>(
                 m_buy, [this] { return new BuyWindow(*this, &m_screen.windowParent()); });
-            setMessageLine(QString::fromLatin1(kBuyMessageLine));
+            setMessageLine(playerModeText(kBuyMessageLine));
             break;
         case PanelButton::CashIn:
             if (!cashInPressed(m_context, m_dialogs)) break;
-            setMessageLine(QString::fromLatin1(kCashInMessageLine));
+            setMessageLine(playerModeText(kCashInMessageLine));
             // Reopened rather than raised: its figures are those of the moment it opens.
             deleteWhenNoBoxIsOpen(m_cashIn);
             m_cashIn.clear();
@@ -161,7 +161,7 @@ void PlayerMode::storeFailedAttempts() {
 }
 
 void PlayerMode::tellPdfPath(const QString& path) {
-    showNotice(m_dialogs, {QString::fromLatin1(kPdfWrittenText).arg(QDir::toNativeSeparators(path)),
+    showNotice(m_dialogs, {playerModeText(kPdfWrittenText).arg(QDir::toNativeSeparators(path)),
                            MessageIcon::Information});
 }
 

@@ -1,16 +1,23 @@
 #include "game/reel_presentation.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "session/honest_win.h"
 #include "settings/game_config.h"
 #include "ui/cabinet/slots_window.h"
+#include "ui/widgets/worded.h"
 
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct ReelPresentationText {
+    Q_DECLARE_TR_FUNCTIONS(ReelPresentation)
+};
 
 // In the form of the winner total above them.
 QString money(Money m) { return QString::fromStdString(formatDollars2(m)); }
@@ -51,10 +58,11 @@ WinDisplay ReelPresentation::describe(const SpinOutcome& spin, const BetLevel& l
     for (int i = 0; i < spin.lines.count; ++i) {
         const LineWin& w = spin.lines.wins[std::size_t(i)];
         win.lines.append(w.line);
-        win.texts.append(QStringLiteral("Line %1: %2").arg(w.line).arg(money(w.pay)));
+        win.texts.append(ReelPresentationText::tr("Line %1: %2").arg(w.line).arg(money(w.pay)));
     }
     const bool jackpot = spin.jackpotWon;
-    if (jackpot) win.texts.append(QStringLiteral("Jackpot: %1").arg(money(spin.jackpotPaid)));
+    if (jackpot)
+        win.texts.append(ReelPresentationText::tr("Jackpot: %1").arg(money(spin.jackpotPaid)));
     const Money spinWin = spin.win.amount;
 
     const Money bet = level.bet();
@@ -87,7 +95,7 @@ void ReelPresentation::pulled(const Accounts&, const SpinOutcome& spin, const Be
         if (inverted[w]) ahead.inverted << int(w) + 1;
     if (const auto settled = m_machine.expectedSettlement()) {
         auto text = [](const std::string& s) { return QString::fromStdString(s); };
-        ahead.message << text(settled->message);
+        ahead.message << machineMessage(settled->message);
         ahead.bank << text(settled->bank);
         ahead.jackpot << text(settled->jackpot);
         if (!settled->jackpotAfterReset.empty()) ahead.jackpot << text(settled->jackpotAfterReset);
@@ -116,25 +124,25 @@ void ReelPresentation::ReducedMotionMenu() {
     const bool on = m_window.menu().reducedMotionMenu->isChecked();
     m_window.setReducedMotion(on);
     m_config.reducedMotion = on;
-    saveDisplayChoice(QStringLiteral("Reduced Motion"));
+    saveDisplayChoice(
+        ReelPresentationText::tr("Reduced Motion stays as chosen until the game ends."));
 }
 
 void ReelPresentation::ZoomMenu(std::size_t index) {
     if (index >= kZoomChoices.size()) return;
     m_window.setZoom(kZoomChoices[index]);
     m_config.zoomPercent = kZoomChoices[index];
-    saveDisplayChoice(QStringLiteral("Zoom"));
+    saveDisplayChoice(ReelPresentationText::tr("The zoom stays as chosen until the game ends."));
 }
 
-void ReelPresentation::saveDisplayChoice(const QString& choice) {
+void ReelPresentation::saveDisplayChoice(const QString& stays) {
     // Only the [Display] lines change; a file that could not be read is left as it is.
     const Status status = saveDisplay(m_dataDir, m_config);
     if (status.ok()) return;
     m_dialogs.beep();
     m_dialogs.message(QString::fromLatin1(product::kTitle),
-                      status.error + QStringLiteral("\n\r\n\r") +
-                          QStringLiteral("%1 stays as chosen until the game ends.").arg(choice),
-                      MessageIcon::Exclamation, MessageButtons::Ok);
+                      status.error + QStringLiteral("\n\r\n\r") + stays, MessageIcon::Exclamation,
+                      MessageButtons::Ok);
     m_window.RepaintMachine();
 }
 

@@ -57,7 +57,7 @@ public:
 
 private:
     // Saves the [Display] choices; a failure is told, the choice staying until the game ends.
-    void saveDisplayChoice(const QString& choice);
+    void saveDisplayChoice(const QString& stays);
 
     SlotMachine& m_machine;
     SlotsWindow& m_window;

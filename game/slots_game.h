@@ -9,6 +9,7 @@
 // VolumeCommand (handed its items alone), the administration and player-info items in
 // PlayerMode.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QObject>
 #include <QPoint>
@@ -188,7 +189,8 @@ private:
     // written.
     bool journalTakesSpins();
     // The same before a purchase, or with the reason `refused`.
-    bool journalTakesMoney(const QString& refused = QStringLiteral(
+    bool journalTakesMoney(const QString& refused = QCoreApplication::translate(
+                               "SlotsGame",
                                "No credit is sold while the game journal cannot be written."));
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);

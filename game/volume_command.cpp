@@ -1,12 +1,20 @@
 #include "game/volume_command.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "settings/game_config.h"
 
 namespace zorbix {
+
+namespace {
+// The texts of this part, one translator context.
+struct VolumeCommandText {
+    Q_DECLARE_TR_FUNCTIONS(VolumeCommand)
+};
+}  // namespace
 
 VolumeCommand::VolumeCommand(const Items& items, SoundBank& sounds, QDir dataDir,
                              GameConfig& config, Dialogs& dialogs, std::function<void()> repaint,
@@ -33,7 +41,7 @@ void VolumeCommand::VolumeMenu(int percent) {
         m_dialogs.beep();
         m_dialogs.message(
             QString::fromLatin1(product::kTitle),
-            stored.error + QStringLiteral("\n\r\n\rThe volume holds until the game ends."),
+            stored.error + VolumeCommandText::tr("\n\r\n\rThe volume holds until the game ends."),
             MessageIcon::Exclamation, MessageButtons::Ok);
     }
     m_repaint();

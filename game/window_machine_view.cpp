@@ -1,15 +1,22 @@
 #include "game/window_machine_view.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "engine/machine.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "ui/cabinet/slots_window.h"
+#include "ui/widgets/worded.h"
 
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct WindowMachineViewText {
+    Q_DECLARE_TR_FUNCTIONS(WindowMachineView)
+};
 
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -25,7 +32,7 @@ WindowMachineView::WindowMachineView(SlotsWindow& window, Dialogs& dialogs)
     : m_window(window), m_dialogs(dialogs) {}
 
 void WindowMachineView::setMessage(const std::string& text) {
-    m_window.setMessage(toQString(m_settleMessage.value_or(text)));
+    m_window.setMessage(m_settleMessage ? *m_settleMessage : machineMessage(text));
 }
 
 void WindowMachineView::setBankText(const std::string& text) {
@@ -84,7 +91,7 @@ void WindowMachineView::refuse(const QString& text) {
 }
 
 void WindowMachineView::refuseInsufficientFunds() {
-    refuse(QStringLiteral(
+    refuse(WindowMachineViewText::tr(
         "Insufficient Funds.....Lower bet or purchase additional funds to continue"));
 }
 
@@ -92,12 +99,12 @@ void WindowMachineView::refuseOutOfRange() {
     // Open play has no Cash-In: it names the two commands that bring the bank and the jackpot
     // back into range there.
     if (m_machine && m_machine->restrictiveMode()) {
-        refuse(QStringLiteral(
+        refuse(WindowMachineViewText::tr(
             "This spin could win more than the machine can hold. Cash in or start a new game "
             "to continue."));
         return;
     }
-    refuse(QStringLiteral(
+    refuse(WindowMachineViewText::tr(
         "This spin could win more than the machine can hold. Start a new game or reset the "
         "jackpot to continue."));
 }

@@ -1,5 +1,7 @@
 #include "player_mode/admin_commands.h"
 
+#include <QCoreApplication>
+
 #include "player_mode/reports.h"
 #include "players/storable_text.h"
 #include "settings/admin_passwords.h"
@@ -9,8 +11,8 @@ namespace zorbix {
 namespace {
 
 Notice question(const char* text, MessageIcon icon) {
-    return {QString::fromLatin1(text), icon, QString::fromLatin1(kGameTitle),
-            MessageButtons::OkCancel, true};
+    return {playerModeText(text), icon, QString::fromLatin1(kGameTitle), MessageButtons::OkCancel,
+            true};
 }
 
 }  // namespace
@@ -23,10 +25,10 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
             showNotice(dialogs, errorNotice(QString::fromLatin1(kPasswordNotStorableText)));
             return {};
         }
-        const QString again = askText(dialogs, {QString::fromLatin1(kPasswordReentryText),
+        const QString again = askText(dialogs, {playerModeText(kPasswordReentryText),
                                                 QString::fromLatin1(kGameTitle), true, true});
         if (again != newPassword) {
-            showNotice(dialogs, errorNotice(QString::fromLatin1(kPasswordMismatchText)));
+            showNotice(dialogs, errorNotice(playerModeText(kPasswordMismatchText)));
             return {};
         }
     }
@@ -36,7 +38,7 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
                             (!inMode && playerModeChecked);
     if (bankResets) {
         if (ctx.bank().spinInProgress()) {
-            showNotice(dialogs, {QString::fromLatin1(kReelsTurningText), MessageIcon::Exclamation,
+            showNotice(dialogs, {playerModeText(kReelsTurningText), MessageIcon::Exclamation,
                                  QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
             return {};
         }
@@ -83,10 +85,10 @@ bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& prin
     if (Status printed = printer.print(
             playerListReport(ctx.players(), clock.now(), printer.printableHeightInches()));
         !printed.ok()) {
-        showNotice(
-            dialogs,
-            errorNotice(
-                QStringLiteral("The player list could not be printed: %1").arg(printed.error)));
+        showNotice(dialogs,
+                   errorNotice(QCoreApplication::translate(
+                                   "PlayerMode", "The player list could not be printed: %1")
+                                   .arg(printed.error)));
         return false;
     }
     return true;

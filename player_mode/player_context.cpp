@@ -33,6 +33,16 @@ private:
 
 }  // namespace
 
+const PlayerEntry& PlayerContext::entryOf(int position) const {
+    if (m_server && position != 0 && position == m_state.activePlayer) return m_venueEntry;
+    return m_file.players.entry(position);
+}
+
+void PlayerContext::recordServerMovement(const MoneyMovement& movement,
+                                         const std::string& movementId) {
+    if (m_log) m_log->recordDoneByServer(movement, movementId);
+}
+
 void PlayerContext::setMoneyLog(MoneyLog* log) {
     m_log = log;
     m_stored = m_file.players;

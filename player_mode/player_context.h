@@ -8,6 +8,7 @@
 #include <QDir>
 #include <vector>
 
+#include "player_mode/account_server.h"
 #include "player_mode/attempt_delay.h"
 #include "player_mode/bank.h"
 #include "player_mode/money_log.h"
@@ -56,6 +57,18 @@ public:
     // administration's changes still waiting in memory; 0 without a numbering log.
     std::int64_t nextMovementNumber() const;
 
+    // In a venue, the server that holds the players' accounts (null: settings.ini holds them).
+    // Buy and Cash-In then go to the server, and the table in memory and settings.ini are left
+    // as they are: the active player is kept apart, as the server last gave it.
+    AccountServer* accountServer() const { return m_server; }
+    void setAccountServer(AccountServer* server) { m_server = server; }
+    // The entry the operations show and settle for `position`: in a venue the active player's
+    // as the server last gave it, otherwise the table's.
+    const PlayerEntry& entryOf(int position) const;
+    void setVenueEntry(const PlayerEntry& entry) { m_venueEntry = entry; }
+    // A movement the server has done: recorded in the money log; settings.ini is not written.
+    void recordServerMovement(const MoneyMovement& movement, const std::string& movementId);
+
     // The wait that wrong access codes at Buy impose (null: none).
     AttemptDelay* accessCodeDelay() const { return m_accessCodeDelay; }
     void setAccessCodeDelay(AttemptDelay* delay) { m_accessCodeDelay = delay; }
@@ -69,6 +82,8 @@ private:
     FileWriteOps& m_ops;
     MoneyLog* m_log = nullptr;
     AttemptDelay* m_accessCodeDelay = nullptr;
+    AccountServer* m_server = nullptr;
+    PlayerEntry m_venueEntry;
     PlayerTable m_stored;  // the table as last stored, while there is a money log
 };
 

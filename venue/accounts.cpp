@@ -2,7 +2,6 @@
 
 #include <sodium.h>
 
-#include <QUuid>
 #include <map>
 
 namespace zorbix::venue {
@@ -39,10 +38,6 @@ bool worthRetrying(const pq::Result& r) {
 }
 
 }  // namespace
-
-std::string newMovementId() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-}
 
 AccountLink::AccountLink(pq::Connection conn) : m_conn(std::move(conn)) {
     if (!m_conn.ok()) {
@@ -97,8 +92,10 @@ AccountReply AccountLink::call(const char* sql, const pq::Params& params) {
 }
 
 AccountReply AccountLink::findByCode(const QString& code) {
-    pq::Result r = m_conn.exec("SELECT player, hash, wait_ms, counted FROM zorbix.find_account($1)",
-                               pq::Params().bytes(lookupKey(code)));
+    pq::Result r = m_conn.exec(
+        "SELECT player, hash, wait_ms, counted, name, credit_limit, debt FROM "
+        "zorbix.find_account($1)",
+        pq::Params().bytes(lookupKey(code)));
     if (!r.ok()) return refusedBy(m_conn, r);
     AccountReply out;
     if (r.rows() < 1) {
@@ -122,6 +119,9 @@ AccountReply AccountLink::findByCode(const QString& code) {
     }
     out.status = AccountStatus::Done;
     out.position = int(r.integer(0, 0));
+    out.name = QString::fromStdString(r.text(0, 4));
+    out.limit = money(r, 0, 5);
+    out.debt = money(r, 0, 6);
     return out;
 }
 

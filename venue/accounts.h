@@ -12,48 +12,15 @@
 #include <vector>
 
 #include "engine/money.h"
+#include "player_mode/account_server.h"
 #include "settings/password.h"
 #include "venue/pq.h"
 
 namespace zorbix::venue {
 
-inline constexpr char kServerUnreachableText[] =
-    "The venue server cannot be reached; buying and cashing in wait until it is back.";
-
-// A movement id: unique across the venue, drawn before the movement is sent.
-std::string newMovementId();
-
-enum class AccountStatus {
-    Done,  // done now, or done before under this movement id
-    // The connection is gone. The movement may or may not have been done: asking again with the
-    // same movement id, once the server is back, tells which (and does it at most once).
-    Unreachable,
-    Failed,   // the server refused the statement (`message`)
-    Unknown,  // no player at that position
-    Held,     // active on another machine: `holder`, since `since`
-    OverLimit,
-    Busy,       // this machine still holds another player's funds
-    NotActive,  // a cash-in for a player not active on this machine
-    Clash,      // the movement id belongs to another movement
-    Taken,      // adding: the position or the code is in use (`holder` says by whom)
-    NotSilent,  // releasing another machine's lease that is still renewed
-    WrongCode,  // no player has this code (counted); `waitMs` the venue's wait it now imposes
-    Wait,       // the venue's wait after wrong codes runs: `waitMs`; the code was not looked at
-};
-
-struct AccountReply {
-    AccountStatus status = AccountStatus::Failed;
-    Money debt;
-    Money funds;
-    Money paid;          // a cash-in's pay-out, a payment, a deletion's dropped debt
-    std::string holder;  // Held, Taken: the machine or "position:NAME" / "code:NAME"
-    std::string since;   // Held: when the lease was taken (the server's time)
-    std::int64_t waitMs = 0;
-    int position = 0;  // findByCode: the player found
-    std::string message;
-
-    bool done() const { return status == AccountStatus::Done; }
-};
+using zorbix::AccountReply;
+using zorbix::AccountStatus;
+using zorbix::newMovementId;
 
 struct Account {
     int position = 0;
@@ -79,7 +46,7 @@ struct StatementLine {
     std::string at;  // the server's time, ISO 8601
 };
 
-class AccountLink {
+class AccountLink final : public AccountServer {
 public:
     // On a machine's connection (venue/link.h logs it in under its own role and checks the
     // schema); reads the venue's lookup key.
@@ -94,10 +61,11 @@ public:
 
     // The player whose access code this is (position set when Done): found by its lookup key,
     // then checked against its Argon2id hash. Wrong codes count venue-wide.
-    AccountReply findByCode(const QString& code);
+    AccountReply findByCode(const QString& code) override;
 
-    AccountReply buy(const std::string& movement, int position, Money amount);
-    AccountReply cashIn(const std::string& movement, int position, Money bank, bool printed);
+    AccountReply buy(const std::string& movement, int position, Money amount) override;
+    AccountReply cashIn(const std::string& movement, int position, Money bank,
+                        bool printed) override;
     // The active player plays on: false when the lease is no longer this machine's.
     std::optional<bool> renewLease(int position);
     // The player left this machine (`silentSeconds` 0), or the administrator releases another

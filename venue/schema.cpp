@@ -292,23 +292,28 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
   SELECT key FROM zorbix.account_key LIMIT 1;
 $f$;
 
--- The account a code's lookup hash names, with its Argon2id hash for the machine to check.
+-- The account a code's lookup hash names, with its Argon2id hash for the machine to check
+-- and what the Buy window needs of it.
 -- While the venue's wait runs nothing is looked at; a code that names nobody is counted.
 CREATE FUNCTION zorbix.find_account(k bytea)
-RETURNS TABLE (player integer, hash text, wait_ms bigint, counted boolean)
+RETURNS TABLE (player integer, hash text, wait_ms bigint, counted boolean, name text,
+               credit_limit bigint, debt bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
 DECLARE
   w bigint := zorbix.code_wait_ms();
 BEGIN
   IF w > 0 THEN
-    RETURN QUERY SELECT NULL::integer, NULL::text, w, false;
+    RETURN QUERY SELECT NULL::integer, NULL::text, w, false, NULL::text, NULL::bigint,
+                        NULL::bigint;
     RETURN;
   END IF;
-  RETURN QUERY SELECT a.position, a.code_hash, 0::bigint, false FROM zorbix.accounts a
+  RETURN QUERY SELECT a.position, a.code_hash, 0::bigint, false, a.name, a.credit_limit,
+                      a.debt FROM zorbix.accounts a
                 WHERE a.code_key = k;
   IF NOT FOUND THEN
     INSERT INTO zorbix.code_failures (machine) VALUES (session_user);
-    RETURN QUERY SELECT NULL::integer, NULL::text, zorbix.code_wait_ms(), true;
+    RETURN QUERY SELECT NULL::integer, NULL::text, zorbix.code_wait_ms(), true, NULL::text,
+                        NULL::bigint, NULL::bigint;
   END IF;
 END
 $f$;

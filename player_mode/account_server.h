@@ -71,6 +71,23 @@ public:
                                 bool printed) = 0;
 };
 
+// Until the venue's accounts are reached (the first moments after start-up), every call
+// answers that the server cannot be reached: nothing is bought or cashed in against the
+// table in settings.ini, which is not the venue's.
+class AccountsNotYetReached final : public AccountServer {
+public:
+    AccountReply findByCode(const QString&) override { return waiting(); }
+    AccountReply buy(const std::string&, int, Money) override { return waiting(); }
+    AccountReply cashIn(const std::string&, int, Money, bool) override { return waiting(); }
+
+private:
+    static AccountReply waiting() {
+        AccountReply r;
+        r.status = AccountStatus::Unreachable;
+        return r;
+    }
+};
+
 // A movement id: unique across the venue (a random UUID), drawn before the movement is sent.
 inline std::string newMovementId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();

@@ -25,6 +25,7 @@
 #include "journal/journal.h"
 #include "settings/own_files.h"
 #include "settings/player_file.h"
+#include "venue/accounts.h"
 #include "venue/ledger.h"
 #include "venue_fixture.h"
 
@@ -244,6 +245,124 @@ TEST_F(VenueGame, KilledMachinesAndAStoppedServerLoseAndDoubleNothing) {
     EXPECT_EQ(books.total.games, sum.games);
     EXPECT_EQ(books.total.totalBet, sum.totalBet);
     EXPECT_EQ(books.total.totalWon, sum.totalWon);
+}
+
+}  // namespace
+}  // namespace zorbix::test
+
+namespace zorbix::test {
+namespace {
+
+// What a game answered to one command: its messages and the bank of its state line.
+struct Answer {
+    std::vector<std::string> messages;
+    std::string bank;  // "bank=UNITS"
+};
+Answer command(GameProcess& game, const std::string& line) {
+    game.send(line + "\n");
+    Answer a;
+    bool done = false;
+    const auto deadline = steady_clock::now() + 30s;
+    while (auto l = game.line(deadline)) {
+        if (l->rfind("message ", 0) == 0) a.messages.push_back(*l);
+        if (*l == "done " + line) done = true;
+        if (done && l->rfind("state ", 0) == 0) {
+            a.bank = l->substr(6, l->find(' ', 6) - 6);
+            break;
+        }
+    }
+    return a;
+}
+
+// Two real games whose players are the venue's: credit bought on one is held there, refused
+// on the other, cashed in where it was bought, and then bought and cashed in on the other.
+TEST_F(VenueGame, APlayerBuysOnOneGameAndCashesInOnTheOther) {
+    const std::vector<std::string> names{"bar-1", "bar-2"};
+    QTemporaryDir home;
+    const std::string pgpass = QFile::encodeName(home.path()).toStdString() + "/pgpass";
+    {
+        std::string lines;
+        for (const std::string& m : names)
+            lines += "127.0.0.1:" + std::to_string(server.port()) + ":postgres:" + m + ":" +
+                     passwordOf(m) + "\n";
+        QFile f(QString::fromStdString(pgpass));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lines));
+    }
+    ::chmod(pgpass.c_str(), 0600);
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    for (const std::string& m : names) {
+        addMachine(m);
+        auto dir = std::make_unique<QTemporaryDir>();
+        prepareMachine(dir->path(), pgpass,
+                       "Server=host=127.0.0.1 port=" + std::to_string(server.port()) +
+                           " dbname=postgres\nMachine=" + m + "\nAccounts=venue\n");
+        if (HasFatalFailure()) return;
+        dirs.push_back(std::move(dir));
+    }
+    {
+        venue::AccountLink admin(pq::Connection::open(machineConninfo("bar-1"), "venue-game-test"));
+        ASSERT_TRUE(admin.ok()) << admin.error();
+        // A code none of the machines' own settings.ini holds: only the server knows it.
+        ASSERT_TRUE(admin
+                        .add(newMovementId(), 42, "Dee", "DEE4242", Money::dollars(100), Money(),
+                             PasswordCost::minimum())
+                        .done());
+    }
+    std::vector<std::unique_ptr<GameProcess>> games;
+    for (const auto& d : dirs) {
+        games.push_back(
+            std::make_unique<GameProcess>(ZORBIX_GAME_EXE, d->path(), venueEnvironment(pgpass)));
+        ASSERT_TRUE(games.back()->until("ready", steady_clock::now() + 30s));
+    }
+    GameProcess& one = *games[0];
+    GameProcess& two = *games[1];
+
+    // The accounts are reached a moment after the first frame; until then Buy waits.
+    Answer bought;
+    for (int i = 0; i < 100 && bought.bank != "bank=300000"; ++i) {
+        bought = command(one, "buy 30 DEE4242");
+        if (bought.bank != "bank=300000") {
+            ASSERT_EQ(bought.messages.size(), 1u);
+            EXPECT_NE(bought.messages[0].find(kServerUnreachableText), std::string::npos)
+                << bought.messages[0];
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+    ASSERT_EQ(bought.bank, "bank=300000");
+
+    Answer refused;
+    for (int i = 0; i < 100; ++i) {
+        refused = command(two, "buy 10 DEE4242");
+        if (refused.messages.empty() ||
+            refused.messages[0].find(kServerUnreachableText) == std::string::npos)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_NE(refused.messages[0].find("Dee is playing on machine bar-1."), std::string::npos)
+        << refused.messages[0];
+    EXPECT_EQ(refused.bank, "bank=0");
+
+    EXPECT_EQ(command(one, "cashin print").bank, "bank=0");
+    EXPECT_EQ(command(two, "buy 10 DEE4242").bank, "bank=100000");
+    EXPECT_EQ(command(two, "cashin apply").bank, "bank=0");
+    for (auto& g : games) {
+        g->send("exit\n");
+        g->until("done exit", steady_clock::now() + 30s);
+    }
+
+    pq::Result moves = server.superuser().exec(
+        "SELECT machine, kind, amount, debt_after FROM zorbix.movements WHERE kind <> 'imported' "
+        "ORDER BY seq");
+    ASSERT_TRUE(moves.ok()) << moves.message();
+    std::vector<std::string> seen;
+    for (int i = 0; i < moves.rows(); ++i)
+        seen.push_back(moves.text(i, 0) + " " + moves.text(i, 1) + " " + moves.text(i, 2) + " " +
+                       moves.text(i, 3));
+    const std::vector<std::string> expected{"bar-1 buy 300000 300000", "bar-1 cash_in_printed 0 0",
+                                            "bar-2 buy 100000 100000", "bar-2 cash_in_applied 0 0"};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/sound_players.h"
 #include "game/window_machine_view.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/venue_movements.h"
 #include "session/monotonic_clock.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
@@ -228,6 +229,7 @@ private:
     // The venue's accounts, when zorbix.conf says the players are the venue's: a stand-in
     // that refuses until the module has made the real ones (game/venue_start.cpp).
     AccountsNotYetReached m_accountsWaiting;
+    std::unique_ptr<VenueMovements> m_venueMovements;
     std::future<void> m_accountsStarting;
     std::unique_ptr<AccountServer> m_accounts;
     // The venue link when zorbix.conf names a venue; last, so it stops first.

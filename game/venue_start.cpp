@@ -60,8 +60,10 @@ std::unique_ptr<AccountServer> startAccounts(const venue::VenueSetting& setting)
 
 void SlotsGame::holdAccountsForVenue() {
     const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(m_setup.dataDir));
-    if (read.venue && read.venue->accountsInVenue)
-        m_playerMode->context().setAccountServer(&m_accountsWaiting);
+    if (!read.venue || !read.venue->accountsInVenue) return;
+    m_playerMode->context().setAccountServer(&m_accountsWaiting);
+    m_venueMovements = std::make_unique<VenueMovements>(QDir(m_setup.dataDir));
+    m_playerMode->context().setVenueMovements(m_venueMovements.get());
 }
 
 void SlotsGame::startVenue() {
@@ -80,6 +82,14 @@ void SlotsGame::startVenue() {
                 [this, made] {
                     if (!made) return;
                     m_accounts.reset(made);
+                    // What a stop between the server's commit and this machine's left open is
+                    // settled before anything else is sent.
+                    const QString found = reconcileVenueMovements(
+                        *m_venueMovements, *m_accounts, m_playerMode->context().moneyLog());
+                    if (!found.isEmpty()) {
+                        qWarning().noquote() << "zorbix-slots:" << found;
+                        m_playerMode->setVenueWarning(found);
+                    }
                     m_playerMode->context().setAccountServer(m_accounts.get());
                 },
                 Qt::QueuedConnection);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/money.h"
+#include "player_mode/money_log.h"
 
 namespace zorbix {
 
@@ -61,6 +62,16 @@ struct AccountReply {
     bool done() const { return status == AccountStatus::Done; }
 };
 
+// A movement the server did under an id, as it holds it.
+struct ServerMovement {
+    MoneyMovementKind kind = MoneyMovementKind::Buy;
+    int position = 0;
+    QString name;
+    Money amount;
+    Money debtBefore;
+    Money debtAfter;
+};
+
 class AccountServer {
 public:
     virtual ~AccountServer() = default;
@@ -69,6 +80,12 @@ public:
     virtual AccountReply buy(const std::string& movement, int position, Money amount) = 0;
     virtual AccountReply cashIn(const std::string& movement, int position, Money bank,
                                 bool printed) = 0;
+    // What the server did under `movement`: nothing (an empty inner value), or empty when it
+    // could not be asked.
+    virtual std::optional<std::optional<ServerMovement>> movement(const std::string& id) = 0;
+    // A restart empties the bank: the players this machine held are released (their debts
+    // stay charged). False when the server could not be asked.
+    virtual bool releaseThisMachinesLeases() = 0;
 };
 
 // Until the venue's accounts are reached (the first moments after start-up), every call
@@ -79,6 +96,10 @@ public:
     AccountReply findByCode(const QString&) override { return waiting(); }
     AccountReply buy(const std::string&, int, Money) override { return waiting(); }
     AccountReply cashIn(const std::string&, int, Money, bool) override { return waiting(); }
+    std::optional<std::optional<ServerMovement>> movement(const std::string&) override {
+        return std::nullopt;
+    }
+    bool releaseThisMachinesLeases() override { return false; }
 
 private:
     static AccountReply waiting() {

@@ -130,6 +130,11 @@ BuyResult buyInVenue(PlayerContext& ctx, AccountServer& server, const QString& a
     if (!purchase) return {};
 
     const std::string id = newMovementId();
+    if (Status noted = ctx.noteVenueMovement({id, MoneyMovementKind::Buy, p, purchase->amount});
+        !noted.ok()) {
+        showNotice(dialogs, errorNotice(noted.error));
+        return {};
+    }
     const AccountReply bought = server.buy(id, p, purchase->amount);
     switch (bought.status) {
         case AccountStatus::Done:

@@ -58,6 +58,12 @@ std::optional<VenueSettlement> settleInVenue(PlayerContext& ctx, bool printed, D
     const int a = ctx.state().activePlayer;
     if (!server || a == 0) return std::nullopt;
     const std::string id = newMovementId();
+    const MoneyMovementKind kind =
+        printed ? MoneyMovementKind::CashInPrinted : MoneyMovementKind::CashInApplied;
+    if (Status noted = ctx.noteVenueMovement({id, kind, a, ctx.bank().balance()}); !noted.ok()) {
+        showNotice(dialogs, errorNotice(noted.error));
+        return VenueSettlement{{}, id};
+    }
     VenueSettlement out{server->cashIn(id, a, ctx.bank().balance(), printed), id};
     switch (out.reply.status) {
         case AccountStatus::Done:

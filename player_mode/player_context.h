@@ -13,6 +13,7 @@
 #include "player_mode/bank.h"
 #include "player_mode/money_log.h"
 #include "player_mode/player_mode_state.h"
+#include "player_mode/venue_movements.h"
 #include "settings/atomic_file.h"
 #include "settings/password.h"
 #include "settings/player_file.h"
@@ -53,6 +54,7 @@ public:
     // From now on every save records its money movements in `log` (null: none). The table as
     // it stands now is taken as the one on disk.
     void setMoneyLog(MoneyLog* log);
+    MoneyLog* moneyLog() const { return m_log; }
     // The number the money log will give the next movement of a save, after the
     // administration's changes still waiting in memory; 0 without a numbering log.
     std::int64_t nextMovementNumber() const;
@@ -66,6 +68,11 @@ public:
     // as the server last gave it, otherwise the table's.
     const PlayerEntry& entryOf(int position) const;
     void setVenueEntry(const PlayerEntry& entry) { m_venueEntry = entry; }
+    // In a venue, the machine's note of the movements it sends (null: none kept).
+    VenueMovements* venueMovements() const { return m_venueMovements; }
+    void setVenueMovements(VenueMovements* notes) { m_venueMovements = notes; }
+    // Notes a movement before it is sent; nothing may be sent when this fails.
+    Status noteVenueMovement(const OpenMovement& movement);
     // A movement the server has done: recorded in the money log; settings.ini is not written.
     void recordServerMovement(const MoneyMovement& movement, const std::string& movementId);
 
@@ -83,6 +90,7 @@ private:
     MoneyLog* m_log = nullptr;
     AttemptDelay* m_accessCodeDelay = nullptr;
     AccountServer* m_server = nullptr;
+    VenueMovements* m_venueMovements = nullptr;
     PlayerEntry m_venueEntry;
     PlayerTable m_stored;  // the table as last stored, while there is a money log
 };

@@ -189,6 +189,34 @@ AccountReply AccountLink::add(const std::string& movement, int position, const Q
             .integer(debt.units()));
 }
 
+std::optional<std::optional<ServerMovement>> AccountLink::movement(const std::string& id) {
+    pq::Result r = m_conn.exec(
+        "SELECT kind, position, name, amount, debt_before, debt_after FROM zorbix.movements "
+        "WHERE id = $1::uuid",
+        pq::Params().text(id));
+    if (!r.ok()) return std::nullopt;
+    if (r.rows() == 0) return std::optional<ServerMovement>();
+    static const std::map<std::string, MoneyMovementKind> kKinds{
+        {"buy", MoneyMovementKind::Buy},
+        {"cash_in_printed", MoneyMovementKind::CashInPrinted},
+        {"cash_in_applied", MoneyMovementKind::CashInApplied},
+        {"payment", MoneyMovementKind::Payment},
+        {"deleted", MoneyMovementKind::PlayerDeleted}};
+    const auto kind = kKinds.find(r.text(0, 0));
+    ServerMovement m;
+    m.kind = kind == kKinds.end() ? MoneyMovementKind::Payment : kind->second;
+    m.position = int(r.integer(0, 1));
+    m.name = QString::fromStdString(r.text(0, 2));
+    m.amount = money(r, 0, 3);
+    m.debtBefore = money(r, 0, 4);
+    m.debtAfter = money(r, 0, 5);
+    return std::optional<ServerMovement>(m);
+}
+
+bool AccountLink::releaseThisMachinesLeases() {
+    return m_conn.exec("SELECT zorbix.release_own_leases()").ok();
+}
+
 std::optional<std::vector<Account>> AccountLink::accounts(std::string& error) {
     pq::Result r = m_conn.exec(
         "SELECT a.position, a.name, a.credit_limit, a.debt, a.funds, l.machine "

@@ -78,6 +78,9 @@ public:
                      const QString& code, Money limit, Money debt,
                      PasswordCost cost = PasswordCost::interactive());
 
+    std::optional<std::optional<ServerMovement>> movement(const std::string& id) override;
+    bool releaseThisMachinesLeases() override;
+
     std::optional<std::vector<Account>> accounts(std::string& error);
     std::optional<std::vector<StatementLine>> statement(int position, std::string& error);
     // The ids of the movements `machine` made, oldest first (for matching its journal).

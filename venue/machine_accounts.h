@@ -38,10 +38,13 @@ public:
     AccountReply buy(const std::string& movement, int position, Money amount) override;
     AccountReply cashIn(const std::string& movement, int position, Money bank,
                         bool printed) override;
+    std::optional<std::optional<ServerMovement>> movement(const std::string& id) override;
+    bool releaseThisMachinesLeases() override;
 
 private:
     struct Shared;
-    AccountReply run(std::function<AccountReply(AccountLink&)> job, const std::string& what);
+    AccountReply run(std::function<AccountReply(AccountLink&, int& leased)> job,
+                     const std::string& what);
 
     MachineAccountsSettings m_settings;
     std::shared_ptr<Shared> m_shared;  // kept by the worker too, which may outlive this

@@ -455,6 +455,21 @@ BEGIN
 END
 $f$;
 
+-- A machine that starts has an empty bank: every player it held is released.
+CREATE FUNCTION zorbix.release_own_leases() RETURNS integer
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  p integer;
+  n integer := 0;
+BEGIN
+  FOR p IN SELECT position FROM zorbix.leases WHERE machine = session_user ORDER BY position LOOP
+    PERFORM zorbix.release_lease(gen_random_uuid(), p, NULL);
+    n := n + 1;
+  END LOOP;
+  RETURN n;
+END
+$f$;
+
 -- The administration's payment: the debt becomes `new_debt` (a debt changed in the modify
 -- window), refused while the player is active on another machine.
 CREATE FUNCTION zorbix.pay(mid uuid, pos integer, new_debt bigint) RETURNS zorbix.money_reply
@@ -560,7 +575,8 @@ BEGIN
       'zorbix.code_failed()', 'zorbix.repeated(uuid, integer, text)',
       'zorbix.holder_of(integer)', 'zorbix.buy(uuid, integer, bigint)',
       'zorbix.cash_in(uuid, integer, bigint, boolean)', 'zorbix.renew_lease(integer)',
-      'zorbix.release_lease(uuid, integer, interval)', 'zorbix.pay(uuid, integer, bigint)',
+      'zorbix.release_lease(uuid, integer, interval)', 'zorbix.release_own_leases()',
+      'zorbix.pay(uuid, integer, bigint)',
       'zorbix.delete_account(uuid, integer)',
       'zorbix.add_account(uuid, integer, text, bytea, text, bigint, bigint)'] LOOP
     EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);

@@ -15,6 +15,7 @@
 #include "player_mode/buy_credit.h"
 #include "player_mode/cash_in.h"
 #include "player_mode/reports.h"
+#include "player_mode/venue_movements.h"
 #include "venue/accounts.h"
 #include "venue_fixture.h"
 
@@ -45,6 +46,7 @@ struct Machine {
         ctx.setAccountServer(&link);
         ctx.setMoneyLog(&log);
     }
+    void keepNotes() { ctx.setVenueMovements(&notes); }
     BuyResult buy(const char* code, const char* amount) {
         return buyCredit(ctx, QString::fromUtf8(code), QString::fromUtf8(amount), dialogs);
     }
@@ -62,6 +64,7 @@ struct Machine {
     FakeNoticeDialogs dialogs;
     FakePrinter printer;
     FakeClock clock;
+    VenueMovements notes{QDir(dir.path())};
 };
 
 class VenuePlayerMode : public VenueTest {
@@ -185,6 +188,62 @@ TEST_F(VenuePlayerMode, WrongCodesOnOneMachineSlowDownTheNext) {
     EXPECT_FALSE(waiting.closeWindow);
     EXPECT_EQ(two->lastMessage(), tooSoonText(1));
     EXPECT_EQ(serverDebt(), Money());
+}
+
+// A stop between the server's commit and the machine's: the machine noted each movement before
+// it sent it, and the next start asks the server about each still open. Done there, it goes
+// into the machine's books as the server did it; unknown there, it never happened; a server
+// that cannot be asked leaves it open for the start after.
+TEST_F(VenuePlayerMode, AStopBetweenTheServersCommitAndTheMachinesIsSettledAtTheNextStart) {
+    one->keepNotes();
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    EXPECT_TRUE(one->notes.open().empty()) << "a movement recorded here is closed";
+    ASSERT_EQ(one->log.kept.size(), 1u);
+
+    // The cash-in reached the server; the machine stopped before it recorded it.
+    const std::string cashedIn = newMovementId();
+    ASSERT_TRUE(one->notes.opened({cashedIn, MoneyMovementKind::CashInPrinted, 4, usd(50)}).ok());
+    ASSERT_TRUE(one->link.cashIn(cashedIn, 4, usd(50), true).done());
+    // A second purchase was noted but never reached the server.
+    const std::string neverSent = newMovementId();
+    ASSERT_TRUE(one->notes.opened({neverSent, MoneyMovementKind::Buy, 4, usd(10)}).ok());
+    // Cy then bought on bar-2, which stopped with the credit on its bank.
+    ASSERT_TRUE(two->buy("CY2345Z", "5").bought);
+
+    // The next start, with the server gone: nothing is settled, all stays open.
+    server.stop(true);
+    EXPECT_EQ(reconcileVenueMovements(one->notes, one->link, &one->log), "");
+    EXPECT_EQ(one->notes.open().size(), 2u);
+    server.start();
+
+    Machine again(machineConninfo("bar-1"));
+    VenueMovements notes{QDir(one->dir.path())};
+    const QString said = reconcileVenueMovements(notes, again.link, &again.log);
+    EXPECT_TRUE(notes.open().empty());
+    ASSERT_EQ(again.log.kept.size(), 1u);
+    EXPECT_EQ(again.log.kept[0].second, cashedIn);
+    const MoneyMovement& m = again.log.kept[0].first;
+    EXPECT_EQ(m.kind, MoneyMovementKind::CashInPrinted);
+    EXPECT_EQ(m.position, 4);
+    EXPECT_EQ(m.amount, usd(20));  // 50 paid 30 of debt, 20 out
+    EXPECT_EQ(m.debtBefore, usd(30));
+    EXPECT_EQ(m.debtAfter, Money());
+    EXPECT_EQ(said,
+              "The venue server did a cash-in by Cy (position 4) before this machine stopped, "
+              "without this machine recording it: it is in this machine's books now, as the "
+              "server did it. This machine stopped while it was sending a purchase of $10.00 by "
+              "position 4 to the venue server, which never did it: nothing was bought or cashed "
+              "in.");
+
+    // bar-2 starts again with an empty bank: its player is released, the debt stays.
+    Machine twoAgain(machineConninfo("bar-2"));
+    VenueMovements twoNotes{QDir(two->dir.path())};
+    (void)reconcileVenueMovements(twoNotes, twoAgain.link, &twoAgain.log);
+    pq::Result lease = server.superuser().exec("SELECT count(*) FROM zorbix.leases");
+    EXPECT_EQ(lease.integer(0, 0), 0);
+    EXPECT_EQ(serverDebt(), usd(5));
+    pq::Result funds = server.superuser().exec("SELECT funds FROM zorbix.accounts");
+    EXPECT_EQ(funds.integer(0, 0), 0);
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ AccountReply AccountLink::call(const char* sql, const pq::Params& params) {
         out.paid = money(r, 0, 3);
         out.holder = r.text(0, 4);
         out.since = r.text(0, 5);
+        if (out.status == AccountStatus::Taken) {
+            // add_account names the player who has the position or the code there.
+            out.position = int(r.integer(0, 3));
+            out.paid = Money();
+        }
         if (out.status == AccountStatus::Failed) out.message = "unknown reply " + r.text(0, 0);
         return out;
     }
@@ -260,6 +265,36 @@ std::optional<std::vector<std::string>> AccountLink::movementsOf(const std::stri
     }
     std::vector<std::string> out;
     for (int i = 0; i < r.rows(); ++i) out.push_back(r.text(i, 0));
+    return out;
+}
+
+std::vector<MovedPlayer> movePlayers(AccountLink& link, const PlayerTable& table,
+                                     PasswordCost cost) {
+    std::vector<MovedPlayer> out;
+    for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p) {
+        if (!table.isUsed(p)) continue;
+        const PlayerEntry& e = table.entry(p);
+        MovedPlayer m{p, e.name, false, {}};
+        const AccountReply r =
+            link.add(newMovementId(), p, e.name, e.accessCode, e.limit, e.debt, cost);
+        if (r.done()) {
+            m.moved = true;
+        } else if (r.status == AccountStatus::Taken) {
+            const std::size_t colon = r.holder.find(':');
+            const std::string what = r.holder.substr(0, colon);
+            const std::string whose = colon == std::string::npos ? "" : r.holder.substr(colon + 1);
+            m.why = what == "position"
+                        ? "the venue's position " + std::to_string(p) + " is " + whose + "'s"
+                        : "its access code is the venue's player " + whose + "'s (position " +
+                              std::to_string(r.position) + ")";
+        } else {
+            m.why = r.status == AccountStatus::Unreachable
+                        ? "the venue server cannot be reached: " + r.message
+                        : r.message;
+        }
+        out.push_back(std::move(m));
+        if (r.status == AccountStatus::Unreachable) break;
+    }
     return out;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/money.h"
 #include "player_mode/account_server.h"
+#include "players/player_table.h"
 #include "settings/password.h"
 #include "venue/pq.h"
 
@@ -44,6 +45,14 @@ struct StatementLine {
     Money debtBefore;
     Money debtAfter;
     std::string at;  // the server's time, ISO 8601
+};
+
+// One position of a machine's table offered to the venue.
+struct MovedPlayer {
+    int position = 0;
+    QString name;
+    bool moved = false;
+    std::string why;  // when not: the clash or the server's refusal, for the operator
 };
 
 class AccountLink final : public AccountServer {
@@ -94,5 +103,11 @@ private:
     std::string m_key;
     std::string m_error;
 };
+
+// Moves every used position of a machine's table to the venue, with its name, access code
+// (hashed here), limit and debt. A position or code the venue already has is not moved, and
+// says whose it is; the others are moved all the same.
+std::vector<MovedPlayer> movePlayers(AccountLink& link, const PlayerTable& table,
+                                     PasswordCost cost = PasswordCost::interactive());
 
 }  // namespace zorbix::venue

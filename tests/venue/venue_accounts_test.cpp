@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <atomic>
 #include <thread>
 
@@ -374,6 +377,56 @@ TEST_F(VenueAccounts, AServerStoppedMidBuyLeavesItDoneOnceAfterTheRetry) {
         ASSERT_TRUE(back.cashIn(newMovementId(), 1, Money(), false).done());
     }
     expectMovementsAddUp(1);
+}
+
+// A machine's players moved to the venue by the operator's tool, logged in as the machine:
+// positions and codes the venue has already are refused with whose they are, the others
+// arrive with name, limit and debt to the unit, and their codes work.
+TEST_F(VenueAccounts, AMachinesPlayersAreMovedToTheVenueExceptThoseThatClash) {
+    AccountLink two = link("bar-2");
+    addPlayer(two, 1, "Bob", "BOB0001", usd(10));
+    addPlayer(two, 5, "Eve", "Q7Q7Q7Q", usd(10));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(ZORBIX_FIXTURE_SETTINGS, dir.filePath("settings.ini")));
+    {
+        QFile conf(dir.filePath("zorbix.conf"));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write(QByteArray::fromStdString(
+            "[Venue]\nServer=host=127.0.0.1 port=" + std::to_string(server.port()) +
+            " dbname=postgres\nMachine=bar-1\n"));
+        QFile pgpass(dir.filePath("pgpass"));
+        ASSERT_TRUE(pgpass.open(QIODevice::WriteOnly));
+        pgpass.write(QByteArray::fromStdString("127.0.0.1:" + std::to_string(server.port()) +
+                                               ":postgres:bar-1:" + passwordOf("bar-1") + "\n"));
+        pgpass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSFILE", dir.filePath("pgpass"));
+    tool.setProcessEnvironment(env);
+    tool.start(ZORBIX_VENUE_TOOL, {"move-players", dir.path()});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 1) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()),
+              "position 1 (Ann Lee): not moved, the venue's position 1 is Bob's\n"
+              "position 37 (Zoë Brandt): not moved, its access code is the venue's player "
+              "Eve's (position 5)\n"
+              "position 64 (O'Neil, Pat): moved\n"
+              "position 100 (Last Seat): moved\n"
+              "2 moved, 2 not moved.\n");
+
+    std::string error;
+    auto all = two.accounts(error);
+    ASSERT_TRUE(all) << error;
+    std::vector<venue::Account> expected{
+        {1, "Bob", usd(10), Money(), Money(), ""},
+        {5, "Eve", usd(10), Money(), Money(), ""},
+        {64, "O'Neil, Pat", Money::fromUnits(2507500), Money::fromUnits(-1), Money(), ""},
+        {100, "Last Seat", Money(), usd(-3), Money(), ""}};
+    EXPECT_EQ(*all, expected);
+    EXPECT_EQ(two.findByCode("k2m9p4r").position, 64);
+    expectMovementsAddUp(64);
 }
 
 }  // namespace

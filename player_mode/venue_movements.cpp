@@ -117,6 +117,17 @@ QString reconcileVenueMovements(VenueMovements& notes, AccountServer& server, Mo
         if (!found) continue;  // not reached: asked again at the next start
         if (*found) {
             const ServerMovement& s = **found;
+            // Stopped after the journal took it and before it was closed here: the journal's
+            // newest movement of the player is this one.
+            const bool inJournal =
+                log && log->lastDebtMove(s.position) == std::pair{s.debtBefore, s.debtAfter};
+            if (inJournal) {
+                if (Status closed = notes.done(m.id); !closed.ok()) {
+                    error = closed.error;
+                    break;
+                }
+                continue;
+            }
             if (log)
                 log->recordDoneByServer(
                     {s.kind, s.position, s.name, s.amount, s.debtBefore, s.debtAfter, 0, {}}, m.id);

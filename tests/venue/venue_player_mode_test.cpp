@@ -33,6 +33,12 @@ public:
     void recordDoneByServer(const MoneyMovement& m, const std::string& id) override {
         kept.emplace_back(m, id);
     }
+    std::optional<std::pair<Money, Money>> lastDebtMove(int position) const override {
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+            if (it->first.position == position)
+                return std::pair{it->first.debtBefore, it->first.debtAfter};
+        return std::nullopt;
+    }
     std::vector<std::pair<MoneyMovement, std::string>> kept;
 };
 
@@ -207,8 +213,13 @@ TEST_F(VenuePlayerMode, AStopBetweenTheServersCommitAndTheMachinesIsSettledAtThe
     // A second purchase was noted but never reached the server.
     const std::string neverSent = newMovementId();
     ASSERT_TRUE(one->notes.opened({neverSent, MoneyMovementKind::Buy, 4, usd(10)}).ok());
-    // Cy then bought on bar-2, which stopped with the credit on its bank.
+    // Cy then bought on bar-2, which stopped with the credit on its bank, after its journal
+    // took the purchase and before it was closed here.
+    two->keepNotes();
     ASSERT_TRUE(two->buy("CY2345Z", "5").bought);
+    ASSERT_EQ(two->log.kept.size(), 1u);
+    const std::string inJournal = two->log.kept[0].second;
+    ASSERT_TRUE(two->notes.opened({inJournal, MoneyMovementKind::Buy, 4, usd(5)}).ok());
 
     // The next start, with the server gone: nothing is settled, all stays open.
     server.stop(true);
@@ -216,13 +227,14 @@ TEST_F(VenuePlayerMode, AStopBetweenTheServersCommitAndTheMachinesIsSettledAtThe
     EXPECT_EQ(one->notes.open().size(), 2u);
     server.start();
 
+    // The next start of bar-1, on the same data folder and journal.
     Machine again(machineConninfo("bar-1"));
     VenueMovements notes{QDir(one->dir.path())};
-    const QString said = reconcileVenueMovements(notes, again.link, &again.log);
+    const QString said = reconcileVenueMovements(notes, again.link, &one->log);
     EXPECT_TRUE(notes.open().empty());
-    ASSERT_EQ(again.log.kept.size(), 1u);
-    EXPECT_EQ(again.log.kept[0].second, cashedIn);
-    const MoneyMovement& m = again.log.kept[0].first;
+    ASSERT_EQ(one->log.kept.size(), 2u);
+    EXPECT_EQ(one->log.kept[1].second, cashedIn);
+    const MoneyMovement& m = one->log.kept[1].first;
     EXPECT_EQ(m.kind, MoneyMovementKind::CashInPrinted);
     EXPECT_EQ(m.position, 4);
     EXPECT_EQ(m.amount, usd(20));  // 50 paid 30 of debt, 20 out
@@ -235,10 +247,13 @@ TEST_F(VenuePlayerMode, AStopBetweenTheServersCommitAndTheMachinesIsSettledAtThe
               "position 4 to the venue server, which never did it: nothing was bought or cashed "
               "in.");
 
-    // bar-2 starts again with an empty bank: its player is released, the debt stays.
+    // bar-2 starts again with an empty bank: the purchase its journal has is not recorded
+    // twice, its player is released, the debt stays.
     Machine twoAgain(machineConninfo("bar-2"));
     VenueMovements twoNotes{QDir(two->dir.path())};
-    (void)reconcileVenueMovements(twoNotes, twoAgain.link, &twoAgain.log);
+    EXPECT_EQ(reconcileVenueMovements(twoNotes, twoAgain.link, &two->log), "");
+    EXPECT_EQ(two->log.kept.size(), 1u);
+    EXPECT_TRUE(twoNotes.open().empty());
     pq::Result lease = server.superuser().exec("SELECT count(*) FROM zorbix.leases");
     EXPECT_EQ(lease.integer(0, 0), 0);
     EXPECT_EQ(serverDebt(), usd(5));

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 #include "player_mode/cash_in.h"
 #include "venue/accounts.h"
@@ -427,6 +428,39 @@ TEST_F(VenueAccounts, AMachinesPlayersAreMovedToTheVenueExceptThoseThatClash) {
     EXPECT_EQ(*all, expected);
     EXPECT_EQ(two.findByCode("k2m9p4r").position, 64);
     expectMovementsAddUp(64);
+}
+
+// The administrator releases a player from a machine that went silent, with the operator's
+// tool: refused while the machine still renews the lease, done once it has been silent long
+// enough, and then the player can buy on another machine.
+TEST_F(VenueAccounts, TheAdministratorReleasesAPlayerFromASilentMachine) {
+    AccountLink one = link("bar-1");
+    addPlayer(one, 1, "Ann", "ABCDEFG", usd(100));
+    ASSERT_TRUE(one.buy(newMovementId(), 1, usd(20)).done());
+    auto release = [this](QStringList args) {
+        QProcess tool;
+        args.prepend(QString::fromStdString(server.superConninfo()));
+        args.prepend("--server");
+        tool.start(ZORBIX_VENUE_TOOL, args);
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        return std::tuple{tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+                          QString::fromUtf8(tool.readAllStandardError())};
+    };
+    const auto [code, out, err] = release({"release-player", "1"});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(err.contains("machine bar-1 renewed its lease at")) << err.toStdString();
+    EXPECT_TRUE(err.contains("it is not silent")) << err.toStdString();
+
+    server.sql("UPDATE zorbix.leases SET renewed = renewed - interval '30 seconds'");
+    EXPECT_EQ(std::get<0>(release({"release-player", "1"})), 1) << "60 seconds by default";
+    const auto [code2, out2, err2] = release({"release-player", "1", "--silent", "20"});
+    EXPECT_EQ(code2, 0) << err2.toStdString();
+    EXPECT_EQ(out2,
+              "The player at position 1 was released from machine bar-1; the credit it "
+              "held there ($20.00) is given up, the debt stays.\n");
+    EXPECT_TRUE(link("bar-2").buy(newMovementId(), 1, usd(5)).done());
+    EXPECT_EQ(std::get<0>(release({"release-player", "9", "--silent", "20"})), 1);
+    expectMovementsAddUp(1);
 }
 
 }  // namespace

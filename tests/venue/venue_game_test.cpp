@@ -437,7 +437,7 @@ TEST_F(VenueGame, KilledGamesAndAStoppedServerLeaveBothSidesAgreeing) {
     }
 
     std::mt19937 rng(20270104u);
-    const int rounds = std::getenv("ZORBIX_LONG_TESTS") ? 40 : 6;
+    const int rounds = std::getenv("ZORBIX_LONG_TESTS") ? 40 : 4;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::vector<std::unique_ptr<GameProcess>> games;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -40,6 +41,10 @@ Commands:
   report [--from DATE] [--to DATE] [--csv]
                         the venue's books per machine and in total; DATE is YYYY-MM-DD,
                         both days included (default: everything)
+  release-player POSITION [--silent SECONDS]
+                        release the player at POSITION from a machine that has not renewed
+                        its lease for SECONDS (default 60); the credit that machine held is
+                        given up, the debt stays
   move-players DATA_DIR
                         on a machine: move the players of its settings.ini to the venue,
                         logged in as the machine its zorbix.conf names; a position or code
@@ -178,7 +183,7 @@ int main(int argc, char** argv) {
     if (rest.empty()) return usageError("no command given");
     const std::string command = rest[0];
     bool csv = false;
-    std::string from, to, name;
+    std::string from, to, name, silent = "60";
     for (std::size_t i = 1; i < rest.size(); ++i) {
         if (rest[i] == "--csv" && (command == "machines" || command == "report"))
             csv = true;
@@ -186,19 +191,31 @@ int main(int argc, char** argv) {
             if (i + 1 == rest.size()) return usageError(rest[i] + " needs a date");
             (rest[i] == "--from" ? from : to) = rest[i + 1];
             ++i;
-        } else if ((command == "add-machine" || command == "move-players") && name.empty() &&
-                   rest[i].rfind("--", 0) != 0)
+        } else if (rest[i] == "--silent" && command == "release-player") {
+            if (i + 1 == rest.size()) return usageError("--silent needs a number of seconds");
+            silent = rest[++i];
+        } else if ((command == "add-machine" || command == "move-players" ||
+                    command == "release-player") &&
+                   name.empty() && rest[i].rfind("--", 0) != 0)
             name = rest[i];
         else
             return usageError("unexpected \"" + rest[i] + "\" for " + command);
     }
     if (command != "init" && command != "add-machine" && command != "machines" &&
-        command != "verify" && command != "report" && command != "move-players")
+        command != "verify" && command != "report" && command != "move-players" &&
+        command != "release-player")
         return usageError("unknown command \"" + command + "\"");
     if (command == "add-machine" && name.empty()) return usageError("add-machine needs a name");
     if (command == "move-players" && name.empty())
         return usageError("move-players needs the machine's data folder");
     if (command == "move-players") return movePlayersOf(QString::fromStdString(name), server);
+    char* end = nullptr;
+    const long position = command == "release-player" ? std::strtol(name.c_str(), &end, 10) : 0;
+    const long seconds = std::strtol(silent.c_str(), &end, 10);
+    if (command == "release-player" && (name.empty() || position <= 0))
+        return usageError("release-player needs a player's position");
+    if (command == "release-player" && (seconds <= 0 || *end != '\0'))
+        return usageError("--silent: \"" + silent + "\" is not a number of seconds");
 
     std::int64_t fromMs = 0, toMs = std::numeric_limits<std::int64_t>::max();
     if (!from.empty()) {
@@ -225,6 +242,31 @@ int main(int argc, char** argv) {
     }
     if (const venue::Outcome o = checkSchema(conn); !o.ok) {
         std::cerr << "zorbix-venue: " << o.message << "\n";
+        return 1;
+    }
+    if (command == "release-player") {
+        AccountLink link{pq::Connection::open(server, "zorbix-venue")};
+        const AccountReply r = link.ok()
+                                   ? link.releaseLease(newMovementId(), int(position), int(seconds))
+                                   : AccountReply{};
+        if (r.done() && r.holder.empty()) {
+            std::cout << "The player at position " << position << " is active on no machine.\n";
+            return 0;
+        }
+        if (r.done()) {
+            std::cout << "The player at position " << position << " was released from machine "
+                      << r.holder << "; the credit it held there (" << formatMoney(r.paid)
+                      << ") is given up, the debt stays.\n";
+            return 0;
+        }
+        std::cerr << "zorbix-venue: "
+                  << (!link.ok() ? link.error()
+                      : r.status == AccountStatus::NotSilent
+                          ? "machine " + r.holder + " renewed its lease at " + r.since +
+                                ": it is not silent"
+                      : r.status == AccountStatus::Unknown ? "no player at position " + name
+                                                           : r.message)
+                  << "\n";
         return 1;
     }
     if (command == "add-machine") {

@@ -20,6 +20,10 @@ inline constexpr char kServerUnreachableText[] =
 // %1 the player's name, %2 the machine that holds the player.
 inline constexpr char kPlayerElsewhereText[] =
     "%1 is playing on machine %2. Cash in there first, or ask the administrator.";
+// %1 the amount, %2 the player's name.
+inline constexpr char kLateBuyText[] =
+    "The purchase of %1 by %2 that the venue server could not confirm in time went through "
+    "after all: it is on the bank now.";
 inline constexpr char kMachineHoldsOtherPlayerText[] =
     "This machine still holds another player's credit on the venue server. It must be cashed "
     "in, or released by the administrator, before another player can buy here.";

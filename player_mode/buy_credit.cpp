@@ -107,6 +107,40 @@ BuyResult buyInVenue(PlayerContext& ctx, AccountServer& server, const QString& a
                                             : QString::fromStdString(r.message)));
         return BuyResult{};
     };
+    // A purchase left without an answer first: the server's worker has finished it by the time
+    // it answers this question, so "not there" means it was never done.
+    if (const std::optional<OpenMovement> before = ctx.unanswered();
+        before && before->kind == MoneyMovementKind::Buy) {
+        const auto done = server.movement(before->id);
+        if (!done) {
+            AccountReply lost;
+            lost.status = AccountStatus::Unreachable;
+            return unreachable(lost);
+        }
+        ctx.setUnanswered(std::nullopt);
+        if (*done) {
+            const ServerMovement& m = **done;
+            const Money bank = ctx.bank().balance() + m.amount;
+            ctx.setVenueEntry({m.name, {}, ctx.entryOf(m.position).limit, m.debtAfter});
+            ctx.recordServerMovement({MoneyMovementKind::Buy,
+                                      m.position,
+                                      m.name,
+                                      m.amount,
+                                      m.debtBefore,
+                                      m.debtAfter,
+                                      0,
+                                      {}},
+                                     before->id);
+            ctx.bank().setBalance(bank);
+            ctx.state().activePlayer = std::int16_t(m.position);
+            showNotice(dialogs, {QString::fromLatin1(kLateBuyText)
+                                     .arg(QString::fromStdString(formatMoney(m.amount)), m.name),
+                                 MessageIcon::Information, QString::fromLatin1(kGameTitle),
+                                 MessageButtons::Ok, true});
+            return {true, true, bankDisplayText(bank), boughtText(m.amount)};
+        }
+        if (VenueMovements* notes = ctx.venueMovements()) (void)notes->done(before->id);
+    }
     const AccountReply found = server.findByCode(accessCode);
     switch (found.status) {
         case AccountStatus::Done:
@@ -150,6 +184,10 @@ BuyResult buyInVenue(PlayerContext& ctx, AccountServer& server, const QString& a
         case AccountStatus::Busy:
             showNotice(dialogs, errorNotice(QString::fromLatin1(kMachineHoldsOtherPlayerText)));
             return closed;
+        case AccountStatus::Unreachable:
+            ctx.setUnanswered(OpenMovement{id, MoneyMovementKind::Buy, p, purchase->amount});
+            ctx.setVenueEntry(entry);
+            return unreachable(bought);
         default:
             return unreachable(bought);
     }

@@ -57,6 +57,25 @@ std::optional<VenueSettlement> settleInVenue(PlayerContext& ctx, bool printed, D
     AccountServer* server = ctx.accountServer();
     const int a = ctx.state().activePlayer;
     if (!server || a == 0) return std::nullopt;
+    // A cash-in left without an answer: done after all, this press completes it; never done,
+    // this press makes a new one.
+    if (const std::optional<OpenMovement> before = ctx.unanswered();
+        before && before->kind != MoneyMovementKind::Buy) {
+        const auto done = server->movement(before->id);
+        if (!done) {
+            showNotice(dialogs, errorNotice(QString::fromLatin1(kServerUnreachableText)));
+            return VenueSettlement{{}, before->id};
+        }
+        ctx.setUnanswered(std::nullopt);
+        if (*done) {
+            VenueSettlement out{{}, before->id};
+            out.reply.status = AccountStatus::Done;
+            out.reply.paid = (*done)->amount;
+            out.reply.debt = (*done)->debtAfter;
+            return out;
+        }
+        if (VenueMovements* notes = ctx.venueMovements()) (void)notes->done(before->id);
+    }
     const std::string id = newMovementId();
     const MoneyMovementKind kind =
         printed ? MoneyMovementKind::CashInPrinted : MoneyMovementKind::CashInApplied;
@@ -67,6 +86,10 @@ std::optional<VenueSettlement> settleInVenue(PlayerContext& ctx, bool printed, D
     VenueSettlement out{server->cashIn(id, a, ctx.bank().balance(), printed), id};
     switch (out.reply.status) {
         case AccountStatus::Done:
+            return out;
+        case AccountStatus::Unreachable:
+            ctx.setUnanswered(OpenMovement{id, kind, a, ctx.bank().balance()});
+            showNotice(dialogs, errorNotice(QString::fromLatin1(kServerUnreachableText)));
             return out;
         case AccountStatus::Held:
         case AccountStatus::NotActive:

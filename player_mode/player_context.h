@@ -71,6 +71,10 @@ public:
     // In a venue, the machine's note of the movements it sends (null: none kept).
     VenueMovements* venueMovements() const { return m_venueMovements; }
     void setVenueMovements(VenueMovements* notes) { m_venueMovements = notes; }
+    // A movement whose call ended without an answer (the server cut off or too slow): asked
+    // about again before the next one, since the server may have done it after all.
+    const std::optional<OpenMovement>& unanswered() const { return m_unanswered; }
+    void setUnanswered(std::optional<OpenMovement> m) { m_unanswered = std::move(m); }
     // Notes a movement before it is sent; nothing may be sent when this fails.
     Status noteVenueMovement(const OpenMovement& movement);
     // A movement the server has done: recorded in the money log; settings.ini is not written.
@@ -91,6 +95,7 @@ private:
     AttemptDelay* m_accessCodeDelay = nullptr;
     AccountServer* m_server = nullptr;
     VenueMovements* m_venueMovements = nullptr;
+    std::optional<OpenMovement> m_unanswered;
     PlayerEntry m_venueEntry;
     PlayerTable m_stored;  // the table as last stored, while there is a money log
 };

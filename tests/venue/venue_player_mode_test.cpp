@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "player_mode/reports.h"
 #include "player_mode/venue_movements.h"
 #include "venue/accounts.h"
+#include "venue/machine_accounts.h"
 #include "venue_fixture.h"
 
 namespace zorbix::test {
@@ -259,6 +261,54 @@ TEST_F(VenuePlayerMode, AStopBetweenTheServersCommitAndTheMachinesIsSettledAtThe
     EXPECT_EQ(serverDebt(), usd(5));
     pq::Result funds = server.superuser().exec("SELECT funds FROM zorbix.accounts");
     EXPECT_EQ(funds.integer(0, 0), 0);
+}
+
+// A server too slow to answer within the wait: the purchase is refused on the machine, and
+// the next Buy asks about it first. Done late, it is granted then, once; never done (its
+// statement was cut off), the next Buy is a purchase of its own.
+TEST_F(VenuePlayerMode, APurchaseTheServerDidTooLateIsGrantedOnceAtTheNextTry) {
+    for (bool doneLate : {true, false}) {
+        SCOPED_TRACE(doneLate ? "done late" : "never done");
+        Machine m(machineConninfo("bar-1"));
+        venue::MachineAccountsSettings settings;
+        settings.server = machineConninfo("bar-1");
+        settings.machine = "bar-1";
+        settings.timeout = std::chrono::milliseconds(300);
+        venue::MachineAccounts slow(settings);
+        m.ctx.setAccountServer(&slow);
+        m.keepNotes();
+        const Money before = serverDebt();
+
+        // Another transaction holds Cy's row: the purchase waits for it on the server.
+        pq::Connection holder = server.superuser();
+        ASSERT_TRUE(holder.exec("BEGIN").ok());
+        ASSERT_TRUE(
+            holder.exec("SELECT * FROM zorbix.accounts WHERE position = 4 FOR UPDATE").ok());
+        const BuyResult waited = m.buy("CY2345Z", "30");
+        EXPECT_FALSE(waited.bought);
+        EXPECT_EQ(m.lastMessage(), kServerUnreachableText);
+        EXPECT_EQ(m.bank.balance(), Money());
+        if (!doneLate)
+            server.sql(
+                "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = "
+                "'bar-1' AND wait_event_type = 'Lock'");
+        ASSERT_TRUE(holder.exec("COMMIT").ok());
+        if (doneLate)
+            for (int i = 0; i < 200 && serverDebt() == before; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(serverDebt(), doneLate ? before + usd(30) : before);
+
+        const BuyResult again = m.buy("CY2345Z", "30");
+        EXPECT_TRUE(again.bought) << m.lastMessage().toStdString();
+        EXPECT_EQ(m.bank.balance(), usd(30));
+        EXPECT_EQ(serverDebt(), before + usd(30));
+        EXPECT_EQ(m.log.kept.size(), 1u);
+        EXPECT_TRUE(m.notes.open().empty());
+        if (doneLate) {
+            EXPECT_EQ(m.lastMessage(), QString::fromLatin1(kLateBuyText).arg("$30.00", "Cy"));
+        }
+        EXPECT_EQ(applyTowardDebt(m.ctx, m.dialogs).outcome, CashInOutcome::Done);
+    }
 }
 
 }  // namespace

@@ -254,20 +254,6 @@ std::optional<std::vector<StatementLine>> AccountLink::statement(int position, s
     return out;
 }
 
-std::optional<std::vector<std::string>> AccountLink::movementsOf(const std::string& machine,
-                                                                 std::string& error) {
-    pq::Result r =
-        m_conn.exec("SELECT id::text FROM zorbix.movements WHERE machine = $1 ORDER BY seq",
-                    pq::Params().text(machine));
-    if (!r.ok()) {
-        error = r.message();
-        return std::nullopt;
-    }
-    std::vector<std::string> out;
-    for (int i = 0; i < r.rows(); ++i) out.push_back(r.text(i, 0));
-    return out;
-}
-
 std::vector<MovedPlayer> movePlayers(AccountLink& link, const PlayerTable& table,
                                      PasswordCost cost) {
     std::vector<MovedPlayer> out;

@@ -2,8 +2,8 @@
 // The venue's player accounts as one machine uses them: every money movement (Buy, the two
 // cash-ins, the administration's payments and deletions, a lease given up) is one call of a
 // server function that locks the account's row, keyed by a movement id the machine draws
-// first and writes in its own journal, so a call repeated after a lost reply is done once and
-// both sides can be matched by that id after a crash. See venue/README.md.
+// and notes first (player_mode/venue_movements.h), so a call repeated after a lost reply is
+// done once and both sides can be matched by that id after a crash. See venue/README.md.
 
 #include <QString>
 #include <cstdint>
@@ -38,8 +38,8 @@ struct Account {
 struct StatementLine {
     std::string id;
     std::string machine;
-    std::string
-        kind;  // imported, buy, cash_in_printed, cash_in_applied, payment, deleted, released
+    // imported, buy, cash_in_printed, cash_in_applied, payment, deleted, released
+    std::string kind;
     Money amount;
     Money bank;
     Money debtBefore;
@@ -92,9 +92,6 @@ public:
 
     std::optional<std::vector<Account>> accounts(std::string& error);
     std::optional<std::vector<StatementLine>> statement(int position, std::string& error);
-    // The ids of the movements `machine` made, oldest first (for matching its journal).
-    std::optional<std::vector<std::string>> movementsOf(const std::string& machine,
-                                                        std::string& error);
 
 private:
     AccountReply call(const char* sql, const pq::Params& params);

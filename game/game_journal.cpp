@@ -74,6 +74,14 @@ Result<std::map<int, DebtMove>> GameJournal::lastDebtMoves() const {
     return zorbix::lastDebtMoves(m_journal->rows());
 }
 
+std::optional<std::pair<Money, Money>> GameJournal::lastDebtMove(int position) const {
+    const Result<std::map<int, DebtMove>> moves = lastDebtMoves();
+    if (!moves.ok()) return std::nullopt;
+    const auto it = moves.value.find(position);
+    if (it == moves.value.end()) return std::nullopt;
+    return std::pair{it->second.before, it->second.after};
+}
+
 Result<JournalMarks> GameJournal::marks() const {
     using R = Result<JournalMarks>;
     if (!m_journal) return R::failure(Status::failure(GameJournalText::tr("no journal is open")));

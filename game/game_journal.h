@@ -82,6 +82,7 @@ public:
     // Each position's debt as last journaled.
     Result<std::map<int, Money>> lastDebts() const;
     Result<std::map<int, DebtMove>> lastDebtMoves() const;
+    std::optional<std::pair<Money, Money>> lastDebtMove(int position) const override;
     // The rows Slots.ini is checked against (machine_file_check.h), `end` left to the caller.
     Result<JournalMarks> marks() const;
     // Starts the worker thread and posts the session-start row with the machine's state as it

@@ -104,7 +104,7 @@ void PlayerMode::AdminMenu() {
     // Told at every opening while it holds: the administrator is the one who answers for the
     // books, and a player at the machine should not be alarmed by it.
     if (!m_admin)
-        for (const QString* warning : {&m_booksWarning, &m_startWarning})
+        for (const QString* warning : {&m_booksWarning, &m_startWarning, &m_venueWarning})
             if (!warning->isEmpty())
                 showNotice(m_dialogs, {*warning, MessageIcon::Exclamation,
                                        playerModeText(kAdminTitle), MessageButtons::Ok, true});

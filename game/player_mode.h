@@ -61,6 +61,8 @@ public:
     // What the start-up found that the administrator should hear too (Slots.ini against the
     // journal), told with the books' check.
     void setStartWarning(QString text) { m_startWarning = std::move(text); }
+    // What matching this machine's movements with the venue server's found, told likewise.
+    void setVenueWarning(QString text) { m_venueWarning = std::move(text); }
 
     // Test seam: every report goes to `printer` instead of the platform printer.
     void setPrinter(Printer* printer) { m_printerOverride = printer; }
@@ -107,6 +109,7 @@ private:
     AttemptDelay m_accessCodeDelay;
     std::array<std::unique_ptr<ModulePrinter>, kReportKinds> m_printers;
     QString m_booksWarning;
+    QString m_venueWarning;
     QString m_startWarning;
     Printer* m_printerOverride = nullptr;
     QPointer<AdminWindow> m_admin;

@@ -132,6 +132,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     setup.showGameHistory = [this] { showGameHistory(true); };
     m_playerMode = std::make_unique<PlayerMode>(m_playerScreen, m_playerBank, m_dialogs,
                                                 m_playerFile, m_config, random, std::move(setup));
+    holdAccountsForVenue();
     PlayerMode* mode = m_playerMode.get();
     const SlotsMenu& menu = m_window.menu();
     // Each first takes a settings.ini that the start-up may still be making.

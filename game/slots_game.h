@@ -32,6 +32,7 @@
 #include "game/volume_command.h"
 #include "game/window_machine_view.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/venue_movements.h"
 #include "session/monotonic_clock.h"
 #include "settings/game_config.h"
 #include "settings/machine_file.h"
@@ -169,6 +170,9 @@ private:
     // Starts sending the journal to the venue zorbix.conf names, if any, once the window is on
     // screen (game/venue_start.cpp).
     void startVenue();
+    // When the players are the venue's, Buy and Cash-In wait for its accounts from the start:
+    // they never touch the table in settings.ini (game/venue_start.cpp).
+    void holdAccountsForVenue();
     void restoreGame(const Recovered& recovered);
     // The jackpot (raised to the floor, as at every start) and the counters of `state`, shown.
     void takeJackpotAndCounters(const GameState& state);
@@ -243,6 +247,12 @@ private:
     ModeLayout m_modeLayout;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
+    // The venue's accounts, when zorbix.conf says the players are the venue's: a stand-in
+    // that refuses until the module has made the real ones (game/venue_start.cpp).
+    AccountsNotYetReached m_accountsWaiting;
+    std::unique_ptr<VenueMovements> m_venueMovements;
+    std::future<void> m_accountsStarting;
+    std::unique_ptr<AccountServer> m_accounts;
     // The venue link when zorbix.conf names a venue; last, so it stops first.
     std::unique_ptr<venue::VenueLink> m_venue;
 };

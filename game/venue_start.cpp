@@ -2,9 +2,11 @@
 // own thread, through the venue-link module. Its state is the operator's business: a venue that
 // cannot be used is logged, never put in front of the player.
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMetaObject>
 
+#include "game/player_mode.h"
 #include "game/slots_game.h"
 #include "ui/platform/background_work.h"
 #include "ui/platform/modules.h"
@@ -32,13 +34,67 @@ std::unique_ptr<venue::VenueLink> startLink(const QString& dataDir,
     return link;
 }
 
+// The accounts' calls wait on the window's thread; meanwhile the window repaints and its
+// timers run, but takes no input, so nothing the player does lands in the middle of a call.
+void keepTheWindowGoing() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+}
+
+std::unique_ptr<AccountServer> startAccounts(const venue::VenueSetting& setting) {
+    QString why;
+    const auto start = reinterpret_cast<venue::StartVenueAccountsEntry>(
+        moduleEntry(venue::kVenueLinkModule, venue::kVenueAccountsEntry, &why));
+    if (!start) {
+        qWarning().noquote() << "zorbix-slots: the venue's accounts cannot be reached, its "
+                                "module cannot be loaded:"
+                             << why;
+        return nullptr;
+    }
+    QString refused;
+    std::unique_ptr<AccountServer> accounts(start(setting, &keepTheWindowGoing, &refused));
+    if (!accounts) qWarning().noquote() << "zorbix-slots:" << refused;
+    return accounts;
+}
+
 }  // namespace
+
+void SlotsGame::holdAccountsForVenue() {
+    const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(m_setup.dataDir));
+    if (!read.venue || !read.venue->accountsInVenue) return;
+    m_playerMode->context().setAccountServer(&m_accountsWaiting);
+    m_venueMovements = std::make_unique<VenueMovements>(QDir(m_setup.dataDir));
+    m_playerMode->context().setVenueMovements(m_venueMovements.get());
+}
 
 void SlotsGame::startVenue() {
     if (!m_journal.on() || m_venueStarting.valid()) return;  // nothing committed to send
     const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(m_setup.dataDir));
     if (!read.status.ok()) qWarning().noquote() << "zorbix-slots:" << read.status.error;
     if (!read.venue) return;
+    if (read.venue->accountsInVenue && !m_accountsStarting.valid()) {
+        m_playerMode->context().setAccountServer(&m_accountsWaiting);
+        m_accountsStarting = std::async(std::launch::async, [this, setting = *read.venue] {
+            giveWayToTheWindow();
+            // Handed over as a plain pointer: the queued call is copied, a unique_ptr is not.
+            AccountServer* made = startAccounts(setting).release();
+            QMetaObject::invokeMethod(
+                this,
+                [this, made] {
+                    if (!made) return;
+                    m_accounts.reset(made);
+                    // What a stop between the server's commit and this machine's left open is
+                    // settled before anything else is sent.
+                    const QString found = reconcileVenueMovements(
+                        *m_venueMovements, *m_accounts, m_playerMode->context().moneyLog());
+                    if (!found.isEmpty()) {
+                        qWarning().noquote() << "zorbix-slots:" << found;
+                        m_playerMode->setVenueWarning(found);
+                    }
+                    m_playerMode->context().setAccountServer(m_accounts.get());
+                },
+                Qt::QueuedConnection);
+        });
+    }
     // The module brings libpq and some twenty libraries of its own (TLS, Kerberos, LDAP): they
     // load on a worker, which starts the link too; this thread only takes it.
     m_venueStarting =

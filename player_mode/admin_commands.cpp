@@ -22,7 +22,7 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
     if (!newPassword.isEmpty()) {
         // Refused before the re-entry: such a password could never be stored.
         if (!isStorableText(newPassword)) {
-            showNotice(dialogs, errorNotice(QString::fromLatin1(kPasswordNotStorableText)));
+            showNotice(dialogs, errorNotice(playerModeText(kPasswordNotStorableText)));
             return {};
         }
         const QString again = askText(dialogs, {playerModeText(kPasswordReentryText),

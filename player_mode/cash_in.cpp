@@ -47,6 +47,76 @@ bool storeSettlement(PlayerContext& ctx, MoneyMovementKind way, Money funds, Mon
     return true;
 }
 
+// In a venue the server settles the active player's account, which it locks, and releases
+// the player; the bank is zeroed only once it has confirmed. Empty when the settlement is the
+// machine's own (no player active, or no venue).
+struct VenueSettlement {
+    AccountReply reply;
+    std::string movementId;
+    bool done() const { return reply.done(); }
+};
+std::optional<VenueSettlement> settleInVenue(PlayerContext& ctx, bool printed, Dialogs& dialogs) {
+    AccountServer* server = ctx.accountServer();
+    const int a = ctx.state().activePlayer;
+    if (!server || a == 0) return std::nullopt;
+    // A cash-in left without an answer: done after all, this press completes it; never done,
+    // this press makes a new one.
+    if (const std::optional<OpenMovement> before = ctx.unanswered();
+        before && before->kind != MoneyMovementKind::Buy) {
+        const auto done = server->movement(before->id);
+        if (!done) {
+            showNotice(dialogs, errorNotice(playerModeText(kServerUnreachableText)));
+            return VenueSettlement{{}, before->id};
+        }
+        ctx.setUnanswered(std::nullopt);
+        if (*done) {
+            VenueSettlement out{{}, before->id};
+            out.reply.status = AccountStatus::Done;
+            out.reply.paid = (*done)->amount;
+            out.reply.debt = (*done)->debtAfter;
+            return out;
+        }
+        if (VenueMovements* notes = ctx.venueMovements()) (void)notes->done(before->id);
+    }
+    const std::string id = newMovementId();
+    const MoneyMovementKind kind =
+        printed ? MoneyMovementKind::CashInPrinted : MoneyMovementKind::CashInApplied;
+    if (Status noted = ctx.noteVenueMovement({id, kind, a, ctx.bank().balance()}); !noted.ok()) {
+        showNotice(dialogs, errorNotice(noted.error));
+        return VenueSettlement{{}, id};
+    }
+    VenueSettlement out{server->cashIn(id, a, ctx.bank().balance(), printed), id};
+    switch (out.reply.status) {
+        case AccountStatus::Done:
+            return out;
+        case AccountStatus::Unreachable:
+            ctx.setUnanswered(OpenMovement{id, kind, a, ctx.bank().balance()});
+            showNotice(dialogs, errorNotice(playerModeText(kServerUnreachableText)));
+            return out;
+        case AccountStatus::Held:
+        case AccountStatus::NotActive:
+        case AccountStatus::Unknown:
+            showNotice(dialogs, errorNotice(playerModeText(kNotActiveHereText)));
+            break;
+        default:
+            showNotice(dialogs, errorNotice(playerModeText(kServerUnreachableText)));
+            break;
+    }
+    return out;
+}
+
+// Records what the server settled and zeroes the bank.
+void takeVenueSettlement(PlayerContext& ctx, MoneyMovementKind way, const VenueSettlement& v,
+                         std::string report) {
+    const AccountReply& r = v.reply;
+    const int a = ctx.state().activePlayer;
+    const PlayerEntry was = ctx.entryOf(a);
+    ctx.recordServerMovement({way, a, was.name, r.paid, was.debt, r.debt, 0, std::move(report)},
+                             v.movementId);
+    ctx.setVenueEntry({was.name, {}, was.limit, r.debt});
+    ctx.bank().setBalance(Money());
+}
+
 CashInResult done() {
     return {CashInOutcome::Done, bankDisplayText(Money()), playerModeText(kCashedInText)};
 }
@@ -54,7 +124,7 @@ CashInResult done() {
 }  // namespace
 
 PlayerSummary playerSummary(const PlayerContext& ctx, int position) {
-    const PlayerEntry& e = ctx.players().entry(position);
+    const PlayerEntry& e = ctx.entryOf(position);
     return {e.name, money(ctx.bank().balance()), money(e.debt), money(e.limit)};
 }
 
@@ -77,13 +147,18 @@ CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialog
     if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
     const int a = ctx.state().activePlayer;
     const Money bank = ctx.bank().balance();
-    const Settlement s = settle(bank, ctx.players().entry(a).debt);
+    const std::optional<VenueSettlement> venue = settleInVenue(ctx, true, dialogs);
+    if (venue && !venue->done()) return refusal;
+    const Settlement s = venue ? Settlement{venue->reply.paid, venue->reply.debt}
+                               : settle(bank, ctx.entryOf(a).debt);
     const CashInFigures figures{
-        a,           ctx.players().entry(a).name, s.funds, s.debt, bank - s.funds,
+        a,           ctx.entryOf(a).name,     s.funds, s.debt, bank - s.funds,
         clock.now(), ctx.nextMovementNumber()};
     const Report report = cashInReport(figures);
-    if (!storeSettlement(ctx, MoneyMovementKind::CashInPrinted, s.funds, s.debt, reportText(report),
-                         dialogs))
+    if (venue)
+        takeVenueSettlement(ctx, MoneyMovementKind::CashInPrinted, *venue, reportText(report));
+    else if (!storeSettlement(ctx, MoneyMovementKind::CashInPrinted, s.funds, s.debt,
+                              reportText(report), dialogs))
         return refusal;
 
     if (Status printed = printer.print(report); !printed.ok()) {
@@ -102,6 +177,11 @@ CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialog
 CashInResult applyTowardDebt(PlayerContext& ctx, Dialogs& dialogs) {
     CashInResult refusal;
     if (!mayCashIn(ctx, dialogs, refusal)) return refusal;
+    if (const std::optional<VenueSettlement> venue = settleInVenue(ctx, false, dialogs)) {
+        if (!venue->done()) return refusal;
+        takeVenueSettlement(ctx, MoneyMovementKind::CashInApplied, *venue, {});
+        return done();
+    }
     const int a = ctx.state().activePlayer;
     const std::optional<Money> debt = ctx.players().entry(a).debt.checkedSub(ctx.bank().balance());
     if (!debt) {

@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/money.h"
@@ -43,6 +45,18 @@ public:
     virtual ~MoneyLog() = default;
     // Records the movement durably before returning; the bank still holds its old balance.
     virtual void record(const MoneyMovement& movement) = 0;
+    // A movement the venue server did under `movementId` (account_server.h), which a log that
+    // keeps it lets the two sides be matched by after a crash.
+    virtual void recordDoneByServer(const MoneyMovement& movement, const std::string& movementId) {
+        (void)movementId;
+        record(movement);
+    }
+    // The debt before and after the newest movement of `position` the log holds, when it can
+    // tell: how a movement the venue server did is known to be recorded already.
+    virtual std::optional<std::pair<Money, Money>> lastDebtMove(int position) const {
+        (void)position;
+        return std::nullopt;
+    }
     // The number the next recorded movement will carry in the books, so a printed paper can
     // name it before it is stored; 0 for a log that does not number its movements.
     virtual std::int64_t nextNumber() const { return 0; }

@@ -33,6 +33,23 @@ private:
 
 }  // namespace
 
+Status PlayerContext::noteVenueMovement(const OpenMovement& movement) {
+    return m_venueMovements ? m_venueMovements->opened(movement) : Status::success();
+}
+
+const PlayerEntry& PlayerContext::entryOf(int position) const {
+    if (m_server && position != 0 && position == m_state.activePlayer) return m_venueEntry;
+    return m_file.players.entry(position);
+}
+
+void PlayerContext::recordServerMovement(const MoneyMovement& movement,
+                                         const std::string& movementId) {
+    if (m_log) m_log->recordDoneByServer(movement, movementId);
+    // Not closed, it would be recorded again at the next start; that is the lesser harm than
+    // closing it before the journal has it.
+    if (m_venueMovements) (void)m_venueMovements->done(movementId);
+}
+
 void PlayerContext::setMoneyLog(MoneyLog* log) {
     m_log = log;
     m_stored = m_file.players;

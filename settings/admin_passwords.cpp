@@ -15,7 +15,8 @@ struct AdminPasswordsText {
 
 std::optional<StoredPassword> hashChecked(const QString& plain, PasswordCost cost, Status& status) {
     if (!isStorableText(plain)) {
-        status = Status::failure(QString::fromLatin1(kPasswordNotStorableText));
+        status =
+            Status::failure(QCoreApplication::translate("PlayerMode", kPasswordNotStorableText));
         return std::nullopt;
     }
     auto hashed = StoredPassword::hash(plain, cost);

@@ -12,8 +12,8 @@
 
 namespace zorbix {
 
-inline constexpr char kPasswordNotStorableText[] =
-    "A password cannot contain a double quote, a line break or a control character.";
+inline constexpr char kPasswordNotStorableText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "A password cannot contain a double quote, a line break or a control character.");
 
 // An empty entry never matches, whatever is stored.
 bool verifyAdminPassword(const PlayerFile& file, const QString& entry);

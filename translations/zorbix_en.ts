@@ -1250,11 +1250,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bought $%1</source>
-        <extracomment>The message line after a purchase: &quot;Bought $25&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid Access Number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1532,6 +1527,30 @@
     </message>
     <message>
         <source>The player list could not be printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The venue server cannot be reached; buying and cashing in wait until it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is playing on machine %2. Cash in there first, or ask the administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The purchase of %1 by %2 that the venue server could not confirm in time went through after all: it is on the bank now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine still holds another player&apos;s credit on the venue server. It must be cashed in, or released by the administrator, before another player can buy here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This player is no longer active on this machine, so the bank cannot be cashed in here. Ask the administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A password cannot contain a double quote, a line break or a control character.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2491,6 +2510,45 @@ Net result this session: %2.</source>
     </message>
     <message>
         <source>symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VenueMovements</name>
+    <message>
+        <source>position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (position %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a purchase of %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cash-in by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a change of %1&apos;s account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The venue&apos;s movements of this machine could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The venue server did %1 before this machine stopped, without this machine recording it: it is in this machine&apos;s books now, as the server did it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -45,6 +45,8 @@ public:
     const std::string& error() const { return m_error; }
     const std::string& venueId() const { return m_venueId; }
     const pq::Connection& connection() const { return m_conn; }
+    // The logged-in connection, for another use (the accounts); the link is spent.
+    pq::Connection takeConnection() { return std::move(m_conn); }
 
     // Says the machine is there and how far its journal goes; the head the server holds.
     std::optional<Head> contact(std::int64_t localLastId, std::string& error, bool& lost);

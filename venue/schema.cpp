@@ -1,5 +1,7 @@
 #include "venue/schema.h"
 
+#include <algorithm>
+
 namespace zorbix::venue {
 
 namespace {
@@ -206,9 +208,386 @@ GRANT SELECT ON zorbix.events, zorbix.machines, zorbix.alarms, zorbix.schema_inf
   TO zorbix_report;
 )SQL";
 
+// Version 2: the players' accounts, their movements and leases, and the venue's count of
+// wrong access codes.
+constexpr char kVersion2[] = R"SQL(
+-- Players' accounts, shared by every machine of the venue. Money in units of 1/10000 dollar,
+-- as the game keeps it. Only the SECURITY DEFINER functions below change these tables, each
+-- in one transaction that locks the account's row first, so two machines never spend the
+-- same money.
+
+-- The key of the access codes' lookup hash (keyed BLAKE2b, made on the machine): a code is
+-- found by its lookup hash, then checked against its Argon2id hash.
+CREATE TABLE zorbix.account_key (key bytea NOT NULL);
+INSERT INTO zorbix.account_key
+  SELECT uuid_send(gen_random_uuid()) || uuid_send(gen_random_uuid());
+
+CREATE TABLE zorbix.accounts (
+  position integer PRIMARY KEY CHECK (position > 0),
+  name text NOT NULL CHECK (name <> ''),
+  code_key bytea NOT NULL UNIQUE,
+  code_hash text NOT NULL,
+  credit_limit bigint NOT NULL,
+  debt bigint NOT NULL DEFAULT 0,
+  -- bought and not yet cashed in: the credit on the bank of the machine holding the lease
+  funds bigint NOT NULL DEFAULT 0,
+  created timestamptz NOT NULL DEFAULT now()
+);
+
+-- Every change of an account's money, keyed by the id the machine drew for it (and wrote
+-- in its own journal), so a call repeated after a lost reply is done once.
+CREATE TABLE zorbix.movements (
+  id uuid PRIMARY KEY,
+  seq bigserial UNIQUE,
+  position integer NOT NULL,
+  name text NOT NULL,
+  machine text NOT NULL,
+  kind text NOT NULL CHECK (kind IN ('imported', 'buy', 'cash_in_printed', 'cash_in_applied',
+                                     'payment', 'deleted', 'released')),
+  amount bigint NOT NULL,  -- bought, paid out, paid, or the funds a release gave up
+  bank bigint NOT NULL DEFAULT 0,  -- a cash-in's bank before the settlement
+  debt_before bigint NOT NULL,
+  debt_after bigint NOT NULL,
+  funds_before bigint NOT NULL,
+  funds_after bigint NOT NULL,
+  at timestamptz NOT NULL DEFAULT now()
+);
+CREATE INDEX movements_by_position ON zorbix.movements (position, seq);
+CREATE TRIGGER movements_append_only BEFORE UPDATE OR DELETE ON zorbix.movements
+  FOR EACH ROW EXECUTE FUNCTION zorbix.refuse_change();
+CREATE TRIGGER movements_no_truncate BEFORE TRUNCATE ON zorbix.movements
+  FOR EACH STATEMENT EXECUTE FUNCTION zorbix.refuse_change();
+
+-- The machine a player is active on, since when, and its last sign of life (the server's
+-- clock only: a machine's clock that jumps changes nothing here).
+CREATE TABLE zorbix.leases (
+  position integer PRIMARY KEY REFERENCES zorbix.accounts ON DELETE CASCADE,
+  machine text NOT NULL,
+  taken timestamptz NOT NULL DEFAULT now(),
+  renewed timestamptz NOT NULL DEFAULT now()
+);
+CREATE INDEX leases_by_machine ON zorbix.leases (machine);
+
+-- Wrong access codes, venue-wide: a code names no player until it is right, so guesses are
+-- counted where they were typed and slow down every machine of the venue together.
+CREATE TABLE zorbix.code_failures (
+  machine text NOT NULL,
+  at timestamptz NOT NULL DEFAULT now()
+);
+CREATE INDEX code_failures_by_time ON zorbix.code_failures (at);
+
+-- The wait before the next code may be tried: none for the first 3 wrong codes of the last
+-- 15 minutes, then 1 s doubling per failure up to 5 minutes, counted from the last failure.
+CREATE FUNCTION zorbix.code_wait_ms() RETURNS bigint
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+  SELECT CASE WHEN count(*) < 3 THEN 0
+    ELSE greatest(0, (extract(epoch FROM max(at) - clock_timestamp()) * 1000)::bigint
+                  + least(300000, 1000 * (2 ^ least(count(*) - 3, 20))::bigint))
+    END
+    FROM zorbix.code_failures WHERE at > clock_timestamp() - interval '15 minutes';
+$f$;
+
+CREATE FUNCTION zorbix.account_lookup_key() RETURNS bytea
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+  SELECT key FROM zorbix.account_key LIMIT 1;
+$f$;
+
+-- The account a code's lookup hash names, with its Argon2id hash for the machine to check
+-- and what the Buy window needs of it.
+-- While the venue's wait runs nothing is looked at; a code that names nobody is counted.
+CREATE FUNCTION zorbix.find_account(k bytea)
+RETURNS TABLE (player integer, hash text, wait_ms bigint, counted boolean, name text,
+               credit_limit bigint, debt bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  w bigint := zorbix.code_wait_ms();
+BEGIN
+  IF w > 0 THEN
+    RETURN QUERY SELECT NULL::integer, NULL::text, w, false, NULL::text, NULL::bigint,
+                        NULL::bigint;
+    RETURN;
+  END IF;
+  RETURN QUERY SELECT a.position, a.code_hash, 0::bigint, false, a.name, a.credit_limit,
+                      a.debt FROM zorbix.accounts a
+                WHERE a.code_key = k;
+  IF NOT FOUND THEN
+    INSERT INTO zorbix.code_failures (machine) VALUES (session_user);
+    RETURN QUERY SELECT NULL::integer, NULL::text, zorbix.code_wait_ms(), true, NULL::text,
+                        NULL::bigint, NULL::bigint;
+  END IF;
+END
+$f$;
+
+-- A code that was found but did not check out (the machine's Argon2id check) counts too.
+CREATE FUNCTION zorbix.code_failed() RETURNS bigint
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+  INSERT INTO zorbix.code_failures (machine) VALUES (session_user);
+  SELECT zorbix.code_wait_ms();
+$f$;
+
+-- What every money function returns: "done" (also for a movement already done, with its
+-- values), or why not: "unknown" (no such player), "held" (active on `holder` since
+-- `since`), "over_limit", "busy" (this machine still holds another player's funds),
+-- "not_active" (the player is not active on this machine), "clash" (the movement id
+-- belongs to another movement), "taken" (import: the position or the code is in use,
+-- `holder` says by whom), "not_silent" (the lease was renewed too recently).
+CREATE TYPE zorbix.money_reply AS (
+  status text, debt bigint, funds bigint, paid bigint, holder text, since timestamptz
+);
+
+-- A movement done before under this id: its reply, or a clash when it was another one.
+CREATE FUNCTION zorbix.repeated(mid uuid, pos integer, k text)
+RETURNS zorbix.money_reply
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+  SELECT CASE WHEN m.position = pos AND m.kind = k AND m.machine = session_user
+              THEN ('done', m.debt_after, m.funds_after, m.amount, m.machine, m.at)::zorbix.money_reply
+              ELSE ('clash', NULL, NULL, NULL, m.machine, m.at)::zorbix.money_reply END
+    FROM zorbix.movements m WHERE m.id = mid;
+$f$;
+
+CREATE FUNCTION zorbix.holder_of(pos integer) RETURNS zorbix.money_reply
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+  SELECT ('held', NULL, NULL, NULL, l.machine, l.taken)::zorbix.money_reply
+    FROM zorbix.leases l WHERE l.position = pos;
+$f$;
+
+-- Buy: the amount raises debt and funds up to the limit, and the player becomes active on
+-- this machine (a lease). Refused while another machine holds the player.
+CREATE FUNCTION zorbix.buy(mid uuid, pos integer, amt bigint) RETURNS zorbix.money_reply
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  a zorbix.accounts%ROWTYPE;
+  l zorbix.leases%ROWTYPE;
+  r zorbix.money_reply;
+BEGIN
+  SELECT * INTO a FROM zorbix.accounts WHERE position = pos FOR UPDATE;
+  r := zorbix.repeated(mid, pos, 'buy');
+  IF r.status IS NOT NULL THEN RETURN r; END IF;
+  IF a.position IS NULL THEN RETURN ('unknown', NULL, NULL, NULL, NULL, NULL)::zorbix.money_reply; END IF;
+  SELECT * INTO l FROM zorbix.leases WHERE position = pos;
+  IF FOUND AND l.machine <> session_user THEN RETURN zorbix.holder_of(pos); END IF;
+  IF EXISTS (SELECT FROM zorbix.leases ol JOIN zorbix.accounts oa USING (position)
+              WHERE ol.machine = session_user AND ol.position <> pos AND oa.funds <> 0) THEN
+    RETURN ('busy', a.debt, a.funds, NULL, session_user, NULL)::zorbix.money_reply;
+  END IF;
+  IF amt + a.debt > a.credit_limit THEN
+    RETURN ('over_limit', a.debt, a.funds, NULL, NULL, NULL)::zorbix.money_reply;
+  END IF;
+  DELETE FROM zorbix.leases WHERE machine = session_user AND position <> pos;
+  UPDATE zorbix.accounts SET debt = debt + amt, funds = funds + amt WHERE position = pos;
+  INSERT INTO zorbix.movements (id, position, name, machine, kind, amount, debt_before,
+                                debt_after, funds_before, funds_after)
+    VALUES (mid, pos, a.name, session_user, 'buy', amt, a.debt, a.debt + amt, a.funds,
+            a.funds + amt);
+  INSERT INTO zorbix.leases (position, machine) VALUES (pos, session_user)
+    ON CONFLICT (position) DO UPDATE SET renewed = now();
+  RETURN ('done', a.debt + amt, a.funds + amt, 0, session_user, now())::zorbix.money_reply;
+END
+$f$;
+
+-- Cash-in of the bank on this machine: printed, a positive debt takes as much of the bank as
+-- it can and the rest is paid out; applied, the whole bank lowers the debt. Funds go to 0
+-- and the lease is released.
+CREATE FUNCTION zorbix.cash_in(mid uuid, pos integer, bnk bigint, printed boolean)
+RETURNS zorbix.money_reply
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  a zorbix.accounts%ROWTYPE;
+  k text := CASE WHEN printed THEN 'cash_in_printed' ELSE 'cash_in_applied' END;
+  taken bigint;
+  r zorbix.money_reply;
+BEGIN
+  SELECT * INTO a FROM zorbix.accounts WHERE position = pos FOR UPDATE;
+  r := zorbix.repeated(mid, pos, k);
+  IF r.status IS NOT NULL THEN RETURN r; END IF;
+  IF a.position IS NULL THEN RETURN ('unknown', NULL, NULL, NULL, NULL, NULL)::zorbix.money_reply; END IF;
+  IF NOT EXISTS (SELECT FROM zorbix.leases WHERE position = pos AND machine = session_user) THEN
+    r := zorbix.holder_of(pos);
+    IF r.status IS NOT NULL THEN RETURN r; END IF;
+    RETURN ('not_active', a.debt, a.funds, NULL, NULL, NULL)::zorbix.money_reply;
+  END IF;
+  taken := CASE WHEN NOT printed THEN bnk
+                WHEN a.debt > 0 THEN least(a.debt, bnk) ELSE 0 END;
+  INSERT INTO zorbix.movements (id, position, name, machine, kind, amount, bank, debt_before,
+                                debt_after, funds_before, funds_after)
+    VALUES (mid, pos, a.name, session_user, k, bnk - taken, bnk, a.debt, a.debt - taken,
+            a.funds, 0);
+  UPDATE zorbix.accounts SET debt = debt - taken, funds = 0 WHERE position = pos;
+  DELETE FROM zorbix.leases WHERE position = pos;
+  RETURN ('done', a.debt - taken, 0, bnk - taken, session_user, now())::zorbix.money_reply;
+END
+$f$;
+
+-- This machine's player plays on: the lease's sign of life. False when it is not held here.
+CREATE FUNCTION zorbix.renew_lease(pos integer) RETURNS boolean
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+  UPDATE zorbix.leases SET renewed = now() WHERE position = pos AND machine = session_user
+  RETURNING true;
+$f$;
+
+-- Gives up a lease: the player left this machine (funds not cashed in are lost with the bank,
+-- the debt stays charged), or, `silent` set, another machine's lease whose machine has given
+-- no sign of life for that long (the administrator's command). Funds go to 0 as a movement.
+CREATE FUNCTION zorbix.release_lease(mid uuid, pos integer, silent interval)
+RETURNS zorbix.money_reply
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  a zorbix.accounts%ROWTYPE;
+  l zorbix.leases%ROWTYPE;
+  r zorbix.money_reply;
+BEGIN
+  SELECT * INTO a FROM zorbix.accounts WHERE position = pos FOR UPDATE;
+  r := zorbix.repeated(mid, pos, 'released');
+  IF r.status IS NOT NULL THEN RETURN r; END IF;
+  IF a.position IS NULL THEN RETURN ('unknown', NULL, NULL, NULL, NULL, NULL)::zorbix.money_reply; END IF;
+  SELECT * INTO l FROM zorbix.leases WHERE position = pos;
+  IF NOT FOUND THEN RETURN ('done', a.debt, a.funds, 0, NULL, NULL)::zorbix.money_reply; END IF;
+  IF silent IS NULL AND l.machine <> session_user THEN RETURN zorbix.holder_of(pos); END IF;
+  IF silent IS NOT NULL AND l.renewed > now() - silent THEN
+    RETURN ('not_silent', a.debt, a.funds, NULL, l.machine, l.renewed)::zorbix.money_reply;
+  END IF;
+  DELETE FROM zorbix.leases WHERE position = pos;
+  INSERT INTO zorbix.movements (id, position, name, machine, kind, amount, debt_before,
+                                debt_after, funds_before, funds_after)
+    VALUES (mid, pos, a.name, session_user, 'released', a.funds, a.debt, a.debt, a.funds, 0);
+  UPDATE zorbix.accounts SET funds = 0 WHERE position = pos;
+  RETURN ('done', a.debt, 0, a.funds, l.machine, now())::zorbix.money_reply;
+END
+$f$;
+
+-- A machine that starts has an empty bank: every player it held is released.
+CREATE FUNCTION zorbix.release_own_leases() RETURNS integer
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  p integer;
+  n integer := 0;
+BEGIN
+  FOR p IN SELECT position FROM zorbix.leases WHERE machine = session_user ORDER BY position LOOP
+    PERFORM zorbix.release_lease(gen_random_uuid(), p, NULL);
+    n := n + 1;
+  END LOOP;
+  RETURN n;
+END
+$f$;
+
+-- The administration's payment: the debt becomes `new_debt` (a debt changed in the modify
+-- window), refused while the player is active on another machine.
+CREATE FUNCTION zorbix.pay(mid uuid, pos integer, new_debt bigint) RETURNS zorbix.money_reply
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  a zorbix.accounts%ROWTYPE;
+  r zorbix.money_reply;
+BEGIN
+  SELECT * INTO a FROM zorbix.accounts WHERE position = pos FOR UPDATE;
+  r := zorbix.repeated(mid, pos, 'payment');
+  IF r.status IS NOT NULL THEN RETURN r; END IF;
+  IF a.position IS NULL THEN RETURN ('unknown', NULL, NULL, NULL, NULL, NULL)::zorbix.money_reply; END IF;
+  IF EXISTS (SELECT FROM zorbix.leases WHERE position = pos AND machine <> session_user) THEN
+    RETURN zorbix.holder_of(pos);
+  END IF;
+  INSERT INTO zorbix.movements (id, position, name, machine, kind, amount, debt_before,
+                                debt_after, funds_before, funds_after)
+    VALUES (mid, pos, a.name, session_user, 'payment', a.debt - new_debt, a.debt, new_debt,
+            a.funds, a.funds);
+  UPDATE zorbix.accounts SET debt = new_debt WHERE position = pos;
+  RETURN ('done', new_debt, a.funds, a.debt - new_debt, session_user, now())::zorbix.money_reply;
+END
+$f$;
+
+-- The administration's deletion: the debt is dropped with the account; refused while the
+-- player is active on any machine.
+CREATE FUNCTION zorbix.delete_account(mid uuid, pos integer) RETURNS zorbix.money_reply
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  a zorbix.accounts%ROWTYPE;
+  r zorbix.money_reply;
+BEGIN
+  SELECT * INTO a FROM zorbix.accounts WHERE position = pos FOR UPDATE;
+  r := zorbix.repeated(mid, pos, 'deleted');
+  IF r.status IS NOT NULL THEN RETURN r; END IF;
+  IF a.position IS NULL THEN RETURN ('unknown', NULL, NULL, NULL, NULL, NULL)::zorbix.money_reply; END IF;
+  IF EXISTS (SELECT FROM zorbix.leases WHERE position = pos) THEN
+    RETURN zorbix.holder_of(pos);
+  END IF;
+  INSERT INTO zorbix.movements (id, position, name, machine, kind, amount, debt_before,
+                                debt_after, funds_before, funds_after)
+    VALUES (mid, pos, a.name, session_user, 'deleted', a.debt, a.debt, 0, a.funds, 0);
+  DELETE FROM zorbix.accounts WHERE position = pos;
+  RETURN ('done', 0, 0, a.debt, session_user, now())::zorbix.money_reply;
+END
+$f$;
+
+-- A player moved from a machine's own table (or added by the administrator): refused when
+-- the position or the code is taken, `holder` naming the player who has it.
+CREATE FUNCTION zorbix.add_account(mid uuid, pos integer, nm text, k bytea, h text,
+                                   lim bigint, dbt bigint)
+RETURNS zorbix.money_reply
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zorbix AS $f$
+DECLARE
+  r zorbix.money_reply;
+  other zorbix.accounts%ROWTYPE;
+BEGIN
+  PERFORM pg_advisory_xact_lock(hashtext('zorbix.accounts'));
+  r := zorbix.repeated(mid, pos, 'imported');
+  IF r.status IS NOT NULL THEN RETURN r; END IF;
+  SELECT * INTO other FROM zorbix.accounts WHERE position = pos OR code_key = k
+   ORDER BY position = pos DESC LIMIT 1;
+  IF FOUND THEN
+    RETURN ('taken', NULL, NULL, other.position,
+            CASE WHEN other.position = pos THEN 'position' ELSE 'code' END || ':' || other.name,
+            other.created)::zorbix.money_reply;
+  END IF;
+  INSERT INTO zorbix.accounts (position, name, code_key, code_hash, credit_limit, debt)
+    VALUES (pos, nm, k, h, lim, dbt);
+  INSERT INTO zorbix.movements (id, position, name, machine, kind, amount, debt_before,
+                                debt_after, funds_before, funds_after)
+    VALUES (mid, pos, nm, session_user, 'imported', dbt, 0, dbt, 0, 0);
+  RETURN ('done', dbt, 0, 0, session_user, now())::zorbix.money_reply;
+END
+$f$;
+
+ALTER TABLE zorbix.accounts ENABLE ROW LEVEL SECURITY;
+ALTER TABLE zorbix.movements ENABLE ROW LEVEL SECURITY;
+ALTER TABLE zorbix.leases ENABLE ROW LEVEL SECURITY;
+ALTER TABLE zorbix.code_failures ENABLE ROW LEVEL SECURITY;
+ALTER TABLE zorbix.account_key ENABLE ROW LEVEL SECURITY;
+-- The accounts are the venue's: every machine reads them all (the administration grid, a
+-- statement across machines) and changes them only through the functions above.
+CREATE POLICY machine_reads ON zorbix.accounts FOR SELECT TO zorbix_machine USING (true);
+CREATE POLICY machine_reads ON zorbix.movements FOR SELECT TO zorbix_machine USING (true);
+CREATE POLICY machine_reads ON zorbix.leases FOR SELECT TO zorbix_machine USING (true);
+CREATE POLICY report_reads ON zorbix.accounts FOR SELECT TO zorbix_report USING (true);
+CREATE POLICY report_reads ON zorbix.movements FOR SELECT TO zorbix_report USING (true);
+CREATE POLICY report_reads ON zorbix.leases FOR SELECT TO zorbix_report USING (true);
+CREATE POLICY report_reads ON zorbix.code_failures FOR SELECT TO zorbix_report USING (true);
+
+-- Never the codes' hashes nor the lookup key to a plain SELECT.
+GRANT SELECT (position, name, credit_limit, debt, funds, created) ON zorbix.accounts
+  TO zorbix_machine, zorbix_report;
+GRANT SELECT ON zorbix.movements, zorbix.leases TO zorbix_machine, zorbix_report;
+GRANT SELECT ON zorbix.code_failures TO zorbix_report;
+DO $$
+DECLARE
+  f text;
+BEGIN
+  FOREACH f IN ARRAY ARRAY[
+      'zorbix.code_wait_ms()', 'zorbix.account_lookup_key()', 'zorbix.find_account(bytea)',
+      'zorbix.code_failed()', 'zorbix.repeated(uuid, integer, text)',
+      'zorbix.holder_of(integer)', 'zorbix.buy(uuid, integer, bigint)',
+      'zorbix.cash_in(uuid, integer, bigint, boolean)', 'zorbix.renew_lease(integer)',
+      'zorbix.release_lease(uuid, integer, interval)', 'zorbix.release_own_leases()',
+      'zorbix.pay(uuid, integer, bigint)',
+      'zorbix.delete_account(uuid, integer)',
+      'zorbix.add_account(uuid, integer, text, bytea, text, bigint, bigint)'] LOOP
+    EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f);
+    EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO zorbix_machine', f);
+  END LOOP;
+END $$;
+)SQL";
+
 // Upgrades, each from the version before it: kUpgrades[0] makes version 1 from nothing. A
 // new version appends its step here and raises kSchemaVersion.
-constexpr const char* kUpgrades[] = {kVersion1};
+constexpr const char* kUpgrades[] = {kVersion1, kVersion2};
 static_assert(std::size(kUpgrades) == kSchemaVersion);
 
 Outcome failed(const std::string& what, const pq::Result& r) {
@@ -252,7 +631,8 @@ Outcome checkSchema(const pq::Connection& conn) {
     return {true, {}};
 }
 
-Outcome initVenue(const pq::Connection& conn) {
+Outcome initVenue(const pq::Connection& conn, int upTo) {
+    upTo = std::clamp(upTo, 1, kSchemaVersion);
     if (pq::Result b = conn.exec("BEGIN"); !b.ok()) return failed("Could not start", b);
     auto abandon = [&conn](Outcome o) {
         conn.exec("ROLLBACK");
@@ -270,28 +650,25 @@ Outcome initVenue(const pq::Connection& conn) {
                                    ", newer than this zorbix-venue understands (up to " +
                                    std::to_string(kSchemaVersion) +
                                    "). Nothing was changed; use the newer zorbix-venue."});
-    if (found == kSchemaVersion)
+    if (found >= upTo)
         return abandon({true, "The venue database is up to date (schema version " +
                                   std::to_string(found) + ")."});
-    for (int v = found; v < kSchemaVersion; ++v) {
+    for (int v = found; v < upTo; ++v) {
         if (pq::Result r = conn.execScript(kUpgrades[v]); !r.ok())
             return abandon(failed("The schema version " + std::to_string(v + 1) +
                                       " could not be made; nothing was changed",
                                   r));
     }
-    if (found > 0) {
-        if (pq::Result r = conn.exec("UPDATE zorbix.schema_info SET version = $1",
-                                     pq::Params().integer(kSchemaVersion));
-            !r.ok())
-            return abandon(failed("Could not record the schema version", r));
-    }
+    if (pq::Result r =
+            conn.exec("UPDATE zorbix.schema_info SET version = $1", pq::Params().integer(upTo));
+        !r.ok())
+        return abandon(failed("Could not record the schema version", r));
     if (pq::Result c = conn.exec("COMMIT"); !c.ok())
         return failed("The set-up could not be committed; nothing was changed", c);
-    return {true, found == 0
-                      ? "The venue database was set up (schema version " +
-                            std::to_string(kSchemaVersion) + ")."
-                      : "The venue database was upgraded from schema version " +
-                            std::to_string(found) + " to " + std::to_string(kSchemaVersion) + "."};
+    return {true, found == 0 ? "The venue database was set up (schema version " +
+                                   std::to_string(upTo) + ")."
+                             : "The venue database was upgraded from schema version " +
+                                   std::to_string(found) + " to " + std::to_string(upTo) + "."};
 }
 
 Outcome addMachine(const pq::Connection& conn, const std::string& machine,

@@ -10,7 +10,7 @@
 namespace zorbix::venue {
 
 // The schema version this program creates and understands.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // The group roles: every machine's login role is a member of the first; the second reads
 // everything.
@@ -24,8 +24,9 @@ struct Outcome {
 
 // Creates the schema, or upgrades an older one, in one transaction: a server that goes away
 // during it leaves the database as it was. A newer schema is refused and left alone. Needs a
-// role that may create schemas in the database and roles in the cluster.
-Outcome initVenue(const pq::Connection& conn);
+// role that may create schemas in the database and roles in the cluster. `upTo` stops at an
+// older version (to try an upgrade from it).
+Outcome initVenue(const pq::Connection& conn, int upTo = kSchemaVersion);
 
 // The schema version found (0 when there is none), or -1 with `message` set when it could
 // not be read.

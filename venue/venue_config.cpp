@@ -43,6 +43,7 @@ VenueConfigRead loadVenueConfig(const QDir& dataDir) {
     const QByteArray bytes = file.read(kConfigMaxBytes + 1);
     bool inSection = false, seen = false;
     std::optional<QString> server, machine;
+    bool accounts = false;
     const QList<QByteArray> lines = bytes.split('\n');
     for (const QByteArray& raw : lines) {
         const QByteArrayView line = QByteArrayView(raw).trimmed();
@@ -57,6 +58,8 @@ VenueConfigRead loadVenueConfig(const QDir& dataDir) {
         // The last line wins, as a later line does in QSettings.
         if (name == QByteArrayView("Server")) server = valueOf(line.sliced(eq + 1));
         if (name == QByteArrayView("Machine")) machine = valueOf(line.sliced(eq + 1)).trimmed();
+        if (name == QByteArrayView("Accounts"))
+            accounts = valueOf(line.sliced(eq + 1)).trimmed() == QLatin1String("venue");
     }
     if (!seen || !machine || machine->isEmpty()) {
         if (seen && server && !server->trimmed().isEmpty())
@@ -72,7 +75,7 @@ VenueConfigRead loadVenueConfig(const QDir& dataDir) {
                            "quotes). No rows are sent to the venue.")
                 .arg(shown, *machine));
     else
-        out.venue = VenueSetting{server.value_or(QString()).trimmed(), *machine};
+        out.venue = VenueSetting{server.value_or(QString()).trimmed(), *machine, accounts};
     return out;
 }
 

@@ -5,7 +5,9 @@
 // maps them. The module comes from the same build as the program.
 
 #include <QString>
+#include <functional>
 
+#include "player_mode/account_server.h"
 #include "venue/venue_config.h"
 
 namespace zorbix::venue {
@@ -24,5 +26,13 @@ inline constexpr char kVenueLinkModule[] = "zorbix-venue-link";
 inline constexpr char kVenueLinkEntry[] = "zorbixStartVenueLink";
 using StartVenueLinkEntry = VenueLink* (*)(const QString& dataDir, const VenueSetting& venue,
                                            QString* refused);
+
+// The module's second entry point, for a machine whose players' accounts are the venue's
+// (`accountsInVenue`): the accounts on the server, every call on a worker of their own while
+// the caller runs `pump`; null with the reason in `refused` when the setting cannot be used.
+inline constexpr char kVenueAccountsEntry[] = "zorbixStartVenueAccounts";
+using StartVenueAccountsEntry = AccountServer* (*)(const VenueSetting& venue,
+                                                   const std::function<void()>& pump,
+                                                   QString* refused);
 
 }  // namespace zorbix::venue

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "venue/machine_accounts.h"
 #include "venue/machine_venue.h"
 #include "venue/venue_link.h"
 
@@ -31,3 +32,19 @@ extern "C" Q_DECL_EXPORT zorbix::venue::VenueLink* zorbixStartVenueLink(
 
 // Checked here, where both sides are seen: the program calls it through this type.
 static_assert(std::is_same_v<decltype(&zorbixStartVenueLink), zorbix::venue::StartVenueLinkEntry>);
+
+extern "C" Q_DECL_EXPORT zorbix::AccountServer* zorbixStartVenueAccounts(
+    const zorbix::venue::VenueSetting& venue, const std::function<void()>& pump, QString* refused) {
+    if (const QString fault = zorbix::venue::serverSettingFault(venue.server); !fault.isEmpty()) {
+        if (refused) *refused = fault;
+        return nullptr;
+    }
+    zorbix::venue::MachineAccountsSettings s;
+    s.server = venue.server.toStdString();
+    s.machine = venue.machine.toStdString();
+    s.pump = pump;
+    return new zorbix::venue::MachineAccounts(std::move(s));
+}
+
+static_assert(
+    std::is_same_v<decltype(&zorbixStartVenueAccounts), zorbix::venue::StartVenueAccountsEntry>);

@@ -23,8 +23,11 @@
 #include "game_process.h"
 #include "journal/books.h"
 #include "journal/journal.h"
+#include "journal/row.h"
+#include "player_mode/venue_movements.h"
 #include "settings/own_files.h"
 #include "settings/player_file.h"
+#include "venue/accounts.h"
 #include "venue/ledger.h"
 #include "venue_fixture.h"
 
@@ -246,5 +249,276 @@ TEST_F(VenueGame, KilledMachinesAndAStoppedServerLoseAndDoubleNothing) {
     EXPECT_EQ(books.total.totalWon, sum.totalWon);
 }
 
+}  // namespace
+}  // namespace zorbix::test
+
+namespace zorbix::test {
+namespace {
+
+// What a game answered to one command: its messages and the bank of its state line.
+struct Answer {
+    std::vector<std::string> messages;
+    std::string bank;  // "bank=UNITS"
+};
+Answer command(GameProcess& game, const std::string& line) {
+    game.send(line + "\n");
+    Answer a;
+    bool done = false;
+    const auto deadline = steady_clock::now() + 30s;
+    while (auto l = game.line(deadline)) {
+        if (l->rfind("message ", 0) == 0) a.messages.push_back(*l);
+        if (*l == "done " + line) done = true;
+        if (done && l->rfind("state ", 0) == 0) {
+            a.bank = l->substr(6, l->find(' ', 6) - 6);
+            break;
+        }
+    }
+    return a;
+}
+
+// Two real games whose players are the venue's: credit bought on one is held there, refused
+// on the other, cashed in where it was bought, and then bought and cashed in on the other.
+TEST_F(VenueGame, APlayerBuysOnOneGameAndCashesInOnTheOther) {
+    const std::vector<std::string> names{"bar-1", "bar-2"};
+    QTemporaryDir home;
+    const std::string pgpass = QFile::encodeName(home.path()).toStdString() + "/pgpass";
+    {
+        std::string lines;
+        for (const std::string& m : names)
+            lines += "127.0.0.1:" + std::to_string(server.port()) + ":postgres:" + m + ":" +
+                     passwordOf(m) + "\n";
+        QFile f(QString::fromStdString(pgpass));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lines));
+    }
+    ::chmod(pgpass.c_str(), 0600);
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    for (const std::string& m : names) {
+        addMachine(m);
+        auto dir = std::make_unique<QTemporaryDir>();
+        prepareMachine(dir->path(), pgpass,
+                       "Server=host=127.0.0.1 port=" + std::to_string(server.port()) +
+                           " dbname=postgres\nMachine=" + m + "\nAccounts=venue\n");
+        if (HasFatalFailure()) return;
+        dirs.push_back(std::move(dir));
+    }
+    {
+        venue::AccountLink admin(pq::Connection::open(machineConninfo("bar-1"), "venue-game-test"));
+        ASSERT_TRUE(admin.ok()) << admin.error();
+        // A code none of the machines' own settings.ini holds: only the server knows it.
+        ASSERT_TRUE(admin
+                        .add(newMovementId(), 42, "Dee", "DEE4242", Money::dollars(100), Money(),
+                             PasswordCost::minimum())
+                        .done());
+    }
+    std::vector<std::unique_ptr<GameProcess>> games;
+    for (const auto& d : dirs) {
+        games.push_back(
+            std::make_unique<GameProcess>(ZORBIX_GAME_EXE, d->path(), venueEnvironment(pgpass)));
+        ASSERT_TRUE(games.back()->until("ready", steady_clock::now() + 30s));
+    }
+    GameProcess& one = *games[0];
+    GameProcess& two = *games[1];
+
+    // The accounts are reached a moment after the first frame; until then Buy waits.
+    Answer bought;
+    for (int i = 0; i < 100 && bought.bank != "bank=300000"; ++i) {
+        bought = command(one, "buy 30 DEE4242");
+        if (bought.bank != "bank=300000") {
+            ASSERT_EQ(bought.messages.size(), 1u);
+            EXPECT_NE(bought.messages[0].find(kServerUnreachableText), std::string::npos)
+                << bought.messages[0];
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+    ASSERT_EQ(bought.bank, "bank=300000");
+
+    Answer refused;
+    for (int i = 0; i < 100; ++i) {
+        refused = command(two, "buy 10 DEE4242");
+        if (refused.messages.empty() ||
+            refused.messages[0].find(kServerUnreachableText) == std::string::npos)
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_NE(refused.messages[0].find("Dee is playing on machine bar-1."), std::string::npos)
+        << refused.messages[0];
+    EXPECT_EQ(refused.bank, "bank=0");
+
+    EXPECT_EQ(command(one, "cashin print").bank, "bank=0");
+    EXPECT_EQ(command(two, "buy 10 DEE4242").bank, "bank=100000");
+    EXPECT_EQ(command(two, "cashin apply").bank, "bank=0");
+    for (auto& g : games) {
+        g->send("exit\n");
+        g->until("done exit", steady_clock::now() + 30s);
+    }
+
+    pq::Result moves = server.superuser().exec(
+        "SELECT machine, kind, amount, debt_after FROM zorbix.movements WHERE kind <> 'imported' "
+        "ORDER BY seq");
+    ASSERT_TRUE(moves.ok()) << moves.message();
+    std::vector<std::string> seen;
+    for (int i = 0; i < moves.rows(); ++i)
+        seen.push_back(moves.text(i, 0) + " " + moves.text(i, 1) + " " + moves.text(i, 2) + " " +
+                       moves.text(i, 3));
+    const std::vector<std::string> expected{"bar-1 buy 300000 300000", "bar-1 cash_in_printed 0 0",
+                                            "bar-2 buy 100000 100000", "bar-2 cash_in_applied 0 0"};
+    EXPECT_EQ(seen, expected);
+}
+
+// A machine's money rows in its journal (Buy and both cash-ins) and the same machine's
+// movements on the server, each as "kind amount debt_before debt_after", oldest first.
+std::vector<std::string> localMoney(const QString& dir) {
+    std::vector<std::string> out;
+    auto log = ShippingLog::open(dir);
+    EXPECT_TRUE(log.log);
+    if (!log.log) return out;
+    auto rows = log.log->rowsAfter(0, 1000000);
+    EXPECT_TRUE(rows.ok());
+    auto column = [](const char* name) {
+        for (std::size_t c = 0; c < kEventColumns.size(); ++c)
+            if (std::string_view(kEventColumns[c].name) == name) return c;
+        return kEventColumns.size();
+    };
+    static const std::size_t kind = column("kind"), amount = column("amount"),
+                             before = column("debt_before"), after = column("debt_after");
+    for (const StoredRow& r : rows.value) {
+        const auto k = std::get<std::int64_t>(r.row[kind]);
+        const char* name = k == int(EventKind::Buy)             ? "buy"
+                           : k == int(EventKind::CashInPrinted) ? "cash_in_printed"
+                           : k == int(EventKind::CashInApplied) ? "cash_in_applied"
+                                                                : nullptr;
+        if (!name) continue;
+        out.push_back(std::string(name) + " " +
+                      std::to_string(std::get<std::int64_t>(r.row[amount])) + " " +
+                      std::to_string(std::get<std::int64_t>(r.row[before])) + " " +
+                      std::to_string(std::get<std::int64_t>(r.row[after])));
+    }
+    return out;
+}
+
+// Two real games buy and cash in for one player of the venue while they are killed at random
+// moments and the server is stopped at once at random moments: a killed machine's player
+// stays held (the other machine is refused) until it starts again. At the end both sides
+// agree: each machine's journal holds exactly the movements the server holds for it, every
+// account's movements add up to its debt, and no funds or leases are left.
+TEST_F(VenueGame, KilledGamesAndAStoppedServerLeaveBothSidesAgreeing) {
+    const std::vector<std::string> names{"bar-1", "bar-2"};
+    QTemporaryDir home;
+    const std::string pgpass = QFile::encodeName(home.path()).toStdString() + "/pgpass";
+    {
+        std::string lines;
+        for (const std::string& m : names)
+            lines += "127.0.0.1:" + std::to_string(server.port()) + ":postgres:" + m + ":" +
+                     passwordOf(m) + "\n";
+        QFile f(QString::fromStdString(pgpass));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(lines));
+    }
+    ::chmod(pgpass.c_str(), 0600);
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    for (const std::string& m : names) {
+        addMachine(m);
+        auto dir = std::make_unique<QTemporaryDir>();
+        prepareMachine(dir->path(), pgpass,
+                       "Server=host=127.0.0.1 port=" + std::to_string(server.port()) +
+                           " dbname=postgres\nMachine=" + m + "\nAccounts=venue\n");
+        if (HasFatalFailure()) return;
+        dirs.push_back(std::move(dir));
+    }
+    {
+        venue::AccountLink admin(pq::Connection::open(machineConninfo("bar-1"), "venue-game-test"));
+        ASSERT_TRUE(admin.ok()) << admin.error();
+        ASSERT_TRUE(admin
+                        .add(newMovementId(), 42, "Dee", "DEE4242", Money::dollars(100000), Money(),
+                             PasswordCost::minimum())
+                        .done());
+    }
+
+    std::mt19937 rng(20270104u);
+    const int rounds = std::getenv("ZORBIX_LONG_TESTS") ? 40 : 4;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::unique_ptr<GameProcess>> games;
+        for (const auto& d : dirs) {
+            games.push_back(std::make_unique<GameProcess>(ZORBIX_GAME_EXE, d->path(),
+                                                          venueEnvironment(pgpass)));
+            ASSERT_TRUE(games.back()->until("ready", steady_clock::now() + 30s));
+            // Once the accounts are reached (a first purchase, or the other machine holds Dee).
+            for (int i = 0; i < 100; ++i) {
+                const Answer a = command(*games.back(), "buy 1 DEE4242");
+                if (a.messages.empty() ||
+                    a.messages[0].find(kServerUnreachableText) == std::string::npos)
+                    break;
+                std::this_thread::sleep_for(50ms);
+            }
+            std::string script;
+            for (int i = 0; i < 30; ++i)
+                script += "buy " + std::to_string(1 + rng() % 40) + " DEE4242\nspin\ncashin " +
+                          (rng() % 2 ? "print" : "apply") + "\n";
+            games.back()->send(script);
+        }
+        const auto killAt =
+            steady_clock::now() + milliseconds(std::uniform_int_distribution<int>(100, 900)(rng));
+        const bool outage = round % 2 == 1;
+        if (outage) {
+            std::this_thread::sleep_for(
+                milliseconds(std::uniform_int_distribution<int>(50, 500)(rng)));
+            server.stop(true);
+        }
+        std::this_thread::sleep_until(killAt);
+        for (auto& g : games) g->kill();
+        if (outage) server.start();
+    }
+
+    // One more start each with the server there: what a kill left open is settled.
+    {
+        std::vector<std::unique_ptr<GameProcess>> games;
+        for (const auto& d : dirs) {
+            games.push_back(std::make_unique<GameProcess>(ZORBIX_GAME_EXE, d->path(),
+                                                          venueEnvironment(pgpass)));
+            ASSERT_TRUE(games.back()->until("ready", steady_clock::now() + 30s));
+        }
+        const auto deadline = steady_clock::now() + 30s;
+        auto settled = [&] {
+            for (const auto& d : dirs)
+                if (!VenueMovements(QDir(d->path())).open().empty()) return false;
+            return server.superuser().exec("SELECT count(*) FROM zorbix.leases").integer(0, 0) == 0;
+        };
+        while (!settled() && steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(settled());
+        for (auto& g : games) {
+            g->send("exit\n");
+            g->until("done exit", steady_clock::now() + 30s);
+        }
+    }
+
+    std::size_t movements = 0;
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        pq::Result r = server.superuser().exec(
+            "SELECT kind || ' ' || amount || ' ' || debt_before || ' ' || debt_after FROM "
+            "zorbix.movements WHERE machine = $1 AND kind IN ('buy', 'cash_in_printed', "
+            "'cash_in_applied') ORDER BY seq",
+            pq::Params().text(names[i]));
+        ASSERT_TRUE(r.ok()) << r.message();
+        std::vector<std::string> remote;
+        for (int row = 0; row < r.rows(); ++row) remote.push_back(r.text(row, 0));
+        movements += remote.size();
+        EXPECT_EQ(localMoney(dirs[i]->path()), remote);
+    }
+    EXPECT_GT(movements, 4u) << "the machines should have bought and cashed in";
+    pq::Result chain = server.superuser().exec(
+        "SELECT count(*) FILTER (WHERE debt_before IS DISTINCT FROM prev), "
+        "(SELECT debt FROM zorbix.accounts) - (array_agg(debt_after ORDER BY seq DESC))[1], "
+        "(SELECT funds FROM zorbix.accounts) "
+        "FROM (SELECT seq, debt_before, debt_after, coalesce(lag(debt_after) OVER (ORDER BY seq), "
+        "0) AS prev FROM zorbix.movements) m");
+    ASSERT_TRUE(chain.ok()) << chain.message();
+    EXPECT_EQ(chain.integer(0, 0), 0) << "a movement applied to a debt it did not start from";
+    EXPECT_EQ(chain.integer(0, 1), 0) << "the debt is not what the movements say";
+    EXPECT_EQ(chain.integer(0, 2), 0) << "funds left on the account";
+}
 }  // namespace
 }  // namespace zorbix::test

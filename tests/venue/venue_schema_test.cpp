@@ -21,7 +21,7 @@ TEST_F(VenueSchema, InitCreatesOnceAndThenFindsItUpToDate) {
     EXPECT_EQ(venue::schemaVersion(c, message), venue::kSchemaVersion);
     const venue::Outcome again = venue::initVenue(c);
     EXPECT_TRUE(again.ok);
-    EXPECT_EQ(again.message, "The venue database is up to date (schema version 1).");
+    EXPECT_EQ(again.message, "The venue database is up to date (schema version 2).");
     EXPECT_TRUE(venue::checkSchema(c).ok);
 }
 
@@ -34,15 +34,15 @@ TEST_F(VenueSchema, ADatabaseWithoutTheSchemaAsksForInit) {
 }
 
 TEST_F(VenueSchema, ANewerSchemaIsRefusedAndLeftAsItWas) {
-    server.sql("UPDATE zorbix.schema_info SET version = 2");
+    server.sql("UPDATE zorbix.schema_info SET version = 3");
     pq::Connection c = server.superuser();
     const venue::Outcome init = venue::initVenue(c);
     EXPECT_FALSE(init.ok);
     EXPECT_EQ(init.message,
-              "The venue database has schema version 2, newer than this zorbix-venue "
-              "understands (up to 1). Nothing was changed; use the newer zorbix-venue.");
+              "The venue database has schema version 3, newer than this zorbix-venue "
+              "understands (up to 2). Nothing was changed; use the newer zorbix-venue.");
     std::string message;
-    EXPECT_EQ(venue::schemaVersion(c, message), 2);
+    EXPECT_EQ(venue::schemaVersion(c, message), 3);
 
     // A machine sends nothing to it.
     addMachine("bar-1");

@@ -51,7 +51,7 @@ protected:
 TEST_F(VenueTool, SetUpMachinesBooksAndACutJournal) {
     ToolRun init = tool({"init"});
     ASSERT_EQ(init.exitCode, 0) << init.err;
-    EXPECT_EQ(init.out, "The venue database was set up (schema version 1).\n");
+    EXPECT_EQ(init.out, "The venue database was set up (schema version 2).\n");
     for (const char* m : {"bar-1", "bar-2"}) {
         ToolRun added = tool({"add-machine", m}, QByteArray::fromStdString(passwordOf(m) + "\n"));
         ASSERT_EQ(added.exitCode, 0) << added.err;

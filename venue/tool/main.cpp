@@ -4,16 +4,24 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "product/product.h"
+#include "settings/game_config.h"
+#include "settings/player_file.h"
+#include "venue/accounts.h"
 #include "venue/ledger.h"
+#include "venue/link.h"
 #include "venue/pq.h"
 #include "venue/schema.h"
+#include "venue/venue_config.h"
 
 using namespace zorbix;
 using namespace zorbix::venue;
@@ -33,6 +41,14 @@ Commands:
   report [--from DATE] [--to DATE] [--csv]
                         the venue's books per machine and in total; DATE is YYYY-MM-DD,
                         both days included (default: everything)
+  release-player POSITION [--silent SECONDS]
+                        release the player at POSITION from a machine that has not renewed
+                        its lease for SECONDS (default 60); the credit that machine held is
+                        given up, the debt stays
+  move-players DATA_DIR
+                        on a machine: move the players of its settings.ini to the venue,
+                        logged in as the machine its zorbix.conf names; a position or code
+                        the venue already has is not moved, with the reason
 
 Options:
   --server CONNINFO     a libpq connection string or service name; without it the server
@@ -81,6 +97,61 @@ std::optional<std::int64_t> dayStart(const std::string& text, int addDays) {
     return d.addDays(addDays).startOfDay().toMSecsSinceEpoch();
 }
 
+// The machine's players to the venue, as the machine: its [Venue] section names server and
+// role, and its own ~/.pgpass (or service file) logs it in, as for the game.
+int movePlayersOf(const QString& dataDir, const std::string& serverGiven) {
+    const VenueConfigRead read = loadVenueConfig(QDir(dataDir));
+    if (!read.venue) {
+        std::cerr << "zorbix-venue: "
+                  << (read.status.ok()
+                          ? QStringLiteral("%1 names no venue ([Venue] with "
+                                           "Machine=)")
+                                .arg(QDir(dataDir).filePath(QString::fromLatin1(kConfigFileName)))
+                          : read.status.error)
+                         .toStdString()
+                  << "\n";
+        return 1;
+    }
+    QFile file(QDir(dataDir).filePath(QString::fromLatin1(kPlayerFileName)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::cerr << "zorbix-venue: cannot read " << file.fileName().toStdString() << ": "
+                  << file.errorString().toStdString() << "\n";
+        return 1;
+    }
+    const PlayerFileDecode decoded = decodePlayerFile(file.read(kPlayerFileMaxBytes + 1));
+    if (!decoded.file) {
+        std::cerr << "zorbix-venue: " << file.fileName().toStdString() << ", line "
+                  << decoded.errorLine << ": " << decoded.error.toStdString() << "\n";
+        return 1;
+    }
+    const std::string server = serverGiven.empty() ? read.venue->server.toStdString() : serverGiven;
+    const std::string machine = read.venue->machine.toStdString();
+    MachineLink login = MachineLink::connect(server, machine);
+    if (!login.ok()) {
+        std::cerr << "zorbix-venue: cannot log in as machine " << machine << ": " << login.error()
+                  << "\n";
+        return 1;
+    }
+    AccountLink link(login.takeConnection());
+    if (!link.ok()) {
+        std::cerr << "zorbix-venue: " << link.error() << "\n";
+        return 1;
+    }
+    int moved = 0, refused = 0;
+    for (const MovedPlayer& m : movePlayers(link, decoded.file->players)) {
+        std::cout << "position " << m.position << " (" << m.name.toStdString()
+                  << "): " << (m.moved ? std::string("moved") : "not moved, " + m.why) << "\n";
+        (m.moved ? moved : refused)++;
+    }
+    std::cout << moved << " moved, " << refused << " not moved.";
+    if (refused == 0)
+        std::cout << " Add the line Accounts=venue to the [Venue] section of "
+                  << QDir(dataDir).filePath(QString::fromLatin1(kConfigFileName)).toStdString()
+                  << ", then start the game: its players are the venue's from then on.";
+    std::cout << "\n";
+    return refused == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,7 +183,7 @@ int main(int argc, char** argv) {
     if (rest.empty()) return usageError("no command given");
     const std::string command = rest[0];
     bool csv = false;
-    std::string from, to, name;
+    std::string from, to, name, silent = "60";
     for (std::size_t i = 1; i < rest.size(); ++i) {
         if (rest[i] == "--csv" && (command == "machines" || command == "report"))
             csv = true;
@@ -120,15 +191,31 @@ int main(int argc, char** argv) {
             if (i + 1 == rest.size()) return usageError(rest[i] + " needs a date");
             (rest[i] == "--from" ? from : to) = rest[i + 1];
             ++i;
-        } else if (command == "add-machine" && name.empty() && rest[i].rfind("--", 0) != 0)
+        } else if (rest[i] == "--silent" && command == "release-player") {
+            if (i + 1 == rest.size()) return usageError("--silent needs a number of seconds");
+            silent = rest[++i];
+        } else if ((command == "add-machine" || command == "move-players" ||
+                    command == "release-player") &&
+                   name.empty() && rest[i].rfind("--", 0) != 0)
             name = rest[i];
         else
             return usageError("unexpected \"" + rest[i] + "\" for " + command);
     }
     if (command != "init" && command != "add-machine" && command != "machines" &&
-        command != "verify" && command != "report")
+        command != "verify" && command != "report" && command != "move-players" &&
+        command != "release-player")
         return usageError("unknown command \"" + command + "\"");
     if (command == "add-machine" && name.empty()) return usageError("add-machine needs a name");
+    if (command == "move-players" && name.empty())
+        return usageError("move-players needs the machine's data folder");
+    if (command == "move-players") return movePlayersOf(QString::fromStdString(name), server);
+    char* end = nullptr;
+    const long position = command == "release-player" ? std::strtol(name.c_str(), &end, 10) : 0;
+    const long seconds = std::strtol(silent.c_str(), &end, 10);
+    if (command == "release-player" && (name.empty() || position <= 0))
+        return usageError("release-player needs a player's position");
+    if (command == "release-player" && (seconds <= 0 || *end != '\0'))
+        return usageError("--silent: \"" + silent + "\" is not a number of seconds");
 
     std::int64_t fromMs = 0, toMs = std::numeric_limits<std::int64_t>::max();
     if (!from.empty()) {
@@ -149,16 +236,41 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (command == "init") {
-        const Outcome o = initVenue(conn);
+        const venue::Outcome o = initVenue(conn);
         (o.ok ? std::cout : std::cerr) << (o.ok ? "" : "zorbix-venue: ") << o.message << "\n";
         return o.ok ? 0 : 1;
     }
-    if (const Outcome o = checkSchema(conn); !o.ok) {
+    if (const venue::Outcome o = checkSchema(conn); !o.ok) {
         std::cerr << "zorbix-venue: " << o.message << "\n";
         return 1;
     }
+    if (command == "release-player") {
+        AccountLink link{pq::Connection::open(server, "zorbix-venue")};
+        const AccountReply r = link.ok()
+                                   ? link.releaseLease(newMovementId(), int(position), int(seconds))
+                                   : AccountReply{};
+        if (r.done() && r.holder.empty()) {
+            std::cout << "The player at position " << position << " is active on no machine.\n";
+            return 0;
+        }
+        if (r.done()) {
+            std::cout << "The player at position " << position << " was released from machine "
+                      << r.holder << "; the credit it held there (" << formatMoney(r.paid)
+                      << ") is given up, the debt stays.\n";
+            return 0;
+        }
+        std::cerr << "zorbix-venue: "
+                  << (!link.ok() ? link.error()
+                      : r.status == AccountStatus::NotSilent
+                          ? "machine " + r.holder + " renewed its lease at " + r.since +
+                                ": it is not silent"
+                      : r.status == AccountStatus::Unknown ? "no player at position " + name
+                                                           : r.message)
+                  << "\n";
+        return 1;
+    }
     if (command == "add-machine") {
-        const Outcome o = addMachine(conn, name, readPassword(name));
+        const venue::Outcome o = addMachine(conn, name, readPassword(name));
         (o.ok ? std::cout : std::cerr) << (o.ok ? "" : "zorbix-venue: ") << o.message << "\n";
         return o.ok ? 0 : 1;
     }

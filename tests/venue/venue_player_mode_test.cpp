@@ -1,0 +1,315 @@
+// Guards Buy and Cash-In on machines in a venue, through the player mode's own operations on
+// a real server: credit bought on one machine and cashed in on another, a player held by one
+// machine refused on the next, wrong codes slowed down for the whole venue, and a server
+// that is gone refusing Buy and Cash-In while the credit on the machine stays.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "fake_clock.h"
+#include "fake_notice_dialogs.h"
+#include "fake_printer.h"
+#include "player_mode/buy_credit.h"
+#include "player_mode/cash_in.h"
+#include "player_mode/reports.h"
+#include "player_mode/venue_movements.h"
+#include "venue/accounts.h"
+#include "venue/machine_accounts.h"
+#include "venue_fixture.h"
+
+namespace zorbix::test {
+namespace {
+
+using venue::AccountLink;
+
+Money usd(std::int64_t d) { return Money::dollars(d); }
+
+// Keeps what the player mode records, with the server's movement id.
+class KeptLog : public MoneyLog {
+public:
+    void record(const MoneyMovement& m) override { kept.emplace_back(m, std::string()); }
+    void recordDoneByServer(const MoneyMovement& m, const std::string& id) override {
+        kept.emplace_back(m, id);
+    }
+    std::optional<std::pair<Money, Money>> lastDebtMove(int position) const override {
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+            if (it->first.position == position)
+                return std::pair{it->first.debtBefore, it->first.debtAfter};
+        return std::nullopt;
+    }
+    std::vector<std::pair<MoneyMovement, std::string>> kept;
+};
+
+// One machine of the venue: its own data folder, bank and player-mode state, on its own
+// connection as its own role.
+struct Machine {
+    Machine(const std::string& conninfo)
+        : link(pq::Connection::open(conninfo, "venue-player-mode-test")),
+          ctx(file, state, bank, QDir(dir.path()), PasswordCost::minimum()) {
+        EXPECT_TRUE(link.ok()) << link.error();
+        ctx.setAccountServer(&link);
+        ctx.setMoneyLog(&log);
+    }
+    void keepNotes() { ctx.setVenueMovements(&notes); }
+    BuyResult buy(const char* code, const char* amount) {
+        return buyCredit(ctx, QString::fromUtf8(code), QString::fromUtf8(amount), dialogs);
+    }
+    QString lastMessage() const {
+        return dialogs.shown.empty() ? QString() : dialogs.shown.back().text;
+    }
+
+    QTemporaryDir dir;
+    PlayerFile file;
+    PlayerModeState state;
+    PlainBank bank;
+    AccountLink link;
+    PlayerContext ctx;
+    KeptLog log;
+    FakeNoticeDialogs dialogs;
+    FakePrinter printer;
+    FakeClock clock;
+    VenueMovements notes{QDir(dir.path())};
+};
+
+class VenuePlayerMode : public VenueTest {
+protected:
+    void SetUp() override {
+        VenueTest::SetUp();
+        addMachine("bar-1");
+        addMachine("bar-2");
+        one = std::make_unique<Machine>(machineConninfo("bar-1"));
+        two = std::make_unique<Machine>(machineConninfo("bar-2"));
+        const AccountReply r = one->link.add(newMovementId(), 4, "Cy", "CY2345Z", usd(100), Money(),
+                                             PasswordCost::minimum());
+        ASSERT_TRUE(r.done()) << r.message;
+    }
+    Money serverDebt() {
+        pq::Result r = server.superuser().exec("SELECT debt FROM zorbix.accounts");
+        EXPECT_TRUE(r.ok() && r.rows() == 1) << r.message();
+        return Money::fromUnits(r.integer(0, 0));
+    }
+
+    std::unique_ptr<Machine> one, two;
+};
+
+TEST_F(VenuePlayerMode, BoughtOnOneMachineAndCashedInOnAnother) {
+    const BuyResult bought = one->buy("CY2345Z", "30");
+    EXPECT_EQ(bought, (BuyResult{true, true, "$30.00 ", "Bought $30"}));
+    EXPECT_EQ(one->bank.balance(), usd(30));
+    EXPECT_EQ(one->state.activePlayer, 4);
+    EXPECT_EQ(serverDebt(), usd(30));
+    EXPECT_TRUE(playerFileMissing(QDir(one->dir.path()))) << "settings.ini is not the venue's";
+    EXPECT_EQ(playerSummary(one->ctx, 4), (PlayerSummary{"Cy", "$30.00", "$30.00", "$100.00"}));
+
+    // Cy is on bar-1: bar-2 refuses and changes nothing.
+    const BuyResult refused = two->buy("CY2345Z", "10");
+    EXPECT_TRUE(refused.closeWindow);
+    EXPECT_FALSE(refused.bought);
+    EXPECT_EQ(two->lastMessage(),
+              "Cy is playing on machine bar-1. Cash in there first, or ask "
+              "the administrator.");
+    EXPECT_EQ(two->bank.balance(), Money());
+    EXPECT_EQ(serverDebt(), usd(30));
+
+    // Cy wins on bar-1 and cashes in there: the server settles, then bar-1 prints its figures.
+    one->bank.setBalance(usd(50));
+    EXPECT_EQ(printWinnings(one->ctx, one->printer, one->dialogs, one->clock).outcome,
+              CashInOutcome::Done);
+    EXPECT_EQ(one->bank.balance(), Money());
+    ASSERT_EQ(one->printer.printed.size(), 1u);
+    EXPECT_EQ(one->printer.printed[0],
+              cashInReport({4, "Cy", usd(20), Money(), usd(30), one->clock.now(), 0}));
+    EXPECT_EQ(serverDebt(), Money());
+
+    // Now bar-2 may: credit bought there, applied toward the debt there.
+    EXPECT_TRUE(two->buy("CY2345Z", "25").bought);
+    two->bank.setBalance(usd(40));
+    EXPECT_EQ(applyTowardDebt(two->ctx, two->dialogs).outcome, CashInOutcome::Done);
+    EXPECT_EQ(serverDebt(), usd(-15));
+
+    // Each machine's log holds its own movements under the ids the server holds them by.
+    std::string error;
+    auto lines = one->link.statement(4, error);
+    ASSERT_TRUE(lines) << error;
+    std::vector<std::pair<std::string, std::string>> serverSide, local;
+    for (const auto& l : *lines)
+        if (l.kind != "imported") serverSide.emplace_back(l.machine, l.id);
+    for (auto* m : {one.get(), two.get()})
+        for (const auto& [movement, id] : m->log.kept)
+            local.emplace_back(m == one.get() ? "bar-1" : "bar-2", id);
+    EXPECT_EQ(local, serverSide);
+    ASSERT_EQ(two->log.kept.size(), 2u);
+    EXPECT_EQ(two->log.kept[1].first.kind, MoneyMovementKind::CashInApplied);
+    EXPECT_EQ(two->log.kept[1].first.debtBefore, usd(25));
+    EXPECT_EQ(two->log.kept[1].first.debtAfter, usd(-15));
+}
+
+// The server cannot be reached: nothing is granted, nothing is cashed in, and the credit on
+// the machine stays for the player to play on; once it is back, the cash-in goes through.
+TEST_F(VenuePlayerMode, AServerThatIsGoneRefusesBuyAndCashInButTheCreditStays) {
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    one->bank.setBalance(usd(45));
+    server.stop(true);
+
+    const BuyResult more = one->buy("CY2345Z", "10");
+    EXPECT_FALSE(more.bought);
+    EXPECT_FALSE(more.closeWindow) << "the entries stay for when it is back";
+    EXPECT_EQ(one->lastMessage(), kServerUnreachableText);
+    EXPECT_EQ(printWinnings(one->ctx, one->printer, one->dialogs, one->clock).outcome,
+              CashInOutcome::Refused);
+    EXPECT_EQ(one->lastMessage(), kServerUnreachableText);
+    EXPECT_EQ(applyTowardDebt(one->ctx, one->dialogs).outcome, CashInOutcome::Refused);
+    EXPECT_TRUE(one->printer.printed.empty());
+    EXPECT_EQ(one->bank.balance(), usd(45));
+    EXPECT_EQ(one->state.activePlayer, 4);
+    EXPECT_EQ(one->log.kept.size(), 1u);
+
+    server.start();
+    Machine back(machineConninfo("bar-1"));  // the game's link reconnects; here a new one
+    back.bank.setBalance(one->bank.balance());
+    back.state = one->state;
+    back.ctx.setVenueEntry(one->ctx.entryOf(4));
+    EXPECT_EQ(printWinnings(back.ctx, back.printer, back.dialogs, back.clock).outcome,
+              CashInOutcome::Done);
+    EXPECT_EQ(serverDebt(), Money());
+    ASSERT_EQ(back.printer.printed.size(), 1u);
+}
+
+// Wrong codes count for the venue: after a few on one machine, the right code waits on the
+// other too, and is not looked at.
+TEST_F(VenuePlayerMode, WrongCodesOnOneMachineSlowDownTheNext) {
+    for (const char* code : {"WRONG01", "WRONG02"}) {
+        const BuyResult r = one->buy(code, "5");
+        EXPECT_TRUE(r.closeWindow);
+        EXPECT_EQ(one->lastMessage(), kInvalidAccessText);
+    }
+    EXPECT_TRUE(one->buy("WRONG03", "5").closeWindow);
+    EXPECT_TRUE(one->lastMessage().startsWith(kInvalidAccessText));
+    EXPECT_TRUE(one->lastMessage().contains("Wait 1 second")) << one->lastMessage().toStdString();
+
+    const BuyResult waiting = two->buy("CY2345Z", "5");
+    EXPECT_FALSE(waiting.bought);
+    EXPECT_FALSE(waiting.closeWindow);
+    EXPECT_EQ(two->lastMessage(), tooSoonText(1));
+    EXPECT_EQ(serverDebt(), Money());
+}
+
+// A stop between the server's commit and the machine's: the machine noted each movement before
+// it sent it, and the next start asks the server about each still open. Done there, it goes
+// into the machine's books as the server did it; unknown there, it never happened; a server
+// that cannot be asked leaves it open for the start after.
+TEST_F(VenuePlayerMode, AStopBetweenTheServersCommitAndTheMachinesIsSettledAtTheNextStart) {
+    one->keepNotes();
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    EXPECT_TRUE(one->notes.open().empty()) << "a movement recorded here is closed";
+    ASSERT_EQ(one->log.kept.size(), 1u);
+
+    // The cash-in reached the server; the machine stopped before it recorded it.
+    const std::string cashedIn = newMovementId();
+    ASSERT_TRUE(one->notes.opened({cashedIn, MoneyMovementKind::CashInPrinted, 4, usd(50)}).ok());
+    ASSERT_TRUE(one->link.cashIn(cashedIn, 4, usd(50), true).done());
+    // A second purchase was noted but never reached the server.
+    const std::string neverSent = newMovementId();
+    ASSERT_TRUE(one->notes.opened({neverSent, MoneyMovementKind::Buy, 4, usd(10)}).ok());
+    // Cy then bought on bar-2, which stopped with the credit on its bank, after its journal
+    // took the purchase and before it was closed here.
+    two->keepNotes();
+    ASSERT_TRUE(two->buy("CY2345Z", "5").bought);
+    ASSERT_EQ(two->log.kept.size(), 1u);
+    const std::string inJournal = two->log.kept[0].second;
+    ASSERT_TRUE(two->notes.opened({inJournal, MoneyMovementKind::Buy, 4, usd(5)}).ok());
+
+    // The next start, with the server gone: nothing is settled, all stays open.
+    server.stop(true);
+    EXPECT_EQ(reconcileVenueMovements(one->notes, one->link, &one->log), "");
+    EXPECT_EQ(one->notes.open().size(), 2u);
+    server.start();
+
+    // The next start of bar-1, on the same data folder and journal.
+    Machine again(machineConninfo("bar-1"));
+    VenueMovements notes{QDir(one->dir.path())};
+    const QString said = reconcileVenueMovements(notes, again.link, &one->log);
+    EXPECT_TRUE(notes.open().empty());
+    ASSERT_EQ(one->log.kept.size(), 2u);
+    EXPECT_EQ(one->log.kept[1].second, cashedIn);
+    const MoneyMovement& m = one->log.kept[1].first;
+    EXPECT_EQ(m.kind, MoneyMovementKind::CashInPrinted);
+    EXPECT_EQ(m.position, 4);
+    EXPECT_EQ(m.amount, usd(20));  // 50 paid 30 of debt, 20 out
+    EXPECT_EQ(m.debtBefore, usd(30));
+    EXPECT_EQ(m.debtAfter, Money());
+    EXPECT_EQ(said,
+              "The venue server did a cash-in by Cy (position 4) before this machine stopped, "
+              "without this machine recording it: it is in this machine's books now, as the "
+              "server did it. This machine stopped while it was sending a purchase of $10.00 by "
+              "position 4 to the venue server, which never did it: nothing was bought or cashed "
+              "in.");
+
+    // bar-2 starts again with an empty bank: the purchase its journal has is not recorded
+    // twice, its player is released, the debt stays.
+    Machine twoAgain(machineConninfo("bar-2"));
+    VenueMovements twoNotes{QDir(two->dir.path())};
+    EXPECT_EQ(reconcileVenueMovements(twoNotes, twoAgain.link, &two->log), "");
+    EXPECT_EQ(two->log.kept.size(), 1u);
+    EXPECT_TRUE(twoNotes.open().empty());
+    pq::Result lease = server.superuser().exec("SELECT count(*) FROM zorbix.leases");
+    EXPECT_EQ(lease.integer(0, 0), 0);
+    EXPECT_EQ(serverDebt(), usd(5));
+    pq::Result funds = server.superuser().exec("SELECT funds FROM zorbix.accounts");
+    EXPECT_EQ(funds.integer(0, 0), 0);
+}
+
+// A server too slow to answer within the wait: the purchase is refused on the machine, and
+// the next Buy asks about it first. Done late, it is granted then, once; never done (its
+// statement was cut off), the next Buy is a purchase of its own.
+TEST_F(VenuePlayerMode, APurchaseTheServerDidTooLateIsGrantedOnceAtTheNextTry) {
+    for (bool doneLate : {true, false}) {
+        SCOPED_TRACE(doneLate ? "done late" : "never done");
+        Machine m(machineConninfo("bar-1"));
+        venue::MachineAccountsSettings settings;
+        settings.server = machineConninfo("bar-1");
+        settings.machine = "bar-1";
+        settings.timeout = std::chrono::milliseconds(300);
+        venue::MachineAccounts slow(settings);
+        m.ctx.setAccountServer(&slow);
+        m.keepNotes();
+        const Money before = serverDebt();
+
+        // Another transaction holds Cy's row: the purchase waits for it on the server.
+        pq::Connection holder = server.superuser();
+        ASSERT_TRUE(holder.exec("BEGIN").ok());
+        ASSERT_TRUE(
+            holder.exec("SELECT * FROM zorbix.accounts WHERE position = 4 FOR UPDATE").ok());
+        const BuyResult waited = m.buy("CY2345Z", "30");
+        EXPECT_FALSE(waited.bought);
+        EXPECT_EQ(m.lastMessage(), kServerUnreachableText);
+        EXPECT_EQ(m.bank.balance(), Money());
+        if (!doneLate)
+            server.sql(
+                "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = "
+                "'bar-1' AND wait_event_type = 'Lock'");
+        ASSERT_TRUE(holder.exec("COMMIT").ok());
+        if (doneLate)
+            for (int i = 0; i < 200 && serverDebt() == before; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(serverDebt(), doneLate ? before + usd(30) : before);
+
+        const BuyResult again = m.buy("CY2345Z", "30");
+        EXPECT_TRUE(again.bought) << m.lastMessage().toStdString();
+        EXPECT_EQ(m.bank.balance(), usd(30));
+        EXPECT_EQ(serverDebt(), before + usd(30));
+        EXPECT_EQ(m.log.kept.size(), 1u);
+        EXPECT_TRUE(m.notes.open().empty());
+        if (doneLate) {
+            EXPECT_EQ(m.lastMessage(), QString::fromLatin1(kLateBuyText).arg("$30.00", "Cy"));
+        }
+        EXPECT_EQ(applyTowardDebt(m.ctx, m.dialogs).outcome, CashInOutcome::Done);
+    }
+}
+
+}  // namespace
+}  // namespace zorbix::test

@@ -12,20 +12,6 @@ namespace zorbix::venue {
 
 using namespace std::chrono;
 
-std::string_view linkStateName(LinkState state) {
-    switch (state) {
-        case LinkState::Connecting:
-            return "connecting";
-        case LinkState::Online:
-            return "online";
-        case LinkState::Offline:
-            return "offline";
-        case LinkState::Refused:
-            return "refused";
-    }
-    return "";
-}
-
 struct Shipper::Core {
     explicit Core(ShipperSettings s) : settings(std::move(s)) {}
     const ShipperSettings settings;

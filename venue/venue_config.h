@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "settings/status.h"
+#include "venue/link_status.h"
 
 namespace zorbix::venue {
 
@@ -32,5 +33,18 @@ struct VenueConfigRead {
 };
 
 VenueConfigRead loadVenueConfig(const QDir& dataDir);
+
+// Why `venue` may not be stored as it stands (a name the server cannot take, a password or a
+// line break in Server=), empty when it may. libpq parses Server= again when the venue starts.
+QString venueSettingFault(const VenueSetting& venue);
+
+// Writes the [Venue] section of zorbix.conf in place of the one there (at the end of the file),
+// every other line as it was; no `venue`: the section is removed, and the machine sends nothing.
+Status saveVenueConfig(const QDir& dataDir, const std::optional<VenueSetting>& venue);
+
+// The operator's one line on the venue: none, not running and why, or the link's state with the
+// last confirmed row, the backlog and the last contact (local time).
+QString venueStatusLine(const std::optional<VenueSetting>& venue,
+                        const std::optional<ShipperStatus>& status, const QString& notRunning);
 
 }  // namespace zorbix::venue

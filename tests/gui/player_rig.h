@@ -47,6 +47,9 @@ struct PlayerRig {
         setup.applyRestrictiveMode = [this] { ++modeApplied; };
         setup.exitProgram = [this] { ++exited; };
         setup.clock = &clock;
+        setup.venueLine = [this] { return venueLine; };
+        setup.venueWarning = [this] { return venueWarning; };
+        setup.venueChanged = [this] { ++venueChanged; };
         mode = std::make_unique<PlayerMode>(window, machine, dialogs, file, config, random, setup);
         mode->setPrinter(&printer);
     }
@@ -78,6 +81,9 @@ struct PlayerRig {
     FakePrinter printer;
     FailingOps ops;  // the real steps until a test makes one fail
     int modeApplied = 0;
+    QString venueLine;     // what the game's venue link says
+    QString venueWarning;  // why the venue refuses the journal
+    int venueChanged = 0;
     int exited = 0;
     std::unique_ptr<PlayerMode> mode;
 };

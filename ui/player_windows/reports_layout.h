@@ -36,5 +36,8 @@ inline constexpr char kBuildingText[] = "Reading the journal...";
 inline constexpr Widget kPrint{"Print", {120, 7920, 1335, 435}, "Print"};
 inline constexpr Widget kExport{"ExportCsv", {1560, 7920, 1635, 435}, "Export CSV..."};
 inline constexpr Widget kClose{"Close", {9945, 7920, 1335, 435}, "Close"};
+// The venue link's state as the reports were made, between the commands.
+inline constexpr Widget kVenueState{"VenueState", {3300, 7890, 6540, 495}};
+inline constexpr double kVenueStatePoints = 7.5;
 
 }  // namespace zorbix::layout::reports

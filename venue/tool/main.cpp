@@ -4,16 +4,20 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <cstdio>
 #include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "odds/exact_odds.h"
 #include "product/product.h"
+#include "ui/modules/qt_printer.h"
 #include "venue/ledger.h"
 #include "venue/pq.h"
 #include "venue/schema.h"
+#include "venue/tool/venue_pages.h"
 
 using namespace zorbix;
 using namespace zorbix::venue;
@@ -30,9 +34,12 @@ Commands:
                         from the first line of standard input; empty for none)
   machines [--csv]      each machine with its last row, last contact and backlog
   verify                check every machine's chain from the stored rows
-  report [--from DATE] [--to DATE] [--csv]
-                        the venue's books per machine and in total; DATE is YYYY-MM-DD,
-                        both days included (default: everything)
+  report [--from DATE] [--to DATE] [--csv | --pdf FILE] [--silent MINUTES]
+                        the venue's books per machine and in total against the exact
+                        return of the bets played, each machine's backlog and last
+                        contact, and the alarms; DATE is YYYY-MM-DD, both days included
+                        (default: everything); a machine not heard from for more than
+                        MINUTES (default 15; 0: never) is an alarm
 
 Options:
   --server CONNINFO     a libpq connection string or service name; without it the server
@@ -112,11 +119,22 @@ int main(int argc, char** argv) {
     if (rest.empty()) return usageError("no command given");
     const std::string command = rest[0];
     bool csv = false;
-    std::string from, to, name;
+    std::string from, to, name, pdf;
+    std::int64_t silentMinutes = 15;
     for (std::size_t i = 1; i < rest.size(); ++i) {
         if (rest[i] == "--csv" && (command == "machines" || command == "report"))
             csv = true;
-        else if ((rest[i] == "--from" || rest[i] == "--to") && command == "report") {
+        else if (rest[i] == "--pdf" && command == "report") {
+            if (i + 1 == rest.size()) return usageError("--pdf needs a file name");
+            pdf = rest[++i];
+        } else if (rest[i] == "--silent" && command == "report") {
+            bool ok = false;
+            silentMinutes =
+                i + 1 < rest.size() ? QString::fromStdString(rest[i + 1]).toLongLong(&ok) : 0;
+            if (!ok || silentMinutes < 0 || silentMinutes > 1000000)
+                return usageError("--silent needs a number of minutes");
+            ++i;
+        } else if ((rest[i] == "--from" || rest[i] == "--to") && command == "report") {
             if (i + 1 == rest.size()) return usageError(rest[i] + " needs a date");
             (rest[i] == "--from" ? from : to) = rest[i + 1];
             ++i;
@@ -129,6 +147,7 @@ int main(int argc, char** argv) {
         command != "verify" && command != "report")
         return usageError("unknown command \"" + command + "\"");
     if (command == "add-machine" && name.empty()) return usageError("add-machine needs a name");
+    if (csv && !pdf.empty()) return usageError("--csv and --pdf are two forms: choose one");
 
     std::int64_t fromMs = 0, toMs = std::numeric_limits<std::int64_t>::max();
     if (!from.empty()) {
@@ -201,13 +220,29 @@ int main(int argc, char** argv) {
         std::cout << (v.intact() ? "Every chain is intact.\n" : "Faults found.\n");
         return v.intact() ? 0 : 1;
     }
-    const VenueBooks books = venueBooks(conn, fromMs, toMs);
+    const std::vector<LevelOdds> exact = exactTable();
+    const VenueBooks books = venueBooks(conn, fromMs, toMs, {&exact, silentMinutes * 60});
     if (!books.error.empty()) {
         std::cerr << "zorbix-venue: " << books.error << "\n";
         return 1;
     }
     const std::string period = (from.empty() ? std::string("the beginning") : from) + " to " +
                                (to.empty() ? std::string("now") : to);
-    std::cout << (csv ? booksCsv(books) : booksText(books, period));
+    if (pdf.empty()) {
+        std::cout << (csv ? booksCsv(books) : booksText(books, period));
+        return 0;
+    }
+    // Fonts and painting need Qt's GUI, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication gui(qtArgc, argv);
+    const QString path = QString::fromLocal8Bit(pdf.c_str());
+    const Status written = writePdf(path, QStringLiteral("venue-books"),
+                                    venuePages(books, period, QDateTime::currentDateTime()));
+    if (!written.ok()) {
+        std::cerr << "zorbix-venue: " << pdf << ": " << written.error.toStdString() << "\n";
+        return 1;
+    }
+    std::cout << "The venue's books were written to " << pdf << ".\n";
     return 0;
 }

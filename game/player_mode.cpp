@@ -190,6 +190,10 @@ QString PlayerMode::venueLine() const {
     return m_setup.venueLine ? m_setup.venueLine() : QString();
 }
 
+QString PlayerMode::venueBrief() const {
+    return m_setup.venueBrief ? m_setup.venueBrief() : venueLine();
+}
+
 VenueFields PlayerMode::venueFields() const {
     const venue::VenueConfigRead read = venue::loadVenueConfig(m_setup.dataDir);
     if (!read.venue) return {};

@@ -39,6 +39,7 @@ struct PlayerModeSetup {
     // The venue: its line for the operator, why it refuses this journal (told at the
     // administration's opening like the books' check), and a changed [Venue] section.
     std::function<QString()> venueLine;
+    std::function<QString()> venueBrief;
     std::function<QString()> venueWarning;
     std::function<void()> venueChanged;
 };
@@ -92,6 +93,7 @@ public:
     void ExitProgram() override;
     void showGameHistory() override;
     QString venueLine() const override;
+    QString venueBrief() const override;
     VenueFields venueFields() const override;
     QString saveVenueFields(const VenueFields& fields) override;
 

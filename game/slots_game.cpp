@@ -112,6 +112,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     setup.exitProgram = [this] { ExitMenu(); };
     setup.showGameHistory = [this] { showGameHistory(true); };
     setup.venueLine = [this] { return venueLine(); };
+    setup.venueBrief = [this] { return venueBrief(); };
     setup.venueWarning = [this] { return venueWarning(); };
     setup.venueChanged = [this] { restartVenue(); };
     m_playerMode = std::make_unique<PlayerMode>(m_window, m_machine, m_dialogs, m_playerFile,

@@ -130,6 +130,8 @@ public:
 
     // The venue's line for the operator (administration window, reports).
     QString venueLine() const;
+    // The same in three short lines, for the administration window's panel.
+    QString venueBrief() const;
     // Why the venue refuses this journal (cut or altered, or the name taken), for the
     // administrator; empty while it does not.
     QString venueWarning() const;

@@ -3,6 +3,7 @@
 // cannot be used is logged and shown in the administration window, never put in front of the
 // player.
 
+#include <QDateTime>
 #include <QDebug>
 #include <QMetaObject>
 
@@ -78,6 +79,12 @@ QString SlotsGame::venueLine() const {
     if (m_venue) status = m_venue->status();
     const QString why = m_venueStarting.valid() ? QStringLiteral("starting") : m_venueProblem;
     return venue::venueStatusLine(m_venueSetting, status, why);
+}
+
+QString SlotsGame::venueBrief() const {
+    std::optional<venue::ShipperStatus> status;
+    if (m_venue) status = m_venue->status();
+    return venue::venueStatusBrief(m_venueSetting, status, QDateTime::currentDateTime());
 }
 
 QString SlotsGame::venueWarning() const {

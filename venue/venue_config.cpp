@@ -165,6 +165,25 @@ Status saveVenueConfig(const QDir& dataDir, const std::optional<VenueSetting>& v
     return writeFileAtomically(path, text);
 }
 
+QString venueStatusBrief(const std::optional<VenueSetting>& venue,
+                         const std::optional<ShipperStatus>& status, const QDateTime& now) {
+    if (!venue) return QStringLiteral("Venue: none");
+    const QString head = QStringLiteral("Venue %1: ").arg(venue->machine);
+    if (!status) return head + QStringLiteral("not running");
+    QString seen = QStringLiteral("never");
+    if (status->lastContactMs != 0) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(status->lastContactMs).toLocalTime();
+        seen =
+            at.toString(at.date() == now.toLocalTime().date() ? QStringLiteral("HH:mm:ss")
+                                                              : QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+    return head + QString::fromLatin1(linkStateName(status->state)) +
+           QStringLiteral("\nRow %1 confirmed\nBacklog %2, seen %3")
+               .arg(status->confirmedId)
+               .arg(status->backlog())
+               .arg(seen);
+}
+
 QString venueStatusLine(const std::optional<VenueSetting>& venue,
                         const std::optional<ShipperStatus>& status, const QString& notRunning) {
     if (!venue) return QStringLiteral("Venue: none");

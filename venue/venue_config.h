@@ -46,5 +46,9 @@ Status saveVenueConfig(const QDir& dataDir, const std::optional<VenueSetting>& v
 // last confirmed row, the backlog and the last contact (local time).
 QString venueStatusLine(const std::optional<VenueSetting>& venue,
                         const std::optional<ShipperStatus>& status, const QString& notRunning);
+// The same in three short lines for a small panel: the machine and state, the confirmed row,
+// the backlog and the time of the last contact (local, the date only when not today).
+QString venueStatusBrief(const std::optional<VenueSetting>& venue,
+                         const std::optional<ShipperStatus>& status, const QDateTime& now);
 
 }  // namespace zorbix::venue

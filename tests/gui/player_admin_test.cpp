@@ -54,7 +54,7 @@ private slots:
         rig.venueLine = QStringLiteral("Venue: machine bar-3 on service=venue; online");
         AdminWindow* admin = openAdmin(rig);
         QVERIFY(admin);
-        QCOMPARE(admin->venueText(), rig.venueLine);
+        QCOMPARE(admin->venueText(), rig.venueLine);  // the brief form is the game's
         auto* line = child<QLabel>(admin, "VenueState");
         QVERIFY(line);
         const QList<QWidget*> widgets = admin->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

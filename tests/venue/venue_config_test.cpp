@@ -136,6 +136,14 @@ TEST(VenueConfig, TheOperatorsLineSaysStateRowBacklogAndContact) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(venue::venueStatusLine(c.venue, c.status, c.why), c.line);
     }
+    // The administration's panel: three short lines, the date only when not today.
+    const QDateTime sameDay(QDate(2027, 1, 4), QTime(9, 0));
+    EXPECT_EQ(venue::venueStatusBrief(bar, online, sameDay),
+              "Venue bar-3: online\nRow 120 confirmed\nBacklog 5, seen 03:05:06");
+    EXPECT_EQ(venue::venueStatusBrief(bar, refused, sameDay.addDays(1)),
+              "Venue bar-3: refused\nRow 120 confirmed\nBacklog 5, seen 2027-01-04 03:05");
+    EXPECT_EQ(venue::venueStatusBrief(bar, std::nullopt, sameDay), "Venue bar-3: not running");
+    EXPECT_EQ(venue::venueStatusBrief(std::nullopt, std::nullopt, sameDay), "Venue: none");
 }
 
 TEST(VenueConfig, WhatNamesAVenueAndWhatDoesNot) {

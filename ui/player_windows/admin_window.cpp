@@ -208,7 +208,7 @@ VenueWindow* AdminWindow::venueWindow() const { return m_venue; }
 
 void AdminWindow::showVenueState() {
     const QString line = m_host.venueLine();
-    m_venueState->setText(line);
+    m_venueState->setText(m_host.venueBrief());
     m_venueState->setToolTip(line);
     m_venueState->setAccessibleDescription(line);
 }

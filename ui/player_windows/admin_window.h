@@ -32,7 +32,7 @@ public:
     QString cellText(int row, int column) const;
     // The reports window, while open.
     ReportsWindow* reportsWindow() const;
-    // The venue's line as shown, and its settings window while open.
+    // The venue's panel as shown, and its settings window while open.
     QString venueText() const;
     VenueWindow* venueWindow() const;
 

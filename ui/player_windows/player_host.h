@@ -50,6 +50,8 @@ public:
     // The venue's connection state in one line for the operator; empty when there is none to
     // show.
     virtual QString venueLine() const { return {}; }
+    // The same in a few short lines, for a small panel.
+    virtual QString venueBrief() const { return venueLine(); }
     virtual VenueFields venueFields() const { return {}; }
     // Stores `fields` in zorbix.conf (no machine: no venue) and starts the link again; why not,
     // or empty when stored.

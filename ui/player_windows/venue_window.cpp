@@ -44,7 +44,12 @@ VenueWindow::VenueWindow(PlayerHost& host, QWidget* parent) : QDialog(parent), m
     connect(buttons, &QDialogButtonBox::accepted, this, &VenueWindow::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* state = new QLabel(m_host.venueLine());
+    state->setObjectName(QStringLiteral("VenueLine"));
+    state->setWordWrap(true);
+    state->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* column = new QVBoxLayout(this);
+    column->addWidget(state);
     column->addLayout(form);
     column->addWidget(note);
     column->addWidget(buttons);

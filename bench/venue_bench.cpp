@@ -140,9 +140,23 @@ void playAll(std::vector<std::unique_ptr<Machine>>& ms, steady_clock::duration l
 // `count` rows spread over the machines, each machine's a chain of real rows (one real
 // session's, renumbered and rehashed), loaded directly as the schema's owner with the
 // row-by-row checks off: the figure wanted is the reading of a large table, not its filling.
+void loadMachines(const PgServer& server, const std::vector<StoredRow>& sample, int first, int step,
+                  int machines, std::int64_t count);
+
 void loadRows(const PgServer& server, int machines, std::int64_t count) {
     MachineJournal source(200, 5);
     const std::vector<StoredRow> sample = source.stored();
+    std::vector<std::thread> loaders;
+    constexpr int kLoaders = 6;
+    for (int t = 0; t < kLoaders; ++t)
+        loaders.emplace_back(
+            [&, t] { loadMachines(server, sample, t, kLoaders, machines, count); });
+    for (auto& l : loaders) l.join();
+    server.superuser().exec("ANALYZE zorbix.events");
+}
+
+void loadMachines(const PgServer& server, const std::vector<StoredRow>& sample, int first, int step,
+                  int machines, std::int64_t count) {
     pq::Connection c = server.superuser();
     c.exec("SET session_replication_role = replica");
     std::string columns = "machine";
@@ -151,7 +165,7 @@ void loadRows(const PgServer& server, int machines, std::int64_t count) {
     const int perRow = int(kEventColumns.size()) + 3;
     const int batch = 60000 / perRow;
     const std::int64_t each = count / machines;
-    for (int mi = 0; mi < machines; ++mi) {
+    for (int mi = first; mi < machines; mi += step) {
         const std::string name = "load-" + std::to_string(mi);
         RowHash previous = kChainStart;
         std::int64_t id = 0;
@@ -199,7 +213,6 @@ void loadRows(const PgServer& server, int machines, std::int64_t count) {
             pq::Params().text(name).integer(id).bytes(
                 {reinterpret_cast<const char*>(previous.data()), previous.size()}));
     }
-    c.exec("ANALYZE zorbix.events");
 }
 
 }  // namespace
@@ -225,6 +238,12 @@ int main(int argc, char** argv) {
                 o.machines, o.playSeconds, o.fastSeconds, o.outageSeconds,
                 static_cast<long long>(o.rows));
     PgServer server;
+    // A connection per machine and the bench's own; the report's scan with the memory and
+    // workers of a small real server rather than the test server's minimum; commits reach the
+    // log before they are confirmed, so the outage's immediate stop loses none.
+    server.configure("max_connections = " + std::to_string(o.machines + 30) +
+                     "\nsynchronous_commit = on\nshared_buffers = 1GB\nwork_mem = "
+                     "64MB\nmax_parallel_workers_per_gather = 4\n");
     if (!venue::initVenue(server.superuser()).ok) return 1;
     std::vector<std::unique_ptr<Machine>> ms;
     for (int i = 0; i < o.machines; ++i) {

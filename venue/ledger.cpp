@@ -1,5 +1,6 @@
 #include "venue/ledger.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -169,91 +170,63 @@ ObservedPlay playOf(const MachineBooks& m) {
     return play;
 }
 
-// The games per bet level of every machine, then each one's and the venue's return against
-// the exact return of that mix of bets. A bet that is no button's leaves the comparison out.
-bool addSpinsByLevel(const pq::Connection& conn, std::int64_t fromMs, std::int64_t toMs,
-                     VenueBooks& out, const std::vector<LevelOdds>* table) {
-    pq::Result r = conn.exec(
-        "SELECT machine, bet, count(*) FROM zorbix.events WHERE kind = 2 AND time_ms >= $1 AND "
-        "time_ms < $2 GROUP BY machine, bet",
-        pq::Params().integer(fromMs).integer(toMs));
-    if (!r.ok()) {
-        out.error = r.message();
-        return false;
-    }
-    std::vector<std::string> odd;  // machines with a bet no button has
-    for (int i = 0; i < r.rows(); ++i) {
-        const std::string machine = r.text(i, 0);
-        const auto level = levelOf(r.integer(i, 1));
-        for (MachineBooks& m : out.machines) {
-            if (m.machine != machine) continue;
-            if (!level) {
-                odd.push_back(machine);
-                continue;
-            }
-            m.spins[*level] += std::uint64_t(r.integer(i, 2));
-            out.total.spins[*level] += std::uint64_t(r.integer(i, 2));
-        }
-    }
-    if (!table) return true;
-    auto known = [&odd](const std::string& m) {
-        return std::find(odd.begin(), odd.end(), m) == odd.end();
-    };
-    for (MachineBooks& m : out.machines)
-        if (known(m.machine)) m.exact = compareWithExact(*table, playOf(m));
-    if (odd.empty()) out.total.exact = compareWithExact(*table, playOf(out.total));
-    return true;
-}
-
 }  // namespace
 
 VenueBooks venueBooks(const pq::Connection& conn, std::int64_t fromMs, std::int64_t toMs,
                       const VenueBooksOptions& options) {
     VenueBooks out;
     out.silentAfterSeconds = options.silentAfterSeconds;
-    // A pull's win is what it credited, the difference of its bank; the jackpot it won is the
-    // jackpot it found (as the machine's own books count them).
+    // One pass over the period's rows, by machine and bet: a pull's win is what it credited,
+    // the difference of its bank; the jackpot it won is the jackpot it found (as the machine's
+    // own books count them). The other rows, purchases and cash-ins, fall under bet -1.
     pq::Result r = conn.exec(
-        "SELECT machine, count(*) FILTER (WHERE kind = 2), "
+        "SELECT machine, CASE WHEN kind = 2 THEN bet ELSE -1 END, "
+        "count(*) FILTER (WHERE kind = 2), "
         "sum(bet) FILTER (WHERE kind = 2), "
         "sum(bank_after - bank_before) FILTER (WHERE kind = 2), "
         "sum(jackpot_won) FILTER (WHERE kind = 2), "
         "sum(jackpot_before) FILTER (WHERE kind = 2 AND jackpot_won = 1), "
         "sum(amount) FILTER (WHERE kind = 7), sum(amount) FILTER (WHERE kind = 8), "
         "sum(amount) FILTER (WHERE kind = 9) "
-        "FROM zorbix.events WHERE time_ms >= $1 AND time_ms < $2 "
-        "GROUP BY machine ORDER BY machine",
+        "FROM zorbix.events WHERE time_ms >= $1 AND time_ms < $2 AND kind IN (2, 7, 8, 9) "
+        "GROUP BY 1, 2 ORDER BY 1, 2",
         pq::Params().integer(fromMs).integer(toMs));
     if (!r.ok()) {
         out.error = r.message();
         return out;
     }
+    std::vector<std::string> odd;  // machines that played a bet no button has
     try {
         for (int i = 0; i < r.rows(); ++i) {
-            MachineBooks m;
-            m.machine = r.text(i, 0);
-            m.games = r.integer(i, 1);
-            m.jackpots = r.integer(i, 4);
-            std::optional<Money> values[] = {money(r, i, 2), money(r, i, 3), money(r, i, 5),
-                                             money(r, i, 6), money(r, i, 7), money(r, i, 8)};
+            if (out.machines.empty() || out.machines.back().machine != r.text(i, 0)) {
+                out.machines.emplace_back();
+                out.machines.back().machine = r.text(i, 0);
+            }
+            MachineBooks& m = out.machines.back();
+            const std::int64_t games = r.integer(i, 2);
+            if (const std::int64_t bet = r.integer(i, 1); bet >= 0 && games > 0) {
+                if (const auto level = levelOf(bet)) {
+                    m.spins[*level] += std::uint64_t(games);
+                    out.total.spins[*level] += std::uint64_t(games);
+                } else {
+                    odd.push_back(m.machine);
+                }
+            }
+            std::optional<Money> values[] = {money(r, i, 3), money(r, i, 4), money(r, i, 6),
+                                             money(r, i, 7), money(r, i, 8), money(r, i, 9)};
             for (const auto& v : values)
                 if (!v) throw MoneyOverflow();
-            m.totalBet = *values[0];
-            m.totalWon = *values[1];
-            m.jackpotAmount = *values[2];
-            m.bought = *values[3];
-            m.paidOut = *values[4];
-            m.applied = *values[5];
-            MachineBooks& t = out.total;
-            t.games += m.games;
-            t.jackpots += m.jackpots;
-            t.totalBet += m.totalBet;
-            t.totalWon += m.totalWon;
-            t.jackpotAmount += m.jackpotAmount;
-            t.bought += m.bought;
-            t.paidOut += m.paidOut;
-            t.applied += m.applied;
-            out.machines.push_back(std::move(m));
+            const std::int64_t jackpots = r.integer(i, 5);
+            for (MachineBooks* b : {&m, &out.total}) {
+                b->games += games;
+                b->jackpots += jackpots;
+                b->totalBet += *values[0];
+                b->totalWon += *values[1];
+                b->jackpotAmount += *values[2];
+                b->bought += *values[3];
+                b->paidOut += *values[4];
+                b->applied += *values[5];
+            }
         }
     } catch (const MoneyOverflow&) {
         out.machines.clear();
@@ -261,7 +234,14 @@ VenueBooks venueBooks(const pq::Connection& conn, std::int64_t fromMs, std::int6
         out.error = "a total is beyond the range of amounts";
         return out;
     }
-    if (!addSpinsByLevel(conn, fromMs, toMs, out, options.exact)) return out;
+    if (const std::vector<LevelOdds>* table = options.exact) {
+        auto known = [&odd](const std::string& machine) {
+            return std::find(odd.begin(), odd.end(), machine) == odd.end();
+        };
+        for (MachineBooks& m : out.machines)
+            if (known(m.machine)) m.exact = compareWithExact(*table, playOf(m));
+        if (odd.empty()) out.total.exact = compareWithExact(*table, playOf(out.total));
+    }
     Listed link = listMachines(conn);
     if (!link.error.empty()) {
         out.error = link.error;

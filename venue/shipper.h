@@ -29,7 +29,9 @@ struct ShipperSettings {
     std::chrono::milliseconds idlePoll{1000};  // a look for new rows when nobody nudged
     std::chrono::milliseconds contactEvery{30000};
     std::chrono::milliseconds retryFirst{500};  // after a failure, doubling up to retryMost
-    std::chrono::milliseconds retryMost{30000};
+    // Short enough that a backlog starts to drain within seconds of the server's return; an
+    // attempt against a server that is away costs one connection.
+    std::chrono::milliseconds retryMost{5000};
     std::chrono::milliseconds refusedRetry{60000};
     // How long stop() waits for a statement in flight; a thread still held by a cut network
     // after it is left to finish on its own (it owns everything it uses).

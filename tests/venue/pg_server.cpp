@@ -209,6 +209,12 @@ void PgServer::stop(bool immediate) {
     m_pid = 0;
 }
 
+void PgServer::configure(const std::string& lines) {
+    stop();
+    std::ofstream(fs::path(m_dir) / "data" / "postgresql.conf", std::ios::app) << lines;
+    start();
+}
+
 void PgServer::listenAlso(const std::string& address, const std::string& network) {
     stop();
     std::ofstream(fs::path(m_dir) / "data" / "postgresql.conf", std::ios::app)

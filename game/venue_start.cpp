@@ -72,6 +72,9 @@ void SlotsGame::restartVenue() {
 }
 
 QString SlotsGame::venueLine() const {
+    // A section that names no usable venue still says why, for the operator.
+    if (!m_venueSetting && !m_venueProblem.isEmpty())
+        return QStringLiteral("Venue: none. ") + m_venueProblem;
     if (!m_journal.on() && m_venueSetting)
         return venue::venueStatusLine(m_venueSetting, std::nullopt,
                                       QStringLiteral("the game journal is not written"));

@@ -1,6 +1,6 @@
 #pragma once
-// The machine's venue, from the [Venue] section of zorbix.conf (added by hand, or later from
-// the administration window):
+// The machine's venue, from the [Venue] section of zorbix.conf (added by hand, or set from the
+// administration window's Venue...):
 //
 //   [Venue]
 //   Server=host=venue.local dbname=zorbix sslmode=verify-full   (or a service name; empty:

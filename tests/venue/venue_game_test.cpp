@@ -331,5 +331,40 @@ TEST_F(VenueGame, AJournalCutWithItsAnchorIsToldToTheOperator) {
     game.until("done exit", steady_clock::now() + 30s);
 }
 
+// A [Venue] section the game cannot use is the operator's business: the administration's line
+// says why (the player is told nothing), and a password in Server= is never used.
+TEST(VenueModule, AnUnusableSectionIsToldInTheOperatorsLine) {
+    struct Case {
+        const char* what;
+        std::string section;
+        const char* line;  // the start of the administration's venue line
+    };
+    const std::vector<Case> cases{
+        {"a server but no machine", "Server=service=venue\n", "Venue: none. "},
+        {"a password in Server=", "Server=host=127.0.0.1 port=1 password=x\nMachine=bar-1\n",
+         "Venue: machine bar-1 on host=127.0.0.1 port=1 password=x; not running: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir data, home;
+        prepareMachine(data.path(), QFile::encodeName(home.path()).toStdString() + "/pgpass",
+                       c.section);
+        if (HasFatalFailure()) return;
+        GameProcess game(ZORBIX_GAME_EXE, data.path(), venueEnvironment({}));
+        ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s));
+        // The section is read shortly after the first frame.
+        VenueReport r;
+        for (const auto deadline = steady_clock::now() + 20s;
+             r.line.rfind(c.line, 0) != 0 && steady_clock::now() < deadline;
+             std::this_thread::sleep_for(50ms))
+            r = askVenue(game);
+        EXPECT_EQ(r.line.rfind(c.line, 0), 0u) << r.line;
+        EXPECT_EQ(r.warning, "");
+        game.send("spin\nstate\nexit\n");
+        EXPECT_TRUE(game.until("done state", steady_clock::now() + 30s));
+        game.until("done exit", steady_clock::now() + 30s);
+    }
+}
+
 }  // namespace
 }  // namespace zorbix::test

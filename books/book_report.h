@@ -35,6 +35,7 @@ struct ReportHead {
     QDateTime printedAt;
     BooksCheck check;
     double pageHeight = kReportPageHeight;
+    QString venue = QString();  // the venue link's state when the machine has a venue
 };
 
 // The chain check in words: intact, or from which row the books were altered.

@@ -54,6 +54,8 @@ void writeHead(PageWriter& pages, const QString& title, const ReportHead& head) 
     pages.line({{kCaptionX, BookTexts::tr("Printed")}, {kValueX, reportDateTime(head.printedAt)}});
     pages.paragraph(kValueX, booksVerdict(head.check), kValueWidth,
                     {kCaptionX, BookTexts::tr("Books")});
+    if (!head.venue.isEmpty())
+        pages.paragraph(kValueX, head.venue, kValueWidth, {kCaptionX, BookTexts::tr("Venue")});
     pages.blank();
 }
 
@@ -76,6 +78,7 @@ std::string csvHead(const QString& title, const ReportHead& head) {
     out += csvLine({"Printed", csvTime(head.printedAt)});
     out += csvLine({"Books", head.check.intact() ? "intact" : "altered"});
     out += csvLine({"Books in words", csvText(booksVerdict(head.check))});
+    if (!head.venue.isEmpty()) out += csvLine({"Venue", csvText(head.venue)});
     return out;
 }
 

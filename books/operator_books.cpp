@@ -55,7 +55,8 @@ Result<BooksCheck> OperatorBooks::check() {
 Result<ReportHead> OperatorBooks::head() {
     auto c = check();
     if (!c.ok()) return failed<ReportHead>(c);
-    return {{m_request.period, m_request.now, c.value, m_request.pageHeight}, Status::success()};
+    return {{m_request.period, m_request.now, c.value, m_request.pageHeight, m_request.venue},
+            Status::success()};
 }
 
 Result<BookReport> OperatorBooks::meters(const std::vector<LevelOdds>& table) {

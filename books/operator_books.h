@@ -23,6 +23,7 @@ struct BooksRequest {
     BookPeriod period;
     QDateTime now;
     double pageHeight = kReportPageHeight;
+    QString venue = QString();  // the venue link's state, printed at the head; empty: no venue
 };
 
 class OperatorBooks {

@@ -11,6 +11,7 @@
 #include "ui/player_windows/buy_window.h"
 #include "ui/player_windows/cash_in_window.h"
 #include "ui/player_windows/player_info_window.h"
+#include "venue/venue_config.h"
 
 namespace zorbix {
 
@@ -103,8 +104,10 @@ void PlayerMode::AdminMenu() {
         return;
     // Told at every opening while it holds: the administrator is the one who answers for the
     // books, and a player at the machine should not be alarmed by it.
+    const QString linkWarning = m_setup.venueWarning ? m_setup.venueWarning() : QString();
     if (!m_admin)
-        for (const QString* warning : {&m_booksWarning, &m_startWarning, &m_venueWarning})
+        for (const QString* warning : std::initializer_list<const QString*>{
+                 &m_booksWarning, &m_startWarning, &m_venueWarning, &linkWarning})
             if (!warning->isEmpty())
                 showNotice(m_dialogs, {*warning, MessageIcon::Exclamation,
                                        playerModeText(kAdminTitle), MessageButtons::Ok, true});
@@ -179,6 +182,30 @@ void PlayerMode::ExitProgram() {
 
 void PlayerMode::showGameHistory() {
     if (m_setup.showGameHistory) m_setup.showGameHistory();
+}
+
+QString PlayerMode::venueLine() const {
+    return m_setup.venueLine ? m_setup.venueLine() : QString();
+}
+
+QString PlayerMode::venueBrief() const {
+    return m_setup.venueBrief ? m_setup.venueBrief() : venueLine();
+}
+
+VenueFields PlayerMode::venueFields() const {
+    const venue::VenueConfigRead read = venue::loadVenueConfig(m_setup.dataDir);
+    if (!read.venue) return {};
+    return {read.venue->server, read.venue->machine};
+}
+
+QString PlayerMode::saveVenueFields(const VenueFields& fields) {
+    std::optional<venue::VenueSetting> setting;
+    if (!fields.machine.trimmed().isEmpty())
+        setting = venue::VenueSetting{fields.server.trimmed(), fields.machine.trimmed()};
+    const Status saved = venue::saveVenueConfig(m_setup.dataDir, setting);
+    if (!saved.ok()) return saved.error;
+    if (m_setup.venueChanged) m_setup.venueChanged();
+    return {};
 }
 
 }  // namespace zorbix

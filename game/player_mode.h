@@ -36,6 +36,12 @@ struct PlayerModeSetup {
     std::function<void()> exitProgram;      // stores the machine settings and ends the program
     const Clock* clock = nullptr;           // the reports' date and time; null = the system clock
     std::function<void()> showGameHistory;  // the history window with the players' column
+    // The venue: its line for the operator, why it refuses this journal (told at the
+    // administration's opening like the books' check), and a changed [Venue] section.
+    std::function<QString()> venueLine;
+    std::function<QString()> venueBrief;
+    std::function<QString()> venueWarning;
+    std::function<void()> venueChanged;
 };
 
 class PlayerMode : public QObject, public PlayerHost {
@@ -88,6 +94,10 @@ public:
     void ApplyRestrictiveMode() override;
     void ExitProgram() override;
     void showGameHistory() override;
+    QString venueLine() const override;
+    QString venueBrief() const override;
+    VenueFields venueFields() const override;
+    QString saveVenueFields(const VenueFields& fields) override;
 
 private:
     template <typename W>

@@ -130,6 +130,10 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     // Exit Program leaves like Exit: the machine file is stored, or offered again on failure.
     setup.exitProgram = [this] { ExitMenu(); };
     setup.showGameHistory = [this] { showGameHistory(true); };
+    setup.venueLine = [this] { return venueLine(); };
+    setup.venueBrief = [this] { return venueBrief(); };
+    setup.venueWarning = [this] { return venueWarning(); };
+    setup.venueChanged = [this] { restartVenue(); };
     m_playerMode = std::make_unique<PlayerMode>(m_playerScreen, m_playerBank, m_dialogs,
                                                 m_playerFile, m_config, random, std::move(setup));
     holdAccountsForVenue();

@@ -132,6 +132,18 @@ public:
     // Test seam for the exit write.
     void setFileWriteOps(FileWriteOps& ops) { m_writeOps = &ops; }
 
+    // The venue's line for the operator (administration window, reports).
+    QString venueLine() const;
+    // The same in three short lines, for the administration window's panel.
+    QString venueBrief() const;
+    // Why the venue refuses this journal (cut or altered, or the name taken), for the
+    // administrator; empty while it does not.
+    QString venueWarning() const;
+    struct VenueStarted {
+        std::unique_ptr<venue::VenueLink> link;
+        QString problem;  // why there is no link
+    };
+
 signals:
     // The exit path is done: the program ends now.
     void quitRequested();
@@ -173,6 +185,8 @@ private:
     // When the players are the venue's, Buy and Cash-In wait for its accounts from the start:
     // they never touch the table in settings.ini (game/venue_start.cpp).
     void holdAccountsForVenue();
+    // Stops the link and starts it again from zorbix.conf, once a start in flight is taken.
+    void restartVenue();
     void restoreGame(const Recovered& recovered);
     // The jackpot (raised to the floor, as at every start) and the counters of `state`, shown.
     void takeJackpotAndCounters(const GameState& state);
@@ -229,7 +243,10 @@ private:
     std::vector<MoneyMovement> m_debtsToJournal;  // settings.ini's debts the journal lacks
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
-    std::future<std::unique_ptr<venue::VenueLink>> m_venueStarting;
+    std::future<VenueStarted> m_venueStarting;
+    std::optional<venue::VenueSetting> m_venueSetting;  // as last read from zorbix.conf
+    QString m_venueProblem;                             // why no link runs, for the operator
+    bool m_venueRestart = false;
     // journal.db opened and checked while the window is built (startJournal takes it).
     std::future<Journal::Opened> m_journalAhead;
     FileWriteOps* m_writeOps;

@@ -176,6 +176,12 @@ void ScriptDriver::run(const QString& command) {
             m_game.window().menu().wheelChangeMenu[std::size_t(item - 1)]->trigger();
     } else if (verb == QLatin1String("history")) {
         m_game.showGameHistory(words.value(1) == QLatin1String("players"));
+    } else if (verb == QLatin1String("venue")) {
+        // One line each, as the administration window shows them.
+        reportLine(QStringLiteral("venue ") + m_game.venueLine());
+        if (const QString warning = m_game.venueWarning(); !warning.isEmpty())
+            reportLine(QStringLiteral("venue-warning ") +
+                       QString(warning).replace(u'\n', u' ').simplified());
     } else if (verb == QLatin1String("exit")) {
         m_game.ExitMenu();
         reportLine(QStringLiteral("done exit"));

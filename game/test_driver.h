@@ -14,6 +14,8 @@
 //   history [players]       the game history (with "players": the administration's view)
 //   exit                    the exit path (as Exit and Exit Program take it)
 //   state                   reports the state line
+//   venue                   reports "venue LINE", the administration's venue line, and
+//                           "venue-warning TEXT" while the venue refuses this journal
 //
 // Each command, once done and its journal rows committed, is answered "done COMMAND" and a
 // state line: "state bank=UNITS jackpot=UNITS spins=N won=UNITS lost=UNITS player=P

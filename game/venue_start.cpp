@@ -1,8 +1,10 @@
 // The venue: when zorbix.conf names one, the journal's rows go to its server, on the shipper's
 // own thread, through the venue-link module. Its state is the operator's business: a venue that
-// cannot be used is logged, never put in front of the player.
+// cannot be used is logged and shown in the administration window, never put in front of the
+// player.
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QMetaObject>
 
@@ -17,21 +19,19 @@ namespace zorbix {
 
 namespace {
 
-std::unique_ptr<venue::VenueLink> startLink(const QString& dataDir,
-                                            const venue::VenueSetting& setting) {
+SlotsGame::VenueStarted startLink(const QString& dataDir, const venue::VenueSetting& setting) {
     QString why;
     const auto start = reinterpret_cast<venue::StartVenueLinkEntry>(
         moduleEntry(venue::kVenueLinkModule, venue::kVenueLinkEntry, &why));
     if (!start) {
-        qWarning().noquote() << "zorbix-slots: no rows are sent to the venue, its module cannot "
-                                "be loaded:"
-                             << why;
-        return nullptr;
+        why = QStringLiteral("no rows are sent to the venue, its module cannot be loaded: ") + why;
+        qWarning().noquote() << "zorbix-slots:" << why;
+        return {nullptr, why};
     }
     QString refused;
     std::unique_ptr<venue::VenueLink> link(start(dataDir, setting, &refused));
     if (!link) qWarning().noquote() << "zorbix-slots:" << refused;
-    return link;
+    return {std::move(link), refused};
 }
 
 // The accounts' calls wait on the window's thread; meanwhile the window repaints and its
@@ -69,6 +69,8 @@ void SlotsGame::holdAccountsForVenue() {
 void SlotsGame::startVenue() {
     if (!m_journal.on() || m_venueStarting.valid()) return;  // nothing committed to send
     const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(m_setup.dataDir));
+    m_venueSetting = read.venue;
+    m_venueProblem = read.status.ok() ? QString() : read.status.error;
     if (!read.status.ok()) qWarning().noquote() << "zorbix-slots:" << read.status.error;
     if (!read.venue) return;
     if (read.venue->accountsInVenue && !m_accountsStarting.valid()) {
@@ -100,11 +102,56 @@ void SlotsGame::startVenue() {
     m_venueStarting =
         std::async(std::launch::async, [this, dir = m_setup.dataDir, setting = *read.venue] {
             giveWayToTheWindow();
-            std::unique_ptr<venue::VenueLink> link = startLink(dir, setting);
+            VenueStarted started = startLink(dir, setting);
             QMetaObject::invokeMethod(
-                this, [this] { m_venue = m_venueStarting.get(); }, Qt::QueuedConnection);
-            return link;
+                this,
+                [this] {
+                    VenueStarted taken = m_venueStarting.get();
+                    m_venue = std::move(taken.link);
+                    m_venueProblem = taken.problem;
+                    if (m_venueRestart) restartVenue();
+                },
+                Qt::QueuedConnection);
+            return started;
         });
+}
+
+void SlotsGame::restartVenue() {
+    // A start in flight restarts once it is taken.
+    m_venueRestart = m_venueStarting.valid();
+    if (m_venueRestart) return;
+    if (m_venue) m_venue->stop();
+    m_venue.reset();
+    m_venueSetting.reset();
+    m_venueProblem.clear();
+    startVenue();
+}
+
+QString SlotsGame::venueLine() const {
+    // A section that names no usable venue still says why, for the operator.
+    if (!m_venueSetting && !m_venueProblem.isEmpty())
+        return QStringLiteral("Venue: none. ") + m_venueProblem;
+    if (!m_journal.on() && m_venueSetting)
+        return venue::venueStatusLine(m_venueSetting, std::nullopt,
+                                      QStringLiteral("the game journal is not written"));
+    std::optional<venue::ShipperStatus> status;
+    if (m_venue) status = m_venue->status();
+    const QString why = m_venueStarting.valid() ? QStringLiteral("starting") : m_venueProblem;
+    return venue::venueStatusLine(m_venueSetting, status, why);
+}
+
+QString SlotsGame::venueBrief() const {
+    std::optional<venue::ShipperStatus> status;
+    if (m_venue) status = m_venue->status();
+    return venue::venueStatusBrief(m_venueSetting, status, QDateTime::currentDateTime());
+}
+
+QString SlotsGame::venueWarning() const {
+    if (!m_venue) return {};
+    const venue::ShipperStatus status = m_venue->status();
+    if (status.state != venue::LinkState::Refused) return {};
+    return QStringLiteral("The venue server refuses this machine's journal.\n\n") +
+           QString::fromStdString(status.message);
 }
 
 }  // namespace zorbix

@@ -170,6 +170,10 @@
         <source>Books</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Books</name>
@@ -1553,6 +1557,10 @@
         <source>A password cannot contain a double quote, a line break or a control character.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Venue...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -1986,7 +1994,9 @@ Net result this session: %2.</source>
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>A volume step: 100%, 75%...</extracomment>
+        <extracomment>A volume step: 100%, 75%...
+----------
+%1 is the cabinet&apos;s size in percent.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2009,7 +2019,6 @@ Net result this session: %2.</source>
     </message>
     <message>
         <source>Fit to Screen</source>
-        <extracomment>%1 is the cabinet&apos;s size in percent.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2514,6 +2523,83 @@ Net result this session: %2.</source>
     </message>
 </context>
 <context>
+    <name>VenueConfig</name>
+    <message>
+        <source>a machine needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a machine&apos;s name (1 to 63 characters, no quotes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2. No rows are sent to the venue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the [Venue] section names a server but no Machine=. No rows are sent to the venue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Machine=%2: %3. No rows are sent to the venue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s connection string is one line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The venue was not saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Row %1 confirmed
+Backlog %2, seen %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PGHOST server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue: machine %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1; row %2 confirmed, backlog %3, last contact %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VenueMovements</name>
     <message>
         <source>position %1</source>
@@ -2587,6 +2673,10 @@ Net result this session: %2.</source>
     <name>zorbix::AdminWindow</name>
     <message>
         <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue connection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3275,6 +3365,25 @@ Net result this session: %2.</source>
 <byte value="xd"/>
           Are You Sure?</source>
         <extracomment>The blanks centre each line in the box; CR LF twice between them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::VenueWindow</name>
+    <message>
+        <source>No password is stored here. On this computer, put it in the file .pgpass in the home folder of the user the game runs as, mode 0600, one line host:port:database:machine:password; or name a service of ~/.pg_service.conf as the server. A server on another computer is reached over TLS (sslmode=verify-full unless the connection string says otherwise). An empty machine name turns the venue off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Machine</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

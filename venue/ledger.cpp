@@ -1,5 +1,6 @@
 #include "venue/ledger.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -14,15 +15,18 @@ Listed listMachines(const pq::Connection& conn) {
     pq::Result r = conn.exec(
         "SELECT m.machine, m.last_id, coalesce(to_char(m.last_contact AT TIME ZONE 'UTC', "
         "'YYYY-MM-DD HH24:MI:SS \"UTC\"'), ''), m.local_last_id - m.last_id, "
-        "(SELECT count(*) FROM zorbix.alarms a WHERE a.machine = m.machine) "
+        "(SELECT count(*) FROM zorbix.alarms a WHERE a.machine = m.machine), "
+        "extract(epoch FROM now() - m.last_contact)::bigint "
         "FROM zorbix.machines m ORDER BY m.machine");
     if (!r.ok()) {
         out.error = r.message();
         return out;
     }
     for (int i = 0; i < r.rows(); ++i) {
-        MachineInfo m{r.text(i, 0), r.integer(i, 1), r.text(i, 2), std::nullopt, r.integer(i, 4)};
+        MachineInfo m{r.text(i, 0), r.integer(i, 1), r.text(i, 2),
+                      std::nullopt, r.integer(i, 4), std::nullopt};
         if (!r.isNull(i, 3)) m.backlog = std::max<std::int64_t>(0, r.integer(i, 3));
+        if (!r.isNull(i, 5)) m.silentSeconds = std::max<std::int64_t>(0, r.integer(i, 5));
         out.machines.push_back(std::move(m));
     }
     return out;
@@ -148,57 +152,132 @@ Verified verifyVenue(const pq::Connection& conn) {
     return out;
 }
 
-VenueBooks venueBooks(const pq::Connection& conn, std::int64_t fromMs, std::int64_t toMs) {
+namespace {
+
+std::optional<std::size_t> levelOf(std::int64_t betUnits) {
+    const auto levels = BetLevels();
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].bet().units() == betUnits) return i;
+    return std::nullopt;
+}
+
+ObservedPlay playOf(const MachineBooks& m) {
+    ObservedPlay play;
+    play.spins = m.spins;
+    play.totalBet = m.totalBet;
+    play.totalWon = m.totalWon;
+    play.jackpotsWon = m.jackpotAmount;
+    return play;
+}
+
+}  // namespace
+
+VenueBooks venueBooks(const pq::Connection& conn, std::int64_t fromMs, std::int64_t toMs,
+                      const VenueBooksOptions& options) {
     VenueBooks out;
-    // A pull's win is what it credited, the difference of its bank; the jackpot it won is the
-    // jackpot it found (as the machine's own books count them).
+    out.silentAfterSeconds = options.silentAfterSeconds;
+    // One pass over the period's rows, by machine and bet: a pull's win is what it credited,
+    // the difference of its bank; the jackpot it won is the jackpot it found (as the machine's
+    // own books count them). The other rows, purchases and cash-ins, fall under bet -1.
     pq::Result r = conn.exec(
-        "SELECT machine, count(*) FILTER (WHERE kind = 2), "
+        "SELECT machine, CASE WHEN kind = 2 THEN bet ELSE -1 END, "
+        "count(*) FILTER (WHERE kind = 2), "
         "sum(bet) FILTER (WHERE kind = 2), "
         "sum(bank_after - bank_before) FILTER (WHERE kind = 2), "
         "sum(jackpot_won) FILTER (WHERE kind = 2), "
         "sum(jackpot_before) FILTER (WHERE kind = 2 AND jackpot_won = 1), "
         "sum(amount) FILTER (WHERE kind = 7), sum(amount) FILTER (WHERE kind = 8), "
         "sum(amount) FILTER (WHERE kind = 9) "
-        "FROM zorbix.events WHERE time_ms >= $1 AND time_ms < $2 "
-        "GROUP BY machine ORDER BY machine",
+        "FROM zorbix.events WHERE time_ms >= $1 AND time_ms < $2 AND kind IN (2, 7, 8, 9) "
+        "GROUP BY 1, 2 ORDER BY 1, 2",
         pq::Params().integer(fromMs).integer(toMs));
     if (!r.ok()) {
         out.error = r.message();
         return out;
     }
+    std::vector<std::string> odd;  // machines that played a bet no button has
     try {
         for (int i = 0; i < r.rows(); ++i) {
-            MachineBooks m;
-            m.machine = r.text(i, 0);
-            m.games = r.integer(i, 1);
-            m.jackpots = r.integer(i, 4);
-            std::optional<Money> values[] = {money(r, i, 2), money(r, i, 3), money(r, i, 5),
-                                             money(r, i, 6), money(r, i, 7), money(r, i, 8)};
+            if (out.machines.empty() || out.machines.back().machine != r.text(i, 0)) {
+                out.machines.emplace_back();
+                out.machines.back().machine = r.text(i, 0);
+            }
+            MachineBooks& m = out.machines.back();
+            const std::int64_t games = r.integer(i, 2);
+            if (const std::int64_t bet = r.integer(i, 1); bet >= 0 && games > 0) {
+                if (const auto level = levelOf(bet)) {
+                    m.spins[*level] += std::uint64_t(games);
+                    out.total.spins[*level] += std::uint64_t(games);
+                } else {
+                    odd.push_back(m.machine);
+                }
+            }
+            std::optional<Money> values[] = {money(r, i, 3), money(r, i, 4), money(r, i, 6),
+                                             money(r, i, 7), money(r, i, 8), money(r, i, 9)};
             for (const auto& v : values)
                 if (!v) throw MoneyOverflow();
-            m.totalBet = *values[0];
-            m.totalWon = *values[1];
-            m.jackpotAmount = *values[2];
-            m.bought = *values[3];
-            m.paidOut = *values[4];
-            m.applied = *values[5];
-            MachineBooks& t = out.total;
-            t.games += m.games;
-            t.jackpots += m.jackpots;
-            t.totalBet += m.totalBet;
-            t.totalWon += m.totalWon;
-            t.jackpotAmount += m.jackpotAmount;
-            t.bought += m.bought;
-            t.paidOut += m.paidOut;
-            t.applied += m.applied;
-            out.machines.push_back(std::move(m));
+            const std::int64_t jackpots = r.integer(i, 5);
+            for (MachineBooks* b : {&m, &out.total}) {
+                b->games += games;
+                b->jackpots += jackpots;
+                b->totalBet += *values[0];
+                b->totalWon += *values[1];
+                b->jackpotAmount += *values[2];
+                b->bought += *values[3];
+                b->paidOut += *values[4];
+                b->applied += *values[5];
+            }
         }
     } catch (const MoneyOverflow&) {
         out.machines.clear();
         out.total = {};
         out.error = "a total is beyond the range of amounts";
+        return out;
     }
+    if (const std::vector<LevelOdds>* table = options.exact) {
+        auto known = [&odd](const std::string& machine) {
+            return std::find(odd.begin(), odd.end(), machine) == odd.end();
+        };
+        for (MachineBooks& m : out.machines)
+            if (known(m.machine)) m.exact = compareWithExact(*table, playOf(m));
+        if (odd.empty()) out.total.exact = compareWithExact(*table, playOf(out.total));
+    }
+    Listed link = listMachines(conn);
+    if (!link.error.empty()) {
+        out.error = link.error;
+        return out;
+    }
+    out.link = std::move(link.machines);
+    // A machine added but never heard from has no head yet: its role is all there is.
+    pq::Result unseen = conn.exec(
+        "SELECT r.rolname FROM pg_catalog.pg_roles r JOIN pg_catalog.pg_auth_members a ON "
+        "a.member = r.oid JOIN pg_catalog.pg_roles g ON g.oid = a.roleid WHERE g.rolname = "
+        "'zorbix_machine' AND r.rolname NOT IN (SELECT machine FROM zorbix.machines) ORDER BY 1");
+    if (!unseen.ok()) {
+        out.error = unseen.message();
+        return out;
+    }
+    for (int i = 0; i < unseen.rows(); ++i)
+        out.link.push_back({unseen.text(i, 0), 0, {}, std::nullopt, 0, std::nullopt});
+    pq::Result alarms = conn.exec(
+        "SELECT machine, cause, row_id, detail, times, to_char(last_raised AT TIME ZONE 'UTC', "
+        "'YYYY-MM-DD HH24:MI:SS \"UTC\"') FROM zorbix.alarms ORDER BY machine, first_raised");
+    if (!alarms.ok()) {
+        out.error = alarms.message();
+        return out;
+    }
+    for (int i = 0; i < alarms.rows(); ++i)
+        out.alarms.push_back({alarms.text(i, 0), alarms.text(i, 1), alarms.integer(i, 2),
+                              alarms.text(i, 3), alarms.integer(i, 4), alarms.text(i, 5)});
+    if (options.silentAfterSeconds > 0)
+        for (const MachineInfo& m : out.link)
+            if (!m.silentSeconds || *m.silentSeconds > options.silentAfterSeconds)
+                out.alarms.push_back({m.machine, "silent", m.lastId,
+                                      m.lastContact.empty()
+                                          ? std::string("never in contact")
+                                          : "not heard from since " + m.lastContact + " (" +
+                                                std::to_string(*m.silentSeconds / 60) + " min)",
+                                      1, m.lastContact});
     return out;
 }
 
@@ -220,40 +299,116 @@ std::string csvField(const std::string& s) {
 
 }  // namespace
 
+namespace {
+
+std::string share(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f%%", 100.0 * x);
+    return buf;
+}
+
+std::string exactText(const MachineBooks& m) {
+    return m.exact ? share(m.exact->totalReturn.exact) : "-";
+}
+
+// The lines alone against their 95% range: the comparison that tells whether a machine pays
+// as designed (a jackpot lifts the total far beyond any range).
+std::string linesVerdict(const MachineBooks& m) {
+    if (!m.exact) return "-";
+    return m.exact->lineReturn.asDesigned() ? "within" : "OUTSIDE";
+}
+
+std::string contactText(const MachineInfo& m) {
+    return m.lastContact.empty() ? "never" : m.lastContact;
+}
+
+}  // namespace
+
 std::string booksText(const VenueBooks& books, const std::string& period) {
     std::string out = "Venue books, " + period + "\n\n";
-    char line[512];
+    char line[640];
     auto row = [&line, &out](const MachineBooks& m, const std::string& name) {
-        std::snprintf(line, sizeof line, "%-16s %9lld %14s %14s %14s %8s %4lld %12s %12s\n",
+        std::snprintf(line, sizeof line, "%-16s %9lld %14s %14s %14s %8s %8s %7s %4lld %12s %12s\n",
                       name.c_str(), static_cast<long long>(m.games),
                       formatMoney(m.totalBet).c_str(), formatMoney(m.totalWon).c_str(),
                       formatMoney(m.hold()).c_str(), percent(m.totalWon, m.totalBet).c_str(),
+                      exactText(m).c_str(), linesVerdict(m).c_str(),
                       static_cast<long long>(m.jackpots), formatMoney(m.bought).c_str(),
                       formatMoney(m.paidOut).c_str());
         out += line;
     };
-    std::snprintf(line, sizeof line, "%-16s %9s %14s %14s %14s %8s %4s %12s %12s\n", "Machine",
-                  "Games", "Total bet", "Total won", "Hold", "Return", "Jkpt", "Bought",
-                  "Paid out");
+    std::snprintf(line, sizeof line, "%-16s %9s %14s %14s %14s %8s %8s %7s %4s %12s %12s\n",
+                  "Machine", "Games", "Total bet", "Total won", "Hold", "Return", "Exact", "Lines",
+                  "Jkpt", "Bought", "Paid out");
     out += line;
     for (const MachineBooks& m : books.machines) row(m, m.machine);
     row(books.total, "Venue");
+    out +=
+        "\nExact: the return of the bets played, jackpot at its floor. Lines: the lines alone "
+        "within or OUTSIDE the 95% range of a machine that pays as designed.\n";
+
+    out += "\nLink\n";
+    std::snprintf(line, sizeof line, "%-16s %10s %8s  %s\n", "Machine", "Last row", "Backlog",
+                  "Last contact");
+    out += line;
+    for (const MachineInfo& m : books.link) {
+        std::snprintf(line, sizeof line, "%-16s %10lld %8s  %s\n", m.machine.c_str(),
+                      static_cast<long long>(m.lastId),
+                      m.backlog ? std::to_string(*m.backlog).c_str() : "?", contactText(m).c_str());
+        out += line;
+    }
+
+    out += "\nAlarms\n";
+    if (books.alarms.empty()) out += "None.\n";
+    for (const VenueAlarm& a : books.alarms)
+        out += a.machine + ": " + a.cause + " at row " + std::to_string(a.row) + ": " + a.detail +
+               (a.times > 1 ? " (" + std::to_string(a.times) + " times, last " + a.lastRaised + ")"
+                            : "") +
+               "\n";
     return out;
 }
 
 std::string booksCsv(const VenueBooks& books) {
     std::string out =
         "machine,games,total_bet,total_won,hold,jackpots,jackpot_amount,bought,paid_out,"
-        "applied_to_debt\n";
-    auto row = [&out](const MachineBooks& m, const std::string& name) {
+        "applied_to_debt,exact_return,lines_return,lines_exact,lines_within,last_row,backlog,"
+        "last_contact\n";
+    auto number = [](double x) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.4f", 100.0 * x);
+        return std::string(buf);
+    };
+    auto row = [&](const MachineBooks& m, const std::string& name, const MachineInfo* link) {
         out += csvField(name) + "," + std::to_string(m.games) + "," + formatPlain(m.totalBet) +
                "," + formatPlain(m.totalWon) + "," + formatPlain(m.hold()) + "," +
                std::to_string(m.jackpots) + "," + formatPlain(m.jackpotAmount) + "," +
-               formatPlain(m.bought) + "," + formatPlain(m.paidOut) + "," + formatPlain(m.applied) +
-               "\n";
+               formatPlain(m.bought) + "," + formatPlain(m.paidOut) + "," + formatPlain(m.applied);
+        if (m.exact)
+            out += "," + number(m.exact->totalReturn.exact) + "," +
+                   number(m.exact->lineReturn.observed) + "," + number(m.exact->lineReturn.exact) +
+                   "," + (m.exact->lineReturn.asDesigned() ? "yes" : "no");
+        else
+            out += ",,,,";
+        if (link)
+            out += "," + std::to_string(link->lastId) + "," +
+                   (link->backlog ? std::to_string(*link->backlog) : "") + "," +
+                   csvField(link->lastContact);
+        else
+            out += ",,,";
+        out += "\n";
     };
-    for (const MachineBooks& m : books.machines) row(m, m.machine);
-    row(books.total, "(venue)");
+    auto linkOf = [&books](const std::string& machine) -> const MachineInfo* {
+        for (const MachineInfo& m : books.link)
+            if (m.machine == machine) return &m;
+        return nullptr;
+    };
+    for (const MachineBooks& m : books.machines) row(m, m.machine, linkOf(m.machine));
+    row(books.total, "(venue)", nullptr);
+    out += "\nalarm_machine,cause,row,detail,times,last_raised\n";
+    for (const VenueAlarm& a : books.alarms)
+        out += csvField(a.machine) + "," + a.cause + "," + std::to_string(a.row) + "," +
+               csvField(a.detail) + "," + std::to_string(a.times) + "," + csvField(a.lastRaised) +
+               "\n";
     return out;
 }
 

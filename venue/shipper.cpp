@@ -12,20 +12,6 @@ namespace zorbix::venue {
 
 using namespace std::chrono;
 
-std::string_view linkStateName(LinkState state) {
-    switch (state) {
-        case LinkState::Connecting:
-            return "connecting";
-        case LinkState::Online:
-            return "online";
-        case LinkState::Offline:
-            return "offline";
-        case LinkState::Refused:
-            return "refused";
-    }
-    return "";
-}
-
 struct Shipper::Core {
     explicit Core(ShipperSettings s) : settings(std::move(s)) {}
     const ShipperSettings settings;
@@ -90,15 +76,42 @@ bool Worker::pause(milliseconds d, bool wakeOnNudge) {
     return !m_core.stopping;
 }
 
+// libpq's message with what the operator can do about the failures a set-up meets.
+std::string operatorMessage(const std::string& machine, const std::string& message) {
+    auto has = [&message](const char* part) { return message.find(part) != std::string::npos; };
+    std::string advice;
+    if (has("password authentication failed") || has("no password supplied"))
+        advice = "The server refused the password of machine \"" + machine +
+                 "\": check its line in ~/.pgpass (mode 0600) or the service file. ";
+    else if (has("does not support SSL"))
+        advice =
+            "The server does not offer TLS, which this connection requires: turn on ssl on the "
+            "server (with a certificate), or, for a server on this computer only, say "
+            "sslmode=disable in Server=. ";
+    else if (has("newer than this program understands"))
+        advice = "Update this game to the venue's version. ";
+    else if (has("certificate"))
+        advice =
+            "The server's certificate could not be checked: put the venue's CA certificate "
+            "in ~/.postgresql/root.crt. ";
+    return "No rows go to the venue for now; they wait in the journal. " + advice +
+           "The server said: " + message;
+}
+
 void Worker::offline(const std::string& message) {
     m_link.reset();
     {
         std::lock_guard lock(m_core.mutex);
         m_core.cancel.reset();
     }
+    // The backlog the operator sees grows with play while the server is away.
+    std::optional<std::int64_t> localLast;
+    if (m_log)
+        if (auto tail = m_log->tail(); tail.ok()) localLast = tail.value.first;
     update([&](ShipperStatus& st) {
         st.state = LinkState::Offline;
-        st.message = "The venue server cannot be reached; rows wait in the journal: " + message;
+        st.message = operatorMessage(m_s.machine, message);
+        if (localLast) st.localLastId = *localLast;
     });
     m_retry = m_retry == milliseconds(0) ? m_s.retryFirst : std::min(m_retry * 2, m_s.retryMost);
     pause(m_retry, false);

@@ -17,14 +17,9 @@
 #include <memory>
 #include <string>
 
-namespace zorbix::venue {
+#include "venue/link_status.h"
 
-enum class LinkState {
-    Connecting,  // not yet in contact, or trying again
-    Online,      // in contact: rows go out as they are committed
-    Offline,     // the server cannot be reached or failed a statement; rows queue
-    Refused,     // the server holds something else than this journal: shipping stopped
-};
+namespace zorbix::venue {
 
 struct ShipperSettings {
     QString dataDir;
@@ -34,27 +29,14 @@ struct ShipperSettings {
     std::chrono::milliseconds idlePoll{1000};  // a look for new rows when nobody nudged
     std::chrono::milliseconds contactEvery{30000};
     std::chrono::milliseconds retryFirst{500};  // after a failure, doubling up to retryMost
-    std::chrono::milliseconds retryMost{30000};
+    // Short enough that a backlog starts to drain within seconds of the server's return; an
+    // attempt against a server that is away costs one connection.
+    std::chrono::milliseconds retryMost{5000};
     std::chrono::milliseconds refusedRetry{60000};
     // How long stop() waits for a statement in flight; a thread still held by a cut network
     // after it is left to finish on its own (it owns everything it uses).
     std::chrono::milliseconds stopGrace{250};
 };
-
-struct ShipperStatus {
-    LinkState state = LinkState::Connecting;
-    std::string message;             // the last problem, for the operator; empty while all is well
-    std::int64_t confirmedId = 0;    // every row up to this one is on the server
-    std::int64_t localLastId = 0;    // the journal's newest row, as last read
-    std::int64_t lastContactMs = 0;  // the server last answered, ms since 1970 UTC; 0: never
-    std::int64_t accepted = 0;       // rows the server stored since the start
-    std::int64_t duplicates = 0;     // rows it already held
-    std::int64_t backlog() const {
-        return localLastId > confirmedId ? localLastId - confirmedId : 0;
-    }
-};
-
-std::string_view linkStateName(LinkState state);
 
 class Shipper {
 public:

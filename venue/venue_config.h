@@ -1,6 +1,6 @@
 #pragma once
-// The machine's venue, from the [Venue] section of zorbix.conf (added by hand, or later from
-// the administration window):
+// The machine's venue, from the [Venue] section of zorbix.conf (added by hand, or set from the
+// administration window's Venue...):
 //
 //   [Venue]
 //   Server=host=venue.local dbname=zorbix sslmode=verify-full   (or a service name; empty:
@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "settings/status.h"
+#include "venue/link_status.h"
 
 namespace zorbix::venue {
 
@@ -38,5 +39,22 @@ struct VenueConfigRead {
 };
 
 VenueConfigRead loadVenueConfig(const QDir& dataDir);
+
+// Why `venue` may not be stored as it stands (a name the server cannot take, a password or a
+// line break in Server=), empty when it may. libpq parses Server= again when the venue starts.
+QString venueSettingFault(const VenueSetting& venue);
+
+// Writes the [Venue] section of zorbix.conf in place of the one there (at the end of the file),
+// every other line as it was; no `venue`: the section is removed, and the machine sends nothing.
+Status saveVenueConfig(const QDir& dataDir, const std::optional<VenueSetting>& venue);
+
+// The operator's one line on the venue: none, not running and why, or the link's state with the
+// last confirmed row, the backlog and the last contact (local time).
+QString venueStatusLine(const std::optional<VenueSetting>& venue,
+                        const std::optional<ShipperStatus>& status, const QString& notRunning);
+// The same in three short lines for a small panel: the machine and state, the confirmed row,
+// the backlog and the time of the last contact (local, the date only when not today).
+QString venueStatusBrief(const std::optional<VenueSetting>& venue,
+                         const std::optional<ShipperStatus>& status, const QDateTime& now);
 
 }  // namespace zorbix::venue

@@ -18,6 +18,8 @@ public:
     virtual ~VenueLink() = default;
     // Returns within a quarter of a second even when the server hangs.
     virtual void stop() = 0;
+    // For the operator's line; never waits for the server.
+    virtual ShipperStatus status() const = 0;
 };
 
 // The module's entry point: starts the link for `venue`, read from `dataDir`'s zorbix.conf;

@@ -13,6 +13,7 @@ public:
     explicit ShipperLink(std::unique_ptr<zorbix::venue::Shipper> shipper)
         : m_shipper(std::move(shipper)) {}
     void stop() override { m_shipper->stop(); }
+    zorbix::venue::ShipperStatus status() const override { return m_shipper->status(); }
 
 private:
     std::unique_ptr<zorbix::venue::Shipper> m_shipper;

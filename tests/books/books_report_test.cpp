@@ -194,6 +194,26 @@ TEST_F(Books, TheMetersOfTheKnownSession) {
                   {"8", "1", "8", "5320", "66500.0000", csvPercent(table[7].totalReturn())}}));
 }
 
+// A machine of a venue prints the link's state at the head of every report, so a report says
+// how much of it the server holds; a machine without one prints no such line.
+TEST_F(Books, TheVenueLineIsAtTheHeadWhenThereIsAVenue) {
+    writeKnownSession(*journal);
+    const QString venue = QStringLiteral("Venue: machine bar-3 on service=venue; online; row 9");
+    for (const QString& line : {QString(), venue}) {
+        SCOPED_TRACE(line.toStdString());
+        OperatorBooks books(reader(), {kAllTime, kPrinted, kReportPageHeight, line});
+        const BookReport r = ok(books.meters(sharedExactTable()));
+        const QString shown = lineOf(r.pages, "Venue");
+        if (line.isEmpty()) {
+            EXPECT_EQ(shown, QString()) << shown.toStdString();
+            EXPECT_EQ(r.csv.find("\nVenue,"), std::string::npos);
+        } else {
+            EXPECT_EQ(shown, "Venue | " + venue);
+            EXPECT_EQ(csvValue(r.csv, "Venue"), venue.toStdString());
+        }
+    }
+}
+
 TEST_F(Books, TheStatementOfTheKnownSession) {
     writeKnownSession(*journal);
     OperatorBooks books(reader(), {kAllTime, kPrinted});

@@ -13,6 +13,8 @@
 #include "test_master_password.h"
 #include "ui/player_windows/admin_window.h"
 #include "ui/player_windows/new_user_window.h"
+#include "ui/player_windows/venue_window.h"
+#include "venue/venue_config.h"
 
 using namespace zorbix;
 using namespace zorbix::test;
@@ -45,6 +47,67 @@ class PlayerAdminTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The venue's line sits in the free space beside the mode switch: it overlaps none of the
+    // window's own widgets and follows the link.
+    void theVenueLineIsShownBesideTheWidgetsAndFollowsTheLink() {
+        PlayerRig rig;
+        rig.venueLine = QStringLiteral("Venue: machine bar-3 on service=venue; online");
+        AdminWindow* admin = openAdmin(rig);
+        QVERIFY(admin);
+        QCOMPARE(admin->venueText(), rig.venueLine);  // the brief form is the game's
+        auto* line = child<QLabel>(admin, "VenueState");
+        QVERIFY(line);
+        const QList<QWidget*> widgets = admin->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* w : widgets)
+            if (w != line && w->isVisibleTo(admin))
+                QVERIFY2(!w->geometry().intersects(line->geometry()), qPrintable(w->objectName()));
+        rig.venueLine = QStringLiteral("Venue: machine bar-3 on service=venue; offline");
+        QTRY_COMPARE_WITH_TIMEOUT(admin->venueText(), rig.venueLine, 3000);
+    }
+
+    // A journal the venue refuses is told at the opening, like a broken journal.
+    void aRefusedJournalIsToldAtTheOpening() {
+        PlayerRig rig;
+        rig.venueWarning = QStringLiteral("The venue server refuses this machine's journal.");
+        QVERIFY(openAdmin(rig));
+        QVERIFY(rig.messages().contains(rig.venueWarning));
+    }
+
+    // Venue... edits the [Venue] section: the fields start from zorbix.conf, OK stores them and
+    // restarts the link; a password is refused with a message and nothing stored.
+    void theVenueIsSetFromTheAdministration() {
+        PlayerRig rig;
+        const QString conf = QDir(rig.dir.path()).filePath("zorbix.conf");
+        {
+            QFile f(conf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(
+                "[Administration]\nMasterPasswordHash=\n[Venue]\nServer=service=old\n"
+                "Machine=bar-1\n");
+        }
+        AdminWindow* admin = openAdmin(rig);
+        click(admin, "Venue");
+        VenueWindow* venue = admin->venueWindow();
+        QVERIFY(venue);
+        QCOMPARE(venue->serverField()->text(), QString("service=old"));
+        QCOMPARE(venue->machineField()->text(), QString("bar-1"));
+
+        venue->serverField()->setText("host=venue password=hunter2");
+        venue->save();
+        QVERIFY(rig.messages().last().contains("~/.pgpass"));
+        QCOMPARE(rig.venueChanged, 0);
+        QVERIFY(readBytes(conf).contains("service=old"));
+        QVERIFY(!readBytes(conf).contains("hunter2"));
+
+        venue->serverField()->setText("host=venue dbname=zorbix");
+        venue->machineField()->setText("bar-2");
+        venue->save();
+        QCOMPARE(rig.venueChanged, 1);
+        const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(rig.dir.path()));
+        QCOMPARE(read.venue, (venue::VenueSetting{"host=venue dbname=zorbix", "bar-2"}));
+        QVERIFY(readBytes(conf).startsWith("[Administration]\nMasterPasswordHash=\n"));
+    }
+
     void passwordPrompt_data() {
         QTest::addColumn<std::optional<QString>>("entry");
         QTest::addColumn<bool>("masterOn");

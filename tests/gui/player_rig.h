@@ -49,6 +49,9 @@ struct PlayerRig {
         setup.applyRestrictiveMode = [this] { ++modeApplied; };
         setup.exitProgram = [this] { ++exited; };
         setup.clock = &clock;
+        setup.venueLine = [this] { return venueLine; };
+        setup.venueWarning = [this] { return venueWarning; };
+        setup.venueChanged = [this] { ++venueChanged; };
         mode = std::make_unique<PlayerMode>(screen, bank, dialogs, file, config, random, setup);
         mode->setPrinter(&printer);
     }
@@ -82,6 +85,9 @@ struct PlayerRig {
     FakePrinter printer;
     FailingOps ops;  // the real steps until a test makes one fail
     int modeApplied = 0;
+    QString venueLine;     // what the game's venue link says
+    QString venueWarning;  // why the venue refuses the journal
+    int venueChanged = 0;
     int exited = 0;
     std::unique_ptr<PlayerMode> mode;
 };

@@ -209,6 +209,21 @@ void PgServer::stop(bool immediate) {
     m_pid = 0;
 }
 
+void PgServer::configure(const std::string& lines) {
+    stop();
+    std::ofstream(fs::path(m_dir) / "data" / "postgresql.conf", std::ios::app) << lines;
+    start();
+}
+
+void PgServer::listenAlso(const std::string& address, const std::string& network) {
+    stop();
+    std::ofstream(fs::path(m_dir) / "data" / "postgresql.conf", std::ios::app)
+        << "listen_addresses = '127.0.0.1," << address << "'\n";
+    std::ofstream(fs::path(m_dir) / "data" / "pg_hba.conf", std::ios::app)
+        << "host all all " << network << " scram-sha-256\n";
+    start();
+}
+
 std::string PgServer::conninfo(const std::string& user, const std::string& password) const {
     return "host=127.0.0.1 port=" + std::to_string(m_port) + " dbname=postgres user=" + user +
            " password=" + password + " sslmode=disable";

@@ -31,6 +31,12 @@ public:
     bool running() const { return m_pid > 0; }
     int port() const { return m_port; }
 
+    // Listens on `address` too (an address of this host, such as a veth's), where clients of
+    // `network` (CIDR) log in with their passwords; restarts the server.
+    void listenAlso(const std::string& address, const std::string& network);
+    // Adds `lines` to postgresql.conf ("max_connections = 200\n"); restarts the server.
+    void configure(const std::string& lines);
+
     // A connection string for `user` over TCP on the loopback address.
     std::string conninfo(const std::string& user, const std::string& password) const;
     std::string superConninfo() const { return conninfo(kSuperuser, kPassword); }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -23,6 +24,126 @@ void writeConfig(const QString& dir, const QByteArray& text) {
     QFile f(dir + QStringLiteral("/zorbix.conf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);
+}
+
+QByteArray readConfig(const QString& dir) {
+    QFile f(dir + QStringLiteral("/zorbix.conf"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The administration window stores the section through saveVenueConfig: it reads back as it
+// was typed (quotes, backslashes and blanks in a connection string included), replaces the
+// section wherever it stood, leaves every other line as it was, and removes the section when
+// the venue is turned off.
+TEST(VenueConfig, TheSectionSavedReadsBackAndLeavesTheRestAsItWas) {
+    QTemporaryDir dir;
+    const QByteArray before = "; comment\n[Administration]\nMasterPasswordHash=\n";
+    const QByteArray after = "[Sound]\nMasterVolume=40\n";
+    writeConfig(dir.path(), before + "[Venue]\nServer=old\nMachine=bar-1\n; note\n" + after);
+    const VenueSetting typed{R"(host=venue dbname='zor "bix"' options='-c x=\\y')", "bar 2"};
+    ASSERT_TRUE(venue::saveVenueConfig(QDir(dir.path()), typed).ok());
+    const QByteArray text = readConfig(dir.path());
+    EXPECT_TRUE(text.startsWith(before + after)) << text.constData();
+    const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(dir.path()));
+    ASSERT_TRUE(read.status.ok()) << read.status.error.toStdString();
+    EXPECT_EQ(read.venue, typed);
+
+    ASSERT_TRUE(venue::saveVenueConfig(QDir(dir.path()), std::nullopt).ok());
+    EXPECT_EQ(readConfig(dir.path()), before + after);
+    EXPECT_FALSE(venue::loadVenueConfig(QDir(dir.path())).venue);
+}
+
+TEST(VenueConfig, WhatTheAdministrationMayNotStore) {
+    struct Case {
+        const char* what;
+        VenueSetting venue;
+        const char* fault;  // a part of the reason, empty: stored
+    };
+    const std::vector<Case> cases{
+        {"a service", {"service=venue", "bar-3"}, ""},
+        {"libpq's environment", {"", "bar-3"}, ""},
+        {"a keyword password", {"host=v password=x", "bar-3"}, "~/.pgpass"},
+        {"a keyword password, blanks and capitals", {"host=v PassWord = x", "bar-3"}, "~/.pgpass"},
+        {"a URI with a password", {"postgresql://bar-3:x@venue/zorbix", "bar-3"}, "~/.pgpass"},
+        {"a URI's password parameter",
+         {"postgres://venue/zorbix?password=x", "bar-3"},
+         "~/.pgpass"},
+        {"a URI with a user only", {"postgresql://bar-3@venue/zorbix", "bar-3"}, ""},
+        {"a password_file is not a password", {"host=v passfile=/etc/x", "bar-3"}, ""},
+        {"two lines", {"host=v\nMachine=other", "bar-3"}, "one line"},
+        {"a name too long for a role", {"", QString(64, u'm')}, "cannot be a machine's name"},
+        {"a name with a quote", {"", "bar\"3"}, "cannot be a machine's name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        writeConfig(dir.path(), "[Administration]\nMasterPasswordHash=\n");
+        const Status saved = venue::saveVenueConfig(QDir(dir.path()), c.venue);
+        if (*c.fault == 0) {
+            EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
+            EXPECT_EQ(venue::loadVenueConfig(QDir(dir.path())).venue, c.venue);
+        } else {
+            EXPECT_TRUE(saved.error.contains(QString::fromUtf8(c.fault)))
+                << saved.error.toStdString();
+            EXPECT_EQ(readConfig(dir.path()), "[Administration]\nMasterPasswordHash=\n");
+        }
+    }
+}
+
+// The operator's line: what the administration window and every report show.
+TEST(VenueConfig, TheOperatorsLineSaysStateRowBacklogAndContact) {
+    const VenueSetting bar{"service=venue", "bar-3"};
+    venue::ShipperStatus online;
+    online.state = venue::LinkState::Online;
+    online.confirmedId = 120;
+    online.localLastId = 125;
+    online.lastContactMs = QDateTime(QDate(2027, 1, 4), QTime(3, 5, 6)).toMSecsSinceEpoch();
+    venue::ShipperStatus refused = online;
+    refused.state = venue::LinkState::Refused;
+    refused.message = "rows were cut off this journal";
+    venue::ShipperStatus never;
+    struct Case {
+        const char* what;
+        std::optional<VenueSetting> venue;
+        std::optional<venue::ShipperStatus> status;
+        QString why;
+        QString line;
+    };
+    const std::vector<Case> cases{
+        {"none", std::nullopt, std::nullopt, {}, "Venue: none"},
+        {"not started", bar, std::nullopt, "its module cannot be loaded",
+         "Venue: machine bar-3 on service=venue; not running: its module cannot be loaded"},
+        {"online with a backlog",
+         bar,
+         online,
+         {},
+         "Venue: machine bar-3 on service=venue; online; row 120 confirmed, backlog 5, last "
+         "contact 2027-01-04 03:05:06"},
+        {"refused, with why",
+         bar,
+         refused,
+         {},
+         "Venue: machine bar-3 on service=venue; refused; row 120 confirmed, backlog 5, last "
+         "contact 2027-01-04 03:05:06. rows were cut off this journal"},
+        {"never in contact, the environment's server",
+         VenueSetting{"", "bar-3"},
+         never,
+         {},
+         "Venue: machine bar-3 on the PGHOST server; connecting; row 0 confirmed, backlog 0, "
+         "last contact never"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(venue::venueStatusLine(c.venue, c.status, c.why), c.line);
+    }
+    // The administration's panel: three short lines, the date only when not today.
+    const QDateTime sameDay(QDate(2027, 1, 4), QTime(9, 0));
+    EXPECT_EQ(venue::venueStatusBrief(bar, online, sameDay),
+              "Venue bar-3: online\nRow 120 confirmed\nBacklog 5, seen 03:05:06");
+    EXPECT_EQ(venue::venueStatusBrief(bar, refused, sameDay.addDays(1)),
+              "Venue bar-3: refused\nRow 120 confirmed\nBacklog 5, seen 2027-01-04 03:05");
+    EXPECT_EQ(venue::venueStatusBrief(bar, std::nullopt, sameDay), "Venue bar-3: not running");
+    EXPECT_EQ(venue::venueStatusBrief(std::nullopt, std::nullopt, sameDay), "Venue: none");
 }
 
 TEST(VenueConfig, WhatNamesAVenueAndWhatDoesNot) {

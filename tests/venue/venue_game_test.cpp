@@ -249,6 +249,126 @@ TEST_F(VenueGame, KilledMachinesAndAStoppedServerLoseAndDoubleNothing) {
     EXPECT_EQ(books.total.totalWon, sum.totalWon);
 }
 
+// What the game's "venue" command reports: the administration's venue line and, while the
+// venue refuses the journal, the warning told when the administration window opens.
+struct VenueReport {
+    std::string line, warning;
+};
+VenueReport askVenue(GameProcess& game) {
+    game.send("venue\n");
+    VenueReport out;
+    const auto deadline = steady_clock::now() + 30s;
+    while (const auto l = game.line(deadline)) {
+        if (l->rfind("venue-warning ", 0) == 0)
+            out.warning = l->substr(14);
+        else if (l->rfind("venue ", 0) == 0)
+            out.line = l->substr(6);
+        else if (l->rfind("done venue", 0) == 0)
+            return out;
+    }
+    ADD_FAILURE() << "no answer to venue";
+    return out;
+}
+
+// A journal deleted together with journal.anchor fits its own chain and anchor, so the game
+// alone cannot tell; the server's head can. The machine plays on, its operator is told, the
+// server raises an alarm, and verify finds it.
+TEST_F(VenueGame, AJournalCutWithItsAnchorIsToldToTheOperator) {
+    const std::string m = "bar-1";
+    QTemporaryDir home, dir;
+    const std::string pgpass = QFile::encodeName(home.path()).toStdString() + "/pgpass";
+    {
+        QFile f(QString::fromStdString(pgpass));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString("127.0.0.1:" + std::to_string(server.port()) +
+                                          ":postgres:" + m + ":" + passwordOf(m) + "\n"));
+    }
+    ::chmod(pgpass.c_str(), 0600);
+    addMachine(m);
+    prepareMachine(dir.path(), pgpass,
+                   "Server=host=127.0.0.1 port=" + std::to_string(server.port()) +
+                       " dbname=postgres\nMachine=" + m + "\n");
+    if (HasFatalFailure()) return;
+
+    {
+        GameProcess game(ZORBIX_GAME_EXE, dir.path(), venueEnvironment(pgpass));
+        ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s));
+        game.send("buy 20 AB3X9QZ\nspin\nspin\nspin\nstate\n");
+        ASSERT_TRUE(game.until("done state", steady_clock::now() + 30s));
+        auto reader = JournalReader::open(dir.path());
+        ASSERT_TRUE(reader.reader);
+        const std::int64_t last = reader.reader->rows().tail().value.first;
+        VenueReport r;
+        for (const auto deadline = steady_clock::now() + 30s;
+             serverRows(m).size() < std::size_t(last) && steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(50ms);
+        r = askVenue(game);
+        EXPECT_NE(r.line.find("online; row " + std::to_string(last) + " confirmed, backlog 0"),
+                  std::string::npos)
+            << r.line;
+        EXPECT_EQ(r.warning, "");
+        game.send("exit\n");
+        game.until("done exit", steady_clock::now() + 30s);
+    }
+    for (const char* f : {"journal.db", "journal.db-wal", "journal.db-shm", "journal.anchor"})
+        QFile::remove(QDir(dir.path()).filePath(QString::fromLatin1(f)));
+
+    GameProcess game(ZORBIX_GAME_EXE, dir.path(), venueEnvironment(pgpass));
+    ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s));
+    game.send("spin\nstate\n");
+    ASSERT_TRUE(game.until("done state", steady_clock::now() + 30s));
+    VenueReport r;
+    for (const auto deadline = steady_clock::now() + 30s;
+         r.warning.empty() && steady_clock::now() < deadline; std::this_thread::sleep_for(100ms))
+        r = askVenue(game);
+    EXPECT_NE(r.line.find("refused"), std::string::npos) << r.line;
+    EXPECT_NE(r.warning.find("rows were cut off this journal"), std::string::npos) << r.warning;
+    // Play goes on.
+    game.send("spin\nstate\n");
+    EXPECT_TRUE(game.until("done state", steady_clock::now() + 30s));
+    const venue::Verified v = venue::verifyVenue(server.superuser());
+    ASSERT_EQ(v.machines.size(), 1u) << v.error;
+    EXPECT_FALSE(v.machines[0].intact);
+    EXPECT_NE(v.machines[0].detail.find("cut off"), std::string::npos) << v.machines[0].detail;
+    game.send("exit\n");
+    game.until("done exit", steady_clock::now() + 30s);
+}
+
+// A [Venue] section the game cannot use is the operator's business: the administration's line
+// says why (the player is told nothing), and a password in Server= is never used.
+TEST(VenueModule, AnUnusableSectionIsToldInTheOperatorsLine) {
+    struct Case {
+        const char* what;
+        std::string section;
+        const char* line;  // the start of the administration's venue line
+    };
+    const std::vector<Case> cases{
+        {"a server but no machine", "Server=service=venue\n", "Venue: none. "},
+        {"a password in Server=", "Server=host=127.0.0.1 port=1 password=x\nMachine=bar-1\n",
+         "Venue: machine bar-1 on host=127.0.0.1 port=1 password=x; not running: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir data, home;
+        prepareMachine(data.path(), QFile::encodeName(home.path()).toStdString() + "/pgpass",
+                       c.section);
+        if (HasFatalFailure()) return;
+        GameProcess game(ZORBIX_GAME_EXE, data.path(), venueEnvironment({}));
+        ASSERT_TRUE(game.until("ready", steady_clock::now() + 30s));
+        // The section is read shortly after the first frame.
+        VenueReport r;
+        for (const auto deadline = steady_clock::now() + 20s;
+             r.line.rfind(c.line, 0) != 0 && steady_clock::now() < deadline;
+             std::this_thread::sleep_for(50ms))
+            r = askVenue(game);
+        EXPECT_EQ(r.line.rfind(c.line, 0), 0u) << r.line;
+        EXPECT_EQ(r.warning, "");
+        game.send("spin\nstate\nexit\n");
+        EXPECT_TRUE(game.until("done state", steady_clock::now() + 30s));
+        game.until("done exit", steady_clock::now() + 30s);
+    }
+}
+
 }  // namespace
 }  // namespace zorbix::test
 

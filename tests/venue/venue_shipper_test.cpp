@@ -66,8 +66,9 @@ TEST_F(VenueShipper, RowsQueuedWhileTheServerIsDownGoOutWhenItReturns) {
     server.stop();
     Shipper shipper(settings(j.dir(), "bar-1"));
     ASSERT_TRUE(shipper.waitState(LinkState::Offline, 10s));
-    EXPECT_NE(shipper.status().message.find("The venue server cannot be reached"),
-              std::string::npos);
+    EXPECT_NE(
+        shipper.status().message.find("No rows go to the venue for now; they wait in the journal."),
+        std::string::npos);
     j.play(5);  // play goes on meanwhile
     server.start();
     ASSERT_TRUE(shipper.waitConfirmed(j.lastId(), 20s)) << shipper.status().message;

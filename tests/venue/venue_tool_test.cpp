@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "engine/bet_levels.h"
 #include "journal/books.h"
+#include "odds/exact_odds.h"
+#include "odds/observed_return.h"
 #include "venue_fixture.h"
 
 namespace zorbix::test {
@@ -130,6 +133,68 @@ TEST_F(VenueTool, SetUpMachinesBooksAndACutJournal) {
                            std::to_string(sent - 3)),
               std::string::npos)
         << cut.out;
+}
+
+// The venue view: each machine's return beside the exact return of the bets it played (the
+// server's games per bet against the machine's own), the link of every machine, and the alarms
+// the operator must look at: a row refused by the server, a machine never heard from (unless the
+// report is told not to count silence). The PDF form is a real PDF.
+TEST_F(VenueTool, TheReportHasTheExactReturnTheLinkAndTheAlarms) {
+    ASSERT_EQ(tool({"init"}).exitCode, 0);
+    for (const char* m : {"bar-1", "bar-2"})
+        ASSERT_EQ(
+            tool({"add-machine", m}, QByteArray::fromStdString(passwordOf(m) + "\n")).exitCode, 0);
+    MachineJournal one(12, 3);
+    ship(one, "bar-1");
+    server.sql(
+        "SELECT zorbix.raise_alarm('bar-1', 'differs', 3, 'row 3 differs from the one held')");
+
+    const Period all{0, std::numeric_limits<std::int64_t>::max()};
+    auto meters = machineMeters(one.journal().rows(), all);
+    ASSERT_TRUE(meters.ok());
+    ObservedPlay play;
+    for (const BetLevelGames& b : meters.value.perBet) {
+        const auto levels = BetLevels();
+        for (std::size_t l = 0; l < levels.size(); ++l)
+            if (levels[l].bet() == b.bet) play.spins[l] += std::uint64_t(b.games);
+    }
+    play.totalBet = meters.value.totalBet;
+    play.totalWon = meters.value.totalWon;
+    play.jackpotsWon = meters.value.jackpotAmount;
+    const auto exact = compareWithExact(exactTable(), play);
+    ASSERT_TRUE(exact);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.4f", 100.0 * exact->totalReturn.exact);
+
+    ToolRun csv = tool({"report", "--csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    const std::string bar1 = csv.out.substr(csv.out.find("\nbar-1,") + 1);
+    QStringList fields = QString::fromStdString(bar1.substr(0, bar1.find('\n'))).split(',');
+    ASSERT_EQ(fields.size(), 17) << bar1;
+    EXPECT_EQ(fields[10].toStdString(), expected);
+    EXPECT_EQ(fields[14].toStdString(), std::to_string(one.lastId())) << "last row";
+    EXPECT_EQ(fields[15].toStdString(), "0") << "backlog";
+    EXPECT_NE(csv.out.find("\nbar-1,differs,3,row 3 differs from the one held,1,"),
+              std::string::npos)
+        << csv.out;
+    EXPECT_NE(csv.out.find("\nbar-2,silent,0,never in contact,1,"), std::string::npos) << csv.out;
+
+    ToolRun text = tool({"report", "--silent", "0"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("bar-1: differs at row 3: row 3 differs from the one held"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("silent"), std::string::npos) << text.out;
+
+    QTemporaryDir out;
+    const QString pdf = out.filePath("venue.pdf");
+    ToolRun printed = tool({"report", "--pdf", pdf});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err;
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_EQ(tool({"report", "--csv", "--pdf", pdf}).exitCode, 2);
+    EXPECT_EQ(tool({"report", "--silent", "soon"}).exitCode, 2);
 }
 
 TEST_F(VenueTool, BadCommandLinesAndANewerSchema) {

@@ -161,9 +161,10 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     auto* oneZoom = new QActionGroup(zoom);
     for (std::size_t i = 0; i < kZoomChoices.size(); ++i) {
         const int percent = kZoomChoices[i];
-        //: %1 is the cabinet's size in percent.
-        const QString caption =
-            percent == kZoomToFit ? Menu::tr("Fit to Screen") : Menu::tr("%1%").arg(percent);
+        QString caption = Menu::tr("Fit to Screen");
+        if (percent != kZoomToFit)
+            //: %1 is the cabinet's size in percent.
+            caption = Menu::tr("%1%").arg(percent);
         m.zoomMenu[i] = item(zoom, QStringLiteral("ZoomMenu(%1)").arg(i + 1), caption, true);
         oneZoom->addAction(m.zoomMenu[i]);
     }

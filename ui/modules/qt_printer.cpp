@@ -45,6 +45,14 @@ Status paint(QPrinter& printer, const Report& report) {
 
 }  // namespace
 
+Status writePdf(const QString& path, const QString& documentName, const Report& report) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(documentName);
+    return paint(printer, report);
+}
+
 QtPrinter::QtPrinter(QString documentName, QDir reportsDir, const Clock& clock,
                      Destination destination)
     : m_name(std::move(documentName)),
@@ -87,11 +95,7 @@ QString QtPrinter::keepPdf(const Report& report, QString& problem) {
     // Reports name players and their debts: the file is made 0600 before the printer fills it
     // (it keeps the mode of the file it opens).
     const bool created = createPrivateFile(path).ok();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(m_name);
-    if (!created || !paint(printer, report).ok() || QFileInfo(path).size() <= 0) {
+    if (!created || !writePdf(path, m_name, report).ok() || QFileInfo(path).size() <= 0) {
         if (created && QFileInfo(path).size() <= 0) QFile::remove(path);
         problem = PrinterText::tr("the report could not be saved as %1")
                       .arg(QDir::toNativeSeparators(path));

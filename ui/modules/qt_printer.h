@@ -16,6 +16,9 @@ class QPrinter;
 
 namespace zorbix {
 
+// `report` as a PDF file at `path`, its pages as the printer prints them.
+Status writePdf(const QString& path, const QString& documentName, const Report& report);
+
 class QtPrinter : public Printer {
 public:
     enum class Destination { DefaultPrinterOrPdf, Pdf };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "player_mode/admin_commands.h"
 #include "players/storable_text.h"
@@ -14,6 +15,7 @@
 #include "ui/player_windows/new_user_window.h"
 #include "ui/player_windows/player_host.h"
 #include "ui/player_windows/reports_window.h"
+#include "ui/player_windows/venue_window.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/fonts.h"
 
@@ -61,6 +63,21 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     connect(addButton(kCancel), &QPushButton::clicked, this, &AdminWindow::cancelRequested);
     connect(addButton(kExit), &QPushButton::clicked, this, &AdminWindow::exitProgram);
     connect(addButton(kReports), &QPushButton::clicked, this, &AdminWindow::openReports);
+
+    m_venueState = new QLabel(this);
+    m_venueState->setObjectName(QString::fromLatin1(kVenueState.name));
+    m_venueState->setGeometry(toPixels(kVenueState.rect));
+    m_venueState->setFont(sansFont(kVenueStatePoints));
+    m_venueState->setAccessibleName(tr("Venue connection"));
+    m_venueState->setWordWrap(true);
+    m_venueState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_venueState->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(addButton(kVenue), &QPushButton::clicked, this, &AdminWindow::openVenue);
+    // The link changes on its own thread; a look each second is enough for the operator.
+    auto* refresh = new QTimer(this);
+    connect(refresh, &QTimer::timeout, this, &AdminWindow::showVenueState);
+    refresh->start(1000);
+    showVenueState();
     place();
 }
 
@@ -184,6 +201,28 @@ void AdminWindow::openReports() {
     m_reports = new ReportsWindow(m_host, this);
     m_reports->setPosition(selectedRow());
     m_reports->show();
+}
+
+QString AdminWindow::venueText() const { return m_venueState->text(); }
+VenueWindow* AdminWindow::venueWindow() const { return m_venue; }
+
+void AdminWindow::showVenueState() {
+    const QString line = m_host.venueLine();
+    m_venueState->setText(m_host.venueBrief());
+    m_venueState->setToolTip(line);
+    m_venueState->setAccessibleDescription(line);
+}
+
+void AdminWindow::openVenue() {
+    if (m_venue) {
+        m_venue->raise();
+        m_venue->activateWindow();
+        return;
+    }
+    m_venue = new VenueWindow(m_host, this);
+    m_venue->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_venue, &VenueWindow::saved, this, &AdminWindow::showVenueState);
+    m_venue->open();
 }
 
 void AdminWindow::exitProgram() {

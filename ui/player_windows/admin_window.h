@@ -9,6 +9,7 @@
 #include "ui/player_windows/player_window.h"
 
 class QCheckBox;
+class QLabel;
 class QTableWidget;
 
 namespace zorbix {
@@ -16,6 +17,7 @@ namespace zorbix {
 class NewUserWindow;
 class PlayerHost;
 class ReportsWindow;
+class VenueWindow;
 
 class AdminWindow : public PlayerWindow {
     Q_OBJECT
@@ -30,6 +32,9 @@ public:
     QString cellText(int row, int column) const;
     // The reports window, while open.
     ReportsWindow* reportsWindow() const;
+    // The venue's panel as shown, and its settings window while open.
+    QString venueText() const;
+    VenueWindow* venueWindow() const;
 
 private:
     void buildGrid();
@@ -39,6 +44,8 @@ private:
     void accept();
     void print();
     void openReports();
+    void openVenue();
+    void showVenueState();
     void exitProgram();
     void cancelRequested() override;
 
@@ -47,6 +54,8 @@ private:
     QCheckBox* m_playerModeBox = nullptr;
     QLineEdit* m_password = nullptr;
     QPointer<ReportsWindow> m_reports;
+    QLabel* m_venueState = nullptr;
+    QPointer<VenueWindow> m_venue;
 };
 
 }  // namespace zorbix

@@ -21,6 +21,12 @@ struct GameConfig;
 enum class ReportKind { PlayerList, CashIn, Meters, Statement, CashIns, Reprint };
 inline constexpr std::size_t kReportKinds = std::size_t(ReportKind::Reprint) + 1;
 
+// The [Venue] section of zorbix.conf as the administration window edits it.
+struct VenueFields {
+    QString server;   // a libpq connection string or service name; empty: libpq's environment
+    QString machine;  // empty: no venue
+};
+
 class PlayerHost {
 public:
     virtual ~PlayerHost() = default;
@@ -41,6 +47,17 @@ public:
     virtual void ExitProgram() = 0;
     // The game history with a player column and a filter by player.
     virtual void showGameHistory() {}
+    // The venue's connection state in one line for the operator; empty when there is none to
+    // show.
+    virtual QString venueLine() const { return {}; }
+    // The same in a few short lines, for a small panel.
+    virtual QString venueBrief() const { return venueLine(); }
+    virtual VenueFields venueFields() const { return {}; }
+    // Stores `fields` in zorbix.conf (no machine: no venue) and starts the link again; why not,
+    // or empty when stored.
+    virtual QString saveVenueFields(const VenueFields&) {
+        return QStringLiteral("This game has no venue settings.");
+    }
 };
 
 }  // namespace zorbix

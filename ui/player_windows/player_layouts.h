@@ -93,6 +93,12 @@ inline constexpr Widget kExit{
 // Beyond the design: the operator's books, in the free stretch of the bottom row.
 inline constexpr Widget kReports{
     "Reports", {2880, 4380, 1335, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Reports...")};
+// Beyond the design: the venue's connection state, for the operator, in the free space between
+// the mode and the password; its settings beside Reports.
+inline constexpr Widget kVenueState{"VenueState", {4500, 3330, 1950, 870}};
+inline constexpr double kVenueStatePoints = 7.5;
+inline constexpr Widget kVenue{
+    "Venue", {4320, 4380, 1335, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Venue...")};
 }  // namespace admin
 
 // Cash_In and PlayerInfo share four captioned value fields; only their tops differ.

@@ -48,5 +48,8 @@ inline constexpr Widget kExport{
     "ExportCsv", {1560, 7920, 1635, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Export CSV...")};
 inline constexpr Widget kClose{
     "Close", {9945, 7920, 1335, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Close")};
+// The venue link's state as the reports were made, between the commands.
+inline constexpr Widget kVenueState{"VenueState", {3300, 7890, 6540, 495}};
+inline constexpr double kVenueStatePoints = 7.5;
 
 }  // namespace zorbix::layout::reports

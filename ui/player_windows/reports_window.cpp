@@ -25,6 +25,7 @@
 #include "ui/player_windows/report_view.h"
 #include "ui/player_windows/reports_layout.h"
 #include "ui/widgets/accessible_names.h"
+#include "ui/widgets/fonts.h"
 
 namespace zorbix {
 
@@ -84,6 +85,13 @@ ReportsWindow::ReportsWindow(PlayerHost& host, QWidget* parent)
     connect(addButton(kPrint), &QPushButton::clicked, this, &ReportsWindow::print);
     connect(addButton(kExport), &QPushButton::clicked, this, &ReportsWindow::exportCsv);
     connect(addButton(kClose), &QPushButton::clicked, this, &ReportsWindow::cancelRequested);
+    if (const QString venue = m_host.venueLine(); !venue.isEmpty()) {
+        QLabel* line = addLabel({kVenueState.name, kVenueState.rect, ""}, 0);
+        line->setText(venue);
+        line->setWordWrap(true);
+        line->setFont(sansFont(kVenueStatePoints));
+        line->setToolTip(venue);
+    }
     place();
     periodChanged();
 }
@@ -233,7 +241,7 @@ void ReportsWindow::build(Tab tab) {
     BookJob job;
     job.dataDir = m_host.context().dataDir().path();
     job.request = {*m_bookPeriod, m_host.clock().now(),
-                   m_host.printer(kindOf(tab, false)).printableHeightInches()};
+                   m_host.printer(kindOf(tab, false)).printableHeightInches(), m_host.venueLine()};
     job.check = m_check;
     switch (tab) {
         case MetersTab:
@@ -323,7 +331,7 @@ void ReportsWindow::cashInChosen() {
     job.view = BookView::Reprint;
     job.dataDir = m_host.context().dataDir().path();
     job.request = {*m_bookPeriod, m_host.clock().now(),
-                   m_host.printer(ReportKind::Reprint).printableHeightInches()};
+                   m_host.printer(ReportKind::Reprint).printableHeightInches(), m_host.venueLine()};
     job.row = m_cashInRows[r].id;
     start(ReprintTab, std::move(job));
 }

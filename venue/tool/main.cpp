@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,14 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "odds/exact_odds.h"
 #include "product/product.h"
 #include "settings/game_config.h"
 #include "settings/player_file.h"
+#include "ui/modules/qt_printer.h"
 #include "venue/accounts.h"
 #include "venue/ledger.h"
 #include "venue/link.h"
 #include "venue/pq.h"
 #include "venue/schema.h"
+#include "venue/tool/venue_pages.h"
 #include "venue/venue_config.h"
 
 using namespace zorbix;
@@ -38,9 +42,12 @@ Commands:
                         from the first line of standard input; empty for none)
   machines [--csv]      each machine with its last row, last contact and backlog
   verify                check every machine's chain from the stored rows
-  report [--from DATE] [--to DATE] [--csv]
-                        the venue's books per machine and in total; DATE is YYYY-MM-DD,
-                        both days included (default: everything)
+  report [--from DATE] [--to DATE] [--csv | --pdf FILE] [--silent MINUTES]
+                        the venue's books per machine and in total against the exact
+                        return of the bets played, each machine's backlog and last
+                        contact, and the alarms; DATE is YYYY-MM-DD, both days included
+                        (default: everything); a machine not heard from for more than
+                        MINUTES (default 15; 0: never) is an alarm
   release-player POSITION [--silent SECONDS]
                         release the player at POSITION from a machine that has not renewed
                         its lease for SECONDS (default 60); the credit that machine held is
@@ -183,11 +190,22 @@ int main(int argc, char** argv) {
     if (rest.empty()) return usageError("no command given");
     const std::string command = rest[0];
     bool csv = false;
-    std::string from, to, name, silent = "60";
+    std::string from, to, name, pdf, silent = "60";
+    std::int64_t silentMinutes = 15;
     for (std::size_t i = 1; i < rest.size(); ++i) {
         if (rest[i] == "--csv" && (command == "machines" || command == "report"))
             csv = true;
-        else if ((rest[i] == "--from" || rest[i] == "--to") && command == "report") {
+        else if (rest[i] == "--pdf" && command == "report") {
+            if (i + 1 == rest.size()) return usageError("--pdf needs a file name");
+            pdf = rest[++i];
+        } else if (rest[i] == "--silent" && command == "report") {
+            bool ok = false;
+            silentMinutes =
+                i + 1 < rest.size() ? QString::fromStdString(rest[i + 1]).toLongLong(&ok) : 0;
+            if (!ok || silentMinutes < 0 || silentMinutes > 1000000)
+                return usageError("--silent needs a number of minutes");
+            ++i;
+        } else if ((rest[i] == "--from" || rest[i] == "--to") && command == "report") {
             if (i + 1 == rest.size()) return usageError(rest[i] + " needs a date");
             (rest[i] == "--from" ? from : to) = rest[i + 1];
             ++i;
@@ -216,6 +234,7 @@ int main(int argc, char** argv) {
         return usageError("release-player needs a player's position");
     if (command == "release-player" && (seconds <= 0 || *end != '\0'))
         return usageError("--silent: \"" + silent + "\" is not a number of seconds");
+    if (csv && !pdf.empty()) return usageError("--csv and --pdf are two forms: choose one");
 
     std::int64_t fromMs = 0, toMs = std::numeric_limits<std::int64_t>::max();
     if (!from.empty()) {
@@ -313,13 +332,29 @@ int main(int argc, char** argv) {
         std::cout << (v.intact() ? "Every chain is intact.\n" : "Faults found.\n");
         return v.intact() ? 0 : 1;
     }
-    const VenueBooks books = venueBooks(conn, fromMs, toMs);
+    const std::vector<LevelOdds> exact = exactTable();
+    const VenueBooks books = venueBooks(conn, fromMs, toMs, {&exact, silentMinutes * 60});
     if (!books.error.empty()) {
         std::cerr << "zorbix-venue: " << books.error << "\n";
         return 1;
     }
     const std::string period = (from.empty() ? std::string("the beginning") : from) + " to " +
                                (to.empty() ? std::string("now") : to);
-    std::cout << (csv ? booksCsv(books) : booksText(books, period));
+    if (pdf.empty()) {
+        std::cout << (csv ? booksCsv(books) : booksText(books, period));
+        return 0;
+    }
+    // Fonts and painting need Qt's GUI, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication gui(qtArgc, argv);
+    const QString path = QString::fromLocal8Bit(pdf.c_str());
+    const Status written = writePdf(path, QStringLiteral("venue-books"),
+                                    venuePages(books, period, QDateTime::currentDateTime()));
+    if (!written.ok()) {
+        std::cerr << "zorbix-venue: " << pdf << ": " << written.error.toStdString() << "\n";
+        return 1;
+    }
+    std::cout << "The venue's books were written to " << pdf << ".\n";
     return 0;
 }

@@ -36,7 +36,8 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_journal(m_machine),
       m_writeOps(&defaultFileWriteOps()),
       m_mainCommands(m_machine, window, dialogs, random, pictures),
-      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config) {
+      m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config),
+      m_languageChoice(window, dialogs, m_dataDir, m_config) {
     if (!m_setup.makeSounds) {
         m_setup.makeSounds = loadSoundBank;
         m_setup.prepareSounds = preloadSoundModule;
@@ -101,6 +102,7 @@ void SlotsGame::connectMenu() {
     m_mainCommands.savedGames().protectDataFiles(m_dataDir);
     m_mainCommands.attach();
     m_reelPresentation.attach();
+    m_languageChoice.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {

@@ -22,6 +22,7 @@
 #include "engine/machine.h"
 #include "game/commands.h"
 #include "game/game_journal.h"
+#include "game/language_choice.h"
 #include "game/quiet_sounds.h"
 #include "game/reel_presentation.h"
 #include "game/sound_players.h"
@@ -220,6 +221,7 @@ private:
     QPointer<HistoryWindow> m_history;
     MainCommands m_mainCommands;
     ReelPresentation m_reelPresentation;
+    LanguageChoice m_languageChoice;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
     // The venue link when zorbix.conf names a venue; last, so it stops first.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -22,6 +23,8 @@ constexpr char kVolumeName[] = "MasterVolume";
 constexpr char kFairPlaySection[] = "FairPlay";
 constexpr char kDisplaySection[] = "Display";
 constexpr char kReducedMotionName[] = "ReducedMotion";
+constexpr char kLanguageSection[] = "Language";
+constexpr char kLanguageName[] = "Language";
 constexpr char kAttemptsSection[] = "FailedAttempts";
 constexpr char kAdminAttemptsName[] = "AdminPassword";
 constexpr char kCodeAttemptsName[] = "AccessCode";
@@ -209,6 +212,15 @@ QByteArray displaySection(const GameConfig& config) {
     return text;
 }
 
+QByteArray languageSection(const GameConfig& config) {
+    QByteArray text;
+    text += QByteArray("[") + kLanguageSection + "]\n";
+    text += "; Language is the Options > Language... choice (de, en, es, fr), taken at the next\n";
+    text += "; start; empty follows the desktop's language.\n";
+    text += QByteArray(kLanguageName) + '=' + iniValue(config.language) + '\n';
+    return text;
+}
+
 // The [Sound] section, its comment inside it so that rewriting the section replaces it.
 QByteArray soundSection(int masterVolume) {
     QByteArray text;
@@ -253,6 +265,14 @@ int readMasterVolume(QByteArrayView bytes) {
     const int volume =
         valueIn(bytes, kVolumeName, kSoundSection).value_or(QString()).trimmed().toInt(&whole);
     return whole && isVolume(volume) ? volume : kFullVolume;
+}
+
+// A code of letters, digits, '_' and '-' only ("de", "pt_BR"); anything else reads as none,
+// so a hand-edited value never names a file outside the translations folder.
+QString readLanguage(QByteArrayView bytes) {
+    const QString v = valueIn(bytes, kLanguageName, kLanguageSection).value_or(QString()).trimmed();
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$"));
+    return code.match(v).hasMatch() ? v : QString();
 }
 
 // Why the text of a zorbix.conf cannot be taken as it stands; empty when it can.
@@ -350,6 +370,7 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     config.masterVolume = readMasterVolume(bytes);
     config.fairPlay = readFairPlay(bytes);
     config.reducedMotion = flag(bytes, kReducedMotionName, false, kDisplaySection);
+    config.language = readLanguage(bytes);
     config.adminPasswordFailures = readAttempts(bytes, kAdminAttemptsName);
     config.accessCodeFailures = readAttempts(bytes, kCodeAttemptsName);
     out = config;
@@ -368,6 +389,7 @@ Status saveGameConfig(const QDir& dataDir, const GameConfig& config, FileWriteOp
     text += soundSection(config.masterVolume);
     text += fairPlaySection(config.fairPlay);
     text += displaySection(config);
+    text += languageSection(config);
     text += attemptsSection(config);
     return writeFileAtomically(configPath(dataDir), text, ops);
 }
@@ -412,6 +434,18 @@ Status saveMasterVolume(const QDir& dataDir, const GameConfig& config, FileWrite
 
 Status saveDisplay(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
     return replaceSection(dataDir, config, kDisplaySection, displaySection(config), ops);
+}
+
+Status saveLanguage(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {
+    return replaceSection(dataDir, config, kLanguageSection, languageSection(config), ops);
+}
+
+QString storedLanguage(const QDir& dataDir) {
+    QFile file;
+    if (!openRegularFile(configPath(dataDir), file).isEmpty()) return {};
+    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
+    if (bytes.size() > kConfigMaxBytes || !damageOf(bytes).isEmpty()) return {};
+    return readLanguage(bytes);
 }
 
 Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config, FileWriteOps& ops) {

@@ -15,6 +15,8 @@
 //                          CelebrateOnlyRealWins
 //   [Display]
 //   ReducedMotion          true: the reels and wins are drawn without blur, bounce or blinking
+//   [Language]
+//   Language               the game's language (de, en, es, fr); empty follows the desktop
 //   [FailedAttempts]       wrong administration passwords and Buy access codes in a row and
 //                          the time of the last one, so the wait they impose outlasts a restart
 //
@@ -62,6 +64,9 @@ struct GameConfig {
     // A value that is not one of the choices reads as its default.
     FairPlayOptions fairPlay;
     bool reducedMotion = false;
+    // Options > Language...: a language code, or empty for the desktop's language. Taken at
+    // the next start, since every window is built in one language.
+    QString language;
     FailedAttempts adminPasswordFailures;
     FailedAttempts accessCodeFailures;
 
@@ -90,6 +95,12 @@ Status saveMasterVolume(const QDir& dataDir, const GameConfig& config,
 // The same for the [Display] section.
 Status saveDisplay(const QDir& dataDir, const GameConfig& config,
                    FileWriteOps& ops = defaultFileWriteOps());
+// The same for the [Language] section.
+Status saveLanguage(const QDir& dataDir, const GameConfig& config,
+                    FileWriteOps& ops = defaultFileWriteOps());
+// The stored language alone, read before the first window is made and without creating the
+// file; empty (the desktop's language) when there is none or the file cannot be taken.
+QString storedLanguage(const QDir& dataDir);
 // The same for the [FailedAttempts] section, except that a file that loadGameConfig would
 // refuse is left as it is.
 Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config,

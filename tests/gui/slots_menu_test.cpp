@@ -181,6 +181,8 @@ private slots:
             ">AutoSpinLimitsMenu|Auto-Spin Limits...",
             ">RealWinsMenu|Celebrate only real wins|c",
             ">ReducedMotionMenu|Reduced Motion|c",
+            ">-",
+            ">LanguageMenu|Language...",
             "HelpMenu|Help",
             ">AboutMenu|About",
             ">-",
@@ -313,6 +315,7 @@ private slots:
             {m.autoSpinLimitsMenu, "AutoSpinLimitsMenu"},
             {m.realWinsMenu, "RealWinsMenu"},
             {m.reducedMotionMenu, "ReducedMotionMenu"},
+            {m.languageMenu, "LanguageMenu"},
             {m.oddsMenu, "OddsMenu"},
             {m.manualMenu, "ManualMenu"},
         };

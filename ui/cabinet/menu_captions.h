@@ -16,6 +16,7 @@ inline constexpr char kRealityCheck[] = "Reality Check";
 inline constexpr char kAutoSpinLimits[] = "Auto-Spin Limits...";
 inline constexpr char kRealWins[] = "Celebrate only real wins";
 inline constexpr char kReducedMotion[] = "Reduced Motion";
+inline constexpr char kLanguage[] = "Language...";
 inline constexpr char kOdds[] = "Odds and Return...";
 inline constexpr char kManual[] = "Operator's Manual...";
 

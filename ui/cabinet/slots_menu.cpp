@@ -135,6 +135,8 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", C::kAutoSpinLimits);
     m.realWinsMenu = item(options, "RealWinsMenu", C::kRealWins, true);
     m.reducedMotionMenu = item(options, "ReducedMotionMenu", C::kReducedMotion, true);
+    options->addSeparator();
+    m.languageMenu = item(options, "LanguageMenu", C::kLanguage);
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {

@@ -57,6 +57,7 @@ struct SlotsMenu {
     QAction* realWinsMenu = nullptr;        // Celebrate only real wins, checkable
     // Reduced Motion, checkable: no blur, overshoot, blinking or chasing lamps.
     QAction* reducedMotionMenu = nullptr;
+    QAction* languageMenu = nullptr;  // Language..., after another separator
 
     // Help
     QAction* aboutMenu = nullptr;

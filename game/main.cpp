@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     }
     const QString assets = assetDir();
     // Before the first window, which is built in one language for the whole run.
-    const QString translations = translationsDir(assets);
+    const QString translations = QString::fromLatin1(kTranslationsDir);
     installTranslations(app,
                         pickLanguage(storedLanguage(QDir(dataDir)), QLocale::system().uiLanguages(),
                                      availableLanguages(translations)),

@@ -2,6 +2,7 @@
 // every way of closing either window behaves as its button does.
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "product/product.h"
 #include "ui/cabinet/blank_window.h"
 #include "ui/cabinet/pictures.h"
 #include "ui/cabinet/slots_menu.h"
@@ -56,6 +58,29 @@ class HelpAboutTest : public QObject {
     }
 
 private slots:
+    // The help is assembled from many texts, each marked for translation: untranslated, it
+    // comes out byte for byte as the English of record, blanks and CR LF included.
+    void theEnglishHelpIsTheTextOfRecord() {
+        QFile record(QFINDTESTDATA("help_text_en.txt"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        // The product's facts stand as markers, so a new version leaves the record as it is.
+        const QByteArray expected = record.readAll()
+                                        .replace("{title}", product::kTitle)
+                                        .replace("{version}", product::kShortVersion)
+                                        .replace("{maker}", product::kMaker)
+                                        .replace("{address}", product::kMakerAddress)
+                                        .replace("{email}", product::kMakerEmail);
+        const QByteArray actual = helpText().toUtf8();
+        if (actual != expected) {
+            qsizetype at = 0;
+            while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+            QFAIL(qPrintable(QStringLiteral("differs from byte %1: \"%2\" instead of \"%3\"")
+                                 .arg(at)
+                                 .arg(QString::fromUtf8(actual.mid(at, 60)),
+                                      QString::fromUtf8(expected.mid(at, 60)))));
+        }
+    }
+
     // Help ends with the operator's manual, after the items that were there; the window shows
     // the Markdown file with its pictures, or says where it looked.
     void theManualOpensFromHelp() {

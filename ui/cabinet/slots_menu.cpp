@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,11 @@ namespace zorbix {
 namespace {
 
 namespace C = menu_captions;
+
+// The menus' captions, one translator context for the whole menu tree.
+struct Menu {
+    Q_DECLARE_TR_FUNCTIONS(SlotsMenu)
+};
 
 QAction* item(QMenu* menu, const QString& name, const QString& caption, bool checkable = false) {
     QAction* a = menu->addAction(caption);
@@ -46,84 +52,100 @@ std::array<QAction*, N> itemArray(QMenu* menu, const QString& base,
                                   const char* const (&captions)[N]) {
     std::array<QAction*, N> items{};
     for (std::size_t i = 0; i < N; ++i)
-        items[i] = item(menu, QStringLiteral("%1(%2)").arg(base).arg(i + 1),
-                        QString::fromLatin1(captions[i]), true);
+        items[i] =
+            item(menu, QStringLiteral("%1(%2)").arg(base).arg(i + 1), Menu::tr(captions[i]), true);
     return items;
 }
 
 void buildFileMenu(QMenuBar* bar, SlotsMenu& m) {
     // The top-level menus open with Alt and their first letter; "&" only underlines it.
-    QMenu* file = submenu(bar, "FileMenu", "&File");
-    m.newMenu = item(file, "NewMenu", "New Game");
+    QMenu* file = submenu(bar, "FileMenu", Menu::tr("&File"));
+    m.newMenu = item(file, "NewMenu", Menu::tr("New Game"));
     file->addSeparator();
-    m.clearMenu = item(file, "ClearMenu", "Refresh");
+    m.clearMenu = item(file, "ClearMenu", Menu::tr("Refresh"));
     file->addSeparator();
-    m.resetJackpotMenu = item(file, "ResetJackpotMenu", "Reset Jackpot");
+    m.resetJackpotMenu = item(file, "ResetJackpotMenu", Menu::tr("Reset Jackpot"));
     file->addSeparator();
-    m.saveMenu = item(file, "SaveMenu", "Save Game");
+    m.saveMenu = item(file, "SaveMenu", Menu::tr("Save Game"));
     file->addSeparator();
-    m.loadMenu = item(file, "LoadMenu", "Recall Game");
+    m.loadMenu = item(file, "LoadMenu", Menu::tr("Recall Game"));
     // Added after the items the game always had, and above Exit, which ends File on every
     // desktop.
     file->addSeparator();
-    m.gameHistoryMenu = item(file, "GameHistoryMenu", C::kGameHistory);
+    m.gameHistoryMenu = item(file, "GameHistoryMenu", C::caption(C::kGameHistory));
     file->addSeparator();
-    m.exitMenu = item(file, "ExitMenu", "Exit");
+    m.exitMenu = item(file, "ExitMenu", Menu::tr("Exit"));
 }
 
 void buildSoundMenu(QMenu* options, SlotsMenu& m) {
-    QMenu* sounds = submenu(options, "SoundMenu", "Sounds");
-    m.soundsOnMenu = item(sounds, "SoundsOnMenu", "All On  (Default)");
-    m.soundsOffMenu = item(sounds, "SoundsOffMenu", "All Off  (Mute)");
+    QMenu* sounds = submenu(options, "SoundMenu", Menu::tr("Sounds"));
+    //: Two blanks set the note in brackets apart from the caption.
+    m.soundsOnMenu = item(sounds, "SoundsOnMenu", Menu::tr("All On  (Default)"));
+    //: Two blanks set the note in brackets apart from the caption.
+    m.soundsOffMenu = item(sounds, "SoundsOffMenu", Menu::tr("All Off  (Mute)"));
     sounds->addSeparator();
-    m.jackpotSoundMenu = checkedItem(sounds, "JackpotSoundMenu", "Jackpot");
+    m.jackpotSoundMenu = checkedItem(sounds, "JackpotSoundMenu", Menu::tr("Jackpot"));
     sounds->addSeparator();
-    m.slotLeverMenu = checkedItem(sounds, "SlotLeverMenu", "Slot Lever");
+    m.slotLeverMenu = checkedItem(sounds, "SlotLeverMenu", Menu::tr("Slot Lever"));
     sounds->addSeparator();
-    m.whlStopMenu = checkedItem(sounds, "WhlStopMenu", "Wheel Stop");
+    m.whlStopMenu = checkedItem(sounds, "WhlStopMenu", Menu::tr("Wheel Stop"));
     sounds->addSeparator();
-    m.winningSounds =
-        itemArray(submenu(sounds, "WinSoundMenu", "Winning Sounds"), "WinningSounds",
-                  {"Coins", "Alarm", "Air Raid", "Cannon", "Laser", "Pigs", "Randomize"});
+    m.winningSounds = itemArray(
+        submenu(sounds, "WinSoundMenu", Menu::tr("Winning Sounds")), "WinningSounds",
+        {QT_TRANSLATE_NOOP("SlotsMenu", "Coins"), QT_TRANSLATE_NOOP("SlotsMenu", "Alarm"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Air Raid"), QT_TRANSLATE_NOOP("SlotsMenu", "Cannon"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Laser"), QT_TRANSLATE_NOOP("SlotsMenu", "Pigs"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Randomize")});
     sounds->addSeparator();
-    m.losingSounds = itemArray(submenu(sounds, "LSoundsMenu", "Losing Sounds"), "LosingSounds",
-                               {"Loser", "Bong", "Fog Horn", "Buzzer", "Cry", "Audience Laugh",
-                                "Male Laugh", "Randomize"});
+    m.losingSounds = itemArray(
+        submenu(sounds, "LSoundsMenu", Menu::tr("Losing Sounds")), "LosingSounds",
+        {QT_TRANSLATE_NOOP("SlotsMenu", "Loser"), QT_TRANSLATE_NOOP("SlotsMenu", "Bong"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Fog Horn"), QT_TRANSLATE_NOOP("SlotsMenu", "Buzzer"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Cry"), QT_TRANSLATE_NOOP("SlotsMenu", "Audience Laugh"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Male Laugh"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Randomize")});
 }
 
 void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
-    QMenu* options = submenu(bar, "OptionsMenu", "&Options");
-    m.adminMenu = item(options, "AdminMenu", "Administration");
+    QMenu* options = submenu(bar, "OptionsMenu", Menu::tr("&Options"));
+    m.adminMenu = item(options, "AdminMenu", Menu::tr("Administration"));
     options->addSeparator();
     options->addSeparator()->setVisible(false);
     buildSoundMenu(options, m);
-    m.wheelChangeMenu =
-        itemArray(submenu(options, "WheelsMenu", "Wheels"), "WheelChangeMenu",
-                  {"Zorbix", "Country Images", "Traffic Signs", "Cards", "Computer Parts",
-                   "Critters", "Money Wheels", "Goodtimes", "Danger Zone", "Facials", "Tool Time",
-                   "Country Flags", "Randomize"});
+    m.wheelChangeMenu = itemArray(
+        submenu(options, "WheelsMenu", Menu::tr("Wheels")), "WheelChangeMenu",
+        {QT_TRANSLATE_NOOP("SlotsMenu", "Zorbix"), QT_TRANSLATE_NOOP("SlotsMenu", "Country Images"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Traffic Signs"), QT_TRANSLATE_NOOP("SlotsMenu", "Cards"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Computer Parts"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Critters"), QT_TRANSLATE_NOOP("SlotsMenu", "Money Wheels"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Goodtimes"), QT_TRANSLATE_NOOP("SlotsMenu", "Danger Zone"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Facials"), QT_TRANSLATE_NOOP("SlotsMenu", "Tool Time"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Country Flags"),
+         QT_TRANSLATE_NOOP("SlotsMenu", "Randomize")});
     options->addSeparator();
-    m.statsMenu = item(options, "StatsMenu", "View Statistics");
-    m.playerInfoMenu = item(options, "PlayerInfoMenu", "View Player Info");
+    m.statsMenu = item(options, "StatsMenu", Menu::tr("View Statistics"));
+    m.playerInfoMenu = item(options, "PlayerInfoMenu", Menu::tr("View Player Info"));
     m.playerInfoMenu->setEnabled(false);
     options->addSeparator();
-    m.onTopMenu = item(options, "OnTopMenu", "Stay On Top", true);
+    m.onTopMenu = item(options, "OnTopMenu", Menu::tr("Stay On Top"), true);
     options->addSeparator();
-    m.autoSpinMenu = item(options, "AutoSpinMenu", C::kAutoSpin, true);
+    m.autoSpinMenu = item(options, "AutoSpinMenu", C::caption(C::kAutoSpin), true);
     options->addSeparator()->setVisible(false);
-    m.saveJackpotMenu = checkedItem(options, "SaveJackpotMenu", "Save Jackpot Upon Exiting");
+    m.saveJackpotMenu =
+        checkedItem(options, "SaveJackpotMenu", Menu::tr("Save Jackpot Upon Exiting"));
     m.saveJackpotMenu->setVisible(false);
     options->addSeparator();
-    QMenu* volume = submenu(options, "VolumeMenu", C::kVolume);
+    QMenu* volume = submenu(options, "VolumeMenu", C::caption(C::kVolume));
     auto* steps = new QActionGroup(volume);
     for (std::size_t i = 0; i < kVolumeSteps.size(); ++i) {
         m.volumeSteps[i] = item(volume, QStringLiteral("VolumeSteps(%1)").arg(i + 1),
-                                QStringLiteral("%1%").arg(kVolumeSteps[i]), true);
+                                //: A volume step: 100%, 75%...
+                                Menu::tr("%1%").arg(kVolumeSteps[i]), true);
         steps->addAction(m.volumeSteps[i]);
     }
     options->addSeparator();
-    m.sessionPanelMenu = item(options, "SessionPanelMenu", C::kSessionPanel, true);
-    QMenu* checks = submenu(options, "RealityCheckMenu", C::kRealityCheck);
+    m.sessionPanelMenu = item(options, "SessionPanelMenu", C::caption(C::kSessionPanel), true);
+    QMenu* checks = submenu(options, "RealityCheckMenu", C::caption(C::kRealityCheck));
     auto* oneAtATime = new QActionGroup(checks);
     for (std::size_t i = 0; i < kRealityCheckIntervals.size(); ++i) {
         QAction* a = item(checks, QStringLiteral("RealityCheckMenu(%1)").arg(i + 1),
@@ -132,21 +154,21 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
         m.realityCheckMenu[i] = a;
     }
     m.realityCheckMenu[0]->setChecked(true);
-    m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", C::kAutoSpinLimits);
-    m.realWinsMenu = item(options, "RealWinsMenu", C::kRealWins, true);
-    m.reducedMotionMenu = item(options, "ReducedMotionMenu", C::kReducedMotion, true);
+    m.autoSpinLimitsMenu = item(options, "AutoSpinLimitsMenu", C::caption(C::kAutoSpinLimits));
+    m.realWinsMenu = item(options, "RealWinsMenu", C::caption(C::kRealWins), true);
+    m.reducedMotionMenu = item(options, "ReducedMotionMenu", C::caption(C::kReducedMotion), true);
     options->addSeparator();
-    m.languageMenu = item(options, "LanguageMenu", C::kLanguage);
+    m.languageMenu = item(options, "LanguageMenu", C::caption(C::kLanguage));
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {
-    QMenu* help = submenu(bar, "HelpMenu", "&Help");
-    m.aboutMenu = item(help, "AboutMenu", "&About");
+    QMenu* help = submenu(bar, "HelpMenu", Menu::tr("&Help", "menu"));
+    m.aboutMenu = item(help, "AboutMenu", Menu::tr("&About"));
     help->addSeparator();
-    m.contentsMenu = item(help, "ContentsMenu", "&Help");
+    m.contentsMenu = item(help, "ContentsMenu", Menu::tr("&Help", "item"));
     help->addSeparator();
-    m.oddsMenu = item(help, "OddsMenu", C::kOdds);
-    m.manualMenu = item(help, "ManualMenu", C::kManual);
+    m.oddsMenu = item(help, "OddsMenu", C::caption(C::kOdds));
+    m.manualMenu = item(help, "ManualMenu", C::caption(C::kManual));
 }
 
 // The desktop's usual keys, on the items themselves so the menus show them and a disabled item

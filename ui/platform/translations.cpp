@@ -26,10 +26,6 @@ const std::vector<GameLanguage>& gameLanguages() {
     return languages;
 }
 
-QString translationsDir(const QString& assets) {
-    return QDir(assets).filePath(QStringLiteral("translations"));
-}
-
 QString pickLanguage(const QString& chosen, const QStringList& uiLanguages,
                      const QStringList& available) {
     // The player's own choice first, then the desktop's languages in their order.

@@ -25,8 +25,8 @@ struct GameLanguage {
 // Every language the game ships, English first.
 const std::vector<GameLanguage>& gameLanguages();
 
-// The folder of the game's .qm files: <asset folder>/translations.
-QString translationsDir(const QString& assets);
+// The game's .qm files, compiled into the program by the build.
+inline constexpr char kTranslationsDir[] = ":/i18n";
 
 // The language to use: `chosen` when a translation of it is `available` (or it is English),
 // else the first of the desktop's `uiLanguages` ("de-AT", "fr_FR", "es") that has one, its

@@ -130,6 +130,34 @@ private slots:
         QVERIFY(loadGameConfig(QDir(data.path()), config).ok());
         QCOMPARE(config.language, expected);
     }
+    // Every language the game lists has its translation in the build, so the dialog never
+    // offers one that would come up in English.
+    void everyListedLanguageIsBuilt() {
+        const QStringList built = availableLanguages(QStringLiteral(ZORBIX_QM_DIR));
+        for (const GameLanguage& language : gameLanguages())
+            QVERIFY2(built.contains(language.code), qPrintable(language.code));
+    }
+
+    // German replaces the menu's English and Qt's own buttons; English loads nothing at all.
+    void aTranslationReachesTheWindowsAndEnglishLoadsNothing() {
+        const QString dir = QStringLiteral(ZORBIX_QM_DIR);
+        QVERIFY(!installTranslations(*QCoreApplication::instance(), "en", dir));
+        QVERIFY(installTranslations(*QCoreApplication::instance(), "de", dir));
+        const auto translators = QCoreApplication::instance()->findChildren<QTranslator*>();
+        {
+            GameRig rig;
+            QVERIFY(rig.start());
+            QCOMPARE(rig.window.findChild<QAction*>("LanguageMenu")->text().remove('&'),
+                     QString("Sprache..."));
+            QDialogButtonBox box(QDialogButtonBox::Cancel);
+            QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove('&'),
+                     QString("Abbrechen"));
+        }
+        for (QTranslator* t : translators) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
 };
 
 QTEST_MAIN(LanguageTest)

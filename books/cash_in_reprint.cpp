@@ -28,8 +28,8 @@ Report plainTextReport(const std::string& text, double pageHeight) {
 }  // namespace
 
 QString cashInWayText(EventKind kind) {
-    return QString::fromLatin1(kind == EventKind::CashInPrinted ? kPrintWinningsCaption
-                                                                : kApplyTowardDebtCaption);
+    return playerModeText(kind == EventKind::CashInPrinted ? kPrintWinningsCaption
+                                                           : kApplyTowardDebtCaption);
 }
 
 BookReport cashInListReport(const std::vector<Event>& cashIns, const ReportHead& head) {

@@ -1,20 +1,26 @@
 #include "game/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "product/product.h"
 
 namespace zorbix {
 
+// The texts of this part, one translator context.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(product::kTitle) +
-                                     QStringLiteral(", a slot machine."));
+                                     CommandLineText::tr(", a slot machine."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption dataDirOption(
         QStringLiteral("data-dir"),
-        QStringLiteral("Keep settings, statistics and the running-copy lock in DIR."),
+        CommandLineText::tr("Keep settings, statistics and the running-copy lock in DIR."),
         QStringLiteral("DIR"));
     parser.addOption(dataDirOption);
     // Qt's own window-system options ("-platform offscreen") pass through to the toolkit.
@@ -33,8 +39,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Error;
-        result.text =
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        result.text = CommandLineText::tr("Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().first());
         return result;
     }
     if (parser.isSet(helpOption)) {
@@ -47,7 +53,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.dataDir = parser.value(dataDirOption);
         if (result.dataDir.isEmpty()) {
             result.action = CommandLine::Action::Error;
-            result.text = QStringLiteral("--data-dir needs a folder name.");
+            result.text = CommandLineText::tr("--data-dir needs a folder name.");
         }
     }
     return result;

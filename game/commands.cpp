@@ -1,6 +1,7 @@
 #include "game/commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "engine/machine.h"
 #include "game/game_journal.h"
@@ -14,19 +15,32 @@ namespace zorbix {
 
 namespace {
 
+// The texts of this part, one translator context.
+struct MainCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(MainCommands)
+};
+
 const QString kTitle = QString::fromLatin1(product::kTitle);
 
-// The game's line break in message texts is LF then CR.
-const QString kNewGameText = QStringLiteral(
-    "\n\rAll Current Game information will be lost, excluding Jackpot. \n\r\n\r"
-    "                                     Are you Sure?  ");
-const QString kResetJackpotText = QStringLiteral(
-    "\n\rThe Jackpot is about to be reset to $4000. \n\r\n\r"
-    "                         Are you Sure?  ");
-const QString kJackpotRuleText = QStringLiteral(
-    "To win the jackpot you must have all 9 wheel windows display the exact same symbol while "
-    "having bet atleast $8.00. Any symbol will win the jackpot as long as it displays on all 9 "
-    "windows.");
+// The game's line break in message texts is LF then CR; the blanks centre the question.
+QString newGameText() {
+    //: LF CR breaks the lines; the blanks centre the question under the sentence.
+    return MainCommandsText::tr(
+        "\n\rAll Current Game information will be lost, excluding Jackpot. \n\r\n\r"
+        "                                     Are you Sure?  ");
+}
+QString resetJackpotText() {
+    //: LF CR breaks the lines; the blanks centre the question under the sentence.
+    return MainCommandsText::tr(
+        "\n\rThe Jackpot is about to be reset to $4000. \n\r\n\r"
+        "                         Are you Sure?  ");
+}
+QString jackpotRuleText() {
+    return MainCommandsText::tr(
+        "To win the jackpot you must have all 9 wheel windows display the exact same symbol while "
+        "having bet atleast $8.00. Any symbol will win the jackpot as long as it displays on all 9 "
+        "windows.");
+}
 
 }  // namespace
 
@@ -88,7 +102,7 @@ bool MainCommands::confirm(const QString& text) {
 
 void MainCommands::NewMenu() {
     m_gate.whenSettled("NewMenu", [this] {
-        if (!confirm(kNewGameText)) return;
+        if (!confirm(newGameText())) return;
         // An auto-spin may have pulled while the question was open.
         m_gate.whenSettled("NewMenu", [this] {
             if (m_journal) m_journal->newGame();
@@ -102,7 +116,7 @@ void MainCommands::NewMenu() {
 void MainCommands::ClearMenu() { m_window.RepaintMachine(); }
 
 void MainCommands::ResetJackpotMenu() {
-    if (!confirm(kResetJackpotText)) return;
+    if (!confirm(resetJackpotText())) return;
     if (m_journal) m_journal->resetJackpot();
     m_machine.setJackpot(kJackpotFloor);
     m_machine.showJackpot();
@@ -116,10 +130,10 @@ void MainCommands::OnTopMenu() {
 void MainCommands::AutoSpinMenu() {
     if (m_window.menu().autoSpinMenu->isChecked()) {
         m_window.setAutoSpinInterval(m_random.uniform(kAutoSpinMin, kAutoSpinMax));
-        m_window.setMessage("Auto-Spin On");
+        m_window.setMessage(MainCommandsText::tr("Auto-Spin On"));
     } else {
         m_window.setAutoSpinInterval(0);
-        m_window.setMessage("Auto-Spin Off");
+        m_window.setMessage(MainCommandsText::tr("Auto-Spin Off"));
     }
 }
 
@@ -153,7 +167,7 @@ StatsWindow* MainCommands::statsWindow() const { return m_stats; }
 
 void MainCommands::JackpotRuleClick() {
     m_dialogs.beep();
-    m_dialogs.message(kTitle, kJackpotRuleText, MessageIcon::None, MessageButtons::Ok);
+    m_dialogs.message(kTitle, jackpotRuleText(), MessageIcon::None, MessageButtons::Ok);
     m_window.RepaintMachine();
 }
 

@@ -1,5 +1,6 @@
 #include "game/data_dir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -8,12 +9,17 @@
 
 namespace zorbix {
 
+// The texts of this part, one translator context.
+struct DataFolderText {
+    Q_DECLARE_TR_FUNCTIONS(DataFolder)
+};
+
 QString resolveDataDir(const QString& requested, QString* why) {
     const QString dir = requested.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                             : requested;
     if (dir.isEmpty()) {
-        if (why) *why = QStringLiteral("There is no folder for the game's files.");
+        if (why) *why = DataFolderText::tr("There is no folder for the game's files.");
         return {};
     }
     // Settings hold the access codes and the debts: no other local user may read them.
@@ -26,7 +32,7 @@ QString resolveDataDir(const QString& requested, QString* why) {
     const QString canonical = QFileInfo(dir).canonicalFilePath();
     if (canonical.isEmpty()) {
         if (why)
-            *why = QStringLiteral("The data folder %1 cannot be used: it is gone.")
+            *why = DataFolderText::tr("The data folder %1 cannot be used: it is gone.")
                        .arg(QDir::toNativeSeparators(QDir(dir).absolutePath()));
         return {};
     }

@@ -1,5 +1,7 @@
 // The exit path: "Slots.ini" is stored, then the program ends.
 
+#include <QCoreApplication>
+
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
 #include "product/product.h"
@@ -8,6 +10,11 @@
 #include "ui/windows/history_window.h"
 
 namespace zorbix {
+
+// The texts of this part, one translator context.
+struct ExitGameText {
+    Q_DECLARE_TR_FUNCTIONS(ExitGame)
+};
 
 MachineSettings SlotsGame::machineSettings() const {
     const SoundMarks& marks = m_machine.soundMarks();
@@ -47,9 +54,9 @@ bool SlotsGame::saveMachineFile() {
         const bool retry = m_dialogs.askYesNo(
             QString::fromLatin1(product::kTitle),
             written.error +
-                QStringLiteral("\n\r\n\rThe jackpot, the statistics and the choices of sounds, "
-                               "wheels and bet could not be saved.\n\r\n\rTry again?  (No quits "
-                               "without saving them.)"),
+                ExitGameText::tr("\n\r\n\rThe jackpot, the statistics and the choices of sounds, "
+                                 "wheels and bet could not be saved.\n\r\n\rTry again?  (No quits "
+                                 "without saving them.)"),
             MessageIcon::Exclamation);
         RepaintMachine();
         if (!retry) return false;

@@ -1,6 +1,7 @@
 #include "game/fair_play.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "engine/machine.h"
 #include "game/commands.h"
@@ -21,6 +22,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct FairPlayText {
+    Q_DECLARE_TR_FUNCTIONS(FairPlay)
+};
 
 const QString kTitle = QString::fromLatin1(product::kTitle);
 const QString kBreak = QStringLiteral("\n\r");
@@ -95,9 +101,9 @@ void FairPlay::choose(const FairPlayOptions& chosen) {
     // Only the [FairPlay] lines change; a file that could not be read is left as it is.
     const Status saved = saveFairPlay(m_dataDir, *m_config, *m_writeOps);
     if (saved.ok()) return;
-    notice(
-        saved.error + kBreak + kBreak + QStringLiteral("The game keeps your choice until it ends."),
-        int(MessageIcon::Exclamation));
+    notice(saved.error + kBreak + kBreak +
+               FairPlayText::tr("The game keeps your choice until it ends."),
+           int(MessageIcon::Exclamation));
 }
 
 void FairPlay::showMarks() {
@@ -155,7 +161,7 @@ void FairPlay::autoSpinSwitched() {
     const AutoSpinStop refused = m_session.startAutoSpin();
     if (refused == AutoSpinStop::None) return;
     m_commands.stopAutoSpin();
-    m_window.setMessage(QStringLiteral("Auto-Spin Off"));
+    m_window.setMessage(FairPlayText::tr("Auto-Spin Off"));
     notice(fromStd(autoSpinRefusalText(refused, options().autoSpinLimits)),
            int(MessageIcon::Exclamation));
 }
@@ -164,12 +170,12 @@ void FairPlay::showRealityCheck() {
     m_dialogs.beep();
     const bool goOn =
         m_dialogs.askChoice(kTitle, fromStd(m_session.realityCheckText()), MessageIcon::Information,
-                            QStringLiteral("Continue"), QStringLiteral("Stop playing"));
+                            FairPlayText::tr("Continue"), FairPlayText::tr("Stop playing"));
     m_window.RepaintMachine();
     const bool wasRunning = m_session.autoSpinRunning();
     if (!m_session.answerRealityCheck(goOn) && wasRunning) {
         m_commands.stopAutoSpin();
-        m_window.setMessage(QStringLiteral("Auto-Spin Off"));
+        m_window.setMessage(FairPlayText::tr("Auto-Spin Off"));
     }
 }
 

@@ -2,6 +2,7 @@
 // window of their own.
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
@@ -10,6 +11,11 @@
 #include "ui/windows/history_window.h"
 
 namespace zorbix {
+
+// The texts of this part, one translator context.
+struct GameHistoryText {
+    Q_DECLARE_TR_FUNCTIONS(GameHistory)
+};
 
 void SlotsGame::GameHistoryMenu() { showGameHistory(false); }
 
@@ -23,7 +29,7 @@ void SlotsGame::showGameHistory(bool administration) {
         m_dialogs.beep();
         m_dialogs.message(
             QString::fromLatin1(product::kTitle),
-            opened.status.error + QStringLiteral("\n\r\n\rThe game history cannot be shown."),
+            opened.status.error + GameHistoryText::tr("\n\r\n\rThe game history cannot be shown."),
             MessageIcon::Exclamation, MessageButtons::Ok);
         RepaintMachine();
         return;

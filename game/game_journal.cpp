@@ -1,5 +1,6 @@
 #include "game/game_journal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct GameJournalText {
+    Q_DECLARE_TR_FUNCTIONS(GameJournal)
+};
 
 QString waitingPath(const QString& dataDir) {
     return QDir(dataDir).filePath(QString::fromLatin1(kWaitingFileName));
@@ -50,7 +56,7 @@ Status GameJournal::adopt(Journal::Opened opened, const QString& dataDir, const 
 
 Result<std::optional<Recovered>> GameJournal::recover() {
     using R = Result<std::optional<Recovered>>;
-    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    if (!m_journal) return R::failure(Status::failure(GameJournalText::tr("no journal is open")));
     auto recovered = m_journal->recover();
     if (!recovered.ok()) m_journal.reset();
     return recovered;
@@ -58,19 +64,19 @@ Result<std::optional<Recovered>> GameJournal::recover() {
 
 Result<std::map<int, Money>> GameJournal::lastDebts() const {
     using R = Result<std::map<int, Money>>;
-    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    if (!m_journal) return R::failure(Status::failure(GameJournalText::tr("no journal is open")));
     return zorbix::lastDebts(m_journal->rows());
 }
 
 Result<std::map<int, DebtMove>> GameJournal::lastDebtMoves() const {
     using R = Result<std::map<int, DebtMove>>;
-    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    if (!m_journal) return R::failure(Status::failure(GameJournalText::tr("no journal is open")));
     return zorbix::lastDebtMoves(m_journal->rows());
 }
 
 Result<JournalMarks> GameJournal::marks() const {
     using R = Result<JournalMarks>;
-    if (!m_journal) return R::failure(Status::failure(QStringLiteral("no journal is open")));
+    if (!m_journal) return R::failure(Status::failure(GameJournalText::tr("no journal is open")));
     JournalMarks marks;
     const JournalRows& rows = m_journal->rows();
     auto exit = rows.last({EventKind::Exit});
@@ -89,7 +95,7 @@ Result<JournalMarks> GameJournal::marks() const {
 }
 
 Status GameJournal::begin(int flags) {
-    if (!m_journal) return Status::failure(QStringLiteral("no journal is open"));
+    if (!m_journal) return Status::failure(GameJournalText::tr("no journal is open"));
     auto tail = m_journal->rows().tail();
     if (!tail.ok()) {
         m_journal.reset();

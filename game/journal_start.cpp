@@ -1,6 +1,7 @@
 // The journal at start-up: journal.db opened, the game of an unclean stop restored and the
 // session-start row written, before the mode is applied and the player can touch anything.
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "game/player_mode.h"
@@ -14,6 +15,11 @@ namespace zorbix {
 
 namespace {
 
+// The texts of this part, one translator context.
+struct JournalStartText {
+    Q_DECLARE_TR_FUNCTIONS(JournalStart)
+};
+
 const QString kTitle = QString::fromLatin1(product::kTitle);
 const QString kBreak = QStringLiteral("\n\r");
 
@@ -21,31 +27,32 @@ QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 
 QString journalOffText(const Status& why) {
     return why.error + kBreak + kBreak +
-           QStringLiteral(
+           JournalStartText::tr(
                "The game goes on without its journal: if it stops unexpectedly from "
                "now on, the bank, the jackpot and the statistics of this session "
                "cannot be restored.");
 }
 
 QString recoveryText(const Recovered& r, const PlayerTable& players) {
-    QString text = QStringLiteral(
+    QString text = JournalStartText::tr(
                        "The last game ended unexpectedly. Bank %1 and jackpot %2 were "
                        "restored, with the statistics.")
                        .arg(money(r.state.bank), money(r.state.jackpot));
     if (r.settledPull) {
         const Money won = r.settledPull->bankAfter - r.settledPull->bankBefore;
         text += kBreak + kBreak +
-                (won.isZero() ? QStringLiteral("The spin that was still turning has been "
-                                               "finished: it won nothing.")
-                              : QStringLiteral("The spin that was still turning has been "
-                                               "finished: it won %1.")
+                (won.isZero() ? JournalStartText::tr("The spin that was still turning has been "
+                                                     "finished: it won nothing.")
+                              : JournalStartText::tr("The spin that was still turning has been "
+                                                     "finished: it won %1.")
                                     .arg(money(won)));
     }
     const int p = r.state.player;
     if (p >= PlayerTable::kFirstPosition && p <= PlayerTable::kLastPosition && players.isUsed(p))
-        text +=
-            kBreak + kBreak +
-            QStringLiteral("Active player: %1 (position %2).").arg(players.entry(p).name).arg(p);
+        text += kBreak + kBreak +
+                JournalStartText::tr("Active player: %1 (position %2).")
+                    .arg(players.entry(p).name)
+                    .arg(p);
     return text;
 }
 
@@ -122,12 +129,12 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
 
     takeJackpotAndCounters(differs->believed);
     QString text = differs->detail + kBreak + kBreak +
-                   QStringLiteral(
+                   JournalStartText::tr(
                        "The journal is believed, as its rows show any change made to "
                        "them: the jackpot and the statistics are taken from it.");
     if (recovered)
         // The journal may be an older copy: its bank may since have been played or paid out.
-        text += QStringLiteral(
+        text += JournalStartText::tr(
                     " The last game ended unexpectedly, but its bank of %1 is not "
                     "restored and the players' debts in settings.ini are left as "
                     "they are, the journal taking them as changes of their debts: the "
@@ -147,7 +154,7 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
 void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
     takeJackpotAndCounters(r.state);
     const QString text =
-        QStringLiteral(
+        JournalStartText::tr(
             "The last game ended unexpectedly while the game journal could not be "
             "written, after a cash-in or a change in the administration that the "
             "journal does not show; settings.ini holds it. The journal's bank of %1 "
@@ -219,18 +226,20 @@ void SlotsGame::bringPlayerFileInLine() {
             unexplained << QString::number(p);
     }
     if (!unexplained.isEmpty())
-        notifyLater(QStringLiteral("settings.ini holds debts that the game journal does not "
-                                   "show (positions %1); they are left as they are and journaled "
-                                   "as changes of their debts.")
-                        .arg(unexplained.join(QStringLiteral(", "))),
-                    MessageIcon::Exclamation);
+        notifyLater(
+            JournalStartText::tr("settings.ini holds debts that the game journal does not "
+                                 "show (positions %1); they are left as they are and journaled "
+                                 "as changes of their debts.")
+                .arg(unexplained.join(QStringLiteral(", "))),
+            MessageIcon::Exclamation);
     if (changed == m_playerFile) return;
     if (Status written = WritePlayerFile(m_dataDir, changed, m_setup.passwordCost, *m_writeOps);
         !written.ok()) {
-        notifyLater(written.error + kBreak + kBreak +
-                        QStringLiteral("The players' debts in it could not be brought in line "
-                                       "with the journal."),
-                    MessageIcon::Exclamation);
+        notifyLater(
+            written.error + kBreak + kBreak +
+                JournalStartText::tr("The players' debts in it could not be brought in line "
+                                     "with the journal."),
+            MessageIcon::Exclamation);
         return;
     }
     m_playerFile = std::move(changed);

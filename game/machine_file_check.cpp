@@ -1,10 +1,16 @@
 #include "game/machine_file_check.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct MachineFileCheckText {
+    Q_DECLARE_TR_FUNCTIONS(MachineFileCheck)
+};
 
 // The floor applies at every start, so a jackpot below it in either place is the floor.
 Money floored(Money jackpot) { return std::max(jackpot, kJackpotFloor); }
@@ -20,7 +26,7 @@ bool holds(const MachineSettings& stored, const Event& row) {
 QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 
 QString described(Money jackpot, const SpinCounters& counters) {
-    return QStringLiteral("a jackpot of %1 and a spin count of %2")
+    return MachineFileCheckText::tr("a jackpot of %1 and a spin count of %2")
         .arg(money(jackpot))
         .arg(counters.spinCount);
 }
@@ -41,14 +47,15 @@ std::optional<MachineFileDisagreement> checkMachineFile(const MachineSettings& s
         marks.end ? *marks.end : GameState{Money(), exit.jackpotAfter, *exit.counters, exit.player};
     const bool sameShown = floored(stored.jackpot) == floored(d.believed.jackpot) &&
                            stored.counters.spinCount == d.believed.counters.spinCount;
-    d.detail = QStringLiteral("Slots.ini holds %1; the game journal's last Exit (row %2) holds %3")
+    d.detail = MachineFileCheckText::tr(
+                   "Slots.ini holds %1; the game journal's last Exit (row %2) holds %3")
                    .arg(described(stored.jackpot, stored.counters))
                    .arg(exit.id)
                    .arg(described(exit.jackpotAfter, *exit.counters));
     if (marks.end)
-        d.detail += QStringLiteral(", and its last row %1")
+        d.detail += MachineFileCheckText::tr(", and its last row %1")
                         .arg(described(d.believed.jackpot, d.believed.counters));
-    if (sameShown) d.detail += QStringLiteral(", with other statistics");
+    if (sameShown) d.detail += MachineFileCheckText::tr(", with other statistics");
     d.detail += QLatin1Char('.');
     return d;
 }

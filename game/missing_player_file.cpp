@@ -3,6 +3,8 @@
 // password); it plays open until the administrator puts the file back or starts a new table,
 // which the journal records as the debts it drops.
 
+#include <QCoreApplication>
+
 #include "game/player_mode.h"
 #include "game/slots_game.h"
 #include "player_mode/admin_access.h"
@@ -12,6 +14,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct MissingPlayerFileText {
+    Q_DECLARE_TR_FUNCTIONS(MissingPlayerFile)
+};
 
 const QString kBreak = QString::fromLatin1(kLineBreak);
 
@@ -36,17 +43,18 @@ void SlotsGame::holdPlayerTableIfOwed() {
     }
     if (m_owedDebts.empty()) return;
     m_playerTableHeld = true;
-    notifyLater(QStringLiteral("%1 is missing, but the game journal holds players' debts "
-                               "from player mode: %2 in all, in %3 positions.")
-                        .arg(QString::fromLatin1(kPlayerFileName), money(total))
-                        .arg(m_owedDebts.size()) +
-                    kBreak + kBreak +
-                    QStringLiteral("No new player table is made, and the game stays in open "
-                                   "play, until the administrator decides: put the file back "
-                                   "from a backup and start the game again, or open "
-                                   "Administration to start a new player table, which the "
-                                   "journal records with the debts it drops."),
-                MessageIcon::Exclamation);
+    notifyLater(
+        MissingPlayerFileText::tr("%1 is missing, but the game journal holds players' debts "
+                                  "from player mode: %2 in all, in %3 positions.")
+                .arg(QString::fromLatin1(kPlayerFileName), money(total))
+                .arg(m_owedDebts.size()) +
+            kBreak + kBreak +
+            MissingPlayerFileText::tr("No new player table is made, and the game stays in open "
+                                      "play, until the administrator decides: put the file back "
+                                      "from a backup and start the game again, or open "
+                                      "Administration to start a new player table, which the "
+                                      "journal records with the debts it drops."),
+        MessageIcon::Exclamation);
 }
 
 void SlotsGame::decideNewPlayerTable() {
@@ -58,27 +66,29 @@ void SlotsGame::decideNewPlayerTable() {
                                               &m_playerMode->adminPasswordDelay());
     RepaintMachine();
     if (!opened) return;
-    const QString title = QString::fromLatin1(kAdminTitle);
+    const QString title = playerModeText(kAdminTitle);
     QString debts;
     for (const auto& [p, debt] : m_owedDebts)
-        debts += kBreak + QStringLiteral("Position %1: %2").arg(p).arg(money(debt));
+        debts += kBreak + MissingPlayerFileText::tr("Position %1: %2").arg(p).arg(money(debt));
     m_dialogs.beep();
     const bool start = m_dialogs.askYesNo(
         title,
-        QStringLiteral("%1 is missing. The game journal holds these debts:")
+        MissingPlayerFileText::tr("%1 is missing. The game journal holds these debts:")
                 .arg(QString::fromLatin1(kPlayerFileName)) +
             debts + kBreak + kBreak +
-            QStringLiteral("Start a new, empty player table now? The journal records every "
-                           "debt above as dropped. (No: put the file back from a backup and "
-                           "start the game again.)"),
+            MissingPlayerFileText::tr(
+                "Start a new, empty player table now? The journal records every "
+                "debt above as dropped. (No: put the file back from a backup and "
+                "start the game again.)"),
         MessageIcon::Question, MessageAnswer::No);
     RepaintMachine();
     if (!start) return;
     if (!m_journal.on()) {
-        showNotice(m_dialogs, {QStringLiteral("The game journal cannot be written, so the debts "
+        showNotice(m_dialogs,
+                   {MissingPlayerFileText::tr("The game journal cannot be written, so the debts "
                                               "it holds cannot be dropped on record. The player "
                                               "table stays as it is."),
-                               MessageIcon::Exclamation, title, MessageButtons::Ok, true});
+                    MessageIcon::Exclamation, title, MessageButtons::Ok, true});
         return;
     }
     // The journal first, as for every change of the table: a stop before the new file leaves

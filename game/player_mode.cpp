@@ -109,7 +109,7 @@ void PlayerMode::AdminMenu() {
         for (const QString* warning : {&m_booksWarning, &m_startWarning})
             if (!warning->isEmpty())
                 showNotice(m_dialogs, {*warning, MessageIcon::Exclamation,
-                                       QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
+                                       playerModeText(kAdminTitle), MessageButtons::Ok, true});
     raiseOrOpen<AdminWindow>(m_admin, [this] { return new AdminWindow(*this, &m_window); });
 }
 
@@ -127,11 +127,11 @@ void PlayerMode::panelReleased(int button) {
     switch (PanelButton(button)) {
         case PanelButton::Buy:
             raiseOrOpen<BuyWindow>(m_buy, [this] { return new BuyWindow(*this, &m_window); });
-            setMessageLine(QString::fromLatin1(kBuyMessageLine));
+            setMessageLine(playerModeText(kBuyMessageLine));
             break;
         case PanelButton::CashIn:
             if (!cashInPressed(m_context, m_dialogs)) break;
-            setMessageLine(QString::fromLatin1(kCashInMessageLine));
+            setMessageLine(playerModeText(kCashInMessageLine));
             // Reopened rather than raised: its figures are those of the moment it opens.
             deleteWhenNoBoxIsOpen(m_cashIn);
             m_cashIn.clear();

@@ -1,6 +1,7 @@
 #include "game/reel_presentation.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "player_mode/dialogs.h"
 #include "product/product.h"
@@ -11,6 +12,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct ReelPresentationText {
+    Q_DECLARE_TR_FUNCTIONS(ReelPresentation)
+};
 
 // In the form of the winner total above them.
 QString money(Money m) { return QString::fromStdString(formatDollars2(m)); }
@@ -46,10 +52,11 @@ WinDisplay ReelPresentation::describe(const SpinOutcome& spin, const BetLevel& l
     for (int i = 0; i < spin.lines.count; ++i) {
         const LineWin& w = spin.lines.wins[std::size_t(i)];
         win.lines.append(w.line);
-        win.texts.append(QStringLiteral("Line %1: %2").arg(w.line).arg(money(w.pay)));
+        win.texts.append(ReelPresentationText::tr("Line %1: %2").arg(w.line).arg(money(w.pay)));
     }
     const bool jackpot = spin.jackpotWon;
-    if (jackpot) win.texts.append(QStringLiteral("Jackpot: %1").arg(money(spin.jackpotPaid)));
+    if (jackpot)
+        win.texts.append(ReelPresentationText::tr("Jackpot: %1").arg(money(spin.jackpotPaid)));
     const Money spinWin = spin.win.amount;
 
     const Money bet = level.bet();
@@ -115,10 +122,11 @@ void ReelPresentation::ReducedMotionMenu() {
     const Status status = saveDisplay(m_dataDir, m_config);
     if (status.ok()) return;
     m_dialogs.beep();
-    m_dialogs.message(QString::fromLatin1(product::kTitle),
-                      status.error + QStringLiteral("\n\r\n\r") +
-                          QStringLiteral("Reduced Motion stays as chosen until the game ends."),
-                      MessageIcon::Exclamation, MessageButtons::Ok);
+    m_dialogs.message(
+        QString::fromLatin1(product::kTitle),
+        status.error + QStringLiteral("\n\r\n\r") +
+            ReelPresentationText::tr("Reduced Motion stays as chosen until the game ends."),
+        MessageIcon::Exclamation, MessageButtons::Ok);
     m_window.RepaintMachine();
 }
 

@@ -1,5 +1,6 @@
 #include "game/saved_game_commands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "engine/machine.h"
@@ -13,8 +14,13 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct SavedGameCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(SavedGameCommands)
+};
 const QString kTitle = QString::fromLatin1(product::kTitle);
-const QString kFilter = QStringLiteral("Text File (*.gam)");
+QString fileFilter() { return SavedGameCommandsText::tr("Text File (*.gam)"); }
 }  // namespace
 
 SavedGameCommands::SavedGameCommands(SlotMachine& machine, SlotsWindow& view, Dialogs& dialogs,
@@ -31,7 +37,8 @@ void SavedGameCommands::LoadMenu() {
 
 void SavedGameCommands::save() {
     // Qt's save dialog asks before it lets an existing file be chosen.
-    const std::optional<QString> path = m_dialogs.getSaveFileName("Save Game", m_fileName, kFilter);
+    const std::optional<QString> path =
+        m_dialogs.getSaveFileName(SavedGameCommandsText::tr("Save Game"), m_fileName, fileFilter());
     if (!path || path->isEmpty()) {
         m_view.RepaintMachine();
         return;
@@ -52,14 +59,14 @@ bool SavedGameCommands::confirmReplace(const QString& file) {
     m_dialogs.beep();
     return m_dialogs.askYesNo(
         kTitle,
-        QStringLiteral("%1 already exists.\n\rDo you want to replace it?")
+        SavedGameCommandsText::tr("%1 already exists.\n\rDo you want to replace it?")
             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
         MessageIcon::Exclamation, MessageAnswer::No);
 }
 
 void SavedGameCommands::recall() {
-    const std::optional<QString> path =
-        m_dialogs.getOpenFileName("Recall Game", m_fileName, kFilter);
+    const std::optional<QString> path = m_dialogs.getOpenFileName(
+        SavedGameCommandsText::tr("Recall Game"), m_fileName, fileFilter());
     if (!path || path->isEmpty()) {
         m_view.RepaintMachine();
         return;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -18,6 +19,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct SingleInstanceText {
+    Q_DECLARE_TR_FUNCTIONS(SingleInstance)
+};
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -72,7 +78,7 @@ SingleInstance::Claim SingleInstance::claim() {
         const int error = errno;
         ::close(folder);
         if (error == EWOULDBLOCK) return Claim::HeldByLiveCopy;
-        m_cause = QStringLiteral("the folder itself could not be locked: %1")
+        m_cause = SingleInstanceText::tr("the folder itself could not be locked: %1")
                       .arg(QString::fromLocal8Bit(std::strerror(error)));
         return Claim::Failed;
     }
@@ -139,13 +145,14 @@ QString SingleInstance::findCause(int error) const {
     struct stat st {};
     if (::lstat(lockName.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         if (S_ISLNK(st.st_mode))
-            return QStringLiteral(
+            return SingleInstanceText::tr(
                        "%1 in it is a symbolic link, which the game never follows; "
                        "remove the link")
                 .arg(lockFileName());
         return S_ISDIR(st.st_mode)
-                   ? QStringLiteral("%1 in it is a folder, not a lock file").arg(lockFileName())
-                   : QStringLiteral("%1 in it is not a regular file").arg(lockFileName());
+                   ? SingleInstanceText::tr("%1 in it is a folder, not a lock file")
+                         .arg(lockFileName())
+                   : SingleInstanceText::tr("%1 in it is not a regular file").arg(lockFileName());
     }
     // The folder itself may be what is wrong (missing, read-only, full): writing a file of our
     // own in it says so in the system's words.
@@ -153,8 +160,8 @@ QString SingleInstance::findCause(int error) const {
     if (!probe.open()) return probe.errorString();
     if (probe.write("probe\n") != 6 || !probe.flush()) return probe.errorString();
     if (error == EACCES || error == EPERM)
-        return QStringLiteral("permission to open %1 was denied").arg(lockFileName());
-    return QStringLiteral("%1 could not be taken: %2")
+        return SingleInstanceText::tr("permission to open %1 was denied").arg(lockFileName());
+    return SingleInstanceText::tr("%1 could not be taken: %2")
         .arg(lockFileName(), QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -164,15 +171,17 @@ bool claimSingleInstance(SingleInstance& instance, Dialogs& dialogs) {
     dialogs.beep();
     const QString title = QString::fromLatin1(product::kTitle);
     if (claim == SingleInstance::Claim::HeldByLiveCopy) {
-        dialogs.message(title, title + QStringLiteral(" already running "),
+        //: %1 the game's title; the blank at the end is the game's own.
+        dialogs.message(title, SingleInstanceText::tr("%1 already running ").arg(title),
                         MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
     dialogs.message(
         title,
-        title + QStringLiteral(" cannot start: the data folder %1 cannot "
-                               "be locked for this copy (%2).")
-                    .arg(QDir::toNativeSeparators(instance.dataDir()), instance.cause()),
+        //: %1 the game's title, %2 the folder, %3 why.
+        SingleInstanceText::tr("%1 cannot start: the data folder %2 cannot be locked for this "
+                               "copy (%3).")
+            .arg(title, QDir::toNativeSeparators(instance.dataDir()), instance.cause()),
         MessageIcon::Stop, MessageButtons::Ok);
     return false;
 }

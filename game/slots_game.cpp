@@ -3,6 +3,7 @@
 #include "game/slots_game.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "game/fair_play.h"
 #include "game/player_mode.h"
@@ -20,6 +21,11 @@
 #include "ui/windows/history_window.h"
 
 namespace zorbix {
+
+// The texts of this part, one translator context.
+struct SlotsGameText {
+    Q_DECLARE_TR_FUNCTIONS(SlotsGame)
+};
 
 SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dialogs,
                      RandomSource& random, GameSetup setup, QObject* parent)
@@ -157,8 +163,8 @@ bool SlotsGame::journalTakesSpins() {
         return true;
     }
     return journalTakesMoney(
-        QStringLiteral("No spin is taken while the game journal cannot be written, so a "
-                       "player's credit is never played unrecorded."));
+        SlotsGameText::tr("No spin is taken while the game journal cannot be written, so a "
+                          "player's credit is never played unrecorded."));
 }
 
 bool SlotsGame::journalTakesMoney(const QString& refused) {
@@ -168,8 +174,8 @@ bool SlotsGame::journalTakesMoney(const QString& refused) {
     m_dialogs.message(QString::fromLatin1(product::kTitle),
                       m_journal.heldBecause().error + QString::fromLatin1(kLineBreak) +
                           QString::fromLatin1(kLineBreak) + refused +
-                          QStringLiteral(" Cash-In still pays out the bank, and play goes on "
-                                         "once the journal can be written again."),
+                          SlotsGameText::tr(" Cash-In still pays out the bank, and play goes on "
+                                            "once the journal can be written again."),
                       MessageIcon::Stop, MessageButtons::Ok);
     RepaintMachine();
     return false;
@@ -193,7 +199,7 @@ void SlotsGame::VolumeMenu(int percent) {
         m_dialogs.beep();
         m_dialogs.message(
             QString::fromLatin1(product::kTitle),
-            stored.error + QStringLiteral("\n\r\n\rThe volume holds until the game ends."),
+            stored.error + SlotsGameText::tr("\n\r\n\rThe volume holds until the game ends."),
             MessageIcon::Exclamation, MessageButtons::Ok);
     }
     RepaintMachine();

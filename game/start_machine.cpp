@@ -1,5 +1,6 @@
 // StartMachine: the main window's load step, from the running-copy check to the play mode.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "game/fair_play.h"
@@ -17,6 +18,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct StartMachineText {
+    Q_DECLARE_TR_FUNCTIONS(StartMachine)
+};
 
 const QString kTitle = QString::fromLatin1(product::kTitle);
 // The game's own line break in message texts.
@@ -105,10 +111,10 @@ void SlotsGame::readMachineFile(MachineSettings& stored) {
     // with the first-start choices when there was no file, or with zeros (design 1, no sounds,
     // $1, the jackpot floor) when the one there could not be read.
     m_dialogs.beep();
-    m_dialogs.message(
-        kTitle,
-        read.error + kBreak + kBreak + QStringLiteral("The game starts with its default choices."),
-        MessageIcon::Exclamation, MessageButtons::Ok);
+    m_dialogs.message(kTitle,
+                      read.error + kBreak + kBreak +
+                          StartMachineText::tr("The game starts with its default choices."),
+                      MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 bool SlotsGame::readPlayerFile() {
@@ -134,10 +140,11 @@ bool SlotsGame::readPlayerFile() {
     if (existed) {
         m_dialogs.beep();
         // Starting anyway would let the next write replace the player table with an empty one.
-        m_dialogs.message(kTitle,
-                          read.error + kBreak + kBreak +
-                              QStringLiteral("The game cannot start until the file is repaired."),
-                          MessageIcon::Stop, MessageButtons::Ok);
+        m_dialogs.message(
+            kTitle,
+            read.error + kBreak + kBreak +
+                StartMachineText::tr("The game cannot start until the file is repaired."),
+            MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
     reportNoPlayerTable(read.error);
@@ -153,10 +160,11 @@ void SlotsGame::reportSharedAccessCodes() {
 
 void SlotsGame::reportNoPlayerTable(const QString& why) {
     m_dialogs.beep();
-    m_dialogs.message(kTitle,
-                      why + kBreak + kBreak +
-                          QStringLiteral("The game starts in open play without a player table."),
-                      MessageIcon::Exclamation, MessageButtons::Ok);
+    m_dialogs.message(
+        kTitle,
+        why + kBreak + kBreak +
+            StartMachineText::tr("The game starts in open play without a player table."),
+        MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 }  // namespace zorbix

@@ -1,6 +1,7 @@
 #include "game/window_machine_view.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "engine/machine.h"
 #include "player_mode/dialogs.h"
@@ -10,6 +11,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct WindowMachineViewText {
+    Q_DECLARE_TR_FUNCTIONS(WindowMachineView)
+};
 
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -84,7 +90,7 @@ void WindowMachineView::refuse(const QString& text) {
 }
 
 void WindowMachineView::refuseInsufficientFunds() {
-    refuse(QStringLiteral(
+    refuse(WindowMachineViewText::tr(
         "Insufficient Funds.....Lower bet or purchase additional funds to continue"));
 }
 
@@ -92,12 +98,12 @@ void WindowMachineView::refuseOutOfRange() {
     // Open play has no Cash-In: it names the two commands that bring the bank and the jackpot
     // back into range there.
     if (m_machine && m_machine->restrictiveMode()) {
-        refuse(QStringLiteral(
+        refuse(WindowMachineViewText::tr(
             "This spin could win more than the machine can hold. Cash in or start a new game "
             "to continue."));
         return;
     }
-    refuse(QStringLiteral(
+    refuse(WindowMachineViewText::tr(
         "This spin could win more than the machine can hold. Start a new game or reset the "
         "jackpot to continue."));
 }

@@ -1,5 +1,6 @@
 #include "player_mode/access_code.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace zorbix {
@@ -44,13 +45,16 @@ QString sharedAccessCodesText(const PlayerTable& players) {
         QStringList positions;
         for (int p : group) positions << QString::number(p);
         const QString last = positions.takeLast();
-        shared << positions.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        //: The last of a list of positions: "3, 7 and 12".
+        shared << QCoreApplication::translate("PlayerMode", "%1 and %2")
+                      .arg(positions.join(QCoreApplication::translate("PlayerMode", ", ")), last);
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "PlayerMode",
                "In settings.ini more than one player has the same access code (positions %1). "
                "Buy refuses such a code until each of these players has one of their own: "
                "change it in the file while the game is not running.")
-        .arg(shared.join(QStringLiteral("; ")));
+        .arg(shared.join(QCoreApplication::translate("PlayerMode", "; ")));
 }
 
 }  // namespace zorbix

@@ -14,7 +14,7 @@ AdminEntry judgeEntry(const QString& entry, PlayerFile& file, GameConfig& config
             refresh->storeMaster) {
             if (const Status stored = refresh->storeMaster(config); !stored.ok())
                 showNotice(dialogs, {stored.error, MessageIcon::Exclamation,
-                                     QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
+                                     playerModeText(kAdminTitle), MessageButtons::Ok, true});
         }
         return AdminEntry::Opened;
     }
@@ -28,7 +28,7 @@ AdminEntry judgeEntry(const QString& entry, PlayerFile& file, GameConfig& config
 }  // namespace
 
 TextPrompt adminPasswordPrompt() {
-    return {QString::fromLatin1(kAdminPromptText), QString::fromLatin1(kAdminTitle), false, true};
+    return {playerModeText(kAdminPromptText), playerModeText(kAdminTitle), false, true};
 }
 
 AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& config,
@@ -40,13 +40,13 @@ AdminEntry checkAdminEntry(const QString& entry, PlayerFile& file, GameConfig& c
         if (delay) delay->succeeded();
         return judged;
     }
-    QString text = QString::fromLatin1(kIncorrectPasswordText);
+    QString text = playerModeText(kIncorrectPasswordText);
     if (delay)
         if (const std::int64_t wait = delay->failed(); wait > 0)
             text += QString::fromLatin1(kLineBreak) + QString::fromLatin1(kLineBreak) +
                     waitSentence(wait);
-    showNotice(dialogs, {text, MessageIcon::Stop, QString::fromLatin1(kAdminTitle),
-                         MessageButtons::Ok, true});
+    showNotice(dialogs,
+               {text, MessageIcon::Stop, playerModeText(kAdminTitle), MessageButtons::Ok, true});
     return AdminEntry::Refused;
 }
 
@@ -54,8 +54,8 @@ bool requestAdministration(PlayerFile& file, GameConfig& config, Dialogs& dialog
                            const std::optional<PasswordRefresh>& refresh, AttemptDelay* delay) {
     if (delay)
         if (const std::int64_t wait = delay->secondsToWait(); wait > 0) {
-            showNotice(dialogs, {tooSoonText(wait), MessageIcon::Stop,
-                                 QString::fromLatin1(kAdminTitle), MessageButtons::Ok, true});
+            showNotice(dialogs, {tooSoonText(wait), MessageIcon::Stop, playerModeText(kAdminTitle),
+                                 MessageButtons::Ok, true});
             return false;
         }
     const QString entry = askText(dialogs, adminPasswordPrompt());

@@ -13,12 +13,14 @@
 namespace zorbix {
 
 // Eight blanks before WARNING; LF CR breaks.
-inline constexpr char kAdminPromptText[] =
+inline constexpr char kAdminPromptText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
     "        WARNING\n\r\n\rThis Funtion is for Authorized Personnel Only!\n\r\n\r\n\r\n\r"
-    "Enter Password";
-inline constexpr char kIncorrectPasswordText[] =
+    "Enter Password");
+inline constexpr char kIncorrectPasswordText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
     "Incorrect Password\n\r\n\rIf this is your first attempt, the initial password is set to "
-    "'brix' You should change it once you have gained access.";
+    "'brix' You should change it once you have gained access.");
 
 TextPrompt adminPasswordPrompt();
 

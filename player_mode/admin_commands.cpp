@@ -9,8 +9,8 @@ namespace zorbix {
 namespace {
 
 Notice question(const char* text, MessageIcon icon) {
-    return {QString::fromLatin1(text), icon, QString::fromLatin1(kGameTitle),
-            MessageButtons::OkCancel, true};
+    return {playerModeText(text), icon, QString::fromLatin1(kGameTitle), MessageButtons::OkCancel,
+            true};
 }
 
 }  // namespace
@@ -23,10 +23,10 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
             showNotice(dialogs, errorNotice(QString::fromLatin1(kPasswordNotStorableText)));
             return {};
         }
-        const QString again = askText(dialogs, {QString::fromLatin1(kPasswordReentryText),
+        const QString again = askText(dialogs, {playerModeText(kPasswordReentryText),
                                                 QString::fromLatin1(kGameTitle), true, true});
         if (again != newPassword) {
-            showNotice(dialogs, errorNotice(QString::fromLatin1(kPasswordMismatchText)));
+            showNotice(dialogs, errorNotice(playerModeText(kPasswordMismatchText)));
             return {};
         }
     }
@@ -36,7 +36,7 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
                             (!inMode && playerModeChecked);
     if (bankResets) {
         if (ctx.bank().spinInProgress()) {
-            showNotice(dialogs, {QString::fromLatin1(kReelsTurningText), MessageIcon::Exclamation,
+            showNotice(dialogs, {playerModeText(kReelsTurningText), MessageIcon::Exclamation,
                                  QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
             return {};
         }

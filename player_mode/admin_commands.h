@@ -11,20 +11,24 @@
 
 namespace zorbix {
 
-inline constexpr char kPasswordReentryText[] =
+inline constexpr char kPasswordReentryText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
     "You have changed your password. In the event that you have accidently mistyped-it, you are "
     "required to re-eneter it again here. If it is the same then your password will be "
-    "changed.\n\r\n\rPlease write down your new password";
-inline constexpr char kPasswordMismatchText[] =
-    "Password does not match previously entered password. Neither has been accepted.";
-inline constexpr char kModeChangeText[] =
-    "Changing to/from restrictive mode will cause the bank to reset to '0'";
-inline constexpr char kPrintReadyText[] = "\n\rWhen ready to print press 'OK'\n\r";
+    "changed.\n\r\n\rPlease write down your new password");
+inline constexpr char kPasswordMismatchText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
+    "Password does not match previously entered password. Neither has been accepted.");
+inline constexpr char kModeChangeText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "Changing to/from restrictive mode will cause the bank to reset to '0'");
+inline constexpr char kPrintReadyText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "\n\rWhen ready to print press 'OK'\n\r");
 // 35 leading and 2 trailing blanks on the last line.
-inline constexpr char kExitProgramText[] =
+inline constexpr char kExitProgramText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
     "Exiting without 'Accepting' changes will result in any new information not being saved. "
     "Exiting while bank is not depleted will result in the full dept being charged against "
-    "player.\n\r\n\r                                   Do you really want to exit?  ";
+    "player.\n\r\n\r                                   Do you really want to exit?  ");
 
 struct AcceptResult {
     // True when Accept went through: apply the player mode to the main window (whether or not

@@ -1,5 +1,7 @@
 #include "player_mode/admin_grid.h"
 
+#include <QCoreApplication>
+
 namespace zorbix {
 
 namespace {
@@ -9,7 +11,7 @@ bool isPositionRow(int row) {
 }
 
 GridCommand refuse(Dialogs& dialogs, const char* text, int position, int selectColumn = -1) {
-    showNotice(dialogs, errorNotice(QString::fromLatin1(text)));
+    showNotice(dialogs, errorNotice(playerModeText(text)));
     return {GridAction::Refused, position, selectColumn};
 }
 
@@ -48,8 +50,9 @@ QString gridCellText(const PlayerTable& players, int row, int column) {
 }
 
 QString deleteQuestionText(int position) {
-    return QString::fromLatin1(kLineBreak) + QStringLiteral("Delete position ") +
-           QString::number(position) + QStringLiteral(" ?");
+    //: The blank before the question mark is the game's own.
+    return QString::fromLatin1(kLineBreak) +
+           QCoreApplication::translate("PlayerMode", "Delete position %1 ?").arg(position);
 }
 
 GridCommand addAtCell(PlayerContext& ctx, int row, int column, Dialogs& dialogs) {

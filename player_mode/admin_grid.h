@@ -14,19 +14,22 @@ namespace zorbix {
 inline constexpr int kGridRows = 101;  // the header row and positions 1..100
 inline constexpr int kGridColumns = 5;
 inline constexpr std::array<const char*, kGridColumns> kGridHeaders = {
-    "Position", "Name", "Access Code", "Limit", "Dept"};
+    QT_TRANSLATE_NOOP("PlayerMode", "Position"), QT_TRANSLATE_NOOP("PlayerMode", "Name"),
+    QT_TRANSLATE_NOOP("PlayerMode", "Access Code"), QT_TRANSLATE_NOOP("PlayerMode", "Limit"),
+    QT_TRANSLATE_NOOP("PlayerMode", "Dept")};
 inline constexpr std::array<int, kGridColumns> kGridColumnWidthsTwips = {1050, 2300, 1700, 1700,
                                                                          1700};
 
-inline constexpr char kGridHintText[] = "Click on desired grid cell, then on Add, Delete or Modify";
-inline constexpr char kSpaceUsedAddText[] =
-    "Space used....You cannot add. You may delete or modify this position only.";
+inline constexpr char kGridHintText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Click on desired grid cell, then on Add, Delete or Modify");
+inline constexpr char kSpaceUsedAddText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "Space used....You cannot add. You may delete or modify this position only.");
 inline constexpr char kSpaceUsedDoubleClickText[] =
-    "Space used....You cannot add. You may delete or modify.";
-inline constexpr char kCannotDeleteText[] =
-    "Cannot delete....position is not used. You may Add to this position only.";
-inline constexpr char kCannotModifyText[] =
-    "Cannot modify....position is not used. You may Add to this position only.";
+    QT_TRANSLATE_NOOP("PlayerMode", "Space used....You cannot add. You may delete or modify.");
+inline constexpr char kCannotDeleteText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "Cannot delete....position is not used. You may Add to this position only.");
+inline constexpr char kCannotModifyText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "Cannot modify....position is not used. You may Add to this position only.");
 
 // "$" and the amount in plain decimal: $500, $12.5, $-40.
 QString moneyCellText(Money amount);

@@ -1,5 +1,6 @@
 #include "player_mode/attempt_delay.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -14,16 +15,23 @@ std::int64_t waitAfterFailures(int failures) {
 
 QString waitSentence(std::int64_t seconds) {
     if (seconds < 60)
-        return seconds == 1
-                   ? QStringLiteral("Wait 1 second before the next attempt.")
-                   : QStringLiteral("Wait %1 seconds before the next attempt.").arg(seconds);
+        return seconds == 1 ? QCoreApplication::translate("PlayerMode",
+                                                          "Wait 1 second before the next attempt.")
+                            : QCoreApplication::translate(
+                                  "PlayerMode", "Wait %1 seconds before the next attempt.")
+                                  .arg(seconds);
     const std::int64_t minutes = (seconds + 59) / 60;
-    return minutes == 1 ? QStringLiteral("Wait 1 minute before the next attempt.")
-                        : QStringLiteral("Wait %1 minutes before the next attempt.").arg(minutes);
+    return minutes == 1
+               ? QCoreApplication::translate("PlayerMode", "Wait 1 minute before the next attempt.")
+               : QCoreApplication::translate("PlayerMode",
+                                             "Wait %1 minutes before the next attempt.")
+                     .arg(minutes);
 }
 
 QString tooSoonText(std::int64_t seconds) {
-    return QStringLiteral("Too many wrong attempts in a row. ") + waitSentence(seconds);
+    //: %1 how long to wait: "Wait 4 seconds before the next attempt."
+    return QCoreApplication::translate("PlayerMode", "Too many wrong attempts in a row. %1")
+        .arg(waitSentence(seconds));
 }
 
 std::int64_t AttemptDelay::secondsToWait() {

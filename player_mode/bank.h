@@ -46,10 +46,10 @@ inline QString bankDisplayText(Money bank) {
 }
 
 // What the main window's message line shows when the Buy or Cash-In window opens.
-inline constexpr char kBuyMessageLine[] = "Buy";
-inline constexpr char kCashInMessageLine[] = "Cash-In";
+inline constexpr char kBuyMessageLine[] = QT_TRANSLATE_NOOP("PlayerMode", "Buy");
+inline constexpr char kCashInMessageLine[] = QT_TRANSLATE_NOOP("PlayerMode", "Cash-In");
 
-inline constexpr char kReelsTurningText[] =
-    "The reels are still turning. Please try again when they have stopped.";
+inline constexpr char kReelsTurningText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "The reels are still turning. Please try again when they have stopped.");
 
 }  // namespace zorbix

@@ -1,5 +1,7 @@
 #include "player_mode/buy_credit.h"
 
+#include <QCoreApplication>
+
 namespace zorbix {
 
 namespace {
@@ -27,9 +29,8 @@ QString bankHeldText(const PlayerContext& ctx, int p) {
     if (bank <= Money() || active == p) return {};
     const QString amount = QString::fromStdString(formatMoney(bank));
     const PlayerEntry& holder = ctx.players().entry(active);
-    if (active == 0 || holder.name.isEmpty()) return QString::fromLatin1(kBankHeldText).arg(amount);
-    return QString::fromLatin1(kBankHeldByPlayerText)
-        .arg(amount, holder.name, QString::number(active));
+    if (active == 0 || holder.name.isEmpty()) return playerModeText(kBankHeldText).arg(amount);
+    return playerModeText(kBankHeldByPlayerText).arg(amount, holder.name, QString::number(active));
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
         }
     const std::vector<int> holders = ctx.players().positionsWithAccessCode(accessCode);
     if (holders.empty()) {
-        QString text = QString::fromLatin1(kInvalidAccessText);
+        QString text = playerModeText(kInvalidAccessText);
         if (delay)
             if (const std::int64_t wait = delay->failed(); wait > 0)
                 text += QString::fromLatin1(kLineBreak) + QString::fromLatin1(kLineBreak) +
@@ -57,7 +58,7 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
     // A code that was right is no guess, whatever happens to the purchase.
     if (delay) delay->succeeded();
     if (holders.size() > 1) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kSharedCodeText)));
+        showNotice(dialogs, errorNotice(playerModeText(kSharedCodeText)));
         return closed;
     }
     const int p = holders.front();
@@ -69,18 +70,18 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
 
     const MoneyParse parsed = parseMoney(amountText.toStdString());
     if (!parsed) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(amountRefusal(parsed.error))));
+        showNotice(dialogs, errorNotice(playerModeText(amountRefusal(parsed.error))));
         return {};
     }
     const Money amount = *parsed.value;
     // Only money paid in: nothing, a refund of the player's own debt or a fraction of a cent
     // is no purchase.
     if (amount.units() % kUnitsPerCent != 0) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kAmountTooPreciseText)));
+        showNotice(dialogs, errorNotice(playerModeText(kAmountTooPreciseText)));
         return {};
     }
     if (amount <= Money()) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kAmountNotPositiveText)));
+        showNotice(dialogs, errorNotice(playerModeText(kAmountNotPositiveText)));
         return {};
     }
     const PlayerEntry& entry = ctx.players().entry(p);
@@ -89,13 +90,13 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
     // The bet a running spin still deducts must fit too, or the spin could not settle.
     if (bank && !bank->checkedSub(ctx.bank().owedBySpin())) bank.reset();
     if (debt && *debt > entry.limit) {
-        showNotice(dialogs, {QString::fromLatin1(kOverLimitText), MessageIcon::Information,
+        showNotice(dialogs, {playerModeText(kOverLimitText), MessageIcon::Information,
                              QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
         return {};
     }
     if (!debt || !bank) {
         // Only a sum beyond the whole money range gets here, the spin's bet counted.
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kAmountOutOfRangeText)));
+        showNotice(dialogs, errorNotice(playerModeText(kAmountOutOfRangeText)));
         return {};
     }
 
@@ -110,7 +111,9 @@ BuyResult buyCredit(PlayerContext& ctx, const QString& accessCode, const QString
     ctx.bank().setBalance(*bank);
     ctx.state().activePlayer = std::int16_t(p);
     return {true, true, bankDisplayText(*bank),
-            QStringLiteral("Bought $") + QString::fromStdString(formatPlain(amount))};
+            //: The message line after a purchase: "Bought $25".
+            QCoreApplication::translate("PlayerMode", "Bought $%1")
+                .arg(QString::fromStdString(formatPlain(amount)))};
 }
 
 }  // namespace zorbix

@@ -12,23 +12,31 @@ namespace zorbix {
 // Both entry boxes of the Buy window take at most this many characters.
 inline constexpr int kBuyEntryMaxLength = 20;
 
-inline constexpr char kInvalidAccessText[] = "Invalid Access Number";
-inline constexpr char kOverLimitText[] = "Over credit limit....Lower amount";
-inline constexpr char kAmountNotANumberText[] =
-    "Please enter the amount as a number, for example 25 or 12.50.";
-inline constexpr char kAmountTooPreciseText[] = "The amount can have at most two decimal places.";
-inline constexpr char kAmountOutOfRangeText[] = "The amount is too large.";
-inline constexpr char kAmountNotPositiveText[] = "The amount must be more than $0.00.";
+inline constexpr char kInvalidAccessText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Invalid Access Number");
+inline constexpr char kOverLimitText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Over credit limit....Lower amount");
+inline constexpr char kAmountNotANumberText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "Please enter the amount as a number, for example 25 or 12.50.");
+inline constexpr char kAmountTooPreciseText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "The amount can have at most two decimal places.");
+inline constexpr char kAmountOutOfRangeText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "The amount is too large.");
+inline constexpr char kAmountNotPositiveText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "The amount must be more than $0.00.");
 // %1 the bank, %2 the player's name, %3 the position.
-inline constexpr char kBankHeldByPlayerText[] =
+inline constexpr char kBankHeldByPlayerText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
     "The bank holds %1 bought by %2 (position %3). It must be cashed in before another player "
-    "can buy.";
-inline constexpr char kBankHeldText[] =
+    "can buy.");
+inline constexpr char kBankHeldText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
     "The bank holds %1 that has not been cashed in. It must be cashed in before another player "
-    "can buy.";
-inline constexpr char kSharedCodeText[] =
+    "can buy.");
+inline constexpr char kSharedCodeText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
     "This access code belongs to more than one player, so it cannot be used. The administrator "
-    "must give each of them a code of their own.";
+    "must give each of them a code of their own.");
 
 struct BuyResult {
     bool closeWindow = false;

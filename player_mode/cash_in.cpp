@@ -1,5 +1,7 @@
 #include "player_mode/cash_in.h"
 
+#include <QCoreApplication>
+
 #include "player_mode/admin_grid.h"
 #include "player_mode/report_text.h"
 #include "player_mode/reports.h"
@@ -14,13 +16,13 @@ QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 // may have changed since it opened.
 bool mayCashIn(const PlayerContext& ctx, Dialogs& dialogs, CashInResult& refusal) {
     if (ctx.bank().spinInProgress()) {
-        showNotice(dialogs, {QString::fromLatin1(kReelsTurningText), MessageIcon::Exclamation,
+        showNotice(dialogs, {playerModeText(kReelsTurningText), MessageIcon::Exclamation,
                              QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
         refusal = {CashInOutcome::Busy, {}, {}};
         return false;
     }
     if (ctx.bank().balance() <= Money()) {
-        showNotice(dialogs, {QString::fromLatin1(kInsufficientFundsText), MessageIcon::Exclamation,
+        showNotice(dialogs, {playerModeText(kInsufficientFundsText), MessageIcon::Exclamation,
                              QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
         refusal = {CashInOutcome::Refused, {}, {}};
         return false;
@@ -46,7 +48,7 @@ bool storeSettlement(PlayerContext& ctx, MoneyMovementKind way, Money funds, Mon
 }
 
 CashInResult done() {
-    return {CashInOutcome::Done, bankDisplayText(Money()), QString::fromLatin1(kCashedInText)};
+    return {CashInOutcome::Done, bankDisplayText(Money()), playerModeText(kCashedInText)};
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ PlayerSummary playerSummary(const PlayerContext& ctx, int position) {
 
 bool cashInPressed(const PlayerContext& ctx, Dialogs& dialogs) {
     if (ctx.bank().balance() > Money()) return true;
-    showNotice(dialogs, {QString::fromLatin1(kInsufficientFundsText), MessageIcon::Exclamation,
+    showNotice(dialogs, {playerModeText(kInsufficientFundsText), MessageIcon::Exclamation,
                          QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
     return false;
 }
@@ -87,7 +89,9 @@ CashInResult printWinnings(PlayerContext& ctx, Printer& printer, Dialogs& dialog
     if (Status printed = printer.print(report); !printed.ok()) {
         showNotice(
             dialogs,
-            errorNotice(QStringLiteral(
+            //: LF CR breaks the line, as every message of the player mode does.
+            errorNotice(QCoreApplication::translate(
+                            "PlayerMode",
                             "The cash-in report could not be printed: %1\n\rThe cash-in has been "
                             "recorded. Funds: %2, Dept: %3")
                             .arg(printed.error, moneyCellText(s.funds), moneyCellText(s.debt))));
@@ -101,7 +105,8 @@ CashInResult applyTowardDebt(PlayerContext& ctx, Dialogs& dialogs) {
     const int a = ctx.state().activePlayer;
     const std::optional<Money> debt = ctx.players().entry(a).debt.checkedSub(ctx.bank().balance());
     if (!debt) {
-        showNotice(dialogs, errorNotice(QStringLiteral("The dept cannot be lowered that far.")));
+        showNotice(dialogs, errorNotice(QCoreApplication::translate(
+                                "PlayerMode", "The dept cannot be lowered that far.")));
         return refusal;
     }
     if (!storeSettlement(ctx, MoneyMovementKind::CashInApplied, Money(), *debt, {}, dialogs))

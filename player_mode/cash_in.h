@@ -12,11 +12,13 @@
 
 namespace zorbix {
 
-inline constexpr char kInsufficientFundsText[] = "Insufficient funds to cash-in.";
-inline constexpr char kCashedInText[] = "Cashed-In";
+inline constexpr char kInsufficientFundsText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Insufficient funds to cash-in.");
+inline constexpr char kCashedInText[] = QT_TRANSLATE_NOOP("PlayerMode", "Cashed-In");
 // The two ways to cash in, as the Cash-In window's buttons name them and the books repeat.
-inline constexpr char kPrintWinningsCaption[] = "Print Winnings";
-inline constexpr char kApplyTowardDebtCaption[] = "Apply Toward Dept";
+inline constexpr char kPrintWinningsCaption[] = QT_TRANSLATE_NOOP("PlayerMode", "Print Winnings");
+inline constexpr char kApplyTowardDebtCaption[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Apply Toward Dept");
 
 // The four value fields of the Cash-In and Player-Info windows, in the money format.
 struct PlayerSummary {

@@ -1,5 +1,6 @@
 #include "player_mode/new_user_form.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 #include "player_mode/access_code.h"
@@ -35,9 +36,9 @@ NewUserForm::NewUserForm(PlayerContext& ctx, RandomSource& random)
 }
 
 QString NewUserForm::caption() const {
-    return (m_modify ? QStringLiteral("Modify User Info - Position ")
-                     : QStringLiteral("Add New User - Position ")) +
-           QString::number(m_position);
+    return (m_modify ? QCoreApplication::translate("PlayerMode", "Modify User Info - Position %1")
+                     : QCoreApplication::translate("PlayerMode", "Add New User - Position %1"))
+        .arg(m_position);
 }
 
 QString NewUserForm::accessCode() const {
@@ -73,23 +74,23 @@ FormClose NewUserForm::ok(const QString& name, const QString& limitText, const Q
                           Dialogs& dialogs) {
     if (m_done) return FormClose::Close;
     if (name.isEmpty()) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kNameRequiredText)));
+        showNotice(dialogs, errorNotice(playerModeText(kNameRequiredText)));
         return FormClose::StayOpen;
     }
     // The player file cannot hold these; refusing here keeps its 402 lines in place.
     if (!isStorableText(name)) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kNameNotStorableText)));
+        showNotice(dialogs, errorNotice(playerModeText(kNameNotStorableText)));
         return FormClose::StayOpen;
     }
     const MoneyParse limit = parse(limitText);
     // An unreadable limit or payment is refused like a low one: closing would store a player
     // who can never buy, or an operator would believe a payment was taken that was not.
     if (!limit) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidEntryText)));
+        showNotice(dialogs, errorNotice(playerModeText(kInvalidEntryText)));
         return FormClose::StayOpen;
     }
     if (*limit.value < Money::dollars(1)) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kLimitTooLowText)));
+        showNotice(dialogs, errorNotice(playerModeText(kLimitTooLowText)));
         return FormClose::StayOpen;
     }
     PlayerEntry& e = m_ctx.players().entry(m_position);
@@ -97,7 +98,7 @@ FormClose NewUserForm::ok(const QString& name, const QString& limitText, const Q
         const std::optional<Money> payment = paymentOf(paymentText);
         const std::optional<Money> debt = payment ? e.debt.checkedSub(*payment) : std::nullopt;
         if (!debt) {
-            showNotice(dialogs, errorNotice(QString::fromLatin1(kInvalidEntryText)));
+            showNotice(dialogs, errorNotice(playerModeText(kInvalidEntryText)));
             return FormClose::StayOpen;
         }
         e.debt = *debt;

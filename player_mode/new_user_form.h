@@ -11,11 +11,14 @@
 
 namespace zorbix {
 
-inline constexpr char kNameRequiredText[] = "Name must be filled-in";
-inline constexpr char kLimitTooLowText[] = "Credit limit must be greater than 0";
-inline constexpr char kInvalidEntryText[] = "Error occurred....invalid entry";
-inline constexpr char kNameNotStorableText[] =
-    "A name cannot contain a double quote, a line break or a control character.";
+inline constexpr char kNameRequiredText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Name must be filled-in");
+inline constexpr char kLimitTooLowText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Credit limit must be greater than 0");
+inline constexpr char kInvalidEntryText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Error occurred....invalid entry");
+inline constexpr char kNameNotStorableText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "A name cannot contain a double quote, a line break or a control character.");
 
 enum class FormClose { StayOpen, Close };
 

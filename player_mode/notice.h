@@ -3,6 +3,7 @@
 // which buttons to offer, then show it through the game's Dialogs, so every text can be checked
 // without a display.
 
+#include <QCoreApplication>
 #include <QString>
 #include <utility>
 
@@ -11,8 +12,14 @@
 
 namespace zorbix {
 
+// The player mode's texts, its windows' included, are one family for translators: each literal
+// is marked QT_TRANSLATE_NOOP("PlayerMode", ...) and read through this.
+inline QString playerModeText(const char* text) {
+    return QCoreApplication::translate("PlayerMode", text);
+}
+
 inline constexpr const char* kGameTitle = product::kTitle;
-inline constexpr char kAdminTitle[] = "System Administration";
+inline constexpr char kAdminTitle[] = QT_TRANSLATE_NOOP("PlayerMode", "System Administration");
 // Every multi-line text of the player mode breaks its lines with LF followed by CR.
 inline constexpr char kLineBreak[] = "\n\r";
 

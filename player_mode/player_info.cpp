@@ -6,7 +6,7 @@ std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, Dialogs& dial
     if (ctx.bank().balance() <= Money()) ctx.state().activePlayer = 0;
     const int a = ctx.state().activePlayer;
     if (a == 0) {
-        showNotice(dialogs, errorNotice(QString::fromLatin1(kPlayerNotIdentifiedText)));
+        showNotice(dialogs, errorNotice(playerModeText(kPlayerNotIdentifiedText)));
         return std::nullopt;
     }
     return playerSummary(ctx, a);

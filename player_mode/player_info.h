@@ -10,8 +10,8 @@
 
 namespace zorbix {
 
-inline constexpr char kPlayerNotIdentifiedText[] =
-    "Active player not identified...Must have accumulated a bank sum";
+inline constexpr char kPlayerNotIdentifiedText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "Active player not identified...Must have accumulated a bank sum");
 
 // The four values for the Player-Info window, or empty after the message was shown.
 std::optional<PlayerSummary> requestPlayerInfo(PlayerContext& ctx, Dialogs& dialogs);

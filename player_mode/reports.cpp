@@ -1,5 +1,6 @@
 #include "player_mode/reports.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -30,11 +31,11 @@ Report playerListReport(const PlayerTable& players, const QDateTime& now, double
     add(0.3, c.toString(now.date(), QStringLiteral("MM-dd-yyyy")));
     add(2, c.toString(now.time(), QStringLiteral("hh:mm:ss AP")));
     line = 3;
-    add(0.5, QStringLiteral("Position"));
-    add(1.5, QStringLiteral("Name"));
-    add(3.5, QStringLiteral("Acess Code"));
-    add(5, QStringLiteral("Limit"));
-    add(6.5, QStringLiteral("DEPT"));
+    add(0.5, QCoreApplication::translate("PlayerMode", "Position"));
+    add(1.5, QCoreApplication::translate("PlayerMode", "Name"));
+    add(3.5, QCoreApplication::translate("PlayerMode", "Acess Code"));
+    add(5, QCoreApplication::translate("PlayerMode", "Limit"));
+    add(6.5, QCoreApplication::translate("PlayerMode", "DEPT"));
 
     for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p) {
         if (!players.isUsed(p)) continue;
@@ -59,11 +60,11 @@ Report cashInReport(const CashInFigures& f) {
     std::vector<TextItem>& items = report.pages.emplace_back().items;
     auto at = [](int line) { return lineY(kCashInReportTop, line); };
     items.push_back({3, at(1), QString::fromLatin1(product::kTitle)});
-    items.push_back({3.2, at(3), QStringLiteral("Cash-In Report")});
-    items.push_back({1, at(6), QStringLiteral("Position")});
-    items.push_back({2.5, at(6), QStringLiteral("Name")});
-    items.push_back({4.5, at(6), QStringLiteral("Funds")});
-    items.push_back({6, at(6), QStringLiteral("Dept")});
+    items.push_back({3.2, at(3), QCoreApplication::translate("PlayerMode", "Cash-In Report")});
+    items.push_back({1, at(6), QCoreApplication::translate("PlayerMode", "Position")});
+    items.push_back({2.5, at(6), QCoreApplication::translate("PlayerMode", "Name")});
+    items.push_back({4.5, at(6), QCoreApplication::translate("PlayerMode", "Funds")});
+    items.push_back({6, at(6), QCoreApplication::translate("PlayerMode", "Dept")});
     items.push_back({1.2, at(7), reportNumber(f.position)});
     items.push_back({2.5, at(7), f.name});
     items.push_back({4.5, at(7), moneyCellText(f.funds)});
@@ -71,15 +72,18 @@ Report cashInReport(const CashInFigures& f) {
     // Below the design's lines: what ties the paper to the books.
     int line = 9;
     const auto add = [&](const char* caption, const QString& value) {
-        items.push_back({1, at(line), QString::fromLatin1(caption)});
+        items.push_back({1, at(line), playerModeText(caption)});
         items.push_back({3, at(line), value});
         ++line;
     };
     if (f.when.isValid())
-        add("Date and time", f.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    add("Paid out", QString::fromStdString(formatMoney(f.funds)));
-    add("Applied to debt", QString::fromStdString(formatMoney(f.applied)));
-    if (f.movement > 0) add("Journal movement", QString::number(f.movement));
+        add(QT_TRANSLATE_NOOP("PlayerMode", "Date and time"),
+            f.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    add(QT_TRANSLATE_NOOP("PlayerMode", "Paid out"), QString::fromStdString(formatMoney(f.funds)));
+    add(QT_TRANSLATE_NOOP("PlayerMode", "Applied to debt"),
+        QString::fromStdString(formatMoney(f.applied)));
+    if (f.movement > 0)
+        add(QT_TRANSLATE_NOOP("PlayerMode", "Journal movement"), QString::number(f.movement));
     return report;
 }
 

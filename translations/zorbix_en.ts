@@ -2,6 +2,108 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a read-out is, then what it shows: &quot;Bank: $12.00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>, a slot machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep settings, statistics and the running-copy lock in DIR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>There is no folder for the game&apos;s files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: it is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExitGame</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The jackpot, the statistics and the choices of sounds, wheels and bet could not be saved.
+<byte value="xd"/>
+<byte value="xd"/>Try again?  (No quits without saving them.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FairPlay</name>
+    <message>
+        <source>The game keeps your choice until it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FairPlayText</name>
+    <message>
+        <source>1 in %1</source>
+        <extracomment>Odds: &quot;1 in 1,234&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>a chance of nothing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% (1 in %2)</source>
+        <extracomment>A chance: &quot;9.57% (1 in 10.4)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The game history cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameJournal</name>
+    <message>
+        <source>no journal is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>%1 MENU - %2</source>
@@ -224,6 +326,630 @@
     </message>
     <message>
         <source>The program pulls the lever by itself about every nine seconds until you choose Auto-Spin again. The bank, the jackpot and all the statistics keep updating as if you had pulled the lever yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalStart</name>
+    <message>
+        <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly. Bank %1 and jackpot %2 were restored, with the statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active player: %1 (position %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal is believed, as its rows show any change made to them: the jackpot and the statistics are taken from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The last game ended unexpectedly, but its bank of %1 is not restored and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts: the administrator can compare the game history with the players&apos; receipts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly while the game journal could not be written, after a cash-in or a change in the administration that the journal does not show; settings.ini holds it. The journal&apos;s bank of %1 is therefore not restored, and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts. The jackpot and the statistics are restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings.ini holds debts that the game journal does not show (positions %1); they are left as they are and journaled as changes of their debts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players&apos; debts in it could not be brought in line with the journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MachineFileCheck</name>
+    <message>
+        <source>a jackpot of %1 and a spin count of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slots.ini holds %1; the game journal&apos;s last Exit (row %2) holds %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and its last row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, with other statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainCommands</name>
+    <message>
+        <source>
+<byte value="xd"/>All Current Game information will be lost, excluding Jackpot. 
+<byte value="xd"/>
+<byte value="xd"/>                                     Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>The Jackpot is about to be reset to $4000. 
+<byte value="xd"/>
+<byte value="xd"/>                         Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To win the jackpot you must have all 9 wheel windows display the exact same symbol while having bet atleast $8.00. Any symbol will win the jackpot as long as it displays on all 9 windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Spin On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MissingPlayerFile</name>
+    <message>
+        <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new player table is made, and the game stays in open play, until the administrator decides: put the file back from a backup and start the game again, or open Administration to start a new player table, which the journal records with the debts it drops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing. The game journal holds these debts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new, empty player table now? The journal records every debt above as dropped. (No: put the file back from a backup and start the game again.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMode</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last of a list of positions: &quot;3, 7 and 12&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In settings.ini more than one player has the same access code (positions %1). Buy refuses such a code until each of these players has one of their own: change it in the file while the game is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        WARNING
+<byte value="xd"/>
+<byte value="xd"/>This Funtion is for Authorized Personnel Only!
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>Enter Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Password
+<byte value="xd"/>
+<byte value="xd"/>If this is your first attempt, the initial password is set to &apos;brix&apos; You should change it once you have gained access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have changed your password. In the event that you have accidently mistyped-it, you are required to re-eneter it again here. If it is the same then your password will be changed.
+<byte value="xd"/>
+<byte value="xd"/>Please write down your new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password does not match previously entered password. Neither has been accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing to/from restrictive mode will cause the bank to reset to &apos;0&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>When ready to print press &apos;OK&apos;
+<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exiting without &apos;Accepting&apos; changes will result in any new information not being saved. Exiting while bank is not depleted will result in the full dept being charged against player.
+<byte value="xd"/>
+<byte value="xd"/>                                   Do you really want to exit?  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete position %1 ?</source>
+        <extracomment>The blank before the question mark is the game&apos;s own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on desired grid cell, then on Add, Delete or Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify this position only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete....position is not used. You may Add to this position only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot modify....position is not used. You may Add to this position only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait 1 second before the next attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait %1 seconds before the next attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait 1 minute before the next attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait %1 minutes before the next attempt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many wrong attempts in a row. %1</source>
+        <extracomment>%1 how long to wait: &quot;Wait 4 seconds before the next attempt.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reels are still turning. Please try again when they have stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bought $%1</source>
+        <extracomment>The message line after a purchase: &quot;Bought $25&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Access Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over credit limit....Lower amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the amount as a number, for example 25 or 12.50.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount can have at most two decimal places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount must be more than $0.00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank holds %1 bought by %2 (position %3). It must be cashed in before another player can buy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank holds %1 that has not been cashed in. It must be cashed in before another player can buy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This access code belongs to more than one player, so it cannot be used. The administrator must give each of them a code of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cash-in report could not be printed: %1
+<byte value="xd"/>The cash-in has been recorded. Funds: %2, Dept: %3</source>
+        <extracomment>LF CR breaks the line, as every message of the player mode does.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dept cannot be lowered that far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient funds to cash-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cashed-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Winnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Toward Dept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify User Info - Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New User - Position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name must be filled-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit limit must be greater than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error occurred....invalid entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain a double quote, a line break or a control character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Administration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active player not identified...Must have accumulated a bank sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acess Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-In Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied to debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player-Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Restrictive Play Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have elected to cash-in your current bank account funds. If you have accumulated a dept, your dept will be subtracted from your winnings (bank). If your winnings is greater than your dept you may still apply towards your dept, in this case you will have a negative dept which will increase your credit limit. If your winnings is under your dept then the total amount will be applied towards your dept with a dept still in effect. Once you cash-in the bank will revert back to $0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-In Reprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a cash-in to see its report as it was printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReelPresentation</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduced Motion stays as chosen until the game ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameCommands</name>
+    <message>
+        <source>Text File (*.gam)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the folder itself could not be locked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in it is a symbolic link, which the game never follows; remove the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in it is a folder, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission to open %1 was denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be taken: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already running </source>
+        <extracomment>%1 the game&apos;s title; the blank at the end is the game&apos;s own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the data folder %2 cannot be locked for this copy (%3).</source>
+        <extracomment>%1 the game&apos;s title, %2 the folder, %3 why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlotsGame</name>
+    <message>
+        <source>No spin is taken while the game journal cannot be written, so a player&apos;s credit is never played unrecorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Cash-In still pays out the bank, and play goes on once the journal can be written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The volume holds until the game ends.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,6 +1240,1125 @@
     </message>
     <message>
         <source>The game speaks the chosen language from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartMachine</name>
+    <message>
+        <source>The game starts with its default choices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game cannot start until the file is repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game starts in open play without a player table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SymbolNames</name>
+    <message>
+        <source>8-ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cherry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lemon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>palm tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eiffel Tower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moai statue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mosque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese castle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>walk signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>traffic light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yield sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>railroad crossing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slippery road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hand of cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>floppy disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>joystick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money bag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dollar bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>credit card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>euro bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>party popper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>champagne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cocktail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guitar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radioactive sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>firecracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>biohazard sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grinning face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cool face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>laughing face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cold face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sick face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>devil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angry face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hammer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>screwdriver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nut and bolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toolbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ladder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>axe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United States flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United Kingdom flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canadian flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brazilian flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedish flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowMachineView</name>
+    <message>
+        <source>Insufficient Funds.....Lower bet or purchase additional funds to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Cash in or start a new game to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Start a new game or reset the jackpot to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AdminWindow</name>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AutoSpinLimitsDialog</name>
+    <message>
+        <source>Why the limits were not accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Spin Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stops by itself when a spin ends at one of these limits. Leave a field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop after this many spins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s loss reaches, in dollars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop on a single win above, in dollars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop after this many &amp;spins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s &amp;loss reaches $:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop on a single &amp;win above $:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop on a &amp;jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HelpWindow</name>
+    <message>
+        <source>Zorbix Slots - Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HistoryWindow</name>
+    <message>
+        <source>finished at restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>still turning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the games of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Older &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A player&apos;s number, two blanks, then the name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <comment>an empty cell read out by its column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd  hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no line won</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WON %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games %1 to %2 of %3, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <extracomment>%1 the file; the odd LF CR between the sentences is the game&apos;s own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 games shown were saved to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ManualWindow</name>
+    <message>
+        <source>Operator&apos;s Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operator&apos;s manual is not installed where the game looks for it:
+%1</source>
+        <extracomment>%1 the file looked for, on a line of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ObservedPanel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of percentages: &quot;91.2% to 98.7%&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected range (95%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return from the lines:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as designed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected range (95%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>against the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A figure as a screen reader names it: its row, then its column (&quot;Hit frequency observed&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>within</source>
+        <comment>the expected range</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <comment>the expected range</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed against the design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a machine that pays as designed, 95 sessions in 100 land in the range. Jackpots are left out on both sides. The return&apos;s range is a normal approximation, shown from %1 spins on; the hit frequency&apos;s is exact binomial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exact odds could not be computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spin</source>
+        <extracomment>%1 the period (&quot;since the last reset&quot;), %2 the number of spins.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spins %1 yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too few spins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few spins to judge yet: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Within the expected range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside the expected range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::OddsWindow</name>
+    <message>
+        <source>ANY</source>
+        <extracomment>Drawn in a window of a pattern that may show any symbol but the cherry; as short as can be.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any symbol but the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the windows of a pattern read out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds and Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What each bet pays back on average, counted exactly over every way the nine windows can stop. The return is the share of the stakes paid back; the hit frequency is the share of spins that pay anything. The selected bet is highlighted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays less than the bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot odds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds and return of every bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance per line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance and pay of each pattern on one line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The odds could not be computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>a bet in whole dollars</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not eligible</source>
+        <comment>for the jackpot</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With jackpot: the return when the jackpot of %1 stands where it is now; it is won when all nine windows show the same symbol on a bet of $8 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANY: %1. Each active line pays the one pattern it shows; a spin pays the sum of its lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 line):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 lines):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportView</name>
+    <message>
+        <source>Report preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportsWindow</name>
+    <message>
+        <source>%1 preview</source>
+        <extracomment>A report&apos;s preview as a screen reader names it; %1 the report (&quot;Machine Meters&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-ins of the period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report is still being read from the journal. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 report could not be printed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SessionPanel</name>
+    <message>
+        <source>Time played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total bet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total won:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net result:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biggest win:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SlotsWindow</name>
+    <message>
+        <source>Pull the lever (%1)</source>
+        <extracomment>%1 the key that pulls it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy and Cash-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy: key %1. Cash-In: key %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, %1</source>
+        <extracomment>A row of the pay table as a screen reader names it; %1 the design&apos;s symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, any</source>
+        <extracomment>The cherry rows of the pay table as a screen reader names them; %1 the design&apos;s cherry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet $%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window %1: %2</source>
+        <extracomment>A wheel window as a screen reader names it: its number, then what it shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window %1: turning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::StatsWindow</name>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match-3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols 1 to 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A count as a screen reader names it: its column, then the symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, any, any</source>
+        <extracomment>A cherry pattern as a screen reader names it; %1 the design&apos;s cherry symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %1, any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, any, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Spins:</source>
+        <extracomment>A caption of the totals; the blank before it sets it off the frame.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Winnings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Losses:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Avg Per Spin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       Reset all counters?<byte value="xd"/>
+<byte value="xd"/>
+          Are You Sure?</source>
+        <extracomment>The blanks centre each line in the box; CR LF twice between them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

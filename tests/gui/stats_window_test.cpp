@@ -3,7 +3,9 @@
 
 #include "ui/windows/stats_window.h"
 
+#include <QFontMetricsF>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "commands_rig.h"
 #include "test_assets.h"
@@ -45,6 +47,42 @@ QString labelText(QWidget* w, const QString& name) {
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
+// A translation of a few words of one context, as a .qm file would give them.
+class WordTranslator : public QTranslator {
+public:
+    WordTranslator(const char* context, QHash<QString, QString> words)
+        : m_context(context), m_words(std::move(words)) {}
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, m_context) == 0 ? m_words.value(QString::fromUtf8(source))
+                                                : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char* m_context;
+    QHash<QString, QString> m_words;
+};
+
+const QString kSpacedHeading = QStringLiteral(" Symbol      Occur         Match-3        Jackpot");
+
+// The heading as one plain label drew it from the blank-spaced line, in every other respect a
+// copy of `heading`.
+QImage spacedLineDrawnLike(const QLabel* heading) {
+    QLabel plain;
+    plain.setFont(heading->font());
+    plain.setPalette(heading->palette());
+    plain.setAutoFillBackground(heading->autoFillBackground());
+    plain.setFrameStyle(heading->frameStyle());
+    plain.setLineWidth(heading->lineWidth());
+    plain.setMidLineWidth(heading->midLineWidth());
+    plain.setAlignment(heading->alignment());
+    plain.setMargin(heading->margin());
+    plain.setIndent(heading->indent());
+    plain.setFixedSize(heading->size());
+    plain.setText(kSpacedHeading);
+    return plain.grab().toImage();
+}
+
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace
@@ -52,6 +90,39 @@ void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 class StatsWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // The heading's words stand each at its column: in English the bar is pixel for pixel the
+    // blank-spaced line it always was, and its text is that line.
+    void theEnglishHeadingIsTheSpacedLine() {
+        CommandsRig rig;
+        auto* heading = openStats(rig)->findChild<QLabel*>("Label22");
+        QVERIFY(heading);
+        QCOMPARE(heading->text(), kSpacedHeading);
+        QCOMPARE(heading->grab().toImage(), spacedLineDrawnLike(heading));
+    }
+
+    // A longer word in another language stays over its own column and moves none after it.
+    void aTranslatedHeadingKeepsItsColumns() {
+        WordTranslator german("zorbix::StatsWindow", {{"Symbol", "Sym"}, {"Occur", "Anzahl"}});
+        QCoreApplication::installTranslator(&german);
+        CommandsRig rig;
+        auto* heading = openStats(rig)->findChild<QLabel*>("Label22");
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY(heading);
+        QVERIFY2(heading->text().contains("Anzahl"), qPrintable(heading->text()));
+        const QImage translated = heading->grab().toImage();
+        const QImage english = spacedLineDrawnLike(heading);
+        // From the blanks before Match-3 on, nothing differs from the English bar.
+        const qreal ratio = english.devicePixelRatio();
+        const int from = qFloor(
+            (heading->contentsRect().left() +
+             QFontMetricsF(heading->font()).horizontalAdvance(" Symbol      Occur         ")) *
+            ratio);
+        const int top = qCeil(heading->frameWidth() * ratio);
+        const QRect after(from, top, english.width() - from - top, english.height() - 2 * top);
+        QCOMPARE(translated.copy(after), english.copy(after));
+        QVERIFY(translated != english);
+    }
+
     void showsEachCounterInItsLabel() {
         CommandsRig rig;
         rig.machine.counters() = distinctCounters();

@@ -46,7 +46,10 @@ namespace K = slots_keys;
 
 namespace {
 
-QString leverTip() { return QStringLiteral("Pull the lever (%1)").arg(K::keyName(K::kPull)); }
+QString leverTip() {
+    //: %1 the key that pulls it.
+    return SlotsWindow::tr("Pull the lever (%1)").arg(K::keyName(K::kPull));
+}
 
 QLabel* pictureLabel(const QString& name, const QImage& picture, const TwipsRect& place,
                      QWidget* parent) {
@@ -176,7 +179,7 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
 
     m_payTable = new PictureBox("Picture5", client);
     m_payTable->setGeometry(toPixels(L::kPayTable));
-    m_payTable->setAccessibleName(QStringLiteral("Pay table"));
+    m_payTable->setAccessibleName(tr("Pay table"));
     for (int i = 0; i < 11; ++i) {
         auto* label = new QLabel(m_payTable);
         label->setObjectName(QStringLiteral("Label3(%1)").arg(i + 1));
@@ -222,15 +225,15 @@ void SlotsWindow::buildMachine(const Pictures& pictures) {
         // First: a screen reader that is already listening takes the interface at the naming.
         makeLeverButton(lever);
         lever->setToolTip(leverTip());
-        lever->setAccessibleName(QStringLiteral("Lever"));
+        lever->setAccessibleName(tr("Lever"));
         lever->setAccessibleDescription(leverTip());
     }
 
     m_buyPanel = new PictureBox("Picture2", client);
     m_buyPanel->setGeometry(toPixels(L::kBuyPanel));
-    m_buyPanel->setAccessibleName(QStringLiteral("Buy and Cash-In"));
-    m_buyPanel->setAccessibleDescription(QStringLiteral("Buy: key %1. Cash-In: key %2.")
-                                             .arg(K::keyName(K::kBuy), K::keyName(K::kCashIn)));
+    m_buyPanel->setAccessibleName(tr("Buy and Cash-In"));
+    m_buyPanel->setAccessibleDescription(
+        tr("Buy: key %1. Cash-In: key %2.").arg(K::keyName(K::kBuy), K::keyName(K::kCashIn)));
     m_buyPanel->copyPicture(pictures.image("buy_cashin"));
     m_buyPanel->hide();
     connect(m_buyPanel, &PictureBox::pressed, this, [this](QPoint pos) {
@@ -252,13 +255,14 @@ QString SlotsWindow::payRowName(int row) const {
     // pictures: the names are the design's.
     if (row >= 1 && row <= int(art::kPayTableTriples.size())) {
         const QString s = symbolWords(m_design, art::kPayTableTriples[std::size_t(row - 1)]);
-        return QStringLiteral("Pays for %1, %1, %1").arg(s);
+        //: A row of the pay table as a screen reader names it; %1 the design's symbol.
+        return tr("Pays for %1, %1, %1").arg(s);
     }
     const QString cherry = symbolWords(m_design, kCherry);
-    const QString any = QStringLiteral("any");
-    const QString rows[] = {cherry + ", " + cherry + ", " + any,
-                            cherry + ", " + any + ", " + cherry, cherry + ", " + any + ", " + any};
-    return QStringLiteral("Pays for %1").arg(rows[std::clamp(row - 9, 0, 2)]);
+    //: The cherry rows of the pay table as a screen reader names them; %1 the design's cherry.
+    const QString rows[] = {tr("Pays for %1, %1, any"), tr("Pays for %1, any, %1"),
+                            tr("Pays for %1, any, any")};
+    return rows[std::clamp(row - 9, 0, 2)].arg(cherry);
 }
 
 void SlotsWindow::buildReadouts() {
@@ -276,11 +280,11 @@ void SlotsWindow::buildReadouts() {
     bevel.setColor(QPalette::Light, fromBgr(bgr::kLightGrey));
     bevel.setColor(QPalette::Dark, fromBgr(bgr::kDarkGrey));
     m_lineWins->setPalette(bevel);
-    m_lineWins->setAccessibleName(QStringLiteral("Line win"));
+    m_lineWins->setAccessibleName(tr("Line win"));
     m_bankCount = readout("BankCount", L::kBank, 9.75, client);
     auto* rule = new ClickLabel("Label1", client);
     rule->setGeometry(toPixels(L::kJackpotRule));
-    rule->setAccessibleName(QStringLiteral("Jackpot rule"));
+    rule->setAccessibleName(tr("Jackpot rule"));
     connect(rule, &ClickLabel::clicked, this, &SlotsWindow::jackpotRuleClicked);
 }
 
@@ -292,7 +296,7 @@ void SlotsWindow::buildBetButtons() {
         auto* button = new QRadioButton(m_client);
         button->setObjectName(QStringLiteral("Option%1").arg(b.dollars));
         button->setGeometry(toPixels(TwipsRect{b.left, L::kBetTop, L::kBetSize, L::kBetSize}));
-        button->setAccessibleName(QStringLiteral("Bet $%1").arg(b.dollars));
+        button->setAccessibleName(tr("Bet $%1").arg(b.dollars));
         // The design's grey square behind the round button; the style fills it from the
         // Button role, so Window alone would leave the desktop's own light grey.
         button->setAutoFillBackground(true);

@@ -29,7 +29,7 @@ void SlotsWindow::setMessage(const QString& text) {
     m_message->setText(text);
     m_message->repaint();
     // The new name is announced: a screen reader hears "WINNER! ..." or "SORRY" as it shows.
-    nameReadout(m_message, QStringLiteral("Message"), text);
+    nameReadout(m_message, tr("Message"), text);
 }
 
 void SlotsWindow::clearWinShow() {
@@ -40,21 +40,22 @@ void SlotsWindow::clearWinShow() {
 
 void SlotsWindow::setBankText(const QString& text) {
     m_bank->setText(text);
-    nameReadout(m_bank, QStringLiteral("Bank"), text);
+    nameReadout(m_bank, tr("Bank"), text);
     // A bank counting up to another amount gives way to the new one at once.
     if (m_winShow) m_winShow->refresh();  // not yet there while the read-outs are built
 }
 
 void SlotsWindow::setJackpotText(const QString& text) {
     m_jackpot->setText(text);
-    nameReadout(m_jackpot, QStringLiteral("Jackpot"), text);
+    nameReadout(m_jackpot, tr("Jackpot"), text);
 }
 
 void SlotsWindow::nameWindow(int window, int position) {
     m_windowSymbols[std::size_t(window - 1)] = position;
     m_strips[std::size_t(window - 1)]->setAccessibleName(
-        position ? QStringLiteral("Window %1: %2").arg(window).arg(symbolWords(m_design, position))
-                 : QStringLiteral("Window %1: turning").arg(window));
+        //: A wheel window as a screen reader names it: its number, then what it shows.
+        position ? tr("Window %1: %2").arg(window).arg(symbolWords(m_design, position))
+                 : tr("Window %1: turning").arg(window));
 }
 
 void SlotsWindow::setReelsTurning() {

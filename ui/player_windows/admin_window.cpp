@@ -20,7 +20,7 @@
 namespace zorbix {
 
 AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
-    : PlayerWindow("SysAdmin", QString::fromLatin1(kAdminTitle), layout::admin::kWidth,
+    : PlayerWindow("SysAdmin", playerModeText(kAdminTitle), layout::admin::kWidth,
                    layout::admin::kHeight, parent),
       m_host(host) {
     using namespace layout::admin;
@@ -41,7 +41,7 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     connect(addButton(kPrint), &QPushButton::clicked, this, &AdminWindow::print);
     connect(addButton(kHistory), &QPushButton::clicked, this, [this] { m_host.showGameHistory(); });
 
-    m_playerModeBox = new QCheckBox(QString::fromLatin1(kRestrictive.text), this);
+    m_playerModeBox = new QCheckBox(playerModeText(kRestrictive.text), this);
     m_playerModeBox->setObjectName(QString::fromLatin1(kRestrictive.name));
     m_playerModeBox->setGeometry(toPixels(kRestrictive.rect));
     m_playerModeBox->setChecked(m_host.context().file().restrictiveMode == 1);
@@ -50,7 +50,7 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     DrawRaisedFrame(caption);
     m_password = new QLineEdit(this);
     m_password->setObjectName(QString::fromLatin1(kPassword.name));
-    m_password->setAccessibleName(QString::fromLatin1(kPasswordCaption.text));
+    m_password->setAccessibleName(playerModeText(kPasswordCaption.text));
     m_password->setGeometry(toPixels(kPassword.rect));
     showAsterisks(m_password);
     m_password->setMaxLength(kStorableTextMaxLength);
@@ -68,7 +68,7 @@ void AdminWindow::buildGrid() {
     using namespace layout::admin;
     m_grid = new QTableWidget(kGridRows - 1, kGridColumns, this);
     m_grid->setObjectName(QString::fromLatin1(kGrid.name));
-    m_grid->setAccessibleName(QStringLiteral("Players"));
+    m_grid->setAccessibleName(tr("Players"));
     m_grid->setGeometry(toPixels(kGrid.rect));
     m_grid->setFont(monoFont(kGridPoints));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -82,7 +82,7 @@ void AdminWindow::buildGrid() {
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     QStringList headers;
-    for (const char* h : kGridHeaders) headers << QString::fromLatin1(h);
+    for (const char* h : kGridHeaders) headers << playerModeText(h);
     m_grid->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < kGridColumns; ++c)
         m_grid->setColumnWidth(c, twipsToPixels(kGridColumnWidthsTwips[std::size_t(c)]));

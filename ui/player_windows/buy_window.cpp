@@ -1,5 +1,6 @@
 #include "ui/player_windows/buy_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,13 +12,14 @@
 namespace zorbix {
 
 BuyWindow::BuyWindow(PlayerHost& host, QWidget* parent)
-    : PlayerWindow("Buy", QStringLiteral("Buy"), layout::buy::kWidth, layout::buy::kHeight, parent),
+    : PlayerWindow("Buy", QCoreApplication::translate("PlayerMode", "Buy"), layout::buy::kWidth,
+                   layout::buy::kHeight, parent),
       m_host(host) {
     using namespace layout::buy;
     DrawRaisedFrame(addLabel(kLabel1));
     DrawRaisedFrame(addLabel(kLabel2));
-    m_code = addTextBox(kText1, QString::fromLatin1(kLabel1.text), true, kBuyEntryMaxLength);
-    m_amount = addTextBox(kText2, QString::fromLatin1(kLabel2.text), false, kBuyEntryMaxLength);
+    m_code = addTextBox(kText1, playerModeText(kLabel1.text), true, kBuyEntryMaxLength);
+    m_amount = addTextBox(kText2, playerModeText(kLabel2.text), false, kBuyEntryMaxLength);
     DrawSunkenFrame(m_code);
     DrawSunkenFrame(m_amount);
     for (const layout::Line& line : kLines) addLine(line);

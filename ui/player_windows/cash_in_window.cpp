@@ -1,5 +1,6 @@
 #include "ui/player_windows/cash_in_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,8 +27,8 @@ void shrinkToFit(QLabel* label) {
 }  // namespace
 
 CashInWindow::CashInWindow(PlayerHost& host, QWidget* parent)
-    : PlayerWindow("Cash_In", QStringLiteral("Cash-In"), layout::cash_in::kWidth,
-                   layout::cash_in::kHeight, parent),
+    : PlayerWindow("Cash_In", QCoreApplication::translate("PlayerMode", "Cash-In"),
+                   layout::cash_in::kWidth, layout::cash_in::kHeight, parent),
       m_host(host) {
     using namespace layout::cash_in;
     PlayerContext& ctx = m_host.context();

@@ -1,5 +1,6 @@
 #include "ui/player_windows/new_user_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +15,8 @@
 namespace zorbix {
 
 NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
-    : PlayerWindow("NewUser", QStringLiteral("Add New User"), layout::new_user::kWidth,
-                   layout::new_user::kHeight, parent, true),
+    : PlayerWindow("NewUser", QCoreApplication::translate("PlayerMode", "Add New User"),
+                   layout::new_user::kWidth, layout::new_user::kHeight, parent, true),
       m_host(host),
       m_form(std::make_unique<NewUserForm>(host.context(), host.random())) {
     using namespace layout::new_user;
@@ -26,7 +27,7 @@ NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
     DrawRaisedFrame(addLabel(kLimitCaption));
     QLabel* code = addLabel(kCode, layout::kTextBoxPoints);
     code->setText(m_form->accessCode());
-    nameReadout(code, QString::fromLatin1(kCodeCaption.text), code->text());
+    nameReadout(code, playerModeText(kCodeCaption.text), code->text());
     code->setFrameStyle(QFrame::Box | QFrame::Plain);
     code->setTextInteractionFlags(Qt::NoTextInteraction);
     QPalette pal = code->palette();
@@ -37,17 +38,16 @@ NewUserWindow::NewUserWindow(PlayerHost& host, QWidget* parent)
     DrawSunkenFrame(code);
 
     // The longest name the player file takes.
-    m_name =
-        addTextBox(kName, QString::fromLatin1(kNameCaption.text), false, kStorableTextMaxLength);
+    m_name = addTextBox(kName, playerModeText(kNameCaption.text), false, kStorableTextMaxLength);
     m_name->setText(m_form->initialName());
-    m_limit = addTextBox(kLimit, QString::fromLatin1(kLimitCaption.text));
+    m_limit = addTextBox(kLimit, playerModeText(kLimitCaption.text));
     m_limit->setText(m_form->initialLimit());
     DrawSunkenFrame(m_name);
     DrawSunkenFrame(m_limit);
 
     // The payment row belongs to changing an existing player only.
     QLabel* paymentCaption = addLabel(kPaymentCaption);
-    m_payment = addTextBox(kPayment, QString::fromLatin1(kPaymentCaption.text));
+    m_payment = addTextBox(kPayment, playerModeText(kPaymentCaption.text));
     paymentCaption->setVisible(m_form->showsPayment());
     m_payment->setVisible(m_form->showsPayment());
     m_payment->setEnabled(m_form->showsPayment());

@@ -1,5 +1,6 @@
 #include "ui/player_windows/player_info_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,13 +13,13 @@ void showSummary(const std::array<QLabel*, 4>& values, const PlayerSummary& summ
     const QString texts[] = {summary.name, summary.bank, summary.debt, summary.limit};
     for (std::size_t i = 0; i < values.size(); ++i) {
         values[i]->setText(texts[i]);
-        nameReadout(values[i], QString::fromLatin1(layout::summary::kSpokenCaptions[i]), texts[i]);
+        nameReadout(values[i], playerModeText(layout::summary::kSpokenCaptions[i]), texts[i]);
     }
 }
 
 PlayerInfoWindow::PlayerInfoWindow(PlayerHost& host, const PlayerSummary& summary, QWidget* parent)
-    : PlayerWindow("PlayerInfo", QStringLiteral("Player-Info"), layout::player_info::kWidth,
-                   layout::player_info::kHeight, parent),
+    : PlayerWindow("PlayerInfo", QCoreApplication::translate("PlayerMode", "Player-Info"),
+                   layout::player_info::kWidth, layout::player_info::kHeight, parent),
       m_host(host) {
     using namespace layout::player_info;
     showSummary(addSummaryFields(kCaptionTop, kValueTop), summary);

@@ -50,7 +50,7 @@ PlayerWindow::PlayerWindow(const char* name, const QString& caption, int widthTw
 }
 
 QLabel* PlayerWindow::addLabel(const layout::Widget& w, double points) {
-    auto* label = new QLabel(QString::fromLatin1(w.text), this);
+    auto* label = new QLabel(playerModeText(w.text), this);
     label->setObjectName(QString::fromLatin1(w.name));
     label->setGeometry(toPixels(w.rect));
     if (points > 0) label->setFont(sansFont(points));
@@ -74,7 +74,7 @@ QLineEdit* PlayerWindow::addTextBox(const layout::Widget& w, const QString& name
 }
 
 QPushButton* PlayerWindow::addButton(const layout::Widget& w) {
-    auto* button = new QPushButton(QString::fromLatin1(w.text), this);
+    auto* button = new QPushButton(playerModeText(w.text), this);
     button->setObjectName(QString::fromLatin1(w.name));
     button->setGeometry(toPixels(w.rect));
     button->setAutoDefault(false);

@@ -69,7 +69,7 @@ ReportView::ReportView(QWidget* parent) : QScrollArea(parent), m_sheets(new Shee
     setWidget(m_sheets);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAccessibleName(QStringLiteral("Report preview"));
+    setAccessibleName(tr("Report preview"));
     relayout();
 }
 

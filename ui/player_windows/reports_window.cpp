@@ -59,7 +59,7 @@ QString csvStem(ReportsWindow::Tab tab, int position) {
 }  // namespace
 
 ReportsWindow::ReportsWindow(PlayerHost& host, QWidget* parent)
-    : PlayerWindow(kName, QString::fromLatin1(kTitle), kWidth, kHeight, parent), m_host(host) {
+    : PlayerWindow(kName, playerModeText(kTitle), kWidth, kHeight, parent), m_host(host) {
     buildPeriodRow();
     for (const layout::Line& line : kLines) addLine(line);
 
@@ -67,13 +67,14 @@ ReportsWindow::ReportsWindow(PlayerHost& host, QWidget* parent)
     m_tabs->setObjectName(QString::fromLatin1(kViews.name));
     m_tabs->setGeometry(toPixels(kViews.rect));
     m_previews[MetersTab] = new ReportView;
-    m_tabs->addTab(m_previews[MetersTab], QString::fromLatin1(kViewTitles[MetersTab]));
-    m_tabs->addTab(buildStatementPage(), QString::fromLatin1(kViewTitles[StatementTab]));
-    m_tabs->addTab(buildReprintPage(), QString::fromLatin1(kViewTitles[ReprintTab]));
+    m_tabs->addTab(m_previews[MetersTab], playerModeText(kViewTitles[MetersTab]));
+    m_tabs->addTab(buildStatementPage(), playerModeText(kViewTitles[StatementTab]));
+    m_tabs->addTab(buildReprintPage(), playerModeText(kViewTitles[ReprintTab]));
     for (int t = MetersTab; t <= ReprintTab; ++t) {
         m_previews[std::size_t(t)]->setObjectName(QString::fromLatin1(kPreviewNames[t]));
-        m_previews[std::size_t(t)]->setAccessibleName(QString::fromLatin1(kViewTitles[t]) +
-                                                      QStringLiteral(" preview"));
+        //: A report's preview as a screen reader names it; %1 the report ("Machine Meters").
+        m_previews[std::size_t(t)]->setAccessibleName(
+            tr("%1 preview").arg(playerModeText(kViewTitles[t])));
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         const std::size_t t = std::size_t(tab);
@@ -98,8 +99,8 @@ void ReportsWindow::buildPeriodRow() {
     periodCaption->setBuddy(m_period);
     m_period->setObjectName(QString::fromLatin1(kPeriod.name));
     m_period->setGeometry(toPixels(kPeriod.rect));
-    m_period->setAccessibleName(QStringLiteral("Period"));
-    for (const char* choice : kPeriodChoices) m_period->addItem(QString::fromLatin1(choice));
+    m_period->setAccessibleName(tr("Period"));
+    for (const char* choice : kPeriodChoices) m_period->addItem(playerModeText(choice));
 
     const QDate today = m_host.clock().now().toLocalTime().date();
     auto dateBox = [this, &today](const layout::Widget& w, const char* accessible) {
@@ -108,15 +109,15 @@ void ReportsWindow::buildPeriodRow() {
         box->setGeometry(toPixels(w.rect));
         box->setDisplayFormat(QString::fromLatin1(kReportDateFormat));
         box->setCalendarPopup(true);
-        box->setAccessibleName(QString::fromLatin1(accessible));
+        box->setAccessibleName(tr(accessible));
         connect(box, &QDateEdit::dateChanged, this, &ReportsWindow::periodChanged);
         return box;
     };
     QLabel* fromCaption = addLabel(kFromCaption, 0);
-    m_from = dateBox(kFrom, "First day");
+    m_from = dateBox(kFrom, QT_TR_NOOP("First day"));
     fromCaption->setBuddy(m_from);
     QLabel* toCaption = addLabel(kToCaption, 0);
-    m_to = dateBox(kTo, "Last day");
+    m_to = dateBox(kTo, QT_TR_NOOP("Last day"));
     toCaption->setBuddy(m_to);
     connect(m_period, &QComboBox::currentIndexChanged, this, &ReportsWindow::periodChanged);
 }
@@ -125,11 +126,11 @@ QWidget* ReportsWindow::buildStatementPage() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(QString::fromLatin1(kPositionCaption));
+    auto* caption = new QLabel(playerModeText(kPositionCaption));
     m_position = new QSpinBox;
     m_position->setObjectName(QString::fromLatin1(kPositionName));
     m_position->setRange(PlayerTable::kFirstPosition, PlayerTable::kLastPosition);
-    m_position->setAccessibleName(QStringLiteral("Position"));
+    m_position->setAccessibleName(tr("Position"));
     caption->setBuddy(m_position);
     m_positionName = new QLabel;
     m_positionName->setObjectName(QString::fromLatin1(kPositionPlayerName));
@@ -151,13 +152,13 @@ QWidget* ReportsWindow::buildStatementPage() {
 QWidget* ReportsWindow::buildReprintPage() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    auto* hint = new QLabel(QString::fromLatin1(kReprintHint));
+    auto* hint = new QLabel(playerModeText(kReprintHint));
     column->addWidget(hint);
     m_cashIns = new QTableWidget(0, int(std::size(kCashInsHeaders)));
     m_cashIns->setObjectName(QString::fromLatin1(kCashInsName));
-    m_cashIns->setAccessibleName(QStringLiteral("Cash-ins of the period"));
+    m_cashIns->setAccessibleName(tr("Cash-ins of the period"));
     QStringList headers;
-    for (const char* h : kCashInsHeaders) headers << QString::fromLatin1(h);
+    for (const char* h : kCashInsHeaders) headers << playerModeText(h);
     m_cashIns->setHorizontalHeaderLabels(headers);
     m_cashIns->verticalHeader()->hide();
     m_cashIns->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_cashIns->font()).height() +
@@ -178,7 +179,7 @@ QWidget* ReportsWindow::buildReprintPage() {
 void ReportsWindow::showPositionName(int position) {
     const QString name = m_host.context().players().entry(position).name;
     m_positionName->setText(name);
-    nameReadout(m_positionName, QStringLiteral("Player"), name);
+    nameReadout(m_positionName, tr("Player"), name);
 }
 
 void ReportsWindow::setPosition(int position) {
@@ -254,7 +255,7 @@ void ReportsWindow::start(Tab tab, BookJob job) {
     const std::size_t t = std::size_t(tab);
     m_shown[t].reset();
     m_problems[t].clear();
-    m_previews[t]->setMessage(QString::fromLatin1(kBuildingText));
+    m_previews[t]->setMessage(playerModeText(kBuildingText));
     m_building[t] = true;
     const int generation = ++m_generation[t];
     const int periodGeneration = m_periodGeneration;
@@ -331,12 +332,12 @@ bool ReportsWindow::refuse(bool forExport) {
     const std::size_t t = std::size_t(m_tabs->currentIndex());
     // The reprint tab exports the period's list, whichever cash-in is shown.
     if (forExport && t == ReprintTab && m_cashInList) return false;
-    const QString why = !m_refusal.isEmpty()       ? m_refusal
-                        : !m_problems[t].isEmpty() ? m_problems[t]
-                        : !m_shown[t]              ? QStringLiteral(
-                                                         "The report is still being read from "
-                                                                      "the journal. Try again in a moment.")
-                                      : QString();
+    const QString why =
+        !m_refusal.isEmpty()       ? m_refusal
+        : !m_problems[t].isEmpty() ? m_problems[t]
+        : !m_shown[t]
+            ? tr("The report is still being read from the journal. Try again in a moment.")
+            : QString();
     if (why.isEmpty()) return false;
     showNotice(m_host.dialogs(), {why, MessageIcon::Exclamation, QString::fromLatin1(kGameTitle),
                                   MessageButtons::Ok, true});
@@ -349,9 +350,10 @@ void ReportsWindow::print() {
     const bool reprint = tab == ReprintTab && !m_cashIns->selectedItems().isEmpty();
     const BookReport& report = *m_shown[std::size_t(tab)];
     if (Status printed = m_host.printer(kindOf(tab, reprint)).print(report.pages); !printed.ok())
-        showNotice(m_host.dialogs(),
-                   errorNotice(QStringLiteral("The %1 report could not be printed: %2")
-                                   .arg(report.title, printed.error)));
+        showNotice(
+            m_host.dialogs(),
+            errorNotice(
+                tr("The %1 report could not be printed: %2").arg(report.title, printed.error)));
 }
 
 void ReportsWindow::exportCsv() {
@@ -365,8 +367,8 @@ void ReportsWindow::exportCsv() {
             .filePath(QStringLiteral("%1-%2.csv")
                           .arg(csvStem(tab, m_position->value()),
                                m_host.clock().now().toString(QStringLiteral("yyyy-MM-dd"))));
-    const std::optional<QString> chosen = m_host.dialogs().getSaveFileName(
-        QStringLiteral("Export CSV"), suggested, QStringLiteral("CSV files (*.csv)"));
+    const std::optional<QString> chosen =
+        m_host.dialogs().getSaveFileName(tr("Export CSV"), suggested, tr("CSV files (*.csv)"));
     if (!chosen) return;
     QString path = *chosen;
     const bool suffixAdded = QFileInfo(path).suffix().isEmpty();
@@ -380,18 +382,16 @@ void ReportsWindow::exportCsv() {
     }
     // The dialog asked about the name without the suffix, not about this file.
     if (suffixAdded && QFileInfo::exists(path) &&
-        !showNotice(m_host.dialogs(),
-                    {QStringLiteral("%1 already exists. Do you want to replace it?")
-                         .arg(QDir::toNativeSeparators(path)),
-                     MessageIcon::Exclamation, QString::fromLatin1(kGameTitle),
-                     MessageButtons::YesNo, true, true}))
+        !showNotice(m_host.dialogs(), {tr("%1 already exists. Do you want to replace it?")
+                                           .arg(QDir::toNativeSeparators(path)),
+                                       MessageIcon::Exclamation, QString::fromLatin1(kGameTitle),
+                                       MessageButtons::YesNo, true, true}))
         return;
     if (Status written = writeChosenFile(path, QByteArray::fromStdString(report->csv), own,
                                          kExportWords, NewFileAccess::OwnerOnly);
         !written.ok())
-        showNotice(
-            m_host.dialogs(),
-            errorNotice(QStringLiteral("The report could not be exported: %1").arg(written.error)));
+        showNotice(m_host.dialogs(),
+                   errorNotice(tr("The report could not be exported: %1").arg(written.error)));
 }
 
 void ReportsWindow::cancelRequested() { finish(); }

@@ -3,6 +3,7 @@
 // $12.00"), because a reader speaks a label's name, not its text, once the label has one; Qt
 // announces every change of the name, which is how a spin's result reaches the player.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -12,13 +13,18 @@ namespace zorbix {
 
 inline void nameReadout(QWidget* readout, const QString& what, const QString& shown) {
     const QString value = shown.trimmed();
-    readout->setAccessibleName(value.isEmpty() ? what : what + QStringLiteral(": ") + value);
+    //: What a read-out is, then what it shows: "Bank: $12.00".
+    readout->setAccessibleName(
+        value.isEmpty()
+            ? what
+            : QCoreApplication::translate("AccessibleNames", "%1: %2").arg(what, value));
 }
 
-// What design 1..12 shows at position 1..8, in words ("ladybug").
+// What design 1..12 shows at position 1..8, in words ("ladybug"), in the player's language.
 inline QString symbolWords(int design, int position) {
     const std::string_view name = art::symbolName(design, position);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    // The names are literals, so each ends in a NUL right after its view.
+    return QCoreApplication::translate("SymbolNames", name.data());
 }
 
 }  // namespace zorbix

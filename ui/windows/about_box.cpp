@@ -43,7 +43,7 @@ AboutBox::AboutBox(const Pictures& pictures, QWidget* mainWindow, QWidget* paren
     image->setAccessibleName(QString::fromLatin1(product::kTitle));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = new QPushButton("OK", panel);
+    auto* ok = new QPushButton(tr("OK"), panel);
     ok->setObjectName("Command1");
     ok->setGeometry(toPixels(TwipsRect{1920, 3600, 975, 435}));
     ok->setDefault(true);

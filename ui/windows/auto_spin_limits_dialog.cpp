@@ -16,13 +16,13 @@ namespace zorbix {
 
 namespace {
 
-constexpr char kRefusalCaption[] = "Why the limits were not accepted";
+QString refusalCaption() { return AutoSpinLimitsDialog::tr("Why the limits were not accepted"); }
 
 QLineEdit* field(const QString& name, const QString& accessible, const QString& text) {
     auto* edit = new QLineEdit(text);
     edit->setObjectName(name);
     edit->setAccessibleName(accessible);
-    edit->setPlaceholderText(QStringLiteral("no limit"));
+    edit->setPlaceholderText(AutoSpinLimitsDialog::tr("no limit"));
     edit->setClearButtonEnabled(true);
     return edit;
 }
@@ -36,31 +36,31 @@ QString amountField(const std::optional<Money>& limit) {
 AutoSpinLimitsDialog::AutoSpinLimitsDialog(const AutoSpinLimits& limits, QWidget* parent)
     : QDialog(parent), m_limits(limits) {
     setObjectName("AutoSpinLimits");
-    setWindowTitle("Auto-Spin Limits");
-    setAccessibleName("Auto-Spin Limits");
+    setWindowTitle(tr("Auto-Spin Limits"));
+    setAccessibleName(tr("Auto-Spin Limits"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* intro = new QLabel(QStringLiteral(
-        "Auto-spin stops by itself when a spin ends at one of these limits. Leave a field empty "
-        "for no limit."));
+    auto* intro = new QLabel(
+        tr("Auto-spin stops by itself when a spin ends at one of these limits. Leave a field empty "
+           "for no limit."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     auto* form = new QFormLayout;
-    m_spins = field("LimitSpins", "Stop after this many spins",
+    m_spins = field("LimitSpins", tr("Stop after this many spins"),
                     limits.spins ? QString::number(*limits.spins) : QString());
-    m_loss = field("LimitLoss", "Stop when the session's loss reaches, in dollars",
+    m_loss = field("LimitLoss", tr("Stop when the session's loss reaches, in dollars"),
                    amountField(limits.sessionLoss));
-    m_win = field("LimitWin", "Stop on a single win above, in dollars",
+    m_win = field("LimitWin", tr("Stop on a single win above, in dollars"),
                   amountField(limits.singleWinAbove));
-    form->addRow(QStringLiteral("Stop after this many &spins:"), m_spins);
-    form->addRow(QStringLiteral("Stop when the session's &loss reaches $:"), m_loss);
-    form->addRow(QStringLiteral("Stop on a single &win above $:"), m_win);
+    form->addRow(tr("Stop after this many &spins:"), m_spins);
+    form->addRow(tr("Stop when the session's &loss reaches $:"), m_loss);
+    form->addRow(tr("Stop on a single &win above $:"), m_win);
     layout->addLayout(form);
-    m_jackpot = new QCheckBox(QStringLiteral("Stop on a &jackpot"));
+    m_jackpot = new QCheckBox(tr("Stop on a &jackpot"));
     m_jackpot->setObjectName("LimitJackpot");
     m_jackpot->setChecked(limits.stopOnJackpot);
     layout->addWidget(m_jackpot);
@@ -68,7 +68,7 @@ AutoSpinLimitsDialog::AutoSpinLimitsDialog(const AutoSpinLimits& limits, QWidget
     m_refusal = new QLabel;
     m_refusal->setObjectName("LimitRefusal");
     m_refusal->setWordWrap(true);
-    nameReadout(m_refusal, kRefusalCaption, QString());
+    nameReadout(m_refusal, refusalCaption(), QString());
     QPalette red = m_refusal->palette();
     red.setColor(QPalette::WindowText, fromBgr(0x0000C0));
     m_refusal->setPalette(red);
@@ -100,7 +100,7 @@ void AutoSpinLimitsDialog::accept() {
         if (c.refused.empty()) continue;
         // Refused in place: the reason under the fields, the field ready to be typed over.
         m_refusal->setText(QString::fromStdString(c.refused));
-        nameReadout(m_refusal, kRefusalCaption, m_refusal->text());
+        nameReadout(m_refusal, refusalCaption(), m_refusal->text());
         m_refusal->show();
         c.edit->setFocus();
         c.edit->selectAll();
@@ -108,7 +108,7 @@ void AutoSpinLimitsDialog::accept() {
     }
     next.stopOnJackpot = m_jackpot->isChecked();
     m_refusal->clear();
-    nameReadout(m_refusal, kRefusalCaption, QString());
+    nameReadout(m_refusal, refusalCaption(), QString());
     m_refusal->hide();
     m_limits = next;
     QDialog::accept();

@@ -14,7 +14,7 @@ namespace zorbix {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("Help");
-    setWindowTitle("Zorbix Slots - Help");
+    setWindowTitle(tr("Zorbix Slots - Help"));
     // Fixed single border, no control menu or minimise button; the title bar stays for moving.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -36,11 +36,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     textPal.setColor(QPalette::Text, fromBgr(bgr::kGreen));
     text->setPalette(textPal);
     text->setReadOnly(true);
-    text->setAccessibleName(QStringLiteral("Help"));
+    text->setAccessibleName(tr("Help"));
     // Qt's text widgets break lines at LF; a CR left in would show as a stray character.
     text->setPlainText(QString(helpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("Command1");
     cancel->setGeometry(toPixels(TwipsRect{3480, 5460, 975, 435}));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

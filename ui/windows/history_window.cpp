@@ -32,9 +32,10 @@ const QString kTitle = QString::fromLatin1(product::kTitle);
 QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 
 // The notes a game can carry; the note column has room for the longest on any page.
-constexpr const char* kNotes[] = {"finished at restart", "still turning"};
-const QString kFinishedAtRestart = QString::fromLatin1(kNotes[0]);
-const QString kStillTurning = QString::fromLatin1(kNotes[1]);
+constexpr const char* kNotes[] = {QT_TRANSLATE_NOOP("zorbix::HistoryWindow", "finished at restart"),
+                                  QT_TRANSLATE_NOOP("zorbix::HistoryWindow", "still turning")};
+QString finishedAtRestart() { return HistoryWindow::tr(kNotes[0]); }
+QString stillTurning() { return HistoryWindow::tr(kNotes[1]); }
 
 std::vector<LineWin> lineWins(const Event& pull) {
     std::vector<LineWin> wins;
@@ -59,18 +60,18 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
       m_dialogs(dialogs),
       m_setup(std::move(setup)) {
     setObjectName("GameHistory");
-    setWindowTitle(QStringLiteral("Game History"));
+    setWindowTitle(tr("Game History"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
     if (m_setup.players) {
         auto* row = new QHBoxLayout;
-        auto* caption = new QLabel(QStringLiteral("Player:"), this);
+        auto* caption = new QLabel(tr("Player:"), this);
         m_filter = new QComboBox(this);
         m_filter->setObjectName("PlayerFilter");
-        m_filter->setAccessibleName(QStringLiteral("Show the games of"));
+        m_filter->setAccessibleName(tr("Show the games of"));
         caption->setBuddy(m_filter);
-        m_filter->addItem(QStringLiteral("All players"), kAnyPlayer);
+        m_filter->addItem(tr("All players"), kAnyPlayer);
         for (int p : m_setup.positions) m_filter->addItem(playerText(p), p);
         connect(m_filter, &QComboBox::activated, this,
                 [this](int index) { filterBy(m_filter->itemData(index).toInt()); });
@@ -82,7 +83,7 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
 
     m_table = new QTableWidget(0, m_setup.players ? ColumnCount : ColumnCount - 1, this);
     m_table->setObjectName("Games");
-    m_table->setAccessibleName(QStringLiteral("Games, newest first"));
+    m_table->setAccessibleName(tr("Games, newest first"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -95,11 +96,9 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
     // The note takes the room left over. As a stretched last section it would keep at least
     // the default section size, more than the window keeps for it.
     m_table->horizontalHeader()->setSectionResizeMode(columnOf(Note), QHeaderView::Stretch);
-    QStringList headers{QStringLiteral("Time"),       QStringLiteral("Player"),
-                        QStringLiteral("Design"),     QStringLiteral("Bet"),
-                        QStringLiteral("Symbols"),    QStringLiteral("Line Wins"),
-                        QStringLiteral("Jackpot"),    QStringLiteral("Bank Before"),
-                        QStringLiteral("Bank After"), QStringLiteral("Note")};
+    QStringList headers{tr("Time"),       tr("Player"),    tr("Design"),  tr("Bet"),
+                        tr("Symbols"),    tr("Line Wins"), tr("Jackpot"), tr("Bank Before"),
+                        tr("Bank After"), tr("Note")};
     if (!m_setup.players) headers.removeAt(Player);
     m_table->setHorizontalHeaderLabels(headers);
     layout->addWidget(m_table, 1);
@@ -107,10 +106,10 @@ HistoryWindow::HistoryWindow(std::unique_ptr<JournalReader> reader, QImage strip
     auto* controls = new QHBoxLayout;
     m_shown = new QLabel(this);
     m_shown->setObjectName("GamesShown");
-    m_newer = button("NewerGames", QStringLiteral("< &Newer"), this);
-    m_older = button("OlderGames", QStringLiteral("&Older >"), this);
-    m_export = button("ExportGames", QStringLiteral("&Export CSV..."), this);
-    QPushButton* close = button("CloseHistory", QStringLiteral("&Close"), this);
+    m_newer = button("NewerGames", tr("< &Newer"), this);
+    m_older = button("OlderGames", tr("&Older >"), this);
+    m_export = button("ExportGames", tr("&Export CSV..."), this);
+    QPushButton* close = button("CloseHistory", tr("&Close"), this);
     connect(m_newer, &QPushButton::clicked, this, &HistoryWindow::showNewer);
     connect(m_older, &QPushButton::clicked, this, &HistoryWindow::showOlder);
     connect(m_export, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
@@ -164,7 +163,7 @@ int HistoryWindow::noteWidth() const {
     cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     int widest = m_table->horizontalHeader()->sectionSizeHint(columnOf(Note));
     for (const char* note : kNotes) {
-        cell.text = QString::fromLatin1(note);
+        cell.text = tr(note);
         widest = std::max(
             widest, m_table->style()
                             ->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), m_table)
@@ -182,7 +181,8 @@ QString HistoryWindow::playerText(int position) const {
     if (position == 0) return QString();
     const QString name = m_setup.playerName ? m_setup.playerName(position) : QString();
     return name.isEmpty() ? QString::number(position)
-                          : QStringLiteral("%1  %2").arg(position).arg(name);
+                          //: A player's number, two blanks, then the name.
+                          : tr("%1  %2").arg(position).arg(name);
 }
 
 void HistoryWindow::reload() {
@@ -229,15 +229,16 @@ void HistoryWindow::fill() {
             item->setTextAlignment(align | Qt::AlignVCenter);
             // An empty cell is still read out, by its column.
             if (text.isEmpty())
-                item->setData(
-                    Qt::AccessibleTextRole,
-                    m_table->horizontalHeaderItem(columnOf(c))->text() + QStringLiteral(": none"));
+                item->setData(Qt::AccessibleTextRole,
+                              tr("%1: none", "an empty cell read out by its column")
+                                  .arg(m_table->horizontalHeaderItem(columnOf(c))->text()));
             m_table->setItem(r, columnOf(c), item);
         };
         const Qt::Alignment right = Qt::AlignRight, left = Qt::AlignLeft;
         put(Time,
             QDateTime::fromMSecsSinceEpoch(pull.timeMs)
-                .toString(QStringLiteral("yyyy-MM-dd  hh:mm:ss")),
+                //: The time of a game as QDateTime writes it; two blanks after the date.
+                .toString(tr("yyyy-MM-dd  hh:mm:ss")),
             left);
         if (m_setup.players) put(Player, playerText(pull.player), left);
         const QString design = m_setup.designName ? m_setup.designName(pull.design) : QString();
@@ -252,7 +253,7 @@ void HistoryWindow::fill() {
             QPixmap::fromImage(gameSymbols(m_sheet, pull.design, pull.positions, lineWins(pull))));
         QStringList shown;
         for (int w = 1; w <= kWindowCount; ++w) shown << QString::number(at(pull.positions, w));
-        symbols->setAccessibleName(QStringLiteral("Symbols %1").arg(shown.join(' ')));
+        symbols->setAccessibleName(tr("Symbols %1").arg(shown.join(' ')));
         m_table->setCellWidget(r, columnOf(Symbols), symbols);
         // The cell under the picture speaks for it when a screen reader walks the table.
         auto* spoken = new QTableWidgetItem;
@@ -261,23 +262,23 @@ void HistoryWindow::fill() {
 
         QStringList wins;
         for (const LineWinRecord& w : pull.wins)
-            wins << QStringLiteral("Line %1: %2").arg(w.line).arg(money(w.amount));
-        put(LineWins, wins.isEmpty() ? QStringLiteral("none") : wins.join('\n'), left);
+            wins << tr("Line %1: %2").arg(w.line).arg(money(w.amount));
+        put(LineWins, wins.isEmpty() ? tr("none", "no line won") : wins.join('\n'), left);
         put(Jackpot,
-            pull.jackpotWon ? QStringLiteral("WON %1").arg(money(g.jackpotWonAmount()))
+            pull.jackpotWon ? tr("WON %1").arg(money(g.jackpotWonAmount()))
                             : money(g.jackpotAfter()),
             right);
         put(BankBefore, money(g.bankBefore()), right);
         put(BankAfter, money(g.bankAfter()), right);
         put(Note,
-            g.settledByRecovery() ? kFinishedAtRestart
+            g.settledByRecovery() ? finishedAtRestart()
             : g.settlement        ? QString()
-                                  : kStillTurning,
+                                  : stillTurning(),
             left);
     }
     const std::int64_t first = m_offset + 1, last = m_offset + std::int64_t(m_page.games.size());
-    m_shown->setText(m_page.games.empty() ? QStringLiteral("No games yet.")
-                                          : QStringLiteral("Games %1 to %2 of %3, newest first")
+    m_shown->setText(m_page.games.empty() ? tr("No games yet.")
+                                          : tr("Games %1 to %2 of %3, newest first")
                                                 .arg(first)
                                                 .arg(last)
                                                 .arg(std::max(m_total, last)));
@@ -307,10 +308,10 @@ void HistoryWindow::filterBy(int player) {
 void HistoryWindow::exportCsv() {
     if (m_page.games.empty()) return;
     const std::optional<QString> path = m_dialogs.getSaveFileName(
-        QStringLiteral("Export Games"),
+        tr("Export Games"),
         m_csvName.isEmpty() ? exportFolder(m_setup.dataDir).filePath(QStringLiteral("games.csv"))
                             : m_csvName,
-        QStringLiteral("CSV File (*.csv)"));
+        tr("CSV File (*.csv)"));
     if (!path || path->isEmpty()) return;
     QString file = *path;
     // The dialog lists *.csv files: a name typed without a suffix gets ".csv", as Save Game adds
@@ -321,7 +322,8 @@ void HistoryWindow::exportCsv() {
             m_dialogs.beep();
             if (!m_dialogs.askYesNo(
                     kTitle,
-                    QStringLiteral("%1 already exists.\n\rDo you want to replace it?")
+                    //: %1 the file; the odd LF CR between the sentences is the game's own.
+                    tr("%1 already exists.\n\rDo you want to replace it?")
                         .arg(QDir::toNativeSeparators(file)),
                     MessageIcon::Exclamation, MessageAnswer::No))
                 return;
@@ -344,7 +346,7 @@ void HistoryWindow::exportCsv() {
         return;
     }
     m_dialogs.message(kTitle,
-                      QStringLiteral("The %1 games shown were saved to %2.")
+                      tr("The %1 games shown were saved to %2.")
                           .arg(m_page.games.size())
                           .arg(QDir::toNativeSeparators(file)),
                       MessageIcon::Information, MessageButtons::Ok);

@@ -18,15 +18,15 @@ QString manualPath(const QString& assets) {
 
 ManualWindow::ManualWindow(const QString& path, QWidget* parent) : QDialog(parent) {
     setObjectName("ManualWindow");
-    setWindowTitle("Operator's Manual");
-    setAccessibleName("Operator's Manual");
+    setWindowTitle(tr("Operator's Manual"));
+    setAccessibleName(tr("Operator's Manual"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     m_text = new QTextBrowser(this);
     m_text->setObjectName("ManualText");
-    m_text->setAccessibleName("Operator's Manual");
+    m_text->setAccessibleName(tr("Operator's Manual"));
     m_text->setOpenExternalLinks(true);
     layout->addWidget(m_text);
     // Markdown through Qt's own reader: its pictures and links resolve beside the file.
@@ -36,11 +36,11 @@ ManualWindow::ManualWindow(const QString& path, QWidget* parent) : QDialog(paren
                           QTextDocument::MarkdownResource);
     } else {
         m_text->setPlainText(
-            QStringLiteral("The operator's manual is not installed where the game looks for "
-                           "it:\n%1")
+            //: %1 the file looked for, on a line of its own.
+            tr("The operator's manual is not installed where the game looks for it:\n%1")
                 .arg(QDir::toNativeSeparators(path)));
     }
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("ManualClose");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

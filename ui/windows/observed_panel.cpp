@@ -25,31 +25,43 @@ QLabel* label(const QString& text, QWidget* parent, Qt::Alignment align = Qt::Al
 }
 
 QString rangeText(const ConfidenceInterval& i) {
-    return percentText(std::max(0.0, i.low)) + QStringLiteral(" to ") + percentText(i.high);
+    //: A range of percentages: "91.2% to 98.7%".
+    return ObservedPanel::tr("%1 to %2")
+        .arg(percentText(std::max(0.0, i.low)), percentText(i.high));
 }
 
-constexpr const char* kHeadings[ObservedPanel::kColumns] = {"Observed", "As designed",
-                                                            "Expected range (95%)", ""};
-constexpr const char* kRowCaptions[ObservedPanel::kRows] = {"Return from the lines:",
-                                                            "Hit frequency:"};
+constexpr const char* kHeadings[ObservedPanel::kColumns] = {
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "Observed"),
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "As designed"),
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "Expected range (95%)"), ""};
+constexpr const char* kRowCaptions[ObservedPanel::kRows] = {
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "Return from the lines:"),
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "Hit frequency:")};
 // What a screen reader calls a figure: its row and its column ("Hit frequency as designed").
 constexpr const char* kSpokenColumns[ObservedPanel::kColumns] = {
-    "observed", "as designed", "expected range (95%)", "against the range"};
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "observed"),
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "as designed"),
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "expected range (95%)"),
+    QT_TRANSLATE_NOOP("zorbix::ObservedPanel", "against the range")};
 
 QString spokenFigure(int row, int column) {
-    return QString::fromLatin1(kRowCaptions[row]).chopped(1) + QLatin1Char(' ') +
-           QString::fromLatin1(kSpokenColumns[column]);
+    QString caption = ObservedPanel::tr(kRowCaptions[row]);
+    while (!caption.isEmpty() && (caption.back() == u':' || caption.back().isSpace()))
+        caption.chop(1);
+    //: A figure as a screen reader names it: its row, then its column ("Hit frequency observed").
+    return ObservedPanel::tr("%1 %2").arg(caption, ObservedPanel::tr(kSpokenColumns[column]));
 }
 
 QString markText(const Comparison& c) {
-    return c.asDesigned() ? QStringLiteral("within") : QStringLiteral("outside");
+    return c.asDesigned() ? ObservedPanel::tr("within", "the expected range")
+                          : ObservedPanel::tr("outside", "the expected range");
 }
 
 }  // namespace
 
 ObservedPanel::ObservedPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("ObservedPanel");
-    setAccessibleName("Observed against the design");
+    setAccessibleName(tr("Observed against the design"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAutoFillBackground(true);
@@ -68,11 +80,11 @@ ObservedPanel::ObservedPanel(QWidget* parent) : QFrame(parent) {
     m_heading->setFont(bold);
     grid->addWidget(m_heading, 0, 0, 1, kColumns + 1);
 
-    for (int c = 0; c < kColumns; ++c) grid->addWidget(label(kHeadings[c], this), 1, c + 1);
+    for (int c = 0; c < kColumns; ++c) grid->addWidget(label(tr(kHeadings[c]), this), 1, c + 1);
     const char* names[kRows] = {"ObservedReturn", "ObservedHits"};
     const char* columns[kColumns] = {"Observed", "Designed", "Range", "Mark"};
     for (int r = 0; r < kRows; ++r) {
-        grid->addWidget(label(kRowCaptions[r], this, Qt::AlignLeft), r + 2, 0);
+        grid->addWidget(label(tr(kRowCaptions[r]), this, Qt::AlignLeft), r + 2, 0);
         for (int c = 0; c < kColumns; ++c) {
             QLabel* value = label(QString(), this);
             value->setObjectName(QStringLiteral("%1%2").arg(names[r], columns[c]));
@@ -94,10 +106,10 @@ ObservedPanel::ObservedPanel(QWidget* parent) : QFrame(parent) {
     m_verdict->setFont(big);
     m_verdict->setWordWrap(true);
     grid->addWidget(m_verdict, kRows + 2, 0, 1, kColumns + 1);
-    auto* note = label(QStringLiteral("On a machine that pays as designed, 95 sessions in 100 land "
-                                      "in the range. Jackpots are left out on both sides. The "
-                                      "return's range is a normal approximation, shown from %1 "
-                                      "spins on; the hit frequency's is exact binomial.")
+    auto* note = label(tr("On a machine that pays as designed, 95 sessions in 100 land "
+                          "in the range. Jackpots are left out on both sides. The "
+                          "return's range is a normal approximation, shown from %1 "
+                          "spins on; the hit frequency's is exact binomial.")
                            .arg(kSpinsToJudge),
                        this);
     note->setObjectName("ObservedNote");
@@ -127,26 +139,28 @@ void ObservedPanel::clearFigures() {
 }
 
 void ObservedPanel::showComputing() {
-    m_heading->setText(QStringLiteral("Observed against the design"));
+    m_heading->setText(tr("Observed against the design"));
     clearFigures();
-    setVerdict(QStringLiteral("Computing..."), bgr::kBlack);
+    setVerdict(tr("Computing..."), bgr::kBlack);
 }
 
 void ObservedPanel::showFailure(const QString& why) {
     clearFigures();
-    setVerdict(QStringLiteral("The exact odds could not be computed: ") + why, bgr::kBlack);
+    setVerdict(tr("The exact odds could not be computed: %1").arg(why), bgr::kBlack);
 }
 
 void ObservedPanel::showComparison(const std::optional<ObservedAgainstExact>& comparison,
                                    const std::string& period) {
     const QString when = QString::fromStdString(period);
     const std::uint64_t spins = comparison ? comparison->spins : 0;
-    m_heading->setText(QStringLiteral("Observed against the design, %1: %2 %3")
-                           .arg(when, QLocale(QLocale::English).toString(qulonglong(spins)),
-                                spins == 1 ? QStringLiteral("spin") : QStringLiteral("spins")));
+    const QString count = QLocale(QLocale::English).toString(qulonglong(spins));
+    //: %1 the period ("since the last reset"), %2 the number of spins.
+    m_heading->setText((spins == 1 ? tr("Observed against the design, %1: %2 spin")
+                                   : tr("Observed against the design, %1: %2 spins"))
+                           .arg(when, count));
     clearFigures();
     if (!comparison) {
-        setVerdict(QStringLiteral("No spins %1 yet").arg(when), bgr::kBlack);
+        setVerdict(tr("No spins %1 yet").arg(when), bgr::kBlack);
         return;
     }
     const DesignVerdict verdict = judgeReturn(comparison);
@@ -155,7 +169,7 @@ void ObservedPanel::showComparison(const std::optional<ObservedAgainstExact>& co
     const auto fill = [this, judged](Row row, const Comparison& c, bool rangeHolds) {
         setFigure(row, Observed, percentText(c.observed));
         setFigure(row, Designed, percentText(c.exact));
-        setFigure(row, Range, rangeHolds ? rangeText(c.interval) : QStringLiteral("too few spins"));
+        setFigure(row, Range, rangeHolds ? rangeText(c.interval) : tr("too few spins"));
         if (judged) setFigure(row, Mark, markText(c));
     };
     // A normal range of the return over a few spins would reach returns no session can have.
@@ -164,19 +178,17 @@ void ObservedPanel::showComparison(const std::optional<ObservedAgainstExact>& co
 
     switch (verdict) {
         case DesignVerdict::NoSpins:
-            setVerdict(QStringLiteral("No spins %1 yet").arg(when), bgr::kBlack);
+            setVerdict(tr("No spins %1 yet").arg(when), bgr::kBlack);
             break;
         case DesignVerdict::TooFewSpins:
-            setVerdict(QStringLiteral("Too few spins to judge yet: %1 of %2")
-                           .arg(spins)
-                           .arg(kSpinsToJudge),
+            setVerdict(tr("Too few spins to judge yet: %1 of %2").arg(spins).arg(kSpinsToJudge),
                        bgr::kBlack);
             break;
         case DesignVerdict::Within:
-            setVerdict(QStringLiteral("Within the expected range"), kWithinGreen);
+            setVerdict(tr("Within the expected range"), kWithinGreen);
             break;
         case DesignVerdict::Outside:
-            setVerdict(QStringLiteral("Outside the expected range"), kOutsideRed);
+            setVerdict(tr("Outside the expected range"), kOutsideRed);
             break;
     }
 }

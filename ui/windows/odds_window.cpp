@@ -72,7 +72,9 @@ QPixmap patternPicture(const Pattern& p, const QImage& strip) {
             bold.setBold(true);
             painter.setFont(bold);
             painter.setPen(fromBgr(bgr::kRed));
-            painter.drawText(place, Qt::AlignCenter, QStringLiteral("ANY"));
+            //: Drawn in a window of a pattern that may show any symbol but the cherry; as short as
+            //: can be.
+            painter.drawText(place, Qt::AlignCenter, OddsWindow::tr("ANY"));
         }
     }
     return picture;
@@ -80,7 +82,7 @@ QPixmap patternPicture(const Pattern& p, const QImage& strip) {
 
 // What ANY stands for in the design on show: the picture that pays as the cherry there.
 QString anyWords(int design) {
-    return QStringLiteral("any symbol but the %1").arg(symbolWords(design, kCherry));
+    return OddsWindow::tr("any symbol but the %1").arg(symbolWords(design, kCherry));
 }
 
 // What a screen reader says for a pattern's pictures, in the design's own names.
@@ -88,7 +90,7 @@ QString patternWords(const Pattern& p, int design) {
     QStringList words;
     for (const WindowRule& rule : p.rules)
         words << (rule.equal ? symbolWords(design, rule.position) : anyWords(design));
-    return words.join(QStringLiteral(", "));
+    return words.join(OddsWindow::tr(", ", "between the windows of a pattern read out"));
 }
 
 // The row of the pay table that shows a pattern, 0..10: the triples highest tier first, then
@@ -116,8 +118,8 @@ void fitToContents(QTableWidget* t) {
 
 OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("OddsWindow");
-    setWindowTitle("Odds and Return");
-    setAccessibleName("Odds and Return");
+    setWindowTitle(tr("Odds and Return"));
+    setAccessibleName(tr("Odds and Return"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -127,7 +129,7 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     m_pages = new QStackedWidget(this);
     layout->addWidget(m_pages);
 
-    m_waiting = new QLabel(QStringLiteral("Computing..."));
+    m_waiting = new QLabel(tr("Computing..."));
     m_waiting->setObjectName("OddsComputing");
     m_waiting->setAlignment(Qt::AlignCenter);
     m_waiting->setMinimumSize(320, 120);
@@ -140,17 +142,17 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout(figures);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
-    auto* intro = new QLabel(QStringLiteral(
-        "What each bet pays back on average, counted exactly over every way the nine windows "
-        "can stop. The return is the share of the stakes paid back; the hit frequency is the "
-        "share of spins that pay anything. The selected bet is highlighted."));
+    auto* intro = new QLabel(
+        tr("What each bet pays back on average, counted exactly over every way the nine windows "
+           "can stop. The return is the share of the stakes paid back; the hit frequency is the "
+           "share of spins that pay anything. The selected bet is highlighted."));
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0);
     m_levels = figureTable("OddsLevels",
-                           {"Bet", "Lines", "Return", "With jackpot", "Hit frequency",
-                            "Pays less than the bet", "Jackpot odds"},
+                           {tr("Bet"), tr("Lines"), tr("Return"), tr("With jackpot"),
+                            tr("Hit frequency"), tr("Pays less than the bet"), tr("Jackpot odds")},
                            int(kBetLevelCount));
-    m_levels->setAccessibleName("Odds and return of every bet");
+    m_levels->setAccessibleName(tr("Odds and return of every bet"));
     grid->addWidget(m_levels, 1, 0, Qt::AlignTop | Qt::AlignLeft);
     m_jackpotNote = new QLabel;
     m_jackpotNote->setObjectName("OddsJackpotNote");
@@ -162,9 +164,9 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     m_patternHeading->setObjectName("OddsPatternHeading");
     m_patternHeading->setWordWrap(true);
     grid->addWidget(m_patternHeading, 0, 1, Qt::AlignBottom);
-    m_patterns =
-        figureTable("OddsPatterns", {"Line shows", "Chance per line", "Pays"}, kPatternCount);
-    m_patterns->setAccessibleName("Chance and pay of each pattern on one line");
+    m_patterns = figureTable("OddsPatterns", {tr("Line shows"), tr("Chance per line"), tr("Pays")},
+                             kPatternCount);
+    m_patterns->setAccessibleName(tr("Chance and pay of each pattern on one line"));
     grid->addWidget(m_patterns, 1, 1, 3, 1, Qt::AlignTop | Qt::AlignLeft);
     m_anyNote = new QLabel;
     m_anyNote->setObjectName("OddsAnyNote");
@@ -172,7 +174,7 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
     grid->addWidget(m_anyNote, 4, 0, 1, 2);
     m_pages->addWidget(figures);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("OddsClose");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -185,7 +187,7 @@ OddsWindow::OddsWindow(QWidget* parent) : QDialog(parent) {
 bool OddsWindow::computing() const { return m_pages->currentWidget() == m_waiting; }
 
 void OddsWindow::showFailure(const QString& why) {
-    m_waiting->setText(QStringLiteral("The odds could not be computed: ") + why);
+    m_waiting->setText(tr("The odds could not be computed: %1").arg(why));
     m_pages->setCurrentWidget(m_waiting);
 }
 
@@ -212,13 +214,14 @@ void OddsWindow::fillLevels(const std::vector<LevelOdds>& table, const BetLevel&
         const LevelOdds& o = table[std::size_t(row)];
         const std::uint64_t oneIn = o.jackpotOneIn();
         QTableWidgetItem* items[] = {
-            cell(QStringLiteral("$%1").arg(o.level->dollars), o.level->dollars),
+            cell(tr("$%1", "a bet in whole dollars").arg(o.level->dollars), o.level->dollars),
             cell(QString::number(o.activeLines()), o.activeLines()),
             cell(percentText(o.lineReturn()), o.lineReturn()),
             cell(percentText(o.totalReturn(jackpot)), o.totalReturn(jackpot)),
             cell(percentText(o.hitFrequency()), o.hitFrequency()),
             cell(percentText(o.underStakeChance()), o.underStakeChance()),
-            cell(oneIn ? oneInText(oneIn) : QStringLiteral("Not eligible"), qulonglong(oneIn)),
+            cell(oneIn ? oneInText(oneIn) : tr("Not eligible", "for the jackpot"),
+                 qulonglong(oneIn)),
         };
         const bool chosen = o.level == &selected;
         for (int c = 0; c < int(std::size(items)); ++c) {
@@ -231,26 +234,24 @@ void OddsWindow::fillLevels(const std::vector<LevelOdds>& table, const BetLevel&
             }
             m_levels->setItem(row, c, items[c]);
         }
-        if (chosen)
-            items[Bet]->setData(Qt::AccessibleDescriptionRole, QStringLiteral("selected bet"));
+        if (chosen) items[Bet]->setData(Qt::AccessibleDescriptionRole, tr("selected bet"));
     }
     fitToContents(m_levels);
     m_jackpotNote->setText(
-        QStringLiteral("With jackpot: the return when the jackpot of %1 stands where it is now; "
-                       "it is won when all nine windows show the same symbol on a bet of $8 or "
-                       "more.")
+        tr("With jackpot: the return when the jackpot of %1 stands where it is now; it is won "
+           "when all nine windows show the same symbol on a bet of $8 or more.")
             .arg(amountText(jackpot)));
 }
 
 void OddsWindow::fillPatterns(const LevelOdds& odds, const QImage& strip, int design) {
-    m_anyNote->setText(QStringLiteral("ANY: %1. Each active line pays the one pattern it shows; a "
-                                      "spin pays the sum of its lines.")
+    m_anyNote->setText(tr("ANY: %1. Each active line pays the one pattern it shows; a "
+                          "spin pays the sum of its lines.")
                            .arg(anyWords(design)));
-    m_patternHeading->setText(
-        QStringLiteral("Each pattern on one line at $%1 (%2 %3):")
-            .arg(odds.level->dollars)
-            .arg(odds.activeLines())
-            .arg(odds.activeLines() == 1 ? QStringLiteral("line") : QStringLiteral("lines")));
+    m_patternHeading->setText((odds.activeLines() == 1
+                                   ? tr("Each pattern on one line at $%1 (%2 line):")
+                                   : tr("Each pattern on one line at $%1 (%2 lines):"))
+                                  .arg(odds.level->dollars)
+                                  .arg(odds.activeLines()));
     for (const PatternOdds& p : odds.patterns) {
         const Pattern& shape = pattern(p.pattern);
         const int row = payTableRow(shape);

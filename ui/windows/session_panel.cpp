@@ -23,24 +23,32 @@ struct RowText {
 };
 
 constexpr RowText kRowTexts[SessionPanel::kRows] = {
-    {"SessionTime", "Time played:"},   {"SessionSpins", "Spins:"},
-    {"SessionTotalBet", "Total bet:"}, {"SessionTotalWon", "Total won:"},
-    {"SessionNet", "Net result:"},     {"SessionBiggestWin", "Biggest win:"},
+    {"SessionTime", QT_TRANSLATE_NOOP("zorbix::SessionPanel", "Time played:")},
+    {"SessionSpins", QT_TRANSLATE_NOOP("zorbix::SessionPanel", "Spins:")},
+    {"SessionTotalBet", QT_TRANSLATE_NOOP("zorbix::SessionPanel", "Total bet:")},
+    {"SessionTotalWon", QT_TRANSLATE_NOOP("zorbix::SessionPanel", "Total won:")},
+    {"SessionNet", QT_TRANSLATE_NOOP("zorbix::SessionPanel", "Net result:")},
+    {"SessionBiggestWin", QT_TRANSLATE_NOOP("zorbix::SessionPanel", "Biggest win:")},
 };
 
 constexpr int kGapToMachine = 8;  // pixels
 
-// The caption without its colon, as a screen reader names the value.
+QString captionText(SessionPanel::Row row) { return SessionPanel::tr(kRowTexts[row].caption); }
+
+// The caption without its colon (and a blank some languages set before it), as a screen reader
+// names the value.
 QString spokenCaption(SessionPanel::Row row) {
-    return QString::fromLatin1(kRowTexts[row].caption).chopped(1);
+    QString c = captionText(row);
+    while (!c.isEmpty() && (c.back() == u':' || c.back().isSpace())) c.chop(1);
+    return c;
 }
 
 }  // namespace
 
 SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("SessionPanel");
-    setWindowTitle("Session");
-    setAccessibleName("Session");
+    setWindowTitle(tr("Session"));
+    setAccessibleName(tr("Session"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* form = new QFormLayout(this);
@@ -56,7 +64,7 @@ SessionPanel::SessionPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
         value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("($888,888.88)")));
         value->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
         value->setFocusPolicy(Qt::StrongFocus);  // Tab reads the figures one by one
-        auto* caption = new QLabel(QString::fromLatin1(kRowTexts[row].caption), this);
+        auto* caption = new QLabel(captionText(Row(row)), this);
         caption->setBuddy(value);
         nameReadout(value, spokenCaption(Row(row)), QString());
         form->addRow(caption, value);

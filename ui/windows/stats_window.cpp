@@ -1,7 +1,9 @@
 #include "ui/windows/stats_window.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "engine/pay_lines.h"
@@ -31,9 +33,8 @@ constexpr qreal kAveragePoints = 12;
 // captions are plain, text at the left, in a raised frame.
 enum class Kind { Value, Caption };
 
-QLabel* statLabel(QWidget* parent, const QString& name, const TwipsRect& place, QColor text,
-                  QColor back, Kind kind, qreal points = kPoints) {
-    auto* label = new QLabel(parent);
+QLabel* styled(QLabel* label, const QString& name, const TwipsRect& place, QColor text, QColor back,
+               Kind kind, qreal points = kPoints) {
     label->setObjectName(name);
     label->setGeometry(toPixels(place));
     label->setFont(sansFont(points));
@@ -55,6 +56,67 @@ QLabel* statLabel(QWidget* parent, const QString& name, const TwipsRect& place, 
     }
     return label;
 }
+
+QLabel* statLabel(QWidget* parent, const QString& name, const TwipsRect& place, QColor text,
+                  QColor back, Kind kind, qreal points = kPoints) {
+    return styled(new QLabel(parent), name, place, text, back, kind, points);
+}
+
+// The heading's columns. The design spaced one line of text with blanks; each word now stands
+// where that line puts it, the blanks before it counted here, so a translated word starts over
+// its column as the English one does and the English bar looks as it always has.
+constexpr const char* kHeadingWords[] = {QT_TRANSLATE_NOOP("zorbix::StatsWindow", "Symbol"),
+                                         QT_TRANSLATE_NOOP("zorbix::StatsWindow", "Occur"),
+                                         QT_TRANSLATE_NOOP("zorbix::StatsWindow", "Match-3"),
+                                         QT_TRANSLATE_NOOP("zorbix::StatsWindow", "Jackpot")};
+constexpr int kBlanksBefore[] = {1, 6, 9, 8};
+
+class ColumnHeading : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // The words in the player's language at the English words' places. The label's text is
+    // the same words spaced with blanks (the English line itself, untranslated), for screen
+    // readers and whoever reads the label.
+    void setColumns() {
+        const QFontMetricsF metrics(font());
+        QString english, line;
+        m_columns.clear();
+        for (std::size_t i = 0; i < std::size(kHeadingWords); ++i) {
+            english += QString(kBlanksBefore[i], QLatin1Char(' '));
+            const qreal at = metrics.horizontalAdvance(english);
+            english += QLatin1String(kHeadingWords[i]);
+            const QString word = StatsWindow::tr(kHeadingWords[i]);
+            do line += QLatin1Char(' ');
+            while (metrics.horizontalAdvance(line) < at);
+            line += word;
+            m_columns.push_back({at, word});
+        }
+        setText(line);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        // Where QLabel puts its text: inside the margin, and a frame's indent of half an "x".
+        QRect text = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        int indent = this->indent();
+        if (indent < 0 && frameWidth() > 0)
+            indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+        if (indent > 0) text.setLeft(text.left() + indent);
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        for (const Column& c : m_columns)
+            painter.drawText(QRectF(text).adjusted(c.at, 0, 0, 0), int(alignment()), c.word);
+    }
+
+private:
+    struct Column {
+        qreal at;
+        QString word;
+    };
+    std::vector<Column> m_columns;
+};
 
 QString moneyText(Money m) { return QString::fromStdString(formatMoney(m)) + QLatin1Char(' '); }
 
@@ -78,7 +140,7 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
                          const Pictures& pictures, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_counters(counters), m_dialogs(dialogs) {
     setObjectName("stats");
-    setWindowTitle("Statistics");
+    setWindowTitle(tr("Statistics"));
     m_design = design;
     // A fixed dialog border: a close box (which cancels), no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -90,11 +152,12 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
     setPalette(pal);
     setAutoFillBackground(true);
 
-    statLabel(this, "Label22", L::kHeading, fromBgr(bgr::kBlack), grey(), Kind::Caption)
-        ->setText(" Symbol      Occur         Match-3        Jackpot");
+    auto* heading = new ColumnHeading(this);
+    styled(heading, "Label22", L::kHeading, fromBgr(bgr::kBlack), grey(), Kind::Caption);
+    heading->setColumns();
 
     auto* symbols = new PictureBox("Picture1", this);
-    symbols->setAccessibleName(QStringLiteral("Symbols 1 to 8"));
+    symbols->setAccessibleName(tr("Symbols 1 to 8"));
     symbols->setGeometry(toPixels(L::kSymbols));
     symbols->copyPicture(strip(stripSheet, design));
 
@@ -107,11 +170,11 @@ StatsWindow::StatsWindow(SpinCounters& counters, int design, const QImage& strip
     buildCounts();
     buildTotals();
 
-    auto* reset = new QPushButton("Reset", this);
+    auto* reset = new QPushButton(tr("Reset"), this);
     reset->setObjectName("Command2");
     reset->setGeometry(toPixels(L::kReset));
     connect(reset, &QPushButton::clicked, this, &StatsWindow::ResetStatistics);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("Command1");
     cancel->setGeometry(toPixels(L::kCancel));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -140,30 +203,31 @@ void StatsWindow::buildCounts() {
         int left;
         const std::array<std::int32_t, 8>* counts;
     } columns[] = {
-        {"Label2", "Occur", L::kOccurLeft, &m_counters.occurCount},
-        {"Label1", "Match-3", L::kMatch3Left, &m_counters.match3Count},
+        {"Label2", kHeadingWords[1], L::kOccurLeft, &m_counters.occurCount},
+        {"Label1", kHeadingWords[2], L::kMatch3Left, &m_counters.match3Count},
     };
     for (const auto& c : columns)
         for (int i = 0; i < 8; ++i)
             addCount(QStringLiteral("%1(%2)").arg(c.name).arg(i),
-                     QStringLiteral("%1, %2").arg(QLatin1String(c.heading),
-                                                  symbolWords(m_design, i + 1)),
-                     c.left, L::kRowTop + L::kRowStep * i, blue, (*c.counts)[std::size_t(i)]);
+                     //: A count as a screen reader names it: its column, then the symbol.
+                     tr("%1, %2").arg(tr(c.heading), symbolWords(m_design, i + 1)), c.left,
+                     L::kRowTop + L::kRowStep * i, blue, (*c.counts)[std::size_t(i)]);
     for (int i = 0; i < 8; ++i)
         addCount(QStringLiteral("Label3(%1)").arg(i),
-                 QStringLiteral("Jackpot, %1").arg(symbolWords(m_design, i + 1)), L::kJackpotLeft,
-                 L::kRowTop + L::kRowStep * i, red, m_counters.jackpotCount[std::size_t(i)]);
+                 tr("%1, %2").arg(tr(kHeadingWords[3]), symbolWords(m_design, i + 1)),
+                 L::kJackpotLeft, L::kRowTop + L::kRowStep * i, red,
+                 m_counters.jackpotCount[std::size_t(i)]);
     const struct {
         std::int32_t count;
         const char* pattern;
-    } cherries[] = {{m_counters.cherryOneCount, "Cherry, any, any"},
-                    {m_counters.cherryPairCount, "Cherry, cherry, any"},
-                    {m_counters.cherryGapCount, "Cherry, any, cherry"}};
+    } cherries[] = {
+        //: A cherry pattern as a screen reader names it; %1 the design's cherry symbol.
+        {m_counters.cherryOneCount, QT_TRANSLATE_NOOP("zorbix::StatsWindow", "%1, any, any")},
+        {m_counters.cherryPairCount, QT_TRANSLATE_NOOP("zorbix::StatsWindow", "%1, %1, any")},
+        {m_counters.cherryGapCount, QT_TRANSLATE_NOOP("zorbix::StatsWindow", "%1, any, %1")}};
+    const QString cherry = symbolWords(m_design, kCherry);
     for (int i = 0; i < 3; ++i)
-        addCount(QStringLiteral("Label14(%1)").arg(i),
-                 QString::fromLatin1(cherries[i].pattern)
-                     .replace(QStringLiteral("Cherry"), symbolWords(m_design, kCherry))
-                     .replace(QStringLiteral("cherry"), symbolWords(m_design, kCherry)),
+        addCount(QStringLiteral("Label14(%1)").arg(i), tr(cherries[i].pattern).arg(cherry),
                  L::kCherryLeft, L::kCherryTop + L::kRowStep * i, blue, cherries[i].count);
 }
 
@@ -179,24 +243,27 @@ void StatsWindow::buildTotals() {
         QColor valueColour;
         qreal captionPoints;
     } rows[] = {
-        {"Label4", "Label5", L::kSpinsTop, " Spins:", QString::number(m_counters.spinCount),
-         systemText(), black, kPoints},
-        {"Label6", "Label8", L::kWinningsTop, " Winnings:", moneyText(m_counters.totalWinnings),
-         systemText(), black, kPoints},
-        {"Label7", "Label9", L::kLossesTop, " Losses:", moneyText(m_counters.totalLosses),
-         systemText(), black, kPoints},
+        //: A caption of the totals; the blank before it sets it off the frame.
+        {"Label4", "Label5", L::kSpinsTop, QT_TRANSLATE_NOOP("zorbix::StatsWindow", " Spins:"),
+         QString::number(m_counters.spinCount), systemText(), black, kPoints},
+        {"Label6", "Label8", L::kWinningsTop,
+         QT_TRANSLATE_NOOP("zorbix::StatsWindow", " Winnings:"),
+         moneyText(m_counters.totalWinnings), systemText(), black, kPoints},
+        {"Label7", "Label9", L::kLossesTop, QT_TRANSLATE_NOOP("zorbix::StatsWindow", " Losses:"),
+         moneyText(m_counters.totalLosses), systemText(), black, kPoints},
         {"Label10", "Label11", L::kAverageTop,
-         " Avg Per Spin:", moneyText(averagePerSpin(m_counters)), blue, blue, kAveragePoints},
+         QT_TRANSLATE_NOOP("zorbix::StatsWindow", " Avg Per Spin:"),
+         moneyText(averagePerSpin(m_counters)), blue, blue, kAveragePoints},
     };
     for (const auto& r : rows) {
         statLabel(this, r.caption, {L::kCaptionLeft, r.top, L::kCaptionWidth, L::kCaptionHeight},
                   r.captionColour, grey(), Kind::Caption, r.captionPoints)
-            ->setText(r.captionText);
+            ->setText(tr(r.captionText));
         QLabel* value =
             statLabel(this, r.value, {L::kValueLeft, r.top, L::kValueWidth, L::kValueHeight},
                       r.valueColour, systemBack(), Kind::Value);
         value->setText(r.valueText);
-        nameReadout(value, QString::fromLatin1(r.captionText).remove(u':').trimmed(), r.valueText);
+        nameReadout(value, tr(r.captionText).remove(u':').trimmed(), r.valueText);
     }
 }
 
@@ -222,7 +289,8 @@ Money StatsWindow::averagePerSpin(const SpinCounters& counters) {
 void StatsWindow::ResetStatistics() {
     m_dialogs.beep();
     if (!m_dialogs.askYesNo(QString::fromLatin1(product::kTitle),
-                            "       Reset all counters?\r\n\r\n          Are You Sure?",
+                            //: The blanks centre each line in the box; CR LF twice between them.
+                            tr("       Reset all counters?\r\n\r\n          Are You Sure?"),
                             MessageIcon::Stop, MessageAnswer::No))
         return;
     // Everything the window shows; the jackpot and the settings are not counters. The file

@@ -77,6 +77,23 @@ QString pseudoLine(const QString& line) {
     return out;
 }
 
+// The text of the element just opened: lupdate writes a carriage return as <byte value="xd"/>.
+QString readText(QXmlStreamReader& r) {
+    QString text;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isCharacters()) {
+            text += r.text();
+        } else if (r.isStartElement() && r.name() == QLatin1String("byte")) {
+            const QString value = r.attributes().value(QStringLiteral("value")).toString();
+            text += QChar(char16_t(value.mid(1).toUShort(nullptr, 16)));
+        } else if (r.isEndElement() && r.name() != QLatin1String("byte")) {
+            break;
+        }
+    }
+    return text;
+}
+
 QString pseudo(const QString& text) {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) line = pseudoLine(line);
@@ -122,9 +139,9 @@ int main(int argc, char** argv) {
                 source.clear();
                 comment.clear();
             } else if (name == u"source") {
-                source = r.readElementText();
+                source = readText(r);
             } else if (name == u"comment") {
-                comment = r.readElementText();
+                comment = readText(r);
             }
         } else if (r.isEndElement()) {
             const auto name = r.name();

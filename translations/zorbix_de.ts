@@ -2,6 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a read-out is, then what it shows: &quot;Bank: $12.00&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>, a slot machine.</source>
+        <translation>, ein Spielautomat.</translation>
+    </message>
+    <message>
+        <source>Keep settings, statistics and the running-copy lock in DIR.</source>
+        <translation>Einstellungen, Statistik und die Sperre der laufenden Kopie in DIR ablegen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder name.</source>
+        <translation>--data-dir braucht einen Ordnernamen.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>There is no folder for the game&apos;s files.</source>
+        <translation>Es gibt keinen Ordner für die Dateien des Spiels.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: it is gone.</source>
+        <translation>Der Datenordner %1 kann nicht benutzt werden: Er ist nicht mehr da.</translation>
+    </message>
+</context>
+<context>
+    <name>ExitGame</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The jackpot, the statistics and the choices of sounds, wheels and bet could not be saved.
+<byte value="xd"/>
+<byte value="xd"/>Try again?  (No quits without saving them.)</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>Der Jackpot, die Statistik und die Wahl der Töne, Walzen und des Einsatzes konnten nicht gespeichert werden.
+<byte value="xd"/>
+<byte value="xd"/>Noch einmal versuchen?  (Nein beendet, ohne sie zu speichern.)</translation>
+    </message>
+</context>
+<context>
+    <name>FairPlay</name>
+    <message>
+        <source>The game keeps your choice until it ends.</source>
+        <translation>Das Spiel behält Ihre Wahl, bis es endet.</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation>Auto-Drehen aus</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Aufhören</translation>
+    </message>
+</context>
+<context>
+    <name>FairPlayText</name>
+    <message>
+        <source>1 in %1</source>
+        <extracomment>Odds: &quot;1 in 1,234&quot;.</extracomment>
+        <translation>1 zu %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>a chance of nothing</comment>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1% (1 in %2)</source>
+        <extracomment>A chance: &quot;9.57% (1 in 10.4)&quot;.</extracomment>
+        <translation>%1% (1 zu %2)</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The game history cannot be shown.</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>Der Spielverlauf kann nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>GameJournal</name>
+    <message>
+        <source>no journal is open</source>
+        <translation>kein Journal ist geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>%1 MENU - %2</source>
@@ -225,6 +333,654 @@
     <message>
         <source>The program pulls the lever by itself about every nine seconds until you choose Auto-Spin again. The bank, the jackpot and all the statistics keep updating as if you had pulled the lever yourself.</source>
         <translation>Das Programm zieht etwa alle neun Sekunden selbst den Hebel, bis Sie erneut Auto-Drehen wählen. Die Bank, der Jackpot und die ganze Statistik werden weiter fortgeschrieben, als hätten Sie den Hebel selbst gezogen.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalStart</name>
+    <message>
+        <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
+        <translation>Das Spiel läuft ohne sein Journal weiter: Bricht es von jetzt an unerwartet ab, können die Bank, der Jackpot und die Statistik dieser Sitzung nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly. Bank %1 and jackpot %2 were restored, with the statistics.</source>
+        <translation>Das letzte Spiel endete unerwartet. Bank %1 und Jackpot %2 wurden wiederhergestellt, mit der Statistik.</translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won nothing.</source>
+        <translation>Die Drehung, die noch lief, wurde zu Ende geführt: Sie hat nichts gewonnen.</translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won %1.</source>
+        <translation>Die Drehung, die noch lief, wurde zu Ende geführt: Sie hat %1 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Active player: %1 (position %2).</source>
+        <translation>Aktiver Spieler: %1 (Position %2).</translation>
+    </message>
+    <message>
+        <source>The journal is believed, as its rows show any change made to them: the jackpot and the statistics are taken from it.</source>
+        <translation>Dem Journal wird geglaubt, denn seine Zeilen zeigen jede Änderung an ihnen: Jackpot und Statistik werden daraus übernommen.</translation>
+    </message>
+    <message>
+        <source> The last game ended unexpectedly, but its bank of %1 is not restored and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts: the administrator can compare the game history with the players&apos; receipts.</source>
+        <translation> Das letzte Spiel endete unerwartet, aber seine Bank von %1 wird nicht wiederhergestellt, und die Schulden der Spieler in settings.ini bleiben, wie sie sind; das Journal verbucht sie als Änderungen ihrer Schulden: Die Verwaltung kann den Spielverlauf mit den Belegen der Spieler vergleichen.</translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly while the game journal could not be written, after a cash-in or a change in the administration that the journal does not show; settings.ini holds it. The journal&apos;s bank of %1 is therefore not restored, and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts. The jackpot and the statistics are restored.</source>
+        <translation>Das letzte Spiel endete unerwartet, während das Spieljournal nicht geschrieben werden konnte, nach einer Auszahlung oder einer Änderung in der Verwaltung, die das Journal nicht zeigt; settings.ini enthält sie. Die Bank des Journals von %1 wird daher nicht wiederhergestellt, und die Schulden der Spieler in settings.ini bleiben, wie sie sind; das Journal verbucht sie als Änderungen ihrer Schulden. Jackpot und Statistik werden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>settings.ini holds debts that the game journal does not show (positions %1); they are left as they are and journaled as changes of their debts.</source>
+        <translation>settings.ini enthält Schulden, die das Spieljournal nicht zeigt (Positionen %1); sie bleiben, wie sie sind, und werden als Änderungen ihrer Schulden ins Journal eingetragen.</translation>
+    </message>
+    <message>
+        <source>The players&apos; debts in it could not be brought in line with the journal.</source>
+        <translation>Die Schulden der Spieler darin konnten nicht mit dem Journal abgeglichen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFileCheck</name>
+    <message>
+        <source>a jackpot of %1 and a spin count of %2</source>
+        <translation>einen Jackpot von %1 und %2 Drehungen</translation>
+    </message>
+    <message>
+        <source>Slots.ini holds %1; the game journal&apos;s last Exit (row %2) holds %3</source>
+        <translation>Slots.ini enthält %1; das letzte Beenden im Spieljournal (Zeile %2) enthält %3</translation>
+    </message>
+    <message>
+        <source>, and its last row %1</source>
+        <translation>, und seine letzte Zeile %1</translation>
+    </message>
+    <message>
+        <source>, with other statistics</source>
+        <translation>, mit anderer Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>MainCommands</name>
+    <message>
+        <source>
+<byte value="xd"/>All Current Game information will be lost, excluding Jackpot. 
+<byte value="xd"/>
+<byte value="xd"/>                                     Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation>
+<byte value="xd"/>Alle Angaben des laufenden Spiels gehen verloren, außer dem Jackpot. 
+<byte value="xd"/>
+<byte value="xd"/>                                     Sind Sie sicher?  </translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>The Jackpot is about to be reset to $4000. 
+<byte value="xd"/>
+<byte value="xd"/>                         Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation>
+<byte value="xd"/>Der Jackpot wird gleich auf $4000 zurückgesetzt. 
+<byte value="xd"/>
+<byte value="xd"/>                         Sind Sie sicher?  </translation>
+    </message>
+    <message>
+        <source>To win the jackpot you must have all 9 wheel windows display the exact same symbol while having bet atleast $8.00. Any symbol will win the jackpot as long as it displays on all 9 windows.</source>
+        <translation>Um den Jackpot zu gewinnen, müssen alle 9 Walzenfenster genau dasselbe Symbol zeigen, während Sie mindestens $8.00 gesetzt haben. Jedes Symbol gewinnt den Jackpot, solange es in allen 9 Fenstern steht.</translation>
+    </message>
+    <message>
+        <source>Auto-Spin On</source>
+        <translation>Auto-Drehen an</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation>Auto-Drehen aus</translation>
+    </message>
+</context>
+<context>
+    <name>MissingPlayerFile</name>
+    <message>
+        <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
+        <translation>%1 fehlt, aber das Spieljournal enthält Schulden von Spielern aus dem Spielermodus: insgesamt %2, in %3 Positionen.</translation>
+    </message>
+    <message>
+        <source>No new player table is made, and the game stays in open play, until the administrator decides: put the file back from a backup and start the game again, or open Administration to start a new player table, which the journal records with the debts it drops.</source>
+        <translation>Es wird keine neue Spielertabelle angelegt, und das Spiel bleibt im freien Spiel, bis die Verwaltung entscheidet: die Datei aus einer Sicherung zurücklegen und das Spiel neu starten, oder die Verwaltung öffnen und eine neue Spielertabelle beginnen, die das Journal mit den gestrichenen Schulden verzeichnet.</translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Position %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing. The game journal holds these debts:</source>
+        <translation>%1 fehlt. Das Spieljournal enthält diese Schulden:</translation>
+    </message>
+    <message>
+        <source>Start a new, empty player table now? The journal records every debt above as dropped. (No: put the file back from a backup and start the game again.)</source>
+        <translation>Jetzt eine neue, leere Spielertabelle beginnen? Das Journal verzeichnet jede Schuld oben als gestrichen. (Nein: die Datei aus einer Sicherung zurücklegen und das Spiel neu starten.)</translation>
+    </message>
+    <message>
+        <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
+        <translation>Das Spieljournal kann nicht geschrieben werden, also können die Schulden darin nicht nachweisbar gestrichen werden. Die Spielertabelle bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMode</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last of a list of positions: &quot;3, 7 and 12&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>In settings.ini more than one player has the same access code (positions %1). Buy refuses such a code until each of these players has one of their own: change it in the file while the game is not running.</source>
+        <translation>In settings.ini haben mehrere Spieler denselben Zugangscode (Positionen %1). „Kaufen“ lehnt einen solchen Code ab, bis jeder dieser Spieler einen eigenen hat: Ändern Sie ihn in der Datei, während das Spiel nicht läuft.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>        WARNING
+<byte value="xd"/>
+<byte value="xd"/>This Funtion is for Authorized Personnel Only!
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>Enter Password</source>
+        <translation>        WARNUNG
+<byte value="xd"/>
+<byte value="xd"/>Diese Funktion ist nur für befugtes Personal!
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>Kennwort eingeben</translation>
+    </message>
+    <message>
+        <source>Incorrect Password
+<byte value="xd"/>
+<byte value="xd"/>If this is your first attempt, the initial password is set to &apos;brix&apos; You should change it once you have gained access.</source>
+        <translation>Falsches Kennwort
+<byte value="xd"/>
+<byte value="xd"/>Wenn dies Ihr erster Versuch ist: Das Anfangskennwort lautet „brix“. Ändern Sie es, sobald Sie Zugang haben.</translation>
+    </message>
+    <message>
+        <source>You have changed your password. In the event that you have accidently mistyped-it, you are required to re-eneter it again here. If it is the same then your password will be changed.
+<byte value="xd"/>
+<byte value="xd"/>Please write down your new password</source>
+        <translation>Sie haben Ihr Kennwort geändert. Falls Sie sich dabei vertippt haben, geben Sie es hier bitte noch einmal ein. Stimmt es überein, wird Ihr Kennwort geändert.
+<byte value="xd"/>
+<byte value="xd"/>Bitte notieren Sie Ihr neues Kennwort</translation>
+    </message>
+    <message>
+        <source>Password does not match previously entered password. Neither has been accepted.</source>
+        <translation>Das Kennwort stimmt nicht mit dem zuvor eingegebenen überein. Keines der beiden wurde übernommen.</translation>
+    </message>
+    <message>
+        <source>Changing to/from restrictive mode will cause the bank to reset to &apos;0&apos;</source>
+        <translation>Der Wechsel in den oder aus dem Spielermodus setzt die Bank auf „0“ zurück</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>When ready to print press &apos;OK&apos;
+<byte value="xd"/></source>
+        <translation>
+<byte value="xd"/>Wenn Sie zum Drucken bereit sind, drücken Sie „OK“
+<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Exiting without &apos;Accepting&apos; changes will result in any new information not being saved. Exiting while bank is not depleted will result in the full dept being charged against player.
+<byte value="xd"/>
+<byte value="xd"/>                                   Do you really want to exit?  </source>
+        <translation>Wer schließt, ohne die Änderungen zu „übernehmen“, verliert alle neuen Angaben. Wer schließt, solange die Bank nicht leer ist, belastet den Spieler mit den vollen Schulden.
+<byte value="xd"/>
+<byte value="xd"/>                                   Möchten Sie wirklich schließen?  </translation>
+    </message>
+    <message>
+        <source>Delete position %1 ?</source>
+        <extracomment>The blank before the question mark is the game&apos;s own.</extracomment>
+        <translation>Position %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>Dept</source>
+        <translation>Schulden</translation>
+    </message>
+    <message>
+        <source>Click on desired grid cell, then on Add, Delete or Modify</source>
+        <translation>Gewünschte Zelle anklicken, dann Hinzufügen, Löschen oder Ändern</translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify this position only.</source>
+        <translation>Platz belegt....Hinzufügen nicht möglich. Sie können diese Position nur löschen oder ändern.</translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify.</source>
+        <translation>Platz belegt....Hinzufügen nicht möglich. Sie können löschen oder ändern.</translation>
+    </message>
+    <message>
+        <source>Cannot delete....position is not used. You may Add to this position only.</source>
+        <translation>Löschen nicht möglich....Position ist nicht belegt. Sie können diese Position nur mit „Hinzufügen“ belegen.</translation>
+    </message>
+    <message>
+        <source>Cannot modify....position is not used. You may Add to this position only.</source>
+        <translation>Ändern nicht möglich....Position ist nicht belegt. Sie können diese Position nur mit „Hinzufügen“ belegen.</translation>
+    </message>
+    <message>
+        <source>Wait 1 second before the next attempt.</source>
+        <translation>Warten Sie 1 Sekunde bis zum nächsten Versuch.</translation>
+    </message>
+    <message>
+        <source>Wait %1 seconds before the next attempt.</source>
+        <translation>Warten Sie %1 Sekunden bis zum nächsten Versuch.</translation>
+    </message>
+    <message>
+        <source>Wait 1 minute before the next attempt.</source>
+        <translation>Warten Sie 1 Minute bis zum nächsten Versuch.</translation>
+    </message>
+    <message>
+        <source>Wait %1 minutes before the next attempt.</source>
+        <translation>Warten Sie %1 Minuten bis zum nächsten Versuch.</translation>
+    </message>
+    <message>
+        <source>Too many wrong attempts in a row. %1</source>
+        <extracomment>%1 how long to wait: &quot;Wait 4 seconds before the next attempt.&quot;</extracomment>
+        <translation>Zu viele falsche Versuche hintereinander. %1</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kaufen</translation>
+    </message>
+    <message>
+        <source>Cash-In</source>
+        <translation>Auszahlen</translation>
+    </message>
+    <message>
+        <source>The reels are still turning. Please try again when they have stopped.</source>
+        <translation>Die Walzen drehen sich noch. Bitte versuchen Sie es erneut, wenn sie stehen.</translation>
+    </message>
+    <message>
+        <source>Bought $%1</source>
+        <extracomment>The message line after a purchase: &quot;Bought $25&quot;.</extracomment>
+        <translation>$%1 gekauft</translation>
+    </message>
+    <message>
+        <source>Invalid Access Number</source>
+        <translation>Ungültiger Zugangscode</translation>
+    </message>
+    <message>
+        <source>Over credit limit....Lower amount</source>
+        <translation>Über der Kreditgrenze....Betrag senken</translation>
+    </message>
+    <message>
+        <source>Please enter the amount as a number, for example 25 or 12.50.</source>
+        <translation>Bitte geben Sie den Betrag als Zahl ein, zum Beispiel 25 oder 12.50.</translation>
+    </message>
+    <message>
+        <source>The amount can have at most two decimal places.</source>
+        <translation>Der Betrag darf höchstens zwei Nachkommastellen haben.</translation>
+    </message>
+    <message>
+        <source>The amount is too large.</source>
+        <translation>Der Betrag ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than $0.00.</source>
+        <translation>Der Betrag muss über $0.00 liegen.</translation>
+    </message>
+    <message>
+        <source>The bank holds %1 bought by %2 (position %3). It must be cashed in before another player can buy.</source>
+        <translation>Die Bank enthält %1, gekauft von %2 (Position %3). Sie muss ausgezahlt werden, bevor ein anderer Spieler kaufen kann.</translation>
+    </message>
+    <message>
+        <source>The bank holds %1 that has not been cashed in. It must be cashed in before another player can buy.</source>
+        <translation>Die Bank enthält %1, das nicht ausgezahlt wurde. Sie muss ausgezahlt werden, bevor ein anderer Spieler kaufen kann.</translation>
+    </message>
+    <message>
+        <source>This access code belongs to more than one player, so it cannot be used. The administrator must give each of them a code of their own.</source>
+        <translation>Dieser Zugangscode gehört mehreren Spielern und kann daher nicht benutzt werden. Die Verwaltung muss jedem von ihnen einen eigenen Code geben.</translation>
+    </message>
+    <message>
+        <source>The cash-in report could not be printed: %1
+<byte value="xd"/>The cash-in has been recorded. Funds: %2, Dept: %3</source>
+        <extracomment>LF CR breaks the line, as every message of the player mode does.</extracomment>
+        <translation>Der Auszahlungsbeleg konnte nicht gedruckt werden: %1
+<byte value="xd"/>Die Auszahlung wurde verbucht. Guthaben: %2, Schulden: %3</translation>
+    </message>
+    <message>
+        <source>The dept cannot be lowered that far.</source>
+        <translation>Die Schulden können nicht so weit gesenkt werden.</translation>
+    </message>
+    <message>
+        <source>Insufficient funds to cash-in.</source>
+        <translation>Kein Guthaben zum Auszahlen.</translation>
+    </message>
+    <message>
+        <source>Cashed-In</source>
+        <translation>Ausgezahlt</translation>
+    </message>
+    <message>
+        <source>Print Winnings</source>
+        <translation>Gewinn drucken</translation>
+    </message>
+    <message>
+        <source>Apply Toward Dept</source>
+        <translation>Mit Schulden verrechnen</translation>
+    </message>
+    <message>
+        <source>Modify User Info - Position %1</source>
+        <translation>Spielerdaten ändern - Position %1</translation>
+    </message>
+    <message>
+        <source>Add New User - Position %1</source>
+        <translation>Neuen Spieler anlegen - Position %1</translation>
+    </message>
+    <message>
+        <source>Name must be filled-in</source>
+        <translation>Der Name muss ausgefüllt sein</translation>
+    </message>
+    <message>
+        <source>Credit limit must be greater than 0</source>
+        <translation>Die Kreditgrenze muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Error occurred....invalid entry</source>
+        <translation>Fehler....ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a double quote, a line break or a control character.</source>
+        <translation>Ein Name darf kein doppeltes Anführungszeichen, keinen Zeilenumbruch und kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>System Administration</source>
+        <translation>Systemverwaltung</translation>
+    </message>
+    <message>
+        <source>Active player not identified...Must have accumulated a bank sum</source>
+        <translation>Kein aktiver Spieler erkannt...Es muss ein Bankbetrag angesammelt sein</translation>
+    </message>
+    <message>
+        <source>Acess Code</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>DEPT</source>
+        <translation>SCHULDEN</translation>
+    </message>
+    <message>
+        <source>Cash-In Report</source>
+        <translation>Auszahlungsbeleg</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Ausgezahlt</translation>
+    </message>
+    <message>
+        <source>Applied to debt</source>
+        <translation>Mit Schulden verrechnet</translation>
+    </message>
+    <message>
+        <source>Journal movement</source>
+        <translation>Journalbuchung</translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation>Neuen Spieler anlegen</translation>
+    </message>
+    <message>
+        <source>Player-Info</source>
+        <translation>Spielerinfo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Kreditgrenze</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Verlauf...</translation>
+    </message>
+    <message>
+        <source>Set Restrictive Play Mode</source>
+        <translation>Spielermodus einschalten</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Kennwort</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Reports...</source>
+        <translation>Berichte...</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Schulden</translation>
+    </message>
+    <message>
+        <source>You have elected to cash-in your current bank account funds. If you have accumulated a dept, your dept will be subtracted from your winnings (bank). If your winnings is greater than your dept you may still apply towards your dept, in this case you will have a negative dept which will increase your credit limit. If your winnings is under your dept then the total amount will be applied towards your dept with a dept still in effect. Once you cash-in the bank will revert back to $0.</source>
+        <translation>Sie haben sich entschieden, das Guthaben Ihrer Bank auszuzahlen. Haben Sie Schulden angesammelt, werden sie von Ihrem Gewinn (der Bank) abgezogen. Ist Ihr Gewinn größer als Ihre Schulden, können Sie ihn trotzdem mit den Schulden verrechnen; dann haben Sie negative Schulden, die Ihre Kreditgrenze erhöhen. Ist Ihr Gewinn kleiner als Ihre Schulden, wird der ganze Betrag mit den Schulden verrechnet, und es bleiben Schulden bestehen. Nach dem Auszahlen steht die Bank wieder auf $0.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Von - bis</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Machine Meters</source>
+        <translation>Automatenzähler</translation>
+    </message>
+    <message>
+        <source>Player Statement</source>
+        <translation>Spielerauszug</translation>
+    </message>
+    <message>
+        <source>Cash-In Reprint</source>
+        <translation>Nachdruck des Auszahlungsbelegs</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Choose a cash-in to see its report as it was printed.</source>
+        <translation>Wählen Sie eine Auszahlung, um ihren Beleg so zu sehen, wie er gedruckt wurde.</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Journal wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ReelPresentation</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linie %1: %2</translation>
+    </message>
+    <message>
+        <source>Jackpot: %1</source>
+        <translation>Jackpot: %1</translation>
+    </message>
+    <message>
+        <source>Reduced Motion stays as chosen until the game ends.</source>
+        <translation>„Weniger Bewegung“ bleibt wie gewählt, bis das Spiel endet.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameCommands</name>
+    <message>
+        <source>Text File (*.gam)</source>
+        <translation>Textdatei (*.gam)</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Recall Game</source>
+        <translation>Spiel laden</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the folder itself could not be locked: %1</source>
+        <translation>der Ordner selbst konnte nicht gesperrt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 in it is a symbolic link, which the game never follows; remove the link</source>
+        <translation>%1 darin ist ein symbolischer Link, dem das Spiel nie folgt; entfernen Sie den Link</translation>
+    </message>
+    <message>
+        <source>%1 in it is a folder, not a lock file</source>
+        <translation>%1 darin ist ein Ordner, keine Sperrdatei</translation>
+    </message>
+    <message>
+        <source>%1 in it is not a regular file</source>
+        <translation>%1 darin ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>permission to open %1 was denied</source>
+        <translation>die Berechtigung, %1 zu öffnen, wurde verweigert</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken: %2</source>
+        <translation>%1 konnte nicht belegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 already running </source>
+        <extracomment>%1 the game&apos;s title; the blank at the end is the game&apos;s own.</extracomment>
+        <translation>%1 läuft bereits </translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the data folder %2 cannot be locked for this copy (%3).</source>
+        <extracomment>%1 the game&apos;s title, %2 the folder, %3 why.</extracomment>
+        <translation>%1 kann nicht starten: Der Datenordner %2 kann für diese Kopie nicht gesperrt werden (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SlotsGame</name>
+    <message>
+        <source>No spin is taken while the game journal cannot be written, so a player&apos;s credit is never played unrecorded.</source>
+        <translation>Solange das Spieljournal nicht geschrieben werden kann, wird keine Drehung angenommen, damit das Guthaben eines Spielers nie unverbucht gespielt wird.</translation>
+    </message>
+    <message>
+        <source> Cash-In still pays out the bank, and play goes on once the journal can be written again.</source>
+        <translation> „Auszahlen“ zahlt die Bank weiterhin aus, und das Spiel geht weiter, sobald das Journal wieder geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The volume holds until the game ends.</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>Die Lautstärke gilt, bis das Spiel endet.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +1252,644 @@
     </message>
 </context>
 <context>
+    <name>StartMachine</name>
+    <message>
+        <source>The game starts with its default choices.</source>
+        <translation>Das Spiel startet mit seinen Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The game cannot start until the file is repaired.</source>
+        <translation>Das Spiel kann nicht starten, bis die Datei repariert ist.</translation>
+    </message>
+    <message>
+        <source>The game starts in open play without a player table.</source>
+        <translation>Das Spiel startet im freien Spiel ohne Spielertabelle.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolNames</name>
+    <message>
+        <source>8-ball</source>
+        <translation>Achterkugel</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>Banane</translation>
+    </message>
+    <message>
+        <source>cherry</source>
+        <translation>Kirsche</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>Erdbeere</translation>
+    </message>
+    <message>
+        <source>lemon</source>
+        <translation>Zitrone</translation>
+    </message>
+    <message>
+        <source>palm tree</source>
+        <translation>Palme</translation>
+    </message>
+    <message>
+        <source>peach</source>
+        <translation>Pfirsich</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>Apfel</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Eiffel Tower</source>
+        <translation>Eiffelturm</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Moai statue</source>
+        <translation>Moai-Statue</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>mosque</source>
+        <translation>Moschee</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Japanese castle</source>
+        <translation>japanische Burg</translation>
+    </message>
+    <message>
+        <source>walk signal</source>
+        <translation>Fußgängerampel</translation>
+    </message>
+    <message>
+        <source>traffic light</source>
+        <translation>Ampel</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>Stoppschild</translation>
+    </message>
+    <message>
+        <source>speed limit</source>
+        <translation>Tempolimit</translation>
+    </message>
+    <message>
+        <source>yield sign</source>
+        <translation>Vorfahrt gewähren</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>Einfahrt verboten</translation>
+    </message>
+    <message>
+        <source>railroad crossing</source>
+        <translation>Bahnübergang</translation>
+    </message>
+    <message>
+        <source>slippery road</source>
+        <translation>Schleudergefahr</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>Pik-Ass</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>Karo-König</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>hand of cards</source>
+        <translation>Kartenblatt</translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>floppy disk</source>
+        <translation>Diskette</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation>Scheibe</translation>
+    </message>
+    <message>
+        <source>printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>Laptop</translation>
+    </message>
+    <message>
+        <source>joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>Frosch</translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation>Schildkröte</translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation>Marienkäfer</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>Biene</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>Schmetterling</translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation>Schnecke</translation>
+    </message>
+    <message>
+        <source>lizard</source>
+        <translation>Eidechse</translation>
+    </message>
+    <message>
+        <source>money bag</source>
+        <translation>Geldsack</translation>
+    </message>
+    <message>
+        <source>dollar bills</source>
+        <translation>Dollarscheine</translation>
+    </message>
+    <message>
+        <source>gem</source>
+        <translation>Edelstein</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>Münze</translation>
+    </message>
+    <message>
+        <source>credit card</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>euro bills</source>
+        <translation>Euroscheine</translation>
+    </message>
+    <message>
+        <source>bank</source>
+        <translation>Bankgebäude</translation>
+    </message>
+    <message>
+        <source>money face</source>
+        <translation>Geldgesicht</translation>
+    </message>
+    <message>
+        <source>party popper</source>
+        <translation>Partyknaller</translation>
+    </message>
+    <message>
+        <source>beer</source>
+        <translation>Bier</translation>
+    </message>
+    <message>
+        <source>champagne</source>
+        <translation>Sekt</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>Luftballon</translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation>Geburtstagstorte</translation>
+    </message>
+    <message>
+        <source>cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message>
+        <source>guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <source>gift</source>
+        <translation>Geschenk</translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>radioactive sign</source>
+        <translation>Radioaktiv-Zeichen</translation>
+    </message>
+    <message>
+        <source>firecracker</source>
+        <translation>Böller</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>Warnschild</translation>
+    </message>
+    <message>
+        <source>biohazard sign</source>
+        <translation>Biogefährdung-Zeichen</translation>
+    </message>
+    <message>
+        <source>grinning face</source>
+        <translation>grinsendes Gesicht</translation>
+    </message>
+    <message>
+        <source>cool face</source>
+        <translation>cooles Gesicht</translation>
+    </message>
+    <message>
+        <source>laughing face</source>
+        <translation>lachendes Gesicht</translation>
+    </message>
+    <message>
+        <source>clown</source>
+        <translation>Clown</translation>
+    </message>
+    <message>
+        <source>cold face</source>
+        <translation>frierendes Gesicht</translation>
+    </message>
+    <message>
+        <source>sick face</source>
+        <translation>krankes Gesicht</translation>
+    </message>
+    <message>
+        <source>devil</source>
+        <translation>Teufel</translation>
+    </message>
+    <message>
+        <source>angry face</source>
+        <translation>wütendes Gesicht</translation>
+    </message>
+    <message>
+        <source>hammer</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <source>wrench</source>
+        <translation>Schraubenschlüssel</translation>
+    </message>
+    <message>
+        <source>screwdriver</source>
+        <translation>Schraubendreher</translation>
+    </message>
+    <message>
+        <source>saw</source>
+        <translation>Säge</translation>
+    </message>
+    <message>
+        <source>nut and bolt</source>
+        <translation>Schraube und Mutter</translation>
+    </message>
+    <message>
+        <source>toolbox</source>
+        <translation>Werkzeugkasten</translation>
+    </message>
+    <message>
+        <source>ladder</source>
+        <translation>Leiter</translation>
+    </message>
+    <message>
+        <source>axe</source>
+        <translation>Axt</translation>
+    </message>
+    <message>
+        <source>United States flag</source>
+        <translation>Flagge der Vereinigten Staaten</translation>
+    </message>
+    <message>
+        <source>United Kingdom flag</source>
+        <translation>Flagge des Vereinigten Königreichs</translation>
+    </message>
+    <message>
+        <source>Canadian flag</source>
+        <translation>kanadische Flagge</translation>
+    </message>
+    <message>
+        <source>Japanese flag</source>
+        <translation>japanische Flagge</translation>
+    </message>
+    <message>
+        <source>German flag</source>
+        <translation>deutsche Flagge</translation>
+    </message>
+    <message>
+        <source>French flag</source>
+        <translation>französische Flagge</translation>
+    </message>
+    <message>
+        <source>Brazilian flag</source>
+        <translation>brasilianische Flagge</translation>
+    </message>
+    <message>
+        <source>Swedish flag</source>
+        <translation>schwedische Flagge</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMachineView</name>
+    <message>
+        <source>Insufficient Funds.....Lower bet or purchase additional funds to continue</source>
+        <translation>Guthaben reicht nicht.....Einsatz senken oder Guthaben nachkaufen, um weiterzuspielen</translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Cash in or start a new game to continue.</source>
+        <translation>Diese Drehung könnte mehr gewinnen, als der Automat fassen kann. Zahlen Sie aus oder beginnen Sie ein neues Spiel, um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Start a new game or reset the jackpot to continue.</source>
+        <translation>Diese Drehung könnte mehr gewinnen, als der Automat fassen kann. Beginnen Sie ein neues Spiel oder setzen Sie den Jackpot zurück, um weiterzuspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AdminWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AutoSpinLimitsDialog</name>
+    <message>
+        <source>Why the limits were not accepted</source>
+        <translation>Warum die Grenzen nicht angenommen wurden</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>keine Grenze</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Limits</source>
+        <translation>Grenzen für Auto-Drehen</translation>
+    </message>
+    <message>
+        <source>Auto-spin stops by itself when a spin ends at one of these limits. Leave a field empty for no limit.</source>
+        <translation>Auto-Drehen endet von selbst, wenn eine Drehung an einer dieser Grenzen endet. Lassen Sie ein Feld leer für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>Stop after this many spins</source>
+        <translation>Nach so vielen Drehungen aufhören</translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s loss reaches, in dollars</source>
+        <translation>Aufhören, wenn der Verlust der Sitzung erreicht, in Dollar</translation>
+    </message>
+    <message>
+        <source>Stop on a single win above, in dollars</source>
+        <translation>Aufhören bei einem einzelnen Gewinn über, in Dollar</translation>
+    </message>
+    <message>
+        <source>Stop after this many &amp;spins:</source>
+        <translation>Nach so vielen &amp;Drehungen aufhören:</translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s &amp;loss reaches $:</source>
+        <translation>Aufhören, wenn der &amp;Verlust der Sitzung erreicht $:</translation>
+    </message>
+    <message>
+        <source>Stop on a single &amp;win above $:</source>
+        <translation>Aufhören bei einem einzelnen &amp;Gewinn über $:</translation>
+    </message>
+    <message>
+        <source>Stop on a &amp;jackpot</source>
+        <translation>Bei einem &amp;Jackpot aufhören</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HelpWindow</name>
+    <message>
+        <source>Zorbix Slots - Help</source>
+        <translation>Zorbix Slots - Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HistoryWindow</name>
+    <message>
+        <source>finished at restart</source>
+        <translation>beim Neustart beendet</translation>
+    </message>
+    <message>
+        <source>still turning</source>
+        <translation>dreht noch</translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Show the games of</source>
+        <translation>Spiele zeigen von</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Alle Spieler</translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation>Spiele, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Line Wins</source>
+        <translation>Liniengewinne</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Bank Before</source>
+        <translation>Bank vorher</translation>
+    </message>
+    <message>
+        <source>Bank After</source>
+        <translation>Bank nachher</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Newer</source>
+        <translation>&lt; &amp;Neuere</translation>
+    </message>
+    <message>
+        <source>&amp;Older &gt;</source>
+        <translation>Ä&amp;ltere &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A player&apos;s number, two blanks, then the name.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <comment>an empty cell read out by its column</comment>
+        <translation>%1: keine</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd  hh:mm:ss</source>
+        <translation>dd.MM.yyyy  HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Symbols %1</source>
+        <translation>Symbole %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linie %1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no line won</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>WON %1</source>
+        <translation>GEWONNEN %1</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Noch keine Spiele.</translation>
+    </message>
+    <message>
+        <source>Games %1 to %2 of %3, newest first</source>
+        <translation>Spiele %1 bis %2 von %3, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation>Spiele exportieren</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <extracomment>%1 the file; the odd LF CR between the sentences is the game&apos;s own.</extracomment>
+        <translation>%1 existiert bereits.
+<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The %1 games shown were saved to %2.</source>
+        <translation>Die %1 gezeigten Spiele wurden in %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>zorbix::LanguageChoice</name>
     <message>
         <source>The game starts in the language it has now.</source>
@@ -515,6 +1909,491 @@
     <message>
         <source>The game speaks the chosen language from its next start.</source>
         <translation>Das Spiel spricht die gewählte Sprache ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ManualWindow</name>
+    <message>
+        <source>Operator&apos;s Manual</source>
+        <translation>Betreiberhandbuch</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s manual is not installed where the game looks for it:
+%1</source>
+        <extracomment>%1 the file looked for, on a line of its own.</extracomment>
+        <translation>Das Betreiberhandbuch ist nicht dort installiert, wo das Spiel es sucht:
+%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ObservedPanel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of percentages: &quot;91.2% to 98.7%&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Laut Auslegung</translation>
+    </message>
+    <message>
+        <source>Expected range (95%)</source>
+        <translation>Erwarteter Bereich (95 %)</translation>
+    </message>
+    <message>
+        <source>Return from the lines:</source>
+        <translation>Quote aus den Linien:</translation>
+    </message>
+    <message>
+        <source>Hit frequency:</source>
+        <translation>Trefferhäufigkeit:</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>beobachtet</translation>
+    </message>
+    <message>
+        <source>as designed</source>
+        <translation>laut Auslegung</translation>
+    </message>
+    <message>
+        <source>expected range (95%)</source>
+        <translation>erwarteter Bereich (95 %)</translation>
+    </message>
+    <message>
+        <source>against the range</source>
+        <translation>gegenüber dem Bereich</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A figure as a screen reader names it: its row, then its column (&quot;Hit frequency observed&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <comment>the expected range</comment>
+        <translation>innerhalb</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <comment>the expected range</comment>
+        <translation>außerhalb</translation>
+    </message>
+    <message>
+        <source>Observed against the design</source>
+        <translation>Beobachtet gegenüber der Auslegung</translation>
+    </message>
+    <message>
+        <source>On a machine that pays as designed, 95 sessions in 100 land in the range. Jackpots are left out on both sides. The return&apos;s range is a normal approximation, shown from %1 spins on; the hit frequency&apos;s is exact binomial.</source>
+        <translation>Bei einem Automaten, der laut Auslegung zahlt, landen 95 von 100 Sitzungen im Bereich. Jackpots bleiben auf beiden Seiten außen vor. Der Bereich der Quote ist eine Normalnäherung, gezeigt ab %1 Drehungen; der der Trefferhäufigkeit ist exakt binomial.</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Wird berechnet...</translation>
+    </message>
+    <message>
+        <source>The exact odds could not be computed: %1</source>
+        <translation>Die exakten Gewinnchancen konnten nicht berechnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spin</source>
+        <extracomment>%1 the period (&quot;since the last reset&quot;), %2 the number of spins.</extracomment>
+        <translation>Beobachtet gegenüber der Auslegung, %1: %2 Drehung</translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spins</source>
+        <translation>Beobachtet gegenüber der Auslegung, %1: %2 Drehungen</translation>
+    </message>
+    <message>
+        <source>No spins %1 yet</source>
+        <translation>Noch keine Drehungen %1</translation>
+    </message>
+    <message>
+        <source>too few spins</source>
+        <translation>zu wenige Drehungen</translation>
+    </message>
+    <message>
+        <source>Too few spins to judge yet: %1 of %2</source>
+        <translation>Noch zu wenige Drehungen für ein Urteil: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Within the expected range</source>
+        <translation>Im erwarteten Bereich</translation>
+    </message>
+    <message>
+        <source>Outside the expected range</source>
+        <translation>Außerhalb des erwarteten Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::OddsWindow</name>
+    <message>
+        <source>ANY</source>
+        <extracomment>Drawn in a window of a pattern that may show any symbol but the cherry; as short as can be.</extracomment>
+        <translation>BEL.</translation>
+    </message>
+    <message>
+        <source>any symbol but the %1</source>
+        <translation>jedes Symbol außer %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the windows of a pattern read out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Odds and Return</source>
+        <translation>Gewinnchancen und Auszahlungsquote</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Wird berechnet...</translation>
+    </message>
+    <message>
+        <source>What each bet pays back on average, counted exactly over every way the nine windows can stop. The return is the share of the stakes paid back; the hit frequency is the share of spins that pay anything. The selected bet is highlighted.</source>
+        <translation>Was jeder Einsatz im Mittel zurückzahlt, exakt gezählt über alle Arten, wie die neun Fenster stehen bleiben können. Die Auszahlungsquote ist der Anteil der Einsätze, der zurückgezahlt wird; die Trefferhäufigkeit ist der Anteil der Drehungen, die überhaupt etwas zahlen. Der gewählte Einsatz ist hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>With jackpot</source>
+        <translation>Mit Jackpot</translation>
+    </message>
+    <message>
+        <source>Hit frequency</source>
+        <translation>Trefferhäufigkeit</translation>
+    </message>
+    <message>
+        <source>Pays less than the bet</source>
+        <translation>Unter dem Einsatz</translation>
+    </message>
+    <message>
+        <source>Jackpot odds</source>
+        <translation>Jackpot-Chance</translation>
+    </message>
+    <message>
+        <source>Odds and return of every bet</source>
+        <translation>Gewinnchancen und Quote jedes Einsatzes</translation>
+    </message>
+    <message>
+        <source>Line shows</source>
+        <translation>Linie zeigt</translation>
+    </message>
+    <message>
+        <source>Chance per line</source>
+        <translation>Chance je Linie</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Zahlt</translation>
+    </message>
+    <message>
+        <source>Chance and pay of each pattern on one line</source>
+        <translation>Chance und Auszahlung jedes Musters auf einer Linie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The odds could not be computed: %1</source>
+        <translation>Die Gewinnchancen konnten nicht berechnet werden: %1</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>a bet in whole dollars</comment>
+        <translation>$%1</translation>
+    </message>
+    <message>
+        <source>Not eligible</source>
+        <comment>for the jackpot</comment>
+        <translation>Kein Jackpot</translation>
+    </message>
+    <message>
+        <source>selected bet</source>
+        <translation>gewählter Einsatz</translation>
+    </message>
+    <message>
+        <source>With jackpot: the return when the jackpot of %1 stands where it is now; it is won when all nine windows show the same symbol on a bet of $8 or more.</source>
+        <translation>Mit Jackpot: die Quote, wenn der Jackpot von %1 so steht wie jetzt; er wird gewonnen, wenn alle neun Fenster bei einem Einsatz von $8 oder mehr dasselbe Symbol zeigen.</translation>
+    </message>
+    <message>
+        <source>ANY: %1. Each active line pays the one pattern it shows; a spin pays the sum of its lines.</source>
+        <translation>BEL.: %1. Jede aktive Linie zahlt das eine Muster, das sie zeigt; eine Drehung zahlt die Summe ihrer Linien.</translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 line):</source>
+        <translation>Jedes Muster auf einer Linie bei $%1 (%2 Linie):</translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 lines):</source>
+        <translation>Jedes Muster auf einer Linie bei $%1 (%2 Linien):</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportView</name>
+    <message>
+        <source>Report preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportsWindow</name>
+    <message>
+        <source>%1 preview</source>
+        <extracomment>A report&apos;s preview as a screen reader names it; %1 the report (&quot;Machine Meters&quot;).</extracomment>
+        <translation>Vorschau %1</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Erster Tag</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Cash-ins of the period</source>
+        <translation>Auszahlungen des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>The report is still being read from the journal. Try again in a moment.</source>
+        <translation>Der Bericht wird noch aus dem Journal gelesen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The %1 report could not be printed: %2</source>
+        <translation>Der Bericht %1 konnte nicht gedruckt werden: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The report could not be exported: %1</source>
+        <translation>Der Bericht konnte nicht exportiert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SessionPanel</name>
+    <message>
+        <source>Time played:</source>
+        <translation>Spielzeit:</translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation>Drehungen:</translation>
+    </message>
+    <message>
+        <source>Total bet:</source>
+        <translation>Einsatz gesamt:</translation>
+    </message>
+    <message>
+        <source>Total won:</source>
+        <translation>Gewinn gesamt:</translation>
+    </message>
+    <message>
+        <source>Net result:</source>
+        <translation>Saldo:</translation>
+    </message>
+    <message>
+        <source>Biggest win:</source>
+        <translation>Größter Gewinn:</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SlotsWindow</name>
+    <message>
+        <source>Pull the lever (%1)</source>
+        <extracomment>%1 the key that pulls it.</extracomment>
+        <translation>Den Hebel ziehen (%1)</translation>
+    </message>
+    <message>
+        <source>Pay table</source>
+        <translation>Gewinnplan</translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation>Hebel</translation>
+    </message>
+    <message>
+        <source>Buy and Cash-In</source>
+        <translation>Kaufen und Auszahlen</translation>
+    </message>
+    <message>
+        <source>Buy: key %1. Cash-In: key %2.</source>
+        <translation>Kaufen: Taste %1. Auszahlen: Taste %2.</translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, %1</source>
+        <extracomment>A row of the pay table as a screen reader names it; %1 the design&apos;s symbol.</extracomment>
+        <translation>Zahlt für %1, %1, %1</translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, any</source>
+        <extracomment>The cherry rows of the pay table as a screen reader names them; %1 the design&apos;s cherry.</extracomment>
+        <translation>Zahlt für %1, %1, beliebig</translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, %1</source>
+        <translation>Zahlt für %1, beliebig, %1</translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, any</source>
+        <translation>Zahlt für %1, beliebig, beliebig</translation>
+    </message>
+    <message>
+        <source>Line win</source>
+        <translation>Liniengewinn</translation>
+    </message>
+    <message>
+        <source>Jackpot rule</source>
+        <translation>Jackpot-Regel</translation>
+    </message>
+    <message>
+        <source>Bet $%1</source>
+        <translation>Einsatz $%1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Window %1: %2</source>
+        <extracomment>A wheel window as a screen reader names it: its number, then what it shows.</extracomment>
+        <translation>Fenster %1: %2</translation>
+    </message>
+    <message>
+        <source>Window %1: turning</source>
+        <translation>Fenster %1: dreht sich</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::StatsWindow</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Occur</source>
+        <translation>Vorkommen</translation>
+    </message>
+    <message>
+        <source>Match-3</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Symbols 1 to 8</source>
+        <translation>Symbole 1 bis 8</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A count as a screen reader names it: its column, then the symbol.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, any, any</source>
+        <extracomment>A cherry pattern as a screen reader names it; %1 the design&apos;s cherry symbol.</extracomment>
+        <translation>%1, beliebig, beliebig</translation>
+    </message>
+    <message>
+        <source>%1, %1, any</source>
+        <translation>%1, %1, beliebig</translation>
+    </message>
+    <message>
+        <source>%1, any, %1</source>
+        <translation>%1, beliebig, %1</translation>
+    </message>
+    <message>
+        <source> Spins:</source>
+        <extracomment>A caption of the totals; the blank before it sets it off the frame.</extracomment>
+        <translation> Drehungen:</translation>
+    </message>
+    <message>
+        <source> Winnings:</source>
+        <translation> Gewinne:</translation>
+    </message>
+    <message>
+        <source> Losses:</source>
+        <translation> Verluste:</translation>
+    </message>
+    <message>
+        <source> Avg Per Spin:</source>
+        <translation> Schnitt je Drehung:</translation>
+    </message>
+    <message>
+        <source>       Reset all counters?<byte value="xd"/>
+<byte value="xd"/>
+          Are You Sure?</source>
+        <extracomment>The blanks centre each line in the box; CR LF twice between them.</extracomment>
+        <translation>       Alle Zähler zurücksetzen?<byte value="xd"/>
+<byte value="xd"/>
+          Sind Sie sicher?</translation>
     </message>
 </context>
 </TS>

@@ -1222,28 +1222,6 @@
     </message>
 </context>
 <context>
-    <name>zorbix::LanguageChoice</name>
-    <message>
-        <source>The game starts in the language it has now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>zorbix::LanguageDialog</name>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The game speaks the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>StartMachine</name>
     <message>
         <source>The game starts with its default choices.</source>
@@ -1877,6 +1855,28 @@
     </message>
     <message>
         <source>The %1 games shown were saved to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::LanguageChoice</name>
+    <message>
+        <source>The game starts in the language it has now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game speaks the chosen language from its next start.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

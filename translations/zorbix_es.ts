@@ -2,6 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a read-out is, then what it shows: &quot;Bank: $12.00&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>, a slot machine.</source>
+        <translation>, una máquina tragaperras.</translation>
+    </message>
+    <message>
+        <source>Keep settings, statistics and the running-copy lock in DIR.</source>
+        <translation>Guardar los ajustes, las estadísticas y el bloqueo de la copia en ejecución en DIR.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder name.</source>
+        <translation>--data-dir necesita un nombre de carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>There is no folder for the game&apos;s files.</source>
+        <translation>No hay ninguna carpeta para los archivos del juego.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: it is gone.</source>
+        <translation>La carpeta de datos %1 no se puede usar: ha desaparecido.</translation>
+    </message>
+</context>
+<context>
+    <name>ExitGame</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The jackpot, the statistics and the choices of sounds, wheels and bet could not be saved.
+<byte value="xd"/>
+<byte value="xd"/>Try again?  (No quits without saving them.)</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>No se pudieron guardar el bote, las estadísticas ni las elecciones de sonidos, rodillos y apuesta.
+<byte value="xd"/>
+<byte value="xd"/>¿Volver a intentarlo?  (No sale sin guardarlos.)</translation>
+    </message>
+</context>
+<context>
+    <name>FairPlay</name>
+    <message>
+        <source>The game keeps your choice until it ends.</source>
+        <translation>El juego conserva su elección hasta que se cierre.</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation>Tirada automática desactivada</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Dejar de jugar</translation>
+    </message>
+</context>
+<context>
+    <name>FairPlayText</name>
+    <message>
+        <source>1 in %1</source>
+        <extracomment>Odds: &quot;1 in 1,234&quot;.</extracomment>
+        <translation>1 entre %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>a chance of nothing</comment>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>%1% (1 in %2)</source>
+        <extracomment>A chance: &quot;9.57% (1 in 10.4)&quot;.</extracomment>
+        <translation>%1% (1 entre %2)</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The game history cannot be shown.</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>No se puede mostrar el historial de partidas.</translation>
+    </message>
+</context>
+<context>
+    <name>GameJournal</name>
+    <message>
+        <source>no journal is open</source>
+        <translation>no hay ningún diario abierto</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>%1 MENU - %2</source>
@@ -225,6 +333,654 @@
     <message>
         <source>The program pulls the lever by itself about every nine seconds until you choose Auto-Spin again. The bank, the jackpot and all the statistics keep updating as if you had pulled the lever yourself.</source>
         <translation>El programa tira de la palanca solo cada nueve segundos aproximadamente hasta que vuelva a elegir Tirada automática. La banca, el bote y todas las estadísticas siguen actualizándose como si hubiera tirado usted de la palanca.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalStart</name>
+    <message>
+        <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
+        <translation>El juego sigue sin su diario: si se detiene de forma inesperada a partir de ahora, la banca, el bote y las estadísticas de esta sesión no se podrán restaurar.</translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly. Bank %1 and jackpot %2 were restored, with the statistics.</source>
+        <translation>La última partida terminó de forma inesperada. Se restauraron la banca de %1 y el bote de %2, con las estadísticas.</translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won nothing.</source>
+        <translation>Se ha terminado la tirada que aún giraba: no ganó nada.</translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won %1.</source>
+        <translation>Se ha terminado la tirada que aún giraba: ganó %1.</translation>
+    </message>
+    <message>
+        <source>Active player: %1 (position %2).</source>
+        <translation>Jugador activo: %1 (posición %2).</translation>
+    </message>
+    <message>
+        <source>The journal is believed, as its rows show any change made to them: the jackpot and the statistics are taken from it.</source>
+        <translation>Se da fe al diario, pues sus filas delatan cualquier cambio: el bote y las estadísticas se toman de él.</translation>
+    </message>
+    <message>
+        <source> The last game ended unexpectedly, but its bank of %1 is not restored and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts: the administrator can compare the game history with the players&apos; receipts.</source>
+        <translation> La última partida terminó de forma inesperada, pero su banca de %1 no se restaura y las deudas de los jugadores en settings.ini quedan como están; el diario las anota como cambios de sus deudas: el administrador puede comparar el historial de partidas con los recibos de los jugadores.</translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly while the game journal could not be written, after a cash-in or a change in the administration that the journal does not show; settings.ini holds it. The journal&apos;s bank of %1 is therefore not restored, and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts. The jackpot and the statistics are restored.</source>
+        <translation>La última partida terminó de forma inesperada mientras no se podía escribir el diario del juego, tras un cobro o un cambio en la administración que el diario no muestra; settings.ini lo contiene. Por eso no se restaura la banca del diario de %1, y las deudas de los jugadores en settings.ini quedan como están; el diario las anota como cambios de sus deudas. El bote y las estadísticas se restauran.</translation>
+    </message>
+    <message>
+        <source>settings.ini holds debts that the game journal does not show (positions %1); they are left as they are and journaled as changes of their debts.</source>
+        <translation>settings.ini contiene deudas que el diario del juego no muestra (posiciones %1); quedan como están y se anotan en el diario como cambios de sus deudas.</translation>
+    </message>
+    <message>
+        <source>The players&apos; debts in it could not be brought in line with the journal.</source>
+        <translation>Las deudas de los jugadores que contiene no se pudieron cuadrar con el diario.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFileCheck</name>
+    <message>
+        <source>a jackpot of %1 and a spin count of %2</source>
+        <translation>un bote de %1 y %2 tiradas</translation>
+    </message>
+    <message>
+        <source>Slots.ini holds %1; the game journal&apos;s last Exit (row %2) holds %3</source>
+        <translation>Slots.ini contiene %1; la última salida del diario del juego (fila %2) contiene %3</translation>
+    </message>
+    <message>
+        <source>, and its last row %1</source>
+        <translation>, y su última fila %1</translation>
+    </message>
+    <message>
+        <source>, with other statistics</source>
+        <translation>, con otras estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>MainCommands</name>
+    <message>
+        <source>
+<byte value="xd"/>All Current Game information will be lost, excluding Jackpot. 
+<byte value="xd"/>
+<byte value="xd"/>                                     Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation>
+<byte value="xd"/>Se perderán todos los datos de la partida actual, salvo el bote. 
+<byte value="xd"/>
+<byte value="xd"/>                                     ¿Está seguro?  </translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>The Jackpot is about to be reset to $4000. 
+<byte value="xd"/>
+<byte value="xd"/>                         Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation>
+<byte value="xd"/>El bote va a volver a $4000. 
+<byte value="xd"/>
+<byte value="xd"/>                         ¿Está seguro?  </translation>
+    </message>
+    <message>
+        <source>To win the jackpot you must have all 9 wheel windows display the exact same symbol while having bet atleast $8.00. Any symbol will win the jackpot as long as it displays on all 9 windows.</source>
+        <translation>Para ganar el bote, las 9 ventanas de los rodillos deben mostrar exactamente el mismo símbolo habiendo apostado al menos $8.00. Cualquier símbolo gana el bote siempre que aparezca en las 9 ventanas.</translation>
+    </message>
+    <message>
+        <source>Auto-Spin On</source>
+        <translation>Tirada automática activada</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation>Tirada automática desactivada</translation>
+    </message>
+</context>
+<context>
+    <name>MissingPlayerFile</name>
+    <message>
+        <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
+        <translation>Falta %1, pero el diario del juego contiene deudas de jugadores del modo jugador: %2 en total, en %3 posiciones.</translation>
+    </message>
+    <message>
+        <source>No new player table is made, and the game stays in open play, until the administrator decides: put the file back from a backup and start the game again, or open Administration to start a new player table, which the journal records with the debts it drops.</source>
+        <translation>No se crea ninguna tabla de jugadores nueva y el juego sigue en juego libre hasta que el administrador decida: reponer el archivo desde una copia de seguridad y volver a iniciar el juego, o abrir Administración para empezar una tabla de jugadores nueva, que el diario registra con las deudas que descarta.</translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Posición %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing. The game journal holds these debts:</source>
+        <translation>Falta %1. El diario del juego contiene estas deudas:</translation>
+    </message>
+    <message>
+        <source>Start a new, empty player table now? The journal records every debt above as dropped. (No: put the file back from a backup and start the game again.)</source>
+        <translation>¿Empezar ahora una tabla de jugadores nueva y vacía? El diario registra cada deuda de arriba como descartada. (No: reponer el archivo desde una copia de seguridad y volver a iniciar el juego.)</translation>
+    </message>
+    <message>
+        <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
+        <translation>No se puede escribir el diario del juego, así que las deudas que contiene no se pueden descartar con constancia. La tabla de jugadores queda como está.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMode</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last of a list of positions: &quot;3, 7 and 12&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>In settings.ini more than one player has the same access code (positions %1). Buy refuses such a code until each of these players has one of their own: change it in the file while the game is not running.</source>
+        <translation>En settings.ini varios jugadores tienen el mismo código de acceso (posiciones %1). Comprar rechaza ese código hasta que cada uno de esos jugadores tenga el suyo: cámbielo en el archivo mientras el juego no esté en marcha.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>        WARNING
+<byte value="xd"/>
+<byte value="xd"/>This Funtion is for Authorized Personnel Only!
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>Enter Password</source>
+        <translation>        ADVERTENCIA
+<byte value="xd"/>
+<byte value="xd"/>¡Esta función es solo para personal autorizado!
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source>Incorrect Password
+<byte value="xd"/>
+<byte value="xd"/>If this is your first attempt, the initial password is set to &apos;brix&apos; You should change it once you have gained access.</source>
+        <translation>Contraseña incorrecta
+<byte value="xd"/>
+<byte value="xd"/>Si es su primer intento, la contraseña inicial es «brix». Cámbiela en cuanto tenga acceso.</translation>
+    </message>
+    <message>
+        <source>You have changed your password. In the event that you have accidently mistyped-it, you are required to re-eneter it again here. If it is the same then your password will be changed.
+<byte value="xd"/>
+<byte value="xd"/>Please write down your new password</source>
+        <translation>Ha cambiado su contraseña. Por si se equivocó al escribirla, debe volver a introducirla aquí. Si es la misma, su contraseña se cambiará.
+<byte value="xd"/>
+<byte value="xd"/>Anote su nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Password does not match previously entered password. Neither has been accepted.</source>
+        <translation>La contraseña no coincide con la introducida antes. No se ha aceptado ninguna de las dos.</translation>
+    </message>
+    <message>
+        <source>Changing to/from restrictive mode will cause the bank to reset to &apos;0&apos;</source>
+        <translation>Entrar en el modo jugador o salir de él pone la banca a «0»</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>When ready to print press &apos;OK&apos;
+<byte value="xd"/></source>
+        <translation>
+<byte value="xd"/>Cuando esté listo para imprimir, pulse «Aceptar»
+<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Exiting without &apos;Accepting&apos; changes will result in any new information not being saved. Exiting while bank is not depleted will result in the full dept being charged against player.
+<byte value="xd"/>
+<byte value="xd"/>                                   Do you really want to exit?  </source>
+        <translation>Salir sin «Aceptar» los cambios hace que no se guarde ningún dato nuevo. Salir mientras la banca no esté vacía carga la deuda entera al jugador.
+<byte value="xd"/>
+<byte value="xd"/>                                   ¿Seguro que desea salir?  </translation>
+    </message>
+    <message>
+        <source>Delete position %1 ?</source>
+        <extracomment>The blank before the question mark is the game&apos;s own.</extracomment>
+        <translation>¿Eliminar la posición %1?</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Código de acceso</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>Dept</source>
+        <translation>Deuda</translation>
+    </message>
+    <message>
+        <source>Click on desired grid cell, then on Add, Delete or Modify</source>
+        <translation>Haga clic en la celda deseada de la tabla y luego en Añadir, Eliminar o Modificar</translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify this position only.</source>
+        <translation>Espacio ocupado....No se puede añadir. Solo puede eliminar o modificar esta posición.</translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify.</source>
+        <translation>Espacio ocupado....No se puede añadir. Puede eliminar o modificar.</translation>
+    </message>
+    <message>
+        <source>Cannot delete....position is not used. You may Add to this position only.</source>
+        <translation>No se puede eliminar....la posición no está en uso. Solo puede Añadir en esta posición.</translation>
+    </message>
+    <message>
+        <source>Cannot modify....position is not used. You may Add to this position only.</source>
+        <translation>No se puede modificar....la posición no está en uso. Solo puede Añadir en esta posición.</translation>
+    </message>
+    <message>
+        <source>Wait 1 second before the next attempt.</source>
+        <translation>Espere 1 segundo antes del próximo intento.</translation>
+    </message>
+    <message>
+        <source>Wait %1 seconds before the next attempt.</source>
+        <translation>Espere %1 segundos antes del próximo intento.</translation>
+    </message>
+    <message>
+        <source>Wait 1 minute before the next attempt.</source>
+        <translation>Espere 1 minuto antes del próximo intento.</translation>
+    </message>
+    <message>
+        <source>Wait %1 minutes before the next attempt.</source>
+        <translation>Espere %1 minutos antes del próximo intento.</translation>
+    </message>
+    <message>
+        <source>Too many wrong attempts in a row. %1</source>
+        <extracomment>%1 how long to wait: &quot;Wait 4 seconds before the next attempt.&quot;</extracomment>
+        <translation>Demasiados intentos fallidos seguidos. %1</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Comprar</translation>
+    </message>
+    <message>
+        <source>Cash-In</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message>
+        <source>The reels are still turning. Please try again when they have stopped.</source>
+        <translation>Los rodillos aún giran. Vuelva a intentarlo cuando se hayan parado.</translation>
+    </message>
+    <message>
+        <source>Bought $%1</source>
+        <extracomment>The message line after a purchase: &quot;Bought $25&quot;.</extracomment>
+        <translation>$%1 comprado</translation>
+    </message>
+    <message>
+        <source>Invalid Access Number</source>
+        <translation>Código de acceso no válido</translation>
+    </message>
+    <message>
+        <source>Over credit limit....Lower amount</source>
+        <translation>Por encima del límite de crédito....Baje el importe</translation>
+    </message>
+    <message>
+        <source>Please enter the amount as a number, for example 25 or 12.50.</source>
+        <translation>Introduzca el importe como un número, por ejemplo 25 o 12.50.</translation>
+    </message>
+    <message>
+        <source>The amount can have at most two decimal places.</source>
+        <translation>El importe puede tener como máximo dos decimales.</translation>
+    </message>
+    <message>
+        <source>The amount is too large.</source>
+        <translation>El importe es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than $0.00.</source>
+        <translation>El importe debe ser mayor que $0.00.</translation>
+    </message>
+    <message>
+        <source>The bank holds %1 bought by %2 (position %3). It must be cashed in before another player can buy.</source>
+        <translation>La banca contiene %1 comprado por %2 (posición %3). Debe cobrarse antes de que otro jugador pueda comprar.</translation>
+    </message>
+    <message>
+        <source>The bank holds %1 that has not been cashed in. It must be cashed in before another player can buy.</source>
+        <translation>La banca contiene %1 que no se ha cobrado. Debe cobrarse antes de que otro jugador pueda comprar.</translation>
+    </message>
+    <message>
+        <source>This access code belongs to more than one player, so it cannot be used. The administrator must give each of them a code of their own.</source>
+        <translation>Este código de acceso pertenece a varios jugadores, así que no se puede usar. El administrador debe dar a cada uno un código propio.</translation>
+    </message>
+    <message>
+        <source>The cash-in report could not be printed: %1
+<byte value="xd"/>The cash-in has been recorded. Funds: %2, Dept: %3</source>
+        <extracomment>LF CR breaks the line, as every message of the player mode does.</extracomment>
+        <translation>No se pudo imprimir el informe de cobro: %1
+<byte value="xd"/>El cobro se ha registrado. Fondos: %2, deuda: %3</translation>
+    </message>
+    <message>
+        <source>The dept cannot be lowered that far.</source>
+        <translation>La deuda no se puede reducir tanto.</translation>
+    </message>
+    <message>
+        <source>Insufficient funds to cash-in.</source>
+        <translation>Fondos insuficientes para cobrar.</translation>
+    </message>
+    <message>
+        <source>Cashed-In</source>
+        <translation>Cobrado</translation>
+    </message>
+    <message>
+        <source>Print Winnings</source>
+        <translation>Imprimir premios</translation>
+    </message>
+    <message>
+        <source>Apply Toward Dept</source>
+        <translation>Aplicar a la deuda</translation>
+    </message>
+    <message>
+        <source>Modify User Info - Position %1</source>
+        <translation>Modificar jugador - Posición %1</translation>
+    </message>
+    <message>
+        <source>Add New User - Position %1</source>
+        <translation>Añadir jugador - Posición %1</translation>
+    </message>
+    <message>
+        <source>Name must be filled-in</source>
+        <translation>Hay que rellenar el nombre</translation>
+    </message>
+    <message>
+        <source>Credit limit must be greater than 0</source>
+        <translation>El límite de crédito debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Error occurred....invalid entry</source>
+        <translation>Error....entrada no válida</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a double quote, a line break or a control character.</source>
+        <translation>Un nombre no puede contener comillas dobles, saltos de línea ni caracteres de control.</translation>
+    </message>
+    <message>
+        <source>System Administration</source>
+        <translation>Administración del sistema</translation>
+    </message>
+    <message>
+        <source>Active player not identified...Must have accumulated a bank sum</source>
+        <translation>Jugador activo no identificado...Debe haber acumulado una suma en la banca</translation>
+    </message>
+    <message>
+        <source>Acess Code</source>
+        <translation>Código de acceso</translation>
+    </message>
+    <message>
+        <source>DEPT</source>
+        <translation>DEUDA</translation>
+    </message>
+    <message>
+        <source>Cash-In Report</source>
+        <translation>Informe de cobro</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fondos</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Applied to debt</source>
+        <translation>Aplicado a la deuda</translation>
+    </message>
+    <message>
+        <source>Journal movement</source>
+        <translation>Movimiento del diario</translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation>Añadir jugador</translation>
+    </message>
+    <message>
+        <source>Player-Info</source>
+        <translation>Datos del jugador</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Límite de crédito</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Historial...</translation>
+    </message>
+    <message>
+        <source>Set Restrictive Play Mode</source>
+        <translation>Activar el modo jugador</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Reports...</source>
+        <translation>Informes...</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banca</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Deuda</translation>
+    </message>
+    <message>
+        <source>You have elected to cash-in your current bank account funds. If you have accumulated a dept, your dept will be subtracted from your winnings (bank). If your winnings is greater than your dept you may still apply towards your dept, in this case you will have a negative dept which will increase your credit limit. If your winnings is under your dept then the total amount will be applied towards your dept with a dept still in effect. Once you cash-in the bank will revert back to $0.</source>
+        <translation>Ha elegido cobrar los fondos actuales de su banca. Si ha acumulado una deuda, se restará de sus premios (la banca). Si sus premios superan su deuda, aún puede aplicarlos a la deuda; en ese caso tendrá una deuda negativa que aumentará su límite de crédito. Si sus premios son menores que su deuda, el importe entero se aplicará a la deuda y seguirá habiendo una deuda. Tras el cobro, la banca vuelve a $0.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Desde - hasta</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Machine Meters</source>
+        <translation>Contadores de la máquina</translation>
+    </message>
+    <message>
+        <source>Player Statement</source>
+        <translation>Extracto del jugador</translation>
+    </message>
+    <message>
+        <source>Cash-In Reprint</source>
+        <translation>Reimpresión de cobro</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Choose a cash-in to see its report as it was printed.</source>
+        <translation>Elija un cobro para ver su informe tal como se imprimió.</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Leyendo el diario...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ReelPresentation</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Jackpot: %1</source>
+        <translation>Bote: %1</translation>
+    </message>
+    <message>
+        <source>Reduced Motion stays as chosen until the game ends.</source>
+        <translation>Movimiento reducido queda como se eligió hasta que se cierre el juego.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameCommands</name>
+    <message>
+        <source>Text File (*.gam)</source>
+        <translation>Archivo de texto (*.gam)</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 ya existe.
+<byte value="xd"/>¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Recall Game</source>
+        <translation>Recuperar partida</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the folder itself could not be locked: %1</source>
+        <translation>no se pudo bloquear la propia carpeta: %1</translation>
+    </message>
+    <message>
+        <source>%1 in it is a symbolic link, which the game never follows; remove the link</source>
+        <translation>%1 que contiene es un enlace simbólico, que el juego nunca sigue; elimine el enlace</translation>
+    </message>
+    <message>
+        <source>%1 in it is a folder, not a lock file</source>
+        <translation>%1 que contiene es una carpeta, no un archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>%1 in it is not a regular file</source>
+        <translation>%1 que contiene no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>permission to open %1 was denied</source>
+        <translation>se denegó el permiso para abrir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken: %2</source>
+        <translation>no se pudo tomar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 already running </source>
+        <extracomment>%1 the game&apos;s title; the blank at the end is the game&apos;s own.</extracomment>
+        <translation>%1 ya está en marcha </translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the data folder %2 cannot be locked for this copy (%3).</source>
+        <extracomment>%1 the game&apos;s title, %2 the folder, %3 why.</extracomment>
+        <translation>%1 no puede iniciarse: la carpeta de datos %2 no se puede bloquear para esta copia (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SlotsGame</name>
+    <message>
+        <source>No spin is taken while the game journal cannot be written, so a player&apos;s credit is never played unrecorded.</source>
+        <translation>No se acepta ninguna tirada mientras no se pueda escribir el diario del juego, para que el crédito de un jugador nunca se juegue sin registrarse.</translation>
+    </message>
+    <message>
+        <source> Cash-In still pays out the bank, and play goes on once the journal can be written again.</source>
+        <translation> Cobrar sigue pagando la banca, y el juego continúa en cuanto se pueda volver a escribir el diario.</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The volume holds until the game ends.</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>El volumen se mantiene hasta que se cierre el juego.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +1252,644 @@
     </message>
 </context>
 <context>
+    <name>StartMachine</name>
+    <message>
+        <source>The game starts with its default choices.</source>
+        <translation>El juego se inicia con sus opciones predeterminadas.</translation>
+    </message>
+    <message>
+        <source>The game cannot start until the file is repaired.</source>
+        <translation>El juego no puede iniciarse hasta que se repare el archivo.</translation>
+    </message>
+    <message>
+        <source>The game starts in open play without a player table.</source>
+        <translation>El juego se inicia en juego libre sin tabla de jugadores.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolNames</name>
+    <message>
+        <source>8-ball</source>
+        <translation>bola 8</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>plátano</translation>
+    </message>
+    <message>
+        <source>cherry</source>
+        <translation>cereza</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>fresa</translation>
+    </message>
+    <message>
+        <source>lemon</source>
+        <translation>limón</translation>
+    </message>
+    <message>
+        <source>palm tree</source>
+        <translation>palmera</translation>
+    </message>
+    <message>
+        <source>peach</source>
+        <translation>melocotón</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>manzana</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Eiffel Tower</source>
+        <translation>torre Eiffel</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Moai statue</source>
+        <translation>estatua moái</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>mosque</source>
+        <translation>mezquita</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Japanese castle</source>
+        <translation>castillo japonés</translation>
+    </message>
+    <message>
+        <source>walk signal</source>
+        <translation>semáforo peatonal</translation>
+    </message>
+    <message>
+        <source>traffic light</source>
+        <translation>semáforo</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>señal de stop</translation>
+    </message>
+    <message>
+        <source>speed limit</source>
+        <translation>límite de velocidad</translation>
+    </message>
+    <message>
+        <source>yield sign</source>
+        <translation>ceda el paso</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>dirección prohibida</translation>
+    </message>
+    <message>
+        <source>railroad crossing</source>
+        <translation>paso a nivel</translation>
+    </message>
+    <message>
+        <source>slippery road</source>
+        <translation>calzada deslizante</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>as de picas</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>rey de diamantes</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>comodín</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>hand of cards</source>
+        <translation>mano de cartas</translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation>monitor</translation>
+    </message>
+    <message>
+        <source>keyboard</source>
+        <translation>teclado</translation>
+    </message>
+    <message>
+        <source>floppy disk</source>
+        <translation>disquete</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>ratón</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation>disco</translation>
+    </message>
+    <message>
+        <source>printer</source>
+        <translation>impresora</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>portátil</translation>
+    </message>
+    <message>
+        <source>joystick</source>
+        <translation>joystick</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>rana</translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation>tortuga</translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation>mariquita</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>abeja</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>mariposa</translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation>caracol</translation>
+    </message>
+    <message>
+        <source>lizard</source>
+        <translation>lagarto</translation>
+    </message>
+    <message>
+        <source>money bag</source>
+        <translation>saco de dinero</translation>
+    </message>
+    <message>
+        <source>dollar bills</source>
+        <translation>billetes de dólar</translation>
+    </message>
+    <message>
+        <source>gem</source>
+        <translation>gema</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>moneda</translation>
+    </message>
+    <message>
+        <source>credit card</source>
+        <translation>tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>euro bills</source>
+        <translation>billetes de euro</translation>
+    </message>
+    <message>
+        <source>bank</source>
+        <translation>banco</translation>
+    </message>
+    <message>
+        <source>money face</source>
+        <translation>cara de dinero</translation>
+    </message>
+    <message>
+        <source>party popper</source>
+        <translation>lanzador de confeti</translation>
+    </message>
+    <message>
+        <source>beer</source>
+        <translation>cerveza</translation>
+    </message>
+    <message>
+        <source>champagne</source>
+        <translation>cava</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>globo</translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation>tarta de cumpleaños</translation>
+    </message>
+    <message>
+        <source>cocktail</source>
+        <translation>cóctel</translation>
+    </message>
+    <message>
+        <source>guitar</source>
+        <translation>guitarra</translation>
+    </message>
+    <message>
+        <source>gift</source>
+        <translation>regalo</translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <translation>bomba</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>calavera</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>fuego</translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation>rayo</translation>
+    </message>
+    <message>
+        <source>radioactive sign</source>
+        <translation>señal radiactiva</translation>
+    </message>
+    <message>
+        <source>firecracker</source>
+        <translation>petardo</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>señal de peligro</translation>
+    </message>
+    <message>
+        <source>biohazard sign</source>
+        <translation>señal de riesgo biológico</translation>
+    </message>
+    <message>
+        <source>grinning face</source>
+        <translation>cara sonriente</translation>
+    </message>
+    <message>
+        <source>cool face</source>
+        <translation>cara con gafas de sol</translation>
+    </message>
+    <message>
+        <source>laughing face</source>
+        <translation>cara riendo</translation>
+    </message>
+    <message>
+        <source>clown</source>
+        <translation>payaso</translation>
+    </message>
+    <message>
+        <source>cold face</source>
+        <translation>cara congelada</translation>
+    </message>
+    <message>
+        <source>sick face</source>
+        <translation>cara enferma</translation>
+    </message>
+    <message>
+        <source>devil</source>
+        <translation>diablo</translation>
+    </message>
+    <message>
+        <source>angry face</source>
+        <translation>cara enfadada</translation>
+    </message>
+    <message>
+        <source>hammer</source>
+        <translation>martillo</translation>
+    </message>
+    <message>
+        <source>wrench</source>
+        <translation>llave inglesa</translation>
+    </message>
+    <message>
+        <source>screwdriver</source>
+        <translation>destornillador</translation>
+    </message>
+    <message>
+        <source>saw</source>
+        <translation>sierra</translation>
+    </message>
+    <message>
+        <source>nut and bolt</source>
+        <translation>tuerca y tornillo</translation>
+    </message>
+    <message>
+        <source>toolbox</source>
+        <translation>caja de herramientas</translation>
+    </message>
+    <message>
+        <source>ladder</source>
+        <translation>escalera</translation>
+    </message>
+    <message>
+        <source>axe</source>
+        <translation>hacha</translation>
+    </message>
+    <message>
+        <source>United States flag</source>
+        <translation>bandera de Estados Unidos</translation>
+    </message>
+    <message>
+        <source>United Kingdom flag</source>
+        <translation>bandera del Reino Unido</translation>
+    </message>
+    <message>
+        <source>Canadian flag</source>
+        <translation>bandera de Canadá</translation>
+    </message>
+    <message>
+        <source>Japanese flag</source>
+        <translation>bandera de Japón</translation>
+    </message>
+    <message>
+        <source>German flag</source>
+        <translation>bandera de Alemania</translation>
+    </message>
+    <message>
+        <source>French flag</source>
+        <translation>bandera de Francia</translation>
+    </message>
+    <message>
+        <source>Brazilian flag</source>
+        <translation>bandera de Brasil</translation>
+    </message>
+    <message>
+        <source>Swedish flag</source>
+        <translation>bandera de Suecia</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>símbolo</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMachineView</name>
+    <message>
+        <source>Insufficient Funds.....Lower bet or purchase additional funds to continue</source>
+        <translation>Fondos insuficientes.....Baje la apuesta o compre más crédito para continuar</translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Cash in or start a new game to continue.</source>
+        <translation>Esta tirada podría ganar más de lo que cabe en la máquina. Cobre o empiece una nueva partida para continuar.</translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Start a new game or reset the jackpot to continue.</source>
+        <translation>Esta tirada podría ganar más de lo que cabe en la máquina. Empiece una nueva partida o reinicie el bote para continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AdminWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AutoSpinLimitsDialog</name>
+    <message>
+        <source>Why the limits were not accepted</source>
+        <translation>Por qué no se aceptaron los límites</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Limits</source>
+        <translation>Límites de la tirada automática</translation>
+    </message>
+    <message>
+        <source>Auto-spin stops by itself when a spin ends at one of these limits. Leave a field empty for no limit.</source>
+        <translation>La tirada automática se detiene sola cuando una tirada termina en uno de estos límites. Deje un campo vacío para no tener límite.</translation>
+    </message>
+    <message>
+        <source>Stop after this many spins</source>
+        <translation>Parar tras este número de tiradas</translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s loss reaches, in dollars</source>
+        <translation>Parar cuando la pérdida de la sesión alcance, en dólares</translation>
+    </message>
+    <message>
+        <source>Stop on a single win above, in dollars</source>
+        <translation>Parar con un premio único superior a, en dólares</translation>
+    </message>
+    <message>
+        <source>Stop after this many &amp;spins:</source>
+        <translation>Parar tras este número de &amp;tiradas:</translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s &amp;loss reaches $:</source>
+        <translation>Parar cuando la &amp;pérdida de la sesión alcance $:</translation>
+    </message>
+    <message>
+        <source>Stop on a single &amp;win above $:</source>
+        <translation>Parar con un &amp;premio único superior a $:</translation>
+    </message>
+    <message>
+        <source>Stop on a &amp;jackpot</source>
+        <translation>Parar con un &amp;bote</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HelpWindow</name>
+    <message>
+        <source>Zorbix Slots - Help</source>
+        <translation>Zorbix Slots - Ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HistoryWindow</name>
+    <message>
+        <source>finished at restart</source>
+        <translation>terminada al reiniciar</translation>
+    </message>
+    <message>
+        <source>still turning</source>
+        <translation>aún girando</translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation>Historial de partidas</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>Show the games of</source>
+        <translation>Mostrar las partidas de</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Todos los jugadores</translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation>Partidas, la más reciente primero</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Apuesta</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Line Wins</source>
+        <translation>Premios de línea</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Bote</translation>
+    </message>
+    <message>
+        <source>Bank Before</source>
+        <translation>Banca antes</translation>
+    </message>
+    <message>
+        <source>Bank After</source>
+        <translation>Banca después</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Newer</source>
+        <translation>&lt; Más &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Older &gt;</source>
+        <translation>Más &amp;antiguas &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A player&apos;s number, two blanks, then the name.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <comment>an empty cell read out by its column</comment>
+        <translation>%1: ninguno</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd  hh:mm:ss</source>
+        <translation>dd/MM/yyyy  HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Symbols %1</source>
+        <translation>Símbolos %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no line won</comment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>WON %1</source>
+        <translation>GANADO %1</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Todavía no hay partidas.</translation>
+    </message>
+    <message>
+        <source>Games %1 to %2 of %3, newest first</source>
+        <translation>Partidas %1 a %2 de %3, la más reciente primero</translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation>Exportar partidas</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <extracomment>%1 the file; the odd LF CR between the sentences is the game&apos;s own.</extracomment>
+        <translation>%1 ya existe.
+<byte value="xd"/>¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The %1 games shown were saved to %2.</source>
+        <translation>Las %1 partidas mostradas se guardaron en %2.</translation>
+    </message>
+</context>
+<context>
     <name>zorbix::LanguageChoice</name>
     <message>
         <source>The game starts in the language it has now.</source>
@@ -515,6 +1909,491 @@
     <message>
         <source>The game speaks the chosen language from its next start.</source>
         <translation>El juego hablará el idioma elegido a partir del próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ManualWindow</name>
+    <message>
+        <source>Operator&apos;s Manual</source>
+        <translation>Manual del operador</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s manual is not installed where the game looks for it:
+%1</source>
+        <extracomment>%1 the file looked for, on a line of its own.</extracomment>
+        <translation>El manual del operador no está instalado donde el juego lo busca:
+%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ObservedPanel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of percentages: &quot;91.2% to 98.7%&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Según diseño</translation>
+    </message>
+    <message>
+        <source>Expected range (95%)</source>
+        <translation>Rango esperado (95 %)</translation>
+    </message>
+    <message>
+        <source>Return from the lines:</source>
+        <translation>Retorno de las líneas:</translation>
+    </message>
+    <message>
+        <source>Hit frequency:</source>
+        <translation>Frecuencia de premios:</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observado</translation>
+    </message>
+    <message>
+        <source>as designed</source>
+        <translation>según diseño</translation>
+    </message>
+    <message>
+        <source>expected range (95%)</source>
+        <translation>rango esperado (95 %)</translation>
+    </message>
+    <message>
+        <source>against the range</source>
+        <translation>frente al rango</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A figure as a screen reader names it: its row, then its column (&quot;Hit frequency observed&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <comment>the expected range</comment>
+        <translation>dentro</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <comment>the expected range</comment>
+        <translation>fuera</translation>
+    </message>
+    <message>
+        <source>Observed against the design</source>
+        <translation>Observado frente al diseño</translation>
+    </message>
+    <message>
+        <source>On a machine that pays as designed, 95 sessions in 100 land in the range. Jackpots are left out on both sides. The return&apos;s range is a normal approximation, shown from %1 spins on; the hit frequency&apos;s is exact binomial.</source>
+        <translation>En una máquina que paga según su diseño, 95 sesiones de cada 100 caen en el rango. Los botes quedan fuera por ambos lados. El rango del retorno es una aproximación normal, mostrada a partir de %1 tiradas; el de la frecuencia de premios es binomial exacto.</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Calculando...</translation>
+    </message>
+    <message>
+        <source>The exact odds could not be computed: %1</source>
+        <translation>No se pudieron calcular las probabilidades exactas: %1</translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spin</source>
+        <extracomment>%1 the period (&quot;since the last reset&quot;), %2 the number of spins.</extracomment>
+        <translation>Observado frente al diseño, %1: %2 tirada</translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spins</source>
+        <translation>Observado frente al diseño, %1: %2 tiradas</translation>
+    </message>
+    <message>
+        <source>No spins %1 yet</source>
+        <translation>Todavía no hay tiradas %1</translation>
+    </message>
+    <message>
+        <source>too few spins</source>
+        <translation>muy pocas tiradas</translation>
+    </message>
+    <message>
+        <source>Too few spins to judge yet: %1 of %2</source>
+        <translation>Todavía muy pocas tiradas para juzgar: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Within the expected range</source>
+        <translation>Dentro del rango esperado</translation>
+    </message>
+    <message>
+        <source>Outside the expected range</source>
+        <translation>Fuera del rango esperado</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::OddsWindow</name>
+    <message>
+        <source>ANY</source>
+        <extracomment>Drawn in a window of a pattern that may show any symbol but the cherry; as short as can be.</extracomment>
+        <translation>CUAL.</translation>
+    </message>
+    <message>
+        <source>any symbol but the %1</source>
+        <translation>cualquier símbolo salvo %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the windows of a pattern read out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Odds and Return</source>
+        <translation>Probabilidades y retorno</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Calculando...</translation>
+    </message>
+    <message>
+        <source>What each bet pays back on average, counted exactly over every way the nine windows can stop. The return is the share of the stakes paid back; the hit frequency is the share of spins that pay anything. The selected bet is highlighted.</source>
+        <translation>Lo que devuelve de media cada apuesta, calculado exactamente sobre todas las formas en que pueden pararse las nueve ventanas. El retorno es la parte de lo apostado que se devuelve; la frecuencia de premios es la parte de las tiradas que pagan algo. La apuesta elegida aparece resaltada.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Apuesta</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>With jackpot</source>
+        <translation>Con bote</translation>
+    </message>
+    <message>
+        <source>Hit frequency</source>
+        <translation>Frecuencia de premios</translation>
+    </message>
+    <message>
+        <source>Pays less than the bet</source>
+        <translation>Menos que la apuesta</translation>
+    </message>
+    <message>
+        <source>Jackpot odds</source>
+        <translation>Probabilidad del bote</translation>
+    </message>
+    <message>
+        <source>Odds and return of every bet</source>
+        <translation>Probabilidades y retorno de cada apuesta</translation>
+    </message>
+    <message>
+        <source>Line shows</source>
+        <translation>La línea muestra</translation>
+    </message>
+    <message>
+        <source>Chance per line</source>
+        <translation>Probabilidad por línea</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paga</translation>
+    </message>
+    <message>
+        <source>Chance and pay of each pattern on one line</source>
+        <translation>Probabilidad y pago de cada combinación en una línea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The odds could not be computed: %1</source>
+        <translation>No se pudieron calcular las probabilidades: %1</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>a bet in whole dollars</comment>
+        <translation>$%1</translation>
+    </message>
+    <message>
+        <source>Not eligible</source>
+        <comment>for the jackpot</comment>
+        <translation>No opta</translation>
+    </message>
+    <message>
+        <source>selected bet</source>
+        <translation>apuesta elegida</translation>
+    </message>
+    <message>
+        <source>With jackpot: the return when the jackpot of %1 stands where it is now; it is won when all nine windows show the same symbol on a bet of $8 or more.</source>
+        <translation>Con bote: el retorno cuando el bote de %1 está donde está ahora; se gana cuando las nueve ventanas muestran el mismo símbolo con una apuesta de $8 o más.</translation>
+    </message>
+    <message>
+        <source>ANY: %1. Each active line pays the one pattern it shows; a spin pays the sum of its lines.</source>
+        <translation>CUAL.: %1. Cada línea activa paga la combinación que muestra; una tirada paga la suma de sus líneas.</translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 line):</source>
+        <translation>Cada combinación en una línea con $%1 (%2 línea):</translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 lines):</source>
+        <translation>Cada combinación en una línea con $%1 (%2 líneas):</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportView</name>
+    <message>
+        <source>Report preview</source>
+        <translation>Vista previa del informe</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportsWindow</name>
+    <message>
+        <source>%1 preview</source>
+        <extracomment>A report&apos;s preview as a screen reader names it; %1 the report (&quot;Machine Meters&quot;).</extracomment>
+        <translation>Vista previa de %1</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Primer día</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Cash-ins of the period</source>
+        <translation>Cobros del periodo</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>The report is still being read from the journal. Try again in a moment.</source>
+        <translation>El informe aún se está leyendo del diario. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>The %1 report could not be printed: %2</source>
+        <translation>No se pudo imprimir el informe %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The report could not be exported: %1</source>
+        <translation>No se pudo exportar el informe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SessionPanel</name>
+    <message>
+        <source>Time played:</source>
+        <translation>Tiempo jugado:</translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation>Tiradas:</translation>
+    </message>
+    <message>
+        <source>Total bet:</source>
+        <translation>Total apostado:</translation>
+    </message>
+    <message>
+        <source>Total won:</source>
+        <translation>Total ganado:</translation>
+    </message>
+    <message>
+        <source>Net result:</source>
+        <translation>Resultado neto:</translation>
+    </message>
+    <message>
+        <source>Biggest win:</source>
+        <translation>Mayor premio:</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SlotsWindow</name>
+    <message>
+        <source>Pull the lever (%1)</source>
+        <extracomment>%1 the key that pulls it.</extracomment>
+        <translation>Tirar de la palanca (%1)</translation>
+    </message>
+    <message>
+        <source>Pay table</source>
+        <translation>Tabla de pagos</translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation>Palanca</translation>
+    </message>
+    <message>
+        <source>Buy and Cash-In</source>
+        <translation>Comprar y Cobrar</translation>
+    </message>
+    <message>
+        <source>Buy: key %1. Cash-In: key %2.</source>
+        <translation>Comprar: tecla %1. Cobrar: tecla %2.</translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, %1</source>
+        <extracomment>A row of the pay table as a screen reader names it; %1 the design&apos;s symbol.</extracomment>
+        <translation>Paga por %1, %1, %1</translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, any</source>
+        <extracomment>The cherry rows of the pay table as a screen reader names them; %1 the design&apos;s cherry.</extracomment>
+        <translation>Paga por %1, %1, cualquiera</translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, %1</source>
+        <translation>Paga por %1, cualquiera, %1</translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, any</source>
+        <translation>Paga por %1, cualquiera, cualquiera</translation>
+    </message>
+    <message>
+        <source>Line win</source>
+        <translation>Premio de línea</translation>
+    </message>
+    <message>
+        <source>Jackpot rule</source>
+        <translation>Regla del bote</translation>
+    </message>
+    <message>
+        <source>Bet $%1</source>
+        <translation>Apuesta $%1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banca</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Bote</translation>
+    </message>
+    <message>
+        <source>Window %1: %2</source>
+        <extracomment>A wheel window as a screen reader names it: its number, then what it shows.</extracomment>
+        <translation>Ventana %1: %2</translation>
+    </message>
+    <message>
+        <source>Window %1: turning</source>
+        <translation>Ventana %1: girando</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::StatsWindow</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Occur</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Match-3</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Bote</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Symbols 1 to 8</source>
+        <translation>Símbolos 1 a 8</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A count as a screen reader names it: its column, then the symbol.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, any, any</source>
+        <extracomment>A cherry pattern as a screen reader names it; %1 the design&apos;s cherry symbol.</extracomment>
+        <translation>%1, cualquiera, cualquiera</translation>
+    </message>
+    <message>
+        <source>%1, %1, any</source>
+        <translation>%1, %1, cualquiera</translation>
+    </message>
+    <message>
+        <source>%1, any, %1</source>
+        <translation>%1, cualquiera, %1</translation>
+    </message>
+    <message>
+        <source> Spins:</source>
+        <extracomment>A caption of the totals; the blank before it sets it off the frame.</extracomment>
+        <translation> Tiradas:</translation>
+    </message>
+    <message>
+        <source> Winnings:</source>
+        <translation> Premios:</translation>
+    </message>
+    <message>
+        <source> Losses:</source>
+        <translation> Pérdidas:</translation>
+    </message>
+    <message>
+        <source> Avg Per Spin:</source>
+        <translation> Media por tirada:</translation>
+    </message>
+    <message>
+        <source>       Reset all counters?<byte value="xd"/>
+<byte value="xd"/>
+          Are You Sure?</source>
+        <extracomment>The blanks centre each line in the box; CR LF twice between them.</extracomment>
+        <translation>       ¿Reiniciar todos los contadores?<byte value="xd"/>
+<byte value="xd"/>
+          ¿Está seguro?</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a read-out is, then what it shows: &quot;Bank: $12.00&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>, a slot machine.</source>
+        <translation>, une machine à sous.</translation>
+    </message>
+    <message>
+        <source>Keep settings, statistics and the running-copy lock in DIR.</source>
+        <translation>Conserver les réglages, les statistiques et le verrou de la copie en cours dans DIR.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder name.</source>
+        <translation>--data-dir demande un nom de dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>There is no folder for the game&apos;s files.</source>
+        <translation>Il n&apos;y a pas de dossier pour les fichiers du jeu.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: it is gone.</source>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: il a disparu.</translation>
+    </message>
+</context>
+<context>
+    <name>ExitGame</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The jackpot, the statistics and the choices of sounds, wheels and bet could not be saved.
+<byte value="xd"/>
+<byte value="xd"/>Try again?  (No quits without saving them.)</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>Le jackpot, les statistiques et les choix de sons, de rouleaux et de mise n&apos;ont pas pu être enregistrés.
+<byte value="xd"/>
+<byte value="xd"/>Réessayer&#xa0;?  (Non quitte sans les enregistrer.)</translation>
+    </message>
+</context>
+<context>
+    <name>FairPlay</name>
+    <message>
+        <source>The game keeps your choice until it ends.</source>
+        <translation>Le jeu garde votre choix jusqu&apos;à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation>Jeu automatique désactivé</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation>Arrêter de jouer</translation>
+    </message>
+</context>
+<context>
+    <name>FairPlayText</name>
+    <message>
+        <source>1 in %1</source>
+        <extracomment>Odds: &quot;1 in 1,234&quot;.</extracomment>
+        <translation>1 sur %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <comment>a chance of nothing</comment>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>%1% (1 in %2)</source>
+        <extracomment>A chance: &quot;9.57% (1 in 10.4)&quot;.</extracomment>
+        <translation>%1% (1 sur %2)</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The game history cannot be shown.</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>L&apos;historique des parties ne peut pas être affiché.</translation>
+    </message>
+</context>
+<context>
+    <name>GameJournal</name>
+    <message>
+        <source>no journal is open</source>
+        <translation>aucun journal n&apos;est ouvert</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>%1 MENU - %2</source>
@@ -225,6 +333,654 @@
     <message>
         <source>The program pulls the lever by itself about every nine seconds until you choose Auto-Spin again. The bank, the jackpot and all the statistics keep updating as if you had pulled the lever yourself.</source>
         <translation>Le programme tire le levier de lui-même environ toutes les neuf secondes jusqu&apos;à ce que vous choisissiez de nouveau Jeu automatique. La banque, le jackpot et toutes les statistiques continuent d&apos;être mis à jour comme si vous aviez tiré le levier vous-même.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalStart</name>
+    <message>
+        <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
+        <translation>Le jeu continue sans son journal&#xa0;: s&apos;il s&apos;arrête inopinément à partir de maintenant, la banque, le jackpot et les statistiques de cette session ne pourront pas être restaurés.</translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly. Bank %1 and jackpot %2 were restored, with the statistics.</source>
+        <translation>La dernière partie s&apos;est terminée inopinément. La banque de %1 et le jackpot de %2 ont été restaurés, avec les statistiques.</translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won nothing.</source>
+        <translation>Le tour qui tournait encore a été achevé&#xa0;: il n&apos;a rien gagné.</translation>
+    </message>
+    <message>
+        <source>The spin that was still turning has been finished: it won %1.</source>
+        <translation>Le tour qui tournait encore a été achevé&#xa0;: il a gagné %1.</translation>
+    </message>
+    <message>
+        <source>Active player: %1 (position %2).</source>
+        <translation>Joueur actif&#xa0;: %1 (position %2).</translation>
+    </message>
+    <message>
+        <source>The journal is believed, as its rows show any change made to them: the jackpot and the statistics are taken from it.</source>
+        <translation>Le journal fait foi, car ses lignes révèlent toute modification&#xa0;: le jackpot et les statistiques en sont repris.</translation>
+    </message>
+    <message>
+        <source> The last game ended unexpectedly, but its bank of %1 is not restored and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts: the administrator can compare the game history with the players&apos; receipts.</source>
+        <translation> La dernière partie s&apos;est terminée inopinément, mais sa banque de %1 n&apos;est pas restaurée et les dettes des joueurs dans settings.ini restent telles quelles, le journal les inscrivant comme des changements de leurs dettes&#xa0;: l&apos;administrateur peut comparer l&apos;historique des parties avec les reçus des joueurs.</translation>
+    </message>
+    <message>
+        <source>The last game ended unexpectedly while the game journal could not be written, after a cash-in or a change in the administration that the journal does not show; settings.ini holds it. The journal&apos;s bank of %1 is therefore not restored, and the players&apos; debts in settings.ini are left as they are, the journal taking them as changes of their debts. The jackpot and the statistics are restored.</source>
+        <translation>La dernière partie s&apos;est terminée inopinément alors que le journal du jeu ne pouvait pas être écrit, après un encaissement ou une modification dans l&apos;administration que le journal ne montre pas&#xa0;; settings.ini la contient. La banque du journal de %1 n&apos;est donc pas restaurée, et les dettes des joueurs dans settings.ini restent telles quelles, le journal les inscrivant comme des changements de leurs dettes. Le jackpot et les statistiques sont restaurés.</translation>
+    </message>
+    <message>
+        <source>settings.ini holds debts that the game journal does not show (positions %1); they are left as they are and journaled as changes of their debts.</source>
+        <translation>settings.ini contient des dettes que le journal du jeu ne montre pas (positions %1)&#xa0;; elles restent telles quelles et sont inscrites au journal comme des changements de leurs dettes.</translation>
+    </message>
+    <message>
+        <source>The players&apos; debts in it could not be brought in line with the journal.</source>
+        <translation>Les dettes des joueurs qu&apos;il contient n&apos;ont pas pu être alignées sur le journal.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFileCheck</name>
+    <message>
+        <source>a jackpot of %1 and a spin count of %2</source>
+        <translation>un jackpot de %1 et %2 tours</translation>
+    </message>
+    <message>
+        <source>Slots.ini holds %1; the game journal&apos;s last Exit (row %2) holds %3</source>
+        <translation>Slots.ini contient %1&#xa0;; la dernière sortie du journal du jeu (ligne %2) contient %3</translation>
+    </message>
+    <message>
+        <source>, and its last row %1</source>
+        <translation>, et sa dernière ligne %1</translation>
+    </message>
+    <message>
+        <source>, with other statistics</source>
+        <translation>, avec d&apos;autres statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>MainCommands</name>
+    <message>
+        <source>
+<byte value="xd"/>All Current Game information will be lost, excluding Jackpot. 
+<byte value="xd"/>
+<byte value="xd"/>                                     Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation>
+<byte value="xd"/>Toutes les informations de la partie en cours seront perdues, sauf le jackpot. 
+<byte value="xd"/>
+<byte value="xd"/>                                     En êtes-vous sûr&#xa0;?  </translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>The Jackpot is about to be reset to $4000. 
+<byte value="xd"/>
+<byte value="xd"/>                         Are you Sure?  </source>
+        <extracomment>LF CR breaks the lines; the blanks centre the question under the sentence.</extracomment>
+        <translation>
+<byte value="xd"/>Le jackpot va être ramené à $4000. 
+<byte value="xd"/>
+<byte value="xd"/>                         En êtes-vous sûr&#xa0;?  </translation>
+    </message>
+    <message>
+        <source>To win the jackpot you must have all 9 wheel windows display the exact same symbol while having bet atleast $8.00. Any symbol will win the jackpot as long as it displays on all 9 windows.</source>
+        <translation>Pour gagner le jackpot, les 9 fenêtres des rouleaux doivent afficher exactement le même symbole alors que vous avez misé au moins $8.00. N&apos;importe quel symbole gagne le jackpot pourvu qu&apos;il s&apos;affiche dans les 9 fenêtres.</translation>
+    </message>
+    <message>
+        <source>Auto-Spin On</source>
+        <translation>Jeu automatique activé</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Off</source>
+        <translation>Jeu automatique désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>MissingPlayerFile</name>
+    <message>
+        <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
+        <translation>%1 est absent, mais le journal du jeu contient des dettes de joueurs du mode joueur&#xa0;: %2 en tout, dans %3 positions.</translation>
+    </message>
+    <message>
+        <source>No new player table is made, and the game stays in open play, until the administrator decides: put the file back from a backup and start the game again, or open Administration to start a new player table, which the journal records with the debts it drops.</source>
+        <translation>Aucune nouvelle table des joueurs n&apos;est créée, et le jeu reste en jeu libre, jusqu&apos;à ce que l&apos;administrateur décide&#xa0;: remettre le fichier depuis une sauvegarde et relancer le jeu, ou ouvrir Administration pour commencer une nouvelle table des joueurs, que le journal enregistre avec les dettes qu&apos;elle abandonne.</translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Position %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing. The game journal holds these debts:</source>
+        <translation>%1 est absent. Le journal du jeu contient ces dettes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start a new, empty player table now? The journal records every debt above as dropped. (No: put the file back from a backup and start the game again.)</source>
+        <translation>Commencer maintenant une nouvelle table des joueurs, vide&#xa0;? Le journal enregistre chaque dette ci-dessus comme abandonnée. (Non&#xa0;: remettre le fichier depuis une sauvegarde et relancer le jeu.)</translation>
+    </message>
+    <message>
+        <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
+        <translation>Le journal du jeu ne peut pas être écrit&#xa0;: les dettes qu&apos;il contient ne peuvent donc pas être abandonnées de façon enregistrée. La table des joueurs reste telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMode</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last of a list of positions: &quot;3, 7 and 12&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>In settings.ini more than one player has the same access code (positions %1). Buy refuses such a code until each of these players has one of their own: change it in the file while the game is not running.</source>
+        <translation>Dans settings.ini, plusieurs joueurs ont le même code d&apos;accès (positions %1). Acheter refuse un tel code tant que chacun de ces joueurs n&apos;a pas le sien&#xa0;: modifiez-le dans le fichier pendant que le jeu n&apos;est pas lancé.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>        WARNING
+<byte value="xd"/>
+<byte value="xd"/>This Funtion is for Authorized Personnel Only!
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>Enter Password</source>
+        <translation>        ATTENTION
+<byte value="xd"/>
+<byte value="xd"/>Cette fonction est réservée au personnel autorisé&#xa0;!
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>Saisissez le mot de passe</translation>
+    </message>
+    <message>
+        <source>Incorrect Password
+<byte value="xd"/>
+<byte value="xd"/>If this is your first attempt, the initial password is set to &apos;brix&apos; You should change it once you have gained access.</source>
+        <translation>Mot de passe incorrect
+<byte value="xd"/>
+<byte value="xd"/>Si c&apos;est votre premier essai, le mot de passe initial est «&#xa0;brix&#xa0;». Changez-le dès que vous avez obtenu l&apos;accès.</translation>
+    </message>
+    <message>
+        <source>You have changed your password. In the event that you have accidently mistyped-it, you are required to re-eneter it again here. If it is the same then your password will be changed.
+<byte value="xd"/>
+<byte value="xd"/>Please write down your new password</source>
+        <translation>Vous avez changé votre mot de passe. Au cas où vous l&apos;auriez mal tapé, vous devez le saisir de nouveau ici. S&apos;il est identique, votre mot de passe sera changé.
+<byte value="xd"/>
+<byte value="xd"/>Notez votre nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Password does not match previously entered password. Neither has been accepted.</source>
+        <translation>Le mot de passe ne correspond pas à celui saisi auparavant. Aucun des deux n&apos;a été accepté.</translation>
+    </message>
+    <message>
+        <source>Changing to/from restrictive mode will cause the bank to reset to &apos;0&apos;</source>
+        <translation>Passer en mode joueur ou le quitter remet la banque à «&#xa0;0&#xa0;»</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>When ready to print press &apos;OK&apos;
+<byte value="xd"/></source>
+        <translation>
+<byte value="xd"/>Quand vous êtes prêt à imprimer, appuyez sur «&#xa0;OK&#xa0;»
+<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Exiting without &apos;Accepting&apos; changes will result in any new information not being saved. Exiting while bank is not depleted will result in the full dept being charged against player.
+<byte value="xd"/>
+<byte value="xd"/>                                   Do you really want to exit?  </source>
+        <translation>Quitter sans «&#xa0;Valider&#xa0;» les modifications fait perdre toutes les nouvelles informations. Quitter alors que la banque n&apos;est pas vide fait porter la dette entière au compte du joueur.
+<byte value="xd"/>
+<byte value="xd"/>                                   Voulez-vous vraiment quitter&#xa0;?  </translation>
+    </message>
+    <message>
+        <source>Delete position %1 ?</source>
+        <extracomment>The blank before the question mark is the game&apos;s own.</extracomment>
+        <translation>Supprimer la position %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Dept</source>
+        <translation>Dette</translation>
+    </message>
+    <message>
+        <source>Click on desired grid cell, then on Add, Delete or Modify</source>
+        <translation>Cliquez sur la case voulue du tableau, puis sur Ajouter, Supprimer ou Modifier</translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify this position only.</source>
+        <translation>Place occupée....Ajout impossible. Vous ne pouvez que supprimer ou modifier cette position.</translation>
+    </message>
+    <message>
+        <source>Space used....You cannot add. You may delete or modify.</source>
+        <translation>Place occupée....Ajout impossible. Vous pouvez supprimer ou modifier.</translation>
+    </message>
+    <message>
+        <source>Cannot delete....position is not used. You may Add to this position only.</source>
+        <translation>Suppression impossible....la position n&apos;est pas utilisée. Vous ne pouvez qu&apos;Ajouter à cette position.</translation>
+    </message>
+    <message>
+        <source>Cannot modify....position is not used. You may Add to this position only.</source>
+        <translation>Modification impossible....la position n&apos;est pas utilisée. Vous ne pouvez qu&apos;Ajouter à cette position.</translation>
+    </message>
+    <message>
+        <source>Wait 1 second before the next attempt.</source>
+        <translation>Attendez 1 seconde avant la prochaine tentative.</translation>
+    </message>
+    <message>
+        <source>Wait %1 seconds before the next attempt.</source>
+        <translation>Attendez %1 secondes avant la prochaine tentative.</translation>
+    </message>
+    <message>
+        <source>Wait 1 minute before the next attempt.</source>
+        <translation>Attendez 1 minute avant la prochaine tentative.</translation>
+    </message>
+    <message>
+        <source>Wait %1 minutes before the next attempt.</source>
+        <translation>Attendez %1 minutes avant la prochaine tentative.</translation>
+    </message>
+    <message>
+        <source>Too many wrong attempts in a row. %1</source>
+        <extracomment>%1 how long to wait: &quot;Wait 4 seconds before the next attempt.&quot;</extracomment>
+        <translation>Trop de tentatives erronées à la suite. %1</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Acheter</translation>
+    </message>
+    <message>
+        <source>Cash-In</source>
+        <translation>Encaisser</translation>
+    </message>
+    <message>
+        <source>The reels are still turning. Please try again when they have stopped.</source>
+        <translation>Les rouleaux tournent encore. Réessayez quand ils seront arrêtés.</translation>
+    </message>
+    <message>
+        <source>Bought $%1</source>
+        <extracomment>The message line after a purchase: &quot;Bought $25&quot;.</extracomment>
+        <translation>$%1 acheté</translation>
+    </message>
+    <message>
+        <source>Invalid Access Number</source>
+        <translation>Code d&apos;accès non valide</translation>
+    </message>
+    <message>
+        <source>Over credit limit....Lower amount</source>
+        <translation>Limite de crédit dépassée....Baissez le montant</translation>
+    </message>
+    <message>
+        <source>Please enter the amount as a number, for example 25 or 12.50.</source>
+        <translation>Saisissez le montant sous forme de nombre, par exemple 25 ou 12.50.</translation>
+    </message>
+    <message>
+        <source>The amount can have at most two decimal places.</source>
+        <translation>Le montant peut avoir au plus deux décimales.</translation>
+    </message>
+    <message>
+        <source>The amount is too large.</source>
+        <translation>Le montant est trop élevé.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than $0.00.</source>
+        <translation>Le montant doit être supérieur à $0.00.</translation>
+    </message>
+    <message>
+        <source>The bank holds %1 bought by %2 (position %3). It must be cashed in before another player can buy.</source>
+        <translation>La banque contient %1 acheté par %2 (position %3). Elle doit être encaissée avant qu&apos;un autre joueur puisse acheter.</translation>
+    </message>
+    <message>
+        <source>The bank holds %1 that has not been cashed in. It must be cashed in before another player can buy.</source>
+        <translation>La banque contient %1 qui n&apos;a pas été encaissé. Elle doit être encaissée avant qu&apos;un autre joueur puisse acheter.</translation>
+    </message>
+    <message>
+        <source>This access code belongs to more than one player, so it cannot be used. The administrator must give each of them a code of their own.</source>
+        <translation>Ce code d&apos;accès appartient à plusieurs joueurs et ne peut donc pas être utilisé. L&apos;administrateur doit donner à chacun un code qui lui est propre.</translation>
+    </message>
+    <message>
+        <source>The cash-in report could not be printed: %1
+<byte value="xd"/>The cash-in has been recorded. Funds: %2, Dept: %3</source>
+        <extracomment>LF CR breaks the line, as every message of the player mode does.</extracomment>
+        <translation>Le rapport d&apos;encaissement n&apos;a pas pu être imprimé&#xa0;: %1
+<byte value="xd"/>L&apos;encaissement a été enregistré. Fonds&#xa0;: %2, dette&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The dept cannot be lowered that far.</source>
+        <translation>La dette ne peut pas être réduite à ce point.</translation>
+    </message>
+    <message>
+        <source>Insufficient funds to cash-in.</source>
+        <translation>Fonds insuffisants pour encaisser.</translation>
+    </message>
+    <message>
+        <source>Cashed-In</source>
+        <translation>Encaissé</translation>
+    </message>
+    <message>
+        <source>Print Winnings</source>
+        <translation>Imprimer les gains</translation>
+    </message>
+    <message>
+        <source>Apply Toward Dept</source>
+        <translation>Imputer sur la dette</translation>
+    </message>
+    <message>
+        <source>Modify User Info - Position %1</source>
+        <translation>Modifier le joueur - Position %1</translation>
+    </message>
+    <message>
+        <source>Add New User - Position %1</source>
+        <translation>Ajouter un joueur - Position %1</translation>
+    </message>
+    <message>
+        <source>Name must be filled-in</source>
+        <translation>Le nom doit être renseigné</translation>
+    </message>
+    <message>
+        <source>Credit limit must be greater than 0</source>
+        <translation>La limite de crédit doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Error occurred....invalid entry</source>
+        <translation>Erreur....saisie non valide</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a double quote, a line break or a control character.</source>
+        <translation>Un nom ne peut contenir ni guillemet double, ni saut de ligne, ni caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>System Administration</source>
+        <translation>Administration du système</translation>
+    </message>
+    <message>
+        <source>Active player not identified...Must have accumulated a bank sum</source>
+        <translation>Joueur actif non identifié...Il faut avoir accumulé une somme en banque</translation>
+    </message>
+    <message>
+        <source>Acess Code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>DEPT</source>
+        <translation>DETTE</translation>
+    </message>
+    <message>
+        <source>Cash-In Report</source>
+        <translation>Rapport d&apos;encaissement</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Versé</translation>
+    </message>
+    <message>
+        <source>Applied to debt</source>
+        <translation>Imputé sur la dette</translation>
+    </message>
+    <message>
+        <source>Journal movement</source>
+        <translation>Mouvement du journal</translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation>Ajouter un joueur</translation>
+    </message>
+    <message>
+        <source>Player-Info</source>
+        <translation>Infos joueur</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Limite de crédit</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Historique...</translation>
+    </message>
+    <message>
+        <source>Set Restrictive Play Mode</source>
+        <translation>Activer le mode joueur</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Reports...</source>
+        <translation>Rapports...</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banque</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Dette</translation>
+    </message>
+    <message>
+        <source>You have elected to cash-in your current bank account funds. If you have accumulated a dept, your dept will be subtracted from your winnings (bank). If your winnings is greater than your dept you may still apply towards your dept, in this case you will have a negative dept which will increase your credit limit. If your winnings is under your dept then the total amount will be applied towards your dept with a dept still in effect. Once you cash-in the bank will revert back to $0.</source>
+        <translation>Vous avez choisi d&apos;encaisser les fonds actuels de votre banque. Si vous avez accumulé une dette, elle sera déduite de vos gains (la banque). Si vos gains dépassent votre dette, vous pouvez quand même les imputer sur votre dette&#xa0;; vous aurez alors une dette négative, qui augmentera votre limite de crédit. Si vos gains sont inférieurs à votre dette, le montant entier sera imputé sur votre dette, et une dette subsistera. Après l&apos;encaissement, la banque revient à $0.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Du - au</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Machine Meters</source>
+        <translation>Compteurs de la machine</translation>
+    </message>
+    <message>
+        <source>Player Statement</source>
+        <translation>Relevé du joueur</translation>
+    </message>
+    <message>
+        <source>Cash-In Reprint</source>
+        <translation>Réimpression d&apos;encaissement</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Choose a cash-in to see its report as it was printed.</source>
+        <translation>Choisissez un encaissement pour voir son rapport tel qu&apos;il a été imprimé.</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Lecture du journal...</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ReelPresentation</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Jackpot: %1</source>
+        <translation>Jackpot&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reduced Motion stays as chosen until the game ends.</source>
+        <translation>Animations réduites reste tel que choisi jusqu&apos;à la fermeture du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGameCommands</name>
+    <message>
+        <source>Text File (*.gam)</source>
+        <translation>Fichier texte (*.gam)</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+<byte value="xd"/>Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Recall Game</source>
+        <translation>Reprendre une partie</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the folder itself could not be locked: %1</source>
+        <translation>le dossier lui-même n&apos;a pas pu être verrouillé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 in it is a symbolic link, which the game never follows; remove the link</source>
+        <translation>%1 qu&apos;il contient est un lien symbolique, que le jeu ne suit jamais&#xa0;; supprimez le lien</translation>
+    </message>
+    <message>
+        <source>%1 in it is a folder, not a lock file</source>
+        <translation>%1 qu&apos;il contient est un dossier, pas un fichier de verrou</translation>
+    </message>
+    <message>
+        <source>%1 in it is not a regular file</source>
+        <translation>%1 qu&apos;il contient n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>permission to open %1 was denied</source>
+        <translation>l&apos;autorisation d&apos;ouvrir %1 a été refusée</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken: %2</source>
+        <translation>%1 n&apos;a pas pu être pris&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 already running </source>
+        <extracomment>%1 the game&apos;s title; the blank at the end is the game&apos;s own.</extracomment>
+        <translation>%1 est déjà lancé </translation>
+    </message>
+    <message>
+        <source>%1 cannot start: the data folder %2 cannot be locked for this copy (%3).</source>
+        <extracomment>%1 the game&apos;s title, %2 the folder, %3 why.</extracomment>
+        <translation>%1 ne peut pas démarrer&#xa0;: le dossier de données %2 ne peut pas être verrouillé pour cette copie (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SlotsGame</name>
+    <message>
+        <source>No spin is taken while the game journal cannot be written, so a player&apos;s credit is never played unrecorded.</source>
+        <translation>Aucun tour n&apos;est accepté tant que le journal du jeu ne peut pas être écrit, pour que le crédit d&apos;un joueur ne soit jamais joué sans être enregistré.</translation>
+    </message>
+    <message>
+        <source> Cash-In still pays out the bank, and play goes on once the journal can be written again.</source>
+        <translation> Encaisser verse toujours la banque, et le jeu reprend dès que le journal peut de nouveau être écrit.</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>
+<byte value="xd"/>The volume holds until the game ends.</source>
+        <translation>
+<byte value="xd"/>
+<byte value="xd"/>Le volume reste en vigueur jusqu&apos;à la fermeture du jeu.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +1252,644 @@
     </message>
 </context>
 <context>
+    <name>StartMachine</name>
+    <message>
+        <source>The game starts with its default choices.</source>
+        <translation>Le jeu démarre avec ses choix par défaut.</translation>
+    </message>
+    <message>
+        <source>The game cannot start until the file is repaired.</source>
+        <translation>Le jeu ne peut pas démarrer tant que le fichier n&apos;est pas réparé.</translation>
+    </message>
+    <message>
+        <source>The game starts in open play without a player table.</source>
+        <translation>Le jeu démarre en jeu libre, sans table des joueurs.</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolNames</name>
+    <message>
+        <source>8-ball</source>
+        <translation>boule 8</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>banane</translation>
+    </message>
+    <message>
+        <source>cherry</source>
+        <translation>cerise</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>fraise</translation>
+    </message>
+    <message>
+        <source>lemon</source>
+        <translation>citron</translation>
+    </message>
+    <message>
+        <source>palm tree</source>
+        <translation>palmier</translation>
+    </message>
+    <message>
+        <source>peach</source>
+        <translation>pêche</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>pomme</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Eiffel Tower</source>
+        <translation>tour Eiffel</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Moai statue</source>
+        <translation>statue moaï</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>mosque</source>
+        <translation>mosquée</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Japanese castle</source>
+        <translation>château japonais</translation>
+    </message>
+    <message>
+        <source>walk signal</source>
+        <translation>feu piéton</translation>
+    </message>
+    <message>
+        <source>traffic light</source>
+        <translation>feu tricolore</translation>
+    </message>
+    <message>
+        <source>stop sign</source>
+        <translation>panneau stop</translation>
+    </message>
+    <message>
+        <source>speed limit</source>
+        <translation>limitation de vitesse</translation>
+    </message>
+    <message>
+        <source>yield sign</source>
+        <translation>cédez le passage</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>sens interdit</translation>
+    </message>
+    <message>
+        <source>railroad crossing</source>
+        <translation>passage à niveau</translation>
+    </message>
+    <message>
+        <source>slippery road</source>
+        <translation>chaussée glissante</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>as de pique</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>roi de carreau</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>joker</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>hand of cards</source>
+        <translation>main de cartes</translation>
+    </message>
+    <message>
+        <source>monitor</source>
+        <translation>écran</translation>
+    </message>
+    <message>
+        <source>keyboard</source>
+        <translation>clavier</translation>
+    </message>
+    <message>
+        <source>floppy disk</source>
+        <translation>disquette</translation>
+    </message>
+    <message>
+        <source>mouse</source>
+        <translation>souris</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <translation>disque</translation>
+    </message>
+    <message>
+        <source>printer</source>
+        <translation>imprimante</translation>
+    </message>
+    <message>
+        <source>laptop</source>
+        <translation>ordinateur portable</translation>
+    </message>
+    <message>
+        <source>joystick</source>
+        <translation>manette</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>grenouille</translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation>tortue</translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation>coccinelle</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>abeille</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>papillon</translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation>escargot</translation>
+    </message>
+    <message>
+        <source>lizard</source>
+        <translation>lézard</translation>
+    </message>
+    <message>
+        <source>money bag</source>
+        <translation>sac d&apos;argent</translation>
+    </message>
+    <message>
+        <source>dollar bills</source>
+        <translation>billets de dollar</translation>
+    </message>
+    <message>
+        <source>gem</source>
+        <translation>pierre précieuse</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>pièce</translation>
+    </message>
+    <message>
+        <source>credit card</source>
+        <translation>carte de crédit</translation>
+    </message>
+    <message>
+        <source>euro bills</source>
+        <translation>billets en euros</translation>
+    </message>
+    <message>
+        <source>bank</source>
+        <translation>banque</translation>
+    </message>
+    <message>
+        <source>money face</source>
+        <translation>visage argent</translation>
+    </message>
+    <message>
+        <source>party popper</source>
+        <translation>cotillon</translation>
+    </message>
+    <message>
+        <source>beer</source>
+        <translation>bière</translation>
+    </message>
+    <message>
+        <source>champagne</source>
+        <translation>champagne</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>ballon</translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation>gâteau d&apos;anniversaire</translation>
+    </message>
+    <message>
+        <source>cocktail</source>
+        <translation>cocktail</translation>
+    </message>
+    <message>
+        <source>guitar</source>
+        <translation>guitare</translation>
+    </message>
+    <message>
+        <source>gift</source>
+        <translation>cadeau</translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <translation>bombe</translation>
+    </message>
+    <message>
+        <source>skull and crossbones</source>
+        <translation>tête de mort</translation>
+    </message>
+    <message>
+        <source>fire</source>
+        <translation>feu</translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation>éclair</translation>
+    </message>
+    <message>
+        <source>radioactive sign</source>
+        <translation>symbole radioactif</translation>
+    </message>
+    <message>
+        <source>firecracker</source>
+        <translation>pétard</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>panneau danger</translation>
+    </message>
+    <message>
+        <source>biohazard sign</source>
+        <translation>symbole danger biologique</translation>
+    </message>
+    <message>
+        <source>grinning face</source>
+        <translation>visage souriant</translation>
+    </message>
+    <message>
+        <source>cool face</source>
+        <translation>visage cool</translation>
+    </message>
+    <message>
+        <source>laughing face</source>
+        <translation>visage hilare</translation>
+    </message>
+    <message>
+        <source>clown</source>
+        <translation>clown</translation>
+    </message>
+    <message>
+        <source>cold face</source>
+        <translation>visage gelé</translation>
+    </message>
+    <message>
+        <source>sick face</source>
+        <translation>visage malade</translation>
+    </message>
+    <message>
+        <source>devil</source>
+        <translation>diable</translation>
+    </message>
+    <message>
+        <source>angry face</source>
+        <translation>visage en colère</translation>
+    </message>
+    <message>
+        <source>hammer</source>
+        <translation>marteau</translation>
+    </message>
+    <message>
+        <source>wrench</source>
+        <translation>clé</translation>
+    </message>
+    <message>
+        <source>screwdriver</source>
+        <translation>tournevis</translation>
+    </message>
+    <message>
+        <source>saw</source>
+        <translation>scie</translation>
+    </message>
+    <message>
+        <source>nut and bolt</source>
+        <translation>écrou et boulon</translation>
+    </message>
+    <message>
+        <source>toolbox</source>
+        <translation>caisse à outils</translation>
+    </message>
+    <message>
+        <source>ladder</source>
+        <translation>échelle</translation>
+    </message>
+    <message>
+        <source>axe</source>
+        <translation>hache</translation>
+    </message>
+    <message>
+        <source>United States flag</source>
+        <translation>drapeau des États-Unis</translation>
+    </message>
+    <message>
+        <source>United Kingdom flag</source>
+        <translation>drapeau du Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>Canadian flag</source>
+        <translation>drapeau canadien</translation>
+    </message>
+    <message>
+        <source>Japanese flag</source>
+        <translation>drapeau japonais</translation>
+    </message>
+    <message>
+        <source>German flag</source>
+        <translation>drapeau allemand</translation>
+    </message>
+    <message>
+        <source>French flag</source>
+        <translation>drapeau français</translation>
+    </message>
+    <message>
+        <source>Brazilian flag</source>
+        <translation>drapeau brésilien</translation>
+    </message>
+    <message>
+        <source>Swedish flag</source>
+        <translation>drapeau suédois</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>symbole</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMachineView</name>
+    <message>
+        <source>Insufficient Funds.....Lower bet or purchase additional funds to continue</source>
+        <translation>Fonds insuffisants.....Baissez la mise ou achetez du crédit pour continuer</translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Cash in or start a new game to continue.</source>
+        <translation>Ce tour pourrait gagner plus que la machine ne peut contenir. Encaissez ou commencez une nouvelle partie pour continuer.</translation>
+    </message>
+    <message>
+        <source>This spin could win more than the machine can hold. Start a new game or reset the jackpot to continue.</source>
+        <translation>Ce tour pourrait gagner plus que la machine ne peut contenir. Commencez une nouvelle partie ou réinitialisez le jackpot pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AdminWindow</name>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::AutoSpinLimitsDialog</name>
+    <message>
+        <source>Why the limits were not accepted</source>
+        <translation>Pourquoi les limites n&apos;ont pas été acceptées</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>aucune limite</translation>
+    </message>
+    <message>
+        <source>Auto-Spin Limits</source>
+        <translation>Limites du jeu automatique</translation>
+    </message>
+    <message>
+        <source>Auto-spin stops by itself when a spin ends at one of these limits. Leave a field empty for no limit.</source>
+        <translation>Le jeu automatique s&apos;arrête de lui-même quand un tour se termine sur l&apos;une de ces limites. Laissez un champ vide pour n&apos;avoir aucune limite.</translation>
+    </message>
+    <message>
+        <source>Stop after this many spins</source>
+        <translation>Arrêter après ce nombre de tours</translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s loss reaches, in dollars</source>
+        <translation>Arrêter quand la perte de la session atteint, en dollars</translation>
+    </message>
+    <message>
+        <source>Stop on a single win above, in dollars</source>
+        <translation>Arrêter sur un gain unique supérieur à, en dollars</translation>
+    </message>
+    <message>
+        <source>Stop after this many &amp;spins:</source>
+        <translation>Arrêter après ce nombre de &amp;tours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stop when the session&apos;s &amp;loss reaches $:</source>
+        <translation>Arrêter quand la &amp;perte de la session atteint $&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stop on a single &amp;win above $:</source>
+        <translation>Arrêter sur un &amp;gain unique supérieur à $&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stop on a &amp;jackpot</source>
+        <translation>Arrêter sur un &amp;jackpot</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HelpWindow</name>
+    <message>
+        <source>Zorbix Slots - Help</source>
+        <translation>Zorbix Slots - Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::HistoryWindow</name>
+    <message>
+        <source>finished at restart</source>
+        <translation>achevé au redémarrage</translation>
+    </message>
+    <message>
+        <source>still turning</source>
+        <translation>tourne encore</translation>
+    </message>
+    <message>
+        <source>Game History</source>
+        <translation>Historique des parties</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Show the games of</source>
+        <translation>Afficher les parties de</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Tous les joueurs</translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation>Parties, la plus récente en premier</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Mise</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>Line Wins</source>
+        <translation>Gains des lignes</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Bank Before</source>
+        <translation>Banque avant</translation>
+    </message>
+    <message>
+        <source>Bank After</source>
+        <translation>Banque après</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Newer</source>
+        <translation>&lt; Plus &amp;récentes</translation>
+    </message>
+    <message>
+        <source>&amp;Older &gt;</source>
+        <translation>Plus &amp;anciennes &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A player&apos;s number, two blanks, then the name.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>%1: none</source>
+        <comment>an empty cell read out by its column</comment>
+        <translation>%1&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd  hh:mm:ss</source>
+        <translation>dd/MM/yyyy  HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Symbols %1</source>
+        <translation>Symboles %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no line won</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>WON %1</source>
+        <translation>GAGNÉ %1</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Aucune partie pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Games %1 to %2 of %3, newest first</source>
+        <translation>Parties %1 à %2 sur %3, la plus récente en premier</translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation>Exporter les parties</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+<byte value="xd"/>Do you want to replace it?</source>
+        <extracomment>%1 the file; the odd LF CR between the sentences is the game&apos;s own.</extracomment>
+        <translation>%1 existe déjà.
+<byte value="xd"/>Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The %1 games shown were saved to %2.</source>
+        <translation>Les %1 parties affichées ont été enregistrées dans %2.</translation>
+    </message>
+</context>
+<context>
     <name>zorbix::LanguageChoice</name>
     <message>
         <source>The game starts in the language it has now.</source>
@@ -515,6 +1909,491 @@
     <message>
         <source>The game speaks the chosen language from its next start.</source>
         <translation>Le jeu parlera la langue choisie dès son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ManualWindow</name>
+    <message>
+        <source>Operator&apos;s Manual</source>
+        <translation>Manuel de l&apos;exploitant</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s manual is not installed where the game looks for it:
+%1</source>
+        <extracomment>%1 the file looked for, on a line of its own.</extracomment>
+        <translation>Le manuel de l&apos;exploitant n&apos;est pas installé là où le jeu le cherche&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ObservedPanel</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of percentages: &quot;91.2% to 98.7%&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observé</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Expected range (95%)</source>
+        <translation>Plage attendue (95 %)</translation>
+    </message>
+    <message>
+        <source>Return from the lines:</source>
+        <translation>Retour des lignes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hit frequency:</source>
+        <translation>Fréquence de gain&#xa0;:</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observé</translation>
+    </message>
+    <message>
+        <source>as designed</source>
+        <translation>prévu</translation>
+    </message>
+    <message>
+        <source>expected range (95%)</source>
+        <translation>plage attendue (95 %)</translation>
+    </message>
+    <message>
+        <source>against the range</source>
+        <translation>par rapport à la plage</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A figure as a screen reader names it: its row, then its column (&quot;Hit frequency observed&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <comment>the expected range</comment>
+        <translation>dedans</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <comment>the expected range</comment>
+        <translation>dehors</translation>
+    </message>
+    <message>
+        <source>Observed against the design</source>
+        <translation>Observé par rapport au modèle</translation>
+    </message>
+    <message>
+        <source>On a machine that pays as designed, 95 sessions in 100 land in the range. Jackpots are left out on both sides. The return&apos;s range is a normal approximation, shown from %1 spins on; the hit frequency&apos;s is exact binomial.</source>
+        <translation>Sur une machine qui paie comme prévu, 95 sessions sur 100 tombent dans la plage. Les jackpots sont exclus des deux côtés. La plage du retour est une approximation normale, affichée à partir de %1 tours&#xa0;; celle de la fréquence de gain est binomiale exacte.</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Calcul en cours...</translation>
+    </message>
+    <message>
+        <source>The exact odds could not be computed: %1</source>
+        <translation>Les chances exactes n&apos;ont pas pu être calculées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spin</source>
+        <extracomment>%1 the period (&quot;since the last reset&quot;), %2 the number of spins.</extracomment>
+        <translation>Observé par rapport au modèle, %1&#xa0;: %2 tour</translation>
+    </message>
+    <message>
+        <source>Observed against the design, %1: %2 spins</source>
+        <translation>Observé par rapport au modèle, %1&#xa0;: %2 tours</translation>
+    </message>
+    <message>
+        <source>No spins %1 yet</source>
+        <translation>Aucun tour %1 pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>too few spins</source>
+        <translation>trop peu de tours</translation>
+    </message>
+    <message>
+        <source>Too few spins to judge yet: %1 of %2</source>
+        <translation>Encore trop peu de tours pour juger&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Within the expected range</source>
+        <translation>Dans la plage attendue</translation>
+    </message>
+    <message>
+        <source>Outside the expected range</source>
+        <translation>Hors de la plage attendue</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::OddsWindow</name>
+    <message>
+        <source>ANY</source>
+        <extracomment>Drawn in a window of a pattern that may show any symbol but the cherry; as short as can be.</extracomment>
+        <translation>TOUS</translation>
+    </message>
+    <message>
+        <source>any symbol but the %1</source>
+        <translation>tout symbole sauf %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the windows of a pattern read out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Odds and Return</source>
+        <translation>Chances et taux de retour</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Calcul en cours...</translation>
+    </message>
+    <message>
+        <source>What each bet pays back on average, counted exactly over every way the nine windows can stop. The return is the share of the stakes paid back; the hit frequency is the share of spins that pay anything. The selected bet is highlighted.</source>
+        <translation>Ce que chaque mise rapporte en moyenne, calculé exactement sur toutes les façons dont les neuf fenêtres peuvent s&apos;arrêter. Le taux de retour est la part des mises reversée&#xa0;; la fréquence de gain est la part des tours qui rapportent quelque chose. La mise choisie est mise en évidence.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Mise</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>With jackpot</source>
+        <translation>Avec jackpot</translation>
+    </message>
+    <message>
+        <source>Hit frequency</source>
+        <translation>Fréquence de gain</translation>
+    </message>
+    <message>
+        <source>Pays less than the bet</source>
+        <translation>Moins que la mise</translation>
+    </message>
+    <message>
+        <source>Jackpot odds</source>
+        <translation>Chances du jackpot</translation>
+    </message>
+    <message>
+        <source>Odds and return of every bet</source>
+        <translation>Chances et retour de chaque mise</translation>
+    </message>
+    <message>
+        <source>Line shows</source>
+        <translation>La ligne montre</translation>
+    </message>
+    <message>
+        <source>Chance per line</source>
+        <translation>Chance par ligne</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Rapporte</translation>
+    </message>
+    <message>
+        <source>Chance and pay of each pattern on one line</source>
+        <translation>Chance et gain de chaque combinaison sur une ligne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The odds could not be computed: %1</source>
+        <translation>Les chances n&apos;ont pas pu être calculées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <comment>a bet in whole dollars</comment>
+        <translation>$%1</translation>
+    </message>
+    <message>
+        <source>Not eligible</source>
+        <comment>for the jackpot</comment>
+        <translation>Non éligible</translation>
+    </message>
+    <message>
+        <source>selected bet</source>
+        <translation>mise choisie</translation>
+    </message>
+    <message>
+        <source>With jackpot: the return when the jackpot of %1 stands where it is now; it is won when all nine windows show the same symbol on a bet of $8 or more.</source>
+        <translation>Avec jackpot&#xa0;: le retour quand le jackpot de %1 reste à sa valeur actuelle&#xa0;; il est gagné quand les neuf fenêtres montrent le même symbole sur une mise de $8 ou plus.</translation>
+    </message>
+    <message>
+        <source>ANY: %1. Each active line pays the one pattern it shows; a spin pays the sum of its lines.</source>
+        <translation>TOUS&#xa0;: %1. Chaque ligne active paie la combinaison qu&apos;elle montre&#xa0;; un tour paie la somme de ses lignes.</translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 line):</source>
+        <translation>Chaque combinaison sur une ligne à $%1 (%2 ligne)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Each pattern on one line at $%1 (%2 lines):</source>
+        <translation>Chaque combinaison sur une ligne à $%1 (%2 lignes)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportView</name>
+    <message>
+        <source>Report preview</source>
+        <translation>Aperçu du rapport</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::ReportsWindow</name>
+    <message>
+        <source>%1 preview</source>
+        <extracomment>A report&apos;s preview as a screen reader names it; %1 the report (&quot;Machine Meters&quot;).</extracomment>
+        <translation>Aperçu %1</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Premier jour</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Cash-ins of the period</source>
+        <translation>Encaissements de la période</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>The report is still being read from the journal. Try again in a moment.</source>
+        <translation>Le rapport est encore en cours de lecture dans le journal. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The %1 report could not be printed: %2</source>
+        <translation>Le rapport %1 n&apos;a pas pu être imprimé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The report could not be exported: %1</source>
+        <translation>Le rapport n&apos;a pas pu être exporté&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SessionPanel</name>
+    <message>
+        <source>Time played:</source>
+        <translation>Temps de jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Spins:</source>
+        <translation>Tours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total bet:</source>
+        <translation>Total misé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total won:</source>
+        <translation>Total gagné&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Net result:</source>
+        <translation>Résultat net&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Biggest win:</source>
+        <translation>Plus gros gain&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::SlotsWindow</name>
+    <message>
+        <source>Pull the lever (%1)</source>
+        <extracomment>%1 the key that pulls it.</extracomment>
+        <translation>Tirer le levier (%1)</translation>
+    </message>
+    <message>
+        <source>Pay table</source>
+        <translation>Table des gains</translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation>Levier</translation>
+    </message>
+    <message>
+        <source>Buy and Cash-In</source>
+        <translation>Acheter et Encaisser</translation>
+    </message>
+    <message>
+        <source>Buy: key %1. Cash-In: key %2.</source>
+        <translation>Acheter&#xa0;: touche %1. Encaisser&#xa0;: touche %2.</translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, %1</source>
+        <extracomment>A row of the pay table as a screen reader names it; %1 the design&apos;s symbol.</extracomment>
+        <translation>Paie pour %1, %1, %1</translation>
+    </message>
+    <message>
+        <source>Pays for %1, %1, any</source>
+        <extracomment>The cherry rows of the pay table as a screen reader names them; %1 the design&apos;s cherry.</extracomment>
+        <translation>Paie pour %1, %1, tous</translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, %1</source>
+        <translation>Paie pour %1, tous, %1</translation>
+    </message>
+    <message>
+        <source>Pays for %1, any, any</source>
+        <translation>Paie pour %1, tous, tous</translation>
+    </message>
+    <message>
+        <source>Line win</source>
+        <translation>Gain de ligne</translation>
+    </message>
+    <message>
+        <source>Jackpot rule</source>
+        <translation>Règle du jackpot</translation>
+    </message>
+    <message>
+        <source>Bet $%1</source>
+        <translation>Mise $%1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banque</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Window %1: %2</source>
+        <extracomment>A wheel window as a screen reader names it: its number, then what it shows.</extracomment>
+        <translation>Fenêtre %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Window %1: turning</source>
+        <translation>Fenêtre %1&#xa0;: en rotation</translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::StatsWindow</name>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Occur</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Match-3</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Symbols 1 to 8</source>
+        <translation>Symboles 1 à 8</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A count as a screen reader names it: its column, then the symbol.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, any, any</source>
+        <extracomment>A cherry pattern as a screen reader names it; %1 the design&apos;s cherry symbol.</extracomment>
+        <translation>%1, tous, tous</translation>
+    </message>
+    <message>
+        <source>%1, %1, any</source>
+        <translation>%1, %1, tous</translation>
+    </message>
+    <message>
+        <source>%1, any, %1</source>
+        <translation>%1, tous, %1</translation>
+    </message>
+    <message>
+        <source> Spins:</source>
+        <extracomment>A caption of the totals; the blank before it sets it off the frame.</extracomment>
+        <translation> Tours&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Winnings:</source>
+        <translation> Gains&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Losses:</source>
+        <translation> Pertes&#xa0;:</translation>
+    </message>
+    <message>
+        <source> Avg Per Spin:</source>
+        <translation> Moy. par tour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>       Reset all counters?<byte value="xd"/>
+<byte value="xd"/>
+          Are You Sure?</source>
+        <extracomment>The blanks centre each line in the box; CR LF twice between them.</extracomment>
+        <translation>       Remettre tous les compteurs à zéro&#xa0;?<byte value="xd"/>
+<byte value="xd"/>
+          En êtes-vous sûr&#xa0;?</translation>
     </message>
 </context>
 </TS>

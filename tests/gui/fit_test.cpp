@@ -19,6 +19,7 @@
 
 #include "game_rig.h"
 #include "player_rig.h"
+#include "ui/platform/text_room.h"
 #include "ui/platform/translations.h"
 #include "ui/player_windows/admin_window.h"
 #include "ui/player_windows/buy_window.h"
@@ -30,35 +31,17 @@ using namespace zorbix::test;
 
 namespace {
 
-// Loads `code`'s translations from the build, in place of the last language's.
+// `code`'s translations from the build, as the game loads them, for as long as it lives.
 class Language {
 public:
-    explicit Language(const QString& code) {
-        if (code == QLatin1String(kEnglish)) return;
-        load(QStringLiteral(ZORBIX_QM_DIR), QStringLiteral("zorbix_") + code);
-        load(QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase_") + code);
-    }
-    ~Language() {
-        for (QTranslator* t : m_loaded) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-    }
+    explicit Language(const QString& code)
+        : m_game(installTranslations(*QCoreApplication::instance(), code,
+                                     QStringLiteral(ZORBIX_QM_DIR))) {}
+    ~Language() { removeTranslations(*QCoreApplication::instance()); }
     bool loadedGame() const { return m_game; }
 
 private:
-    void load(const QString& dir, const QString& name) {
-        auto* t = new QTranslator;
-        if (!t->load(name, dir)) {
-            delete t;
-            return;
-        }
-        QCoreApplication::installTranslator(t);
-        m_loaded << t;
-        if (name.startsWith(QLatin1String("zorbix_"))) m_game = true;
-    }
-    QList<QTranslator*> m_loaded;
-    bool m_game = false;
+    bool m_game;
 };
 
 QString describe(const QWidget* w) {
@@ -86,65 +69,21 @@ bool fits(QSize needs, QSize has) {
     return needs.width() <= has.width() && needs.height() <= has.height();
 }
 
-// The room a label's text has: its contents less margin and indent.
-QRect labelRoom(const QLabel* label) {
-    QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                             -label->margin());
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0)
-        indent = label->fontMetrics().horizontalAdvance(u'x') / 2;
-    if (indent > 0) {
-        const Qt::Alignment a =
-            QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-        if (a & Qt::AlignLeft) r.setLeft(r.left() + indent);
-        if (a & Qt::AlignRight) r.setRight(r.right() - indent);
-        if (a & Qt::AlignTop) r.setTop(r.top() + indent);
-        if (a & Qt::AlignBottom) r.setBottom(r.bottom() - indent);
-    }
-    return r;
+QString shortBy(const QWidget* w, const QString& text, QSize lack) {
+    return QStringLiteral("%1 \"%2\": %3x%4 short")
+        .arg(describe(w), text.left(60))
+        .arg(lack.width())
+        .arg(lack.height());
 }
 
 void checkLabel(const QLabel* label, QStringList& faults) {
-    const QString text = label->text();
-    if (text.isEmpty() || label->textFormat() == Qt::RichText ||
-        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-        return;
-    const QFontMetrics fm = label->fontMetrics();
-    const QRect room = labelRoom(label);
-    const int mnemonic = label->buddy() ? int(Qt::TextShowMnemonic) : 0;
-    if (!label->wordWrap()) {
-        const QSize needs = fm.size(mnemonic | Qt::TextExpandTabs, text);
-        if (!fits(needs, room.size())) faults << tooSmall(label, text, needs, room.size());
-        return;
-    }
-    // Wrapped: every word on a line of its own at most, and the lines in the height.
-    for (const QString& word :
-         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        if (fm.horizontalAdvance(word) > room.width())
-            faults << tooSmall(label, word, QSize(fm.horizontalAdvance(word), fm.height()),
-                               room.size()) +
-                          QStringLiteral(" (a word cut in two)");
-    const QRect needs = fm.boundingRect(
-        QRect(0, 0, room.width(), 1 << 20),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs | mnemonic, text);
-    if (needs.height() > room.height()) faults << tooSmall(label, text, needs.size(), room.size());
+    if (const QSize lack = textShortfall(label); !lack.isNull())
+        faults << shortBy(label, label->text(), lack);
 }
 
 void checkButton(const QAbstractButton* button, QStringList& faults) {
-    const QString text = button->text();
-    if (text.isEmpty()) return;
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = text;
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
-    if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
-    QRect room = button->style()->subElementRect(contents, &option, button);
-    if (!button->icon().isNull()) room.setWidth(room.width() - button->iconSize().width() - 4);
-    const QSize needs = button->fontMetrics().size(Qt::TextShowMnemonic, text);
-    if (!fits(needs, room.size())) faults << tooSmall(button, text, needs, room.size());
+    if (const QSize lack = textShortfall(button); !lack.isNull())
+        faults << shortBy(button, button->text(), lack);
 }
 
 void checkGroupTitle(const QGroupBox* box, QStringList& faults) {
@@ -213,11 +152,12 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("fault");
         QTest::newRow("fits") << "Bank" << false << QSize(200, 40) << "";
-        QTest::newRow("too wide") << "Kontostand der Sitzung" << false << QSize(40, 40) << "needs";
-        QTest::newRow("too low") << "Bank" << false << QSize(200, 4) << "needs";
+        QTest::newRow("too wide") << "Kontostand der Sitzung" << false << QSize(40, 40)
+                                  << "x0 short";
+        QTest::newRow("too low") << "Bank" << false << QSize(200, 4) << "0x";
         QTest::newRow("wraps fine") << "one two three four" << true << QSize(60, 200) << "";
-        QTest::newRow("wraps too low") << "one two three four" << true << QSize(60, 20) << "needs";
-        QTest::newRow("word cut") << "Auszahlungsquote" << true << QSize(40, 200) << "cut in two";
+        QTest::newRow("wraps too low") << "one two three four" << true << QSize(60, 20) << "0x";
+        QTest::newRow("word cut") << "Auszahlungsquote" << true << QSize(40, 200) << "x0 short";
     }
     void theCheckSeesACutText() {
         QFETCH(QString, text);

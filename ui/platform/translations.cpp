@@ -2,14 +2,40 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
+
+#include "ui/platform/text_room.h"
 
 namespace zorbix {
 
 namespace {
 
 constexpr char kFilePrefix[] = "zorbix_";
+
+// Gives each window room for its texts the first time it is shown, after its own code has
+// placed and filled it.
+class RoomMaker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && !w->property(kDone).toBool()) {
+                w->setProperty(kDone, true);
+                makeRoomForTexts(w);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr char kDone[] = "zorbixTextRoom";
+};
 
 // "de-AT" and "de_AT" are the same language; files use the underscore.
 QString fileCode(QString code) { return code.replace(u'-', u'_'); }
@@ -59,6 +85,7 @@ bool installTranslations(QCoreApplication& app, const QString& code, const QStri
         return false;
     }
     QCoreApplication::installTranslator(game);
+    app.installEventFilter(new RoomMaker(&app));
     // Qt's own texts in the same language; without Debian's translations they stay English.
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + code,
@@ -69,6 +96,15 @@ bool installTranslations(QCoreApplication& app, const QString& code, const QStri
     else
         delete qt;
     return true;
+}
+
+void removeTranslations(QCoreApplication& app) {
+    for (QTranslator* t : app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    for (QObject* o : app.children())
+        if (dynamic_cast<RoomMaker*>(o)) delete o;
 }
 
 }  // namespace zorbix

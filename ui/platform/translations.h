@@ -38,8 +38,12 @@ QString pickLanguage(const QString& chosen, const QStringList& uiLanguages,
 // The codes with a translation file in `dir` (zorbix_<code>.qm), English always among them.
 QStringList availableLanguages(const QString& dir);
 
-// Loads the game's and Qt's translations of `code` into the application, which owns them.
-// English, or a code without files, loads nothing. Returns whether the game's own loaded.
+// Loads the game's and Qt's translations of `code` into the application, which owns them,
+// and from then on makes room for the longer texts in each window as it is first shown
+// (ui/platform/text_room.h). English, or a code without files, loads nothing and moves
+// nothing. Returns whether the game's own loaded.
 bool installTranslations(QCoreApplication& app, const QString& code, const QString& dir);
+// Takes out what installTranslations put in (tests that change language).
+void removeTranslations(QCoreApplication& app);
 
 }  // namespace zorbix

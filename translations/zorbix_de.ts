@@ -907,6 +907,22 @@
     </message>
 </context>
 <context>
+    <name>ReportDate</name>
+    <message>
+        <source>hh:mm:ss AP</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <extracomment>Qt&apos;s date and time format letters, in the language&apos;s own order.</extracomment>
+        <translation>dd.MM.yyyy HH:mm:ss</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameCommands</name>
     <message>
         <source>Text File (*.gam)</source>

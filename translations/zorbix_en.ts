@@ -880,6 +880,22 @@
     </message>
 </context>
 <context>
+    <name>ReportDate</name>
+    <message>
+        <source>hh:mm:ss AP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <extracomment>Qt&apos;s date and time format letters, in the language&apos;s own order.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavedGameCommands</name>
     <message>
         <source>Text File (*.gam)</source>

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "books/book_report.h"
 #include "books/report_parts.h"
 #include "player_mode/admin_grid.h"
@@ -5,26 +7,31 @@
 
 namespace zorbix {
 
+// The texts of this part, one translator context.
+struct BookTexts {
+    Q_DECLARE_TR_FUNCTIONS(BookText)
+};
+
 QString booksVerdict(const BooksCheck& check) {
     const ChainCheck& chain = check.chain;
     const QString detail = QString::fromStdString(chain.detail);
     switch (chain.verdict) {
         case ChainVerdict::Intact:
             if (chain.checked == 0)
-                return QStringLiteral("Intact: the journal holds no rows in this period.");
-            return QStringLiteral(
+                return BookTexts::tr("Intact: the journal holds no rows in this period.");
+            return BookTexts::tr(
                        "Intact: all %1 journal rows of this period fit their hash "
                        "chain.")
                 .arg(chain.checked);
         case ChainVerdict::Altered:
         case ChainVerdict::Missing:
-            return QStringLiteral(
+            return BookTexts::tr(
                        "ALTERED from row %1 on: %2. The journal was changed outside "
                        "the game; figures from row %1 on cannot be trusted.")
                 .arg(check.alteredFrom ? check.alteredFrom : chain.firstBadId)
                 .arg(detail);
         case ChainVerdict::Unreadable:
-            return QStringLiteral("NOT CHECKED: row %1 cannot be read (%2).")
+            return BookTexts::tr("NOT CHECKED: row %1 cannot be read (%2).")
                 .arg(chain.firstBadId)
                 .arg(detail);
     }
@@ -43,10 +50,10 @@ void writeHead(PageWriter& pages, const QString& title, const ReportHead& head) 
     pages.blank();
     pages.line({{3.2, title}});
     pages.blank(2);
-    pages.line({{kCaptionX, QStringLiteral("Period")}, {kValueX, head.period.text}});
-    pages.line({{kCaptionX, QStringLiteral("Printed")}, {kValueX, reportDateTime(head.printedAt)}});
+    pages.line({{kCaptionX, BookTexts::tr("Period")}, {kValueX, head.period.text}});
+    pages.line({{kCaptionX, BookTexts::tr("Printed")}, {kValueX, reportDateTime(head.printedAt)}});
     pages.paragraph(kValueX, booksVerdict(head.check), kValueWidth,
-                    {kCaptionX, QStringLiteral("Books")});
+                    {kCaptionX, BookTexts::tr("Books")});
     pages.blank();
 }
 

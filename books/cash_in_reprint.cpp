@@ -1,5 +1,6 @@
 #include "books/cash_in_reprint.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -11,6 +12,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct CashInReprintText {
+    Q_DECLARE_TR_FUNCTIONS(CashInReprint)
+};
 
 constexpr double kTimeX = 0.3, kRowX = 2.1, kPositionX = 2.7, kNameX = 3.3, kWayX = 5.0,
                  kPaidX = 6.6;
@@ -46,12 +52,12 @@ BookReport cashInListReport(const std::vector<Event>& cashIns, const ReportHead&
     if (r.empty) {
         pages.line({{kCaptionX, QString::fromLatin1(kNoCashInsText)}});
     } else {
-        pages.line({{kTimeX, QStringLiteral("Date and time")},
-                    {kRowX, QStringLiteral("Row")},
-                    {kPositionX, QStringLiteral("Pos.")},
-                    {kNameX, QStringLiteral("Name")},
-                    {kWayX, QStringLiteral("Way")},
-                    {kPaidX, QStringLiteral("Paid out")}});
+        pages.line({{kTimeX, CashInReprintText::tr("Date and time")},
+                    {kRowX, CashInReprintText::tr("Row")},
+                    {kPositionX, CashInReprintText::tr("Pos.")},
+                    {kNameX, CashInReprintText::tr("Name")},
+                    {kWayX, CashInReprintText::tr("Way")},
+                    {kPaidX, CashInReprintText::tr("Paid out")}});
     }
     for (const Event& e : cashIns) {
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(e.timeMs);
@@ -73,14 +79,15 @@ BookReport cashInListReport(const std::vector<Event>& cashIns, const ReportHead&
 
 std::vector<QString> reprintMark(const Event& cashIn, bool rowIntact, const QDateTime& now) {
     return {
-        QStringLiteral("*** REPRINT *** of the cash-in report printed %1 (journal row %2)")
+        CashInReprintText::tr("*** REPRINT *** of the cash-in report printed %1 (journal row %2)")
             .arg(reportDateTime(QDateTime::fromMSecsSinceEpoch(cashIn.timeMs)))
             .arg(cashIn.id),
-        rowIntact ? QStringLiteral("Reprinted %1 from the journal; the row fits its hash chain.")
-                        .arg(reportDateTime(now))
-                  : QStringLiteral("Reprinted %1 from the journal. THE ROW WAS ALTERED: this may "
-                                   "not be what was printed.")
-                        .arg(reportDateTime(now)),
+        rowIntact
+            ? CashInReprintText::tr("Reprinted %1 from the journal; the row fits its hash chain.")
+                  .arg(reportDateTime(now))
+            : CashInReprintText::tr("Reprinted %1 from the journal. THE ROW WAS ALTERED: this may "
+                                    "not be what was printed.")
+                  .arg(reportDateTime(now)),
     };
 }
 
@@ -88,8 +95,9 @@ Result<BookReport> reprintReport(const Event& cashIn, bool rowIntact, const QDat
                                  double pageHeight) {
     if (cashIn.kind != EventKind::CashInPrinted || cashIn.report.empty())
         return Result<BookReport>::failure(Status::failure(
-            QStringLiteral("Nothing was printed for the cash-in of journal row %1 (%2): there is "
-                           "no report to reprint.")
+            CashInReprintText::tr(
+                "Nothing was printed for the cash-in of journal row %1 (%2): there is "
+                "no report to reprint.")
                 .arg(cashIn.id)
                 .arg(cashInWayText(cashIn.kind))));
     BookReport r;

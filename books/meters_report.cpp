@@ -1,5 +1,6 @@
 #include "books/meters_report.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "books/report_parts.h"
@@ -8,6 +9,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct MetersReportText {
+    Q_DECLARE_TR_FUNCTIONS(MetersReport)
+};
 
 // The per-bet table's columns.
 constexpr double kBetX = 0.5, kGamesX = 1.4, kStakeX = 2.4, kWonX = 3.7, kReturnX = 5.0,
@@ -39,7 +45,7 @@ std::optional<ObservedPlay> observed(const MachineMeters& m) {
 }
 
 QString intervalText(const Comparison& c) {
-    return QStringLiteral("%1 to %2")
+    return MetersReportText::tr("%1 to %2")
         .arg(reportPercent(std::max(0.0, c.interval.low)), reportPercent(c.interval.high));
 }
 
@@ -74,7 +80,7 @@ BookReport metersReport(const MachineMeters& m, const std::vector<LevelOdds>& ta
     row("Jackpots won",
         m.jackpots == 0
             ? QStringLiteral("none")
-            : QStringLiteral("%1 for %2").arg(m.jackpots).arg(reportMoney(m.jackpotAmount)));
+            : MetersReportText::tr("%1 for %2").arg(m.jackpots).arg(reportMoney(m.jackpotAmount)));
     row("Hold (bet - won)", reportMoney(m.hold()));
     if (r.empty) {
         pages.blank();
@@ -93,16 +99,17 @@ BookReport metersReport(const MachineMeters& m, const std::vector<LevelOdds>& ta
     const auto compared = play ? compareWithExact(table, *play) : std::nullopt;
     pages.blank();
     if (!compared || !compared->stakeMatches) {
-        pages.paragraph(kCaptionX,
-                        QStringLiteral("The bets in the journal do not match the bet buttons, so "
-                                       "they cannot be compared with the exact odds."),
-                        kTextWidth);
+        pages.paragraph(
+            kCaptionX,
+            MetersReportText::tr("The bets in the journal do not match the bet buttons, so "
+                                 "they cannot be compared with the exact odds."),
+            kTextWidth);
         csv += csvLine({"Exact comparison", "not possible: the bets match no bet button"});
     } else {
-        pages.line({{kCaptionX, QStringLiteral("Return")},
-                    {kActualX, QStringLiteral("Actual")},
-                    {kModelX, QStringLiteral("Exact")},
-                    {kIntervalX, QStringLiteral("95% interval")}});
+        pages.line({{kCaptionX, MetersReportText::tr("Return")},
+                    {kActualX, MetersReportText::tr("Actual")},
+                    {kModelX, MetersReportText::tr("Exact")},
+                    {kIntervalX, MetersReportText::tr("95% interval")}});
         auto compare = [&](const char* caption, const Comparison& c) {
             pages.line({{kCaptionX, QString::fromLatin1(caption)},
                         {kActualX, reportPercent(c.observed)},
@@ -117,23 +124,23 @@ BookReport metersReport(const MachineMeters& m, const std::vector<LevelOdds>& ta
         compare("Lines alone", compared->lineReturn);
         compare("With jackpots", compared->totalReturn);
         pages.blank();
-        pages.paragraph(
-            kCaptionX,
-            QStringLiteral("The lines alone tell whether the machine pays as designed: an actual "
-                           "return within the interval is a deviation that chance explains. A "
-                           "jackpot is too rare for any interval to judge; the exact figure "
-                           "with jackpots counts the jackpot at %1.")
-                .arg(reportMoney(kJackpotFloor)),
-            kTextWidth);
+        pages.paragraph(kCaptionX,
+                        MetersReportText::tr(
+                            "The lines alone tell whether the machine pays as designed: an actual "
+                            "return within the interval is a deviation that chance explains. A "
+                            "jackpot is too rare for any interval to judge; the exact figure "
+                            "with jackpots counts the jackpot at %1.")
+                            .arg(reportMoney(kJackpotFloor)),
+                        kTextWidth);
     }
 
     pages.blank();
-    pages.line({{kBetX, QStringLiteral("Bet")},
-                {kGamesX, QStringLiteral("Games")},
-                {kStakeX, QStringLiteral("Total bet")},
-                {kWonX, QStringLiteral("Won")},
-                {kReturnX, QStringLiteral("Return")},
-                {kExactX, QStringLiteral("Exact return")}});
+    pages.line({{kBetX, MetersReportText::tr("Bet")},
+                {kGamesX, MetersReportText::tr("Games")},
+                {kStakeX, MetersReportText::tr("Total bet")},
+                {kWonX, MetersReportText::tr("Won")},
+                {kReturnX, MetersReportText::tr("Return")},
+                {kExactX, MetersReportText::tr("Exact return")}});
     csv += csvLine({});
     csv += csvLine({"Bet", "Games", "Total bet", "Won", "Return (%)", "Exact return (%)"});
     for (const BetLevelGames& b : m.perBet) {

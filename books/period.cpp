@@ -7,6 +7,11 @@ namespace zorbix {
 
 namespace {
 
+// The texts of this part, one translator context.
+struct PeriodText {
+    Q_DECLARE_TR_FUNCTIONS(Period)
+};
+
 std::int64_t startOfDay(const QDate& day) { return day.startOfDay().toMSecsSinceEpoch(); }
 
 BookPeriod days(const QDate& first, const QDate& last) {
@@ -14,7 +19,7 @@ BookPeriod days(const QDate& first, const QDate& last) {
     const Period p{startOfDay(first), startOfDay(last.addDays(1))};
     const QString text = first == last
                              ? reportDate(first)
-                             : QStringLiteral("%1 to %2").arg(reportDate(first), reportDate(last));
+                             : PeriodText::tr("%1 to %2").arg(reportDate(first), reportDate(last));
     return {p, text};
 }
 
@@ -51,10 +56,10 @@ Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now
     }
     if (!request.from.isValid() || !request.to.isValid())
         return Result<BookPeriod>::failure(
-            Status::failure(QStringLiteral("Choose a first and a last day for the report.")));
+            Status::failure(PeriodText::tr("Choose a first and a last day for the report.")));
     if (request.to < request.from)
         return Result<BookPeriod>::failure(Status::failure(
-            QStringLiteral("The last day of the period (%1) lies before its first day (%2). "
+            PeriodText::tr("The last day of the period (%1) lies before its first day (%2). "
                            "Choose a last day on or after the first.")
                 .arg(reportDate(request.to), reportDate(request.from))));
     return {days(request.from, request.to), Status::success()};

@@ -1,10 +1,17 @@
 #include "books/statement_report.h"
 
+#include <QCoreApplication>
+
 #include "books/report_parts.h"
 
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct StatementReportText {
+    Q_DECLARE_TR_FUNCTIONS(StatementReport)
+};
 
 constexpr double kTimeX = 0.3, kRowX = 2.1, kWhatX = 2.7, kAmountX = 4.3, kBeforeX = 5.5,
                  kAfterX = 6.7;
@@ -13,15 +20,15 @@ constexpr double kSumX = 3.4;  // amounts in the balance
 QString movementText(EventKind kind) {
     switch (kind) {
         case EventKind::Buy:
-            return QStringLiteral("Purchase");
+            return StatementReportText::tr("Purchase");
         case EventKind::CashInPrinted:
-            return QStringLiteral("Cash-in, printed");
+            return StatementReportText::tr("Cash-in, printed");
         case EventKind::CashInApplied:
-            return QStringLiteral("Cash-in, applied");
+            return StatementReportText::tr("Cash-in, applied");
         case EventKind::Payment:
-            return QStringLiteral("Payment");
+            return StatementReportText::tr("Payment");
         case EventKind::PlayerDeleted:
-            return QStringLiteral("Position deleted");
+            return StatementReportText::tr("Position deleted");
         default:
             return QString::fromUtf8(eventKindName(kind).data(),
                                      qsizetype(eventKindName(kind).size()));
@@ -29,7 +36,7 @@ QString movementText(EventKind kind) {
 }
 
 QString optionalMoney(const std::optional<Money>& m) {
-    return m ? reportMoney(*m) : QStringLiteral("none on record");
+    return m ? reportMoney(*m) : StatementReportText::tr("none on record");
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ BookReport statementReport(const PlayerStatement& s, const QString& tableName,
 
     PageWriter pages(head.pageHeight);
     writeHead(pages, r.title, head);
-    pages.line({{kCaptionX, QStringLiteral("Position")},
+    pages.line({{kCaptionX, StatementReportText::tr("Position")},
                 {kValueX, QString::number(s.position) + QStringLiteral("   ") + name}});
     pages.blank();
     std::string csv = csvHead(r.title, head);
@@ -69,12 +76,12 @@ BookReport statementReport(const PlayerStatement& s, const QString& tableName,
         pages.line({{kCaptionX, QString::fromLatin1(kNoMovementsText)}});
         pages.blank();
     } else {
-        pages.line({{kTimeX, QStringLiteral("Date and time")},
-                    {kRowX, QStringLiteral("Row")},
-                    {kWhatX, QStringLiteral("Movement")},
-                    {kAmountX, QStringLiteral("Amount")},
-                    {kBeforeX, QStringLiteral("Dept before")},
-                    {kAfterX, QStringLiteral("Dept after")}});
+        pages.line({{kTimeX, StatementReportText::tr("Date and time")},
+                    {kRowX, StatementReportText::tr("Row")},
+                    {kWhatX, StatementReportText::tr("Movement")},
+                    {kAmountX, StatementReportText::tr("Amount")},
+                    {kBeforeX, StatementReportText::tr("Dept before")},
+                    {kAfterX, StatementReportText::tr("Dept after")}});
         for (const Event& e : s.movements) {
             const bool noAmount = e.kind == EventKind::PlayerDeleted;
             pages.line({{kTimeX, reportDateTime(QDateTime::fromMSecsSinceEpoch(e.timeMs))},
@@ -84,12 +91,15 @@ BookReport statementReport(const PlayerStatement& s, const QString& tableName,
                         {kBeforeX, reportMoney(e.debtBefore)},
                         {kAfterX, reportMoney(e.debtAfter)}});
         }
-        pages.line({{kTimeX, QStringLiteral("(a cash-in's amount is what was paid out)")}});
-        pages.blank();
         pages.line(
-            {{kCaptionX, QStringLiteral("Games played")}, {kSumX, QString::number(s.games)}});
-        pages.line({{kCaptionX, QStringLiteral("Total bet")}, {kSumX, reportMoney(s.totalBet)}});
-        pages.line({{kCaptionX, QStringLiteral("Total won")}, {kSumX, reportMoney(s.totalWon)}});
+            {{kTimeX, StatementReportText::tr("(a cash-in's amount is what was paid out)")}});
+        pages.blank();
+        pages.line({{kCaptionX, StatementReportText::tr("Games played")},
+                    {kSumX, QString::number(s.games)}});
+        pages.line(
+            {{kCaptionX, StatementReportText::tr("Total bet")}, {kSumX, reportMoney(s.totalBet)}});
+        pages.line(
+            {{kCaptionX, StatementReportText::tr("Total won")}, {kSumX, reportMoney(s.totalWon)}});
         pages.blank();
     }
 
@@ -108,20 +118,21 @@ BookReport statementReport(const PlayerStatement& s, const QString& tableName,
 
     QString verdict;
     if (!balance.known)
-        verdict = QStringLiteral(
+        verdict = StatementReportText::tr(
             "The journal holds no dept for this position: there is nothing to "
             "balance.");
     else if (balance.balances)
-        verdict = QStringLiteral("The statement balances.");
+        verdict = StatementReportText::tr("The statement balances.");
     else if (!balance.difference.isZero())
-        verdict = QStringLiteral("The statement does NOT balance: the dept at end is off by %1.")
-                      .arg(reportMoney(balance.difference)) +
-                  (s.breakAt ? QStringLiteral(" The first row that does not follow from the one "
-                                              "before is row %1.")
-                                   .arg(s.breakAt)
-                             : QString());
+        verdict =
+            StatementReportText::tr("The statement does NOT balance: the dept at end is off by %1.")
+                .arg(reportMoney(balance.difference)) +
+            (s.breakAt ? StatementReportText::tr(" The first row that does not follow from the one "
+                                                 "before is row %1.")
+                             .arg(s.breakAt)
+                       : QString());
     else
-        verdict = QStringLiteral(
+        verdict = StatementReportText::tr(
                       "The statement does NOT balance: row %1 does not follow from the "
                       "one before, though the totals agree.")
                       .arg(s.breakAt);

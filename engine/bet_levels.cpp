@@ -2,14 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/machine_messages.h"
+
 namespace zorbix {
 
 namespace {
 
 constexpr Money c(std::int64_t cents) { return Money::fromUnits(cents * (Money::kScale / 100)); }
 
-constexpr std::string_view kIneligible = "Jackpot Ineligible";
-constexpr std::string_view kEligible = "Jackpot Eligible";
+constexpr std::string_view kIneligible = machine_messages::kJackpotIneligible;
+constexpr std::string_view kEligible = machine_messages::kJackpotEligible;
 
 // Amounts in cents. $1..$8 pay the bet times 10, 7.5, 5 and 2.5 on T1..T4, 0.80 + 0.40 x bet
 // on T5 and 0.20 + 0.10 x bet on T6; $16 and $24 pay twice and three times the $8 amounts.

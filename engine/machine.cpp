@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/machine_messages.h"
+
 namespace zorbix {
 
 SlotMachine::SlotMachine(MachineView& view, SoundBank& sounds, RandomSource& random)
@@ -142,7 +144,7 @@ void SlotMachine::AnimationTick() {
 
 namespace {
 
-constexpr const char* kLossMessage = "SORRY";
+constexpr const char* kLossMessage = machine_messages::kLoss;
 
 std::string bankText(Money bank) { return formatMoney(bank) + " "; }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/wording.h"
+
 namespace zorbix {
 
 namespace {
@@ -164,15 +166,15 @@ MoneyParse parseMoney(std::string_view text) {
 const char* describe(MoneyError error) {
     switch (error) {
         case MoneyError::Empty:
-            return "no amount given";
+            return QT_TRANSLATE_NOOP("Money", "no amount given");
         case MoneyError::NotANumber:
-            return "not a number";
+            return QT_TRANSLATE_NOOP("Money", "not a number");
         case MoneyError::TooManyDecimals:
-            return "more than four decimals";
+            return QT_TRANSLATE_NOOP("Money", "more than four decimals");
         case MoneyError::OutOfRange:
-            return "amount out of range";
+            return QT_TRANSLATE_NOOP("Money", "amount out of range");
     }
-    return "invalid amount";
+    return QT_TRANSLATE_NOOP("Money", "invalid amount");
 }
 
 std::string formatMoney(Money m) {

@@ -64,6 +64,7 @@ struct MoneyParse {
 // Plain decimal form: optional blanks, optional '-' (or '+'), digits, optional '.' and at most
 // four decimals, optional blanks. Anything else is refused whole.
 MoneyParse parseMoney(std::string_view text);
+// In English; marked for translation in the context "Money" (engine/wording.h).
 const char* describe(MoneyError error);
 
 // "$#,##0.00;($#,##0.00)": grouped, two decimals, negative in parentheses.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/machine_messages.h"
+
 namespace zorbix {
 
 namespace {
@@ -27,7 +29,8 @@ void countPattern(SpinCounters& counters, const Pattern& p) {
 }  // namespace
 
 std::string SpinWin::message() const {
-    return won ? "WINNER! " + formatDollars2(amount) : std::string();
+    return won ? std::string(machine_messages::kWinnerPrefix) + formatDollars2(amount)
+               : std::string();
 }
 
 void DrawSymbols(RandomSource& random, Outcome& outcome, SpinCounters& counters) {

@@ -12,6 +12,7 @@
 #include "product/product.h"
 #include "settings/game_config.h"
 #include "ui/cabinet/slots_window.h"
+#include "ui/widgets/worded.h"
 #include "ui/windows/auto_spin_limits_dialog.h"
 #include "ui/windows/observed_panel.h"
 #include "ui/windows/odds_window.h"
@@ -30,8 +31,6 @@ struct FairPlayText {
 
 const QString kTitle = QString::fromLatin1(product::kTitle);
 const QString kBreak = QStringLiteral("\n\r");
-
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void FairPlay::settled(const Accounts&, const Accounts&, const BetLevel&) {
     const WinPresentation& shown = m_settling->presentation;
     if (shown.celebration == WinCelebration::Quiet) {
         m_presentation.sounds.setQuiet(true);
-        m_presentation.view.setSettleMessage(shown.message);
+        m_presentation.view.setSettleMessage(worded(shown.wording));
     }
 }
 
@@ -142,7 +141,7 @@ void FairPlay::settledShown() {
     if (stop != AutoSpinStop::None) {
         // The spin's own message stays on the machine; the box says why play stopped.
         m_commands.stopAutoSpin();
-        const QString why = fromStd(autoSpinStopText(stop, options().autoSpinLimits));
+        const QString why = worded(autoSpinStopWording(stop, options().autoSpinLimits));
         later([this, why] { notice(why, int(MessageIcon::Information)); });
     }
     refreshPanel();
@@ -162,15 +161,15 @@ void FairPlay::autoSpinSwitched() {
     if (refused == AutoSpinStop::None) return;
     m_commands.stopAutoSpin();
     m_window.setMessage(FairPlayText::tr("Auto-Spin Off"));
-    notice(fromStd(autoSpinRefusalText(refused, options().autoSpinLimits)),
+    notice(worded(autoSpinRefusalWording(refused, options().autoSpinLimits)),
            int(MessageIcon::Exclamation));
 }
 
 void FairPlay::showRealityCheck() {
     m_dialogs.beep();
-    const bool goOn =
-        m_dialogs.askChoice(kTitle, fromStd(m_session.realityCheckText()), MessageIcon::Information,
-                            FairPlayText::tr("Continue"), FairPlayText::tr("Stop playing"));
+    const bool goOn = m_dialogs.askChoice(kTitle, worded(m_session.realityCheckWording()),
+                                          MessageIcon::Information, FairPlayText::tr("Continue"),
+                                          FairPlayText::tr("Stop playing"));
     m_window.RepaintMachine();
     const bool wasRunning = m_session.autoSpinRunning();
     if (!m_session.answerRealityCheck(goOn) && wasRunning) {

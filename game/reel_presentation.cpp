@@ -8,6 +8,7 @@
 #include "session/honest_win.h"
 #include "settings/game_config.h"
 #include "ui/cabinet/slots_window.h"
+#include "ui/widgets/worded.h"
 
 namespace zorbix {
 
@@ -89,7 +90,7 @@ void ReelPresentation::pulled(const Accounts&, const SpinOutcome& spin, const Be
         if (inverted[w]) ahead.inverted << int(w) + 1;
     if (const auto settled = m_machine.expectedSettlement()) {
         auto text = [](const std::string& s) { return QString::fromStdString(s); };
-        ahead.message << text(settled->message);
+        ahead.message << machineMessage(settled->message);
         ahead.bank << text(settled->bank);
         ahead.jackpot << text(settled->jackpot);
         if (!settled->jackpotAfterReset.empty()) ahead.jackpot << text(settled->jackpotAfterReset);

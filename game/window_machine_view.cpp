@@ -7,6 +7,7 @@
 #include "player_mode/dialogs.h"
 #include "product/product.h"
 #include "ui/cabinet/slots_window.h"
+#include "ui/widgets/worded.h"
 
 namespace zorbix {
 
@@ -31,7 +32,7 @@ WindowMachineView::WindowMachineView(SlotsWindow& window, Dialogs& dialogs)
     : m_window(window), m_dialogs(dialogs) {}
 
 void WindowMachineView::setMessage(const std::string& text) {
-    m_window.setMessage(toQString(m_settleMessage.value_or(text)));
+    m_window.setMessage(m_settleMessage ? *m_settleMessage : machineMessage(text));
 }
 
 void WindowMachineView::setBankText(const std::string& text) {

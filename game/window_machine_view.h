@@ -22,7 +22,7 @@ public:
     void setMachine(const SlotMachine& machine) { m_machine = &machine; }
     // While set, the message line shows this text whatever the machine says: a win presented
     // quietly at the end of its spin. Empty: the machine's own texts again.
-    void setSettleMessage(std::optional<std::string> text) { m_settleMessage = std::move(text); }
+    void setSettleMessage(std::optional<QString> text) { m_settleMessage = std::move(text); }
 
     void setMessage(const std::string& text) override;
     void setBankText(const std::string& text) override;
@@ -49,7 +49,7 @@ private:
     SlotsWindow& m_window;
     Dialogs& m_dialogs;
     const SlotMachine* m_machine = nullptr;
-    std::optional<std::string> m_settleMessage;
+    std::optional<QString> m_settleMessage;
 };
 
 }  // namespace zorbix

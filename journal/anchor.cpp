@@ -1,5 +1,6 @@
 #include "journal/anchor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,11 @@ namespace zorbix {
 
 namespace {
 
+// The texts of this part, one translator context.
+struct AnchorText {
+    Q_DECLARE_TR_FUNCTIONS(Anchor)
+};
+
 // An anchor is three short lines; anything much larger was not written by the game.
 constexpr qint64 kAnchorMaxBytes = 4096;
 constexpr char kHead[] =
@@ -22,7 +28,7 @@ const QString kBreak = QStringLiteral("\n\r");
 
 Status notAnAnchor(const QString& path, const QString& why) {
     return Status::failure(
-        QStringLiteral("The journal's anchor %1 cannot be read: %2. Without it the end of the "
+        AnchorText::tr("The journal's anchor %1 cannot be read: %2. Without it the end of the "
                        "game journal cannot be checked, so both were left as they were; removing "
                        "%1 lets the game check and write its journal again.")
             .arg(shownPath(path), why));
@@ -55,7 +61,7 @@ Result<std::optional<ChainAnchor>> readAnchor(const QString& path) {
         return R::failure(notAnAnchor(path, why));
     const QByteArray bytes = file.read(kAnchorMaxBytes + 1);
     if (bytes.size() > kAnchorMaxBytes)
-        return R::failure(notAnAnchor(path, QStringLiteral("it is far too large")));
+        return R::failure(notAnAnchor(path, AnchorText::tr("it is far too large")));
 
     std::optional<std::int64_t> id;
     std::optional<RowHash> hash;
@@ -69,7 +75,7 @@ Result<std::optional<ChainAnchor>> readAnchor(const QString& path) {
             bool ok = false;
             const qlonglong n = value.toLongLong(&ok);
             if (!ok || n < 1)
-                return R::failure(notAnAnchor(path, QStringLiteral("its row is not a row number")));
+                return R::failure(notAnAnchor(path, AnchorText::tr("its row is not a row number")));
             id = n;
         } else if (key == "hash" && !hash && value.size() == 2 * qsizetype(sizeof(RowHash)) &&
                    isHex(value)) {
@@ -79,12 +85,12 @@ Result<std::optional<ChainAnchor>> readAnchor(const QString& path) {
             hash = h;
         } else {
             return R::failure(
-                notAnAnchor(path, QStringLiteral("line \"%1\" is not part of an anchor")
+                notAnAnchor(path, AnchorText::tr("line \"%1\" is not part of an anchor")
                                       .arg(QString::fromUtf8(line.left(40)))));
         }
     }
     if (!id || !hash)
-        return R::failure(notAnAnchor(path, QStringLiteral("it lacks the row or its hash")));
+        return R::failure(notAnAnchor(path, AnchorText::tr("it lacks the row or its hash")));
     return {ChainAnchor{*id, *hash}, Status::success()};
 }
 
@@ -109,7 +115,7 @@ ChainCheck journalGone(const ChainAnchor& anchor) {
 }
 
 QString journalAlteredText(const QString& journalFile, const ChainCheck& check) {
-    return QStringLiteral(
+    return AnchorText::tr(
                "The books were altered outside the game: in the game journal %1, %2.%3%3"
                "Reports over a period that holds row %4 say so; their figures from "
                "that row on cannot be trusted.")
@@ -120,11 +126,11 @@ QString journalAlteredText(const QString& journalFile, const ChainCheck& check) 
 QString journalKeptText(const QString& journalFile, bool gone) {
     const QString anchor = shownPath(anchorBeside(journalFile));
     if (gone)
-        return QStringLiteral(
+        return AnchorText::tr(
                    "No new journal was started in its place. Put it back, or move %1 out of "
                    "the data folder to start a new journal.")
             .arg(anchor);
-    return QStringLiteral(
+    return AnchorText::tr(
                "Nothing was restored from the journal, and it was left as it was. Put it back "
                "as it was, or move it and %1 out of the data folder to start a new journal.")
         .arg(anchor);

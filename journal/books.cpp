@@ -1,5 +1,6 @@
 #include "journal/books.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -8,6 +9,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct BooksText {
+    Q_DECLARE_TR_FUNCTIONS(Books)
+};
 
 std::string debtKinds() { return JournalRows::kindList(kDebtKinds); }
 
@@ -97,10 +103,10 @@ Result<std::optional<Event>> oneDebtRow(const JournalRows& rows, int position, c
 Result<Period> periodBetween(const QDateTime& from, const QDateTime& to) {
     if (!from.isValid() || !to.isValid())
         return Result<Period>::failure(
-            Status::failure(QStringLiteral("The period has no valid dates.")));
+            Status::failure(BooksText::tr("The period has no valid dates.")));
     if (to < from)
         return Result<Period>::failure(
-            Status::failure(QStringLiteral("The end of the period (%1) lies before its start (%2).")
+            Status::failure(BooksText::tr("The end of the period (%1) lies before its start (%2).")
                                 .arg(to.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                                      from.toString(QStringLiteral("yyyy-MM-dd HH:mm")))));
     return {{from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch()}, Status::success()};

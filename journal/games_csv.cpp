@@ -1,5 +1,6 @@
 #include "journal/games_csv.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <charconv>
 
@@ -10,6 +11,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct GamesCsvText {
+    Q_DECLARE_TR_FUNCTIONS(GamesCsv)
+};
 
 const CsvRecord& header() {
     static const CsvRecord h{
@@ -194,7 +200,7 @@ std::string gamesCsv(std::span<const GameRecord> games,
 Result<std::vector<GameLine>> readGamesCsv(std::string_view text) {
     using R = Result<std::vector<GameLine>>;
     auto refuse = [](int line, const std::string& what) {
-        return R::failure(Status::failure(QStringLiteral("Line %1 of the game history file %2.")
+        return R::failure(Status::failure(GamesCsvText::tr("Line %1 of the game history file %2.")
                                               .arg(line)
                                               .arg(QString::fromStdString(what))));
     };

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <limits>
@@ -13,6 +14,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct JournalText {
+    Q_DECLARE_TR_FUNCTIONS(Journal)
+};
 
 const QString kBreak = QStringLiteral("\n\r");
 
@@ -44,7 +50,7 @@ QString journalPath(const QString& dataDir) {
 
 Journal::Opened Journal::open(const QString& dataDir, Clock& clock, const char* vfs) {
     if (sodium_init() < 0)
-        return {nullptr, Status::failure(QStringLiteral("libsodium could not be initialised."))};
+        return {nullptr, Status::failure(JournalText::tr("libsodium could not be initialised."))};
     const QString path = journalPath(dataDir);
     auto anchor = readAnchor(anchorPath(dataDir));
     if (!anchor.ok()) return {nullptr, anchor.status};

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -16,6 +17,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct JournalFileText {
+    Q_DECLARE_TR_FUNCTIONS(JournalFile)
+};
 
 // Column types are enforced by SQLite (STRICT), so a value typed into the wrong column by
 // hand is refused by the database itself. Ids are assigned by the journal, never reused.
@@ -146,9 +152,9 @@ Status checkFile(const QString& path, const sql::Connection& db, bool& empty) {
     }
     if (p.value.format > kJournalFormat)
         return Status::failure(
-            QStringLiteral("The game journal %1 comes from a newer version of Zorbix Slots "
-                           "(journal format %2; this version reads formats up to %3). It was "
-                           "left unchanged.")
+            JournalFileText::tr("The game journal %1 comes from a newer version of Zorbix Slots "
+                                "(journal format %2; this version reads formats up to %3). It was "
+                                "left unchanged.")
                 .arg(shownPath(path))
                 .arg(p.value.format)
                 .arg(kJournalFormat));
@@ -202,28 +208,30 @@ QString shownPath(const QString& path) {
 }
 
 Status journalReadFailure(const QString& path, const std::string& cause) {
-    return Status::failure(QStringLiteral("The game journal %1 cannot be read: %2.")
+    return Status::failure(JournalFileText::tr("The game journal %1 cannot be read: %2.")
                                .arg(shownPath(path), QString::fromStdString(cause)));
 }
 
 Status journalWriteFailure(const QString& path, const std::string& cause) {
     return Status::failure(
-        QStringLiteral("The game journal %1 could not be written: %2. Nothing of this change "
-                       "was recorded; everything recorded before it is kept.")
+        JournalFileText::tr("The game journal %1 could not be written: %2. Nothing of this change "
+                            "was recorded; everything recorded before it is kept.")
             .arg(shownPath(path), QString::fromStdString(cause)));
 }
 
 Status journalDamaged(const QString& path, const std::string& cause) {
     return Status::failure(
-        QStringLiteral("The game journal %1 is damaged or is not a Zorbix Slots journal (%2). It "
-                       "was left unchanged.")
+        JournalFileText::tr(
+            "The game journal %1 is damaged or is not a Zorbix Slots journal (%2). It "
+            "was left unchanged.")
             .arg(shownPath(path), QString::fromStdString(cause)));
 }
 
 Status journalChangedWhileRunning(const QString& path, const std::string& what) {
     return Status::failure(
-        QStringLiteral("The game journal %1 could not be written: it was %2 while the game ran. "
-                       "Nothing of this change was recorded, and nothing more is recorded in it.")
+        JournalFileText::tr(
+            "The game journal %1 could not be written: it was %2 while the game ran. "
+            "Nothing of this change was recorded, and nothing more is recorded in it.")
             .arg(shownPath(path), QString::fromStdString(what)));
 }
 
@@ -272,7 +280,7 @@ Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOp
     const bool readOnly = options.access == JournalAccess::ReadOnly;
     auto cannotOpen = [&path](const std::string& cause) {
         return R::failure(
-            Status::failure(QStringLiteral("The game journal %1 cannot be opened: %2.")
+            Status::failure(JournalFileText::tr("The game journal %1 cannot be opened: %2.")
                                 .arg(shownPath(path), QString::fromStdString(cause))));
     };
 
@@ -294,7 +302,7 @@ Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOp
         if (readOnly) return cannotOpen(systemError(ENOENT));
         if (std::string problem = createJournalFile(path); !problem.empty())
             return R::failure(
-                Status::failure(QStringLiteral("The game journal %1 cannot be created: %2.")
+                Status::failure(JournalFileText::tr("The game journal %1 cannot be created: %2.")
                                     .arg(shownPath(path), QString::fromStdString(problem))));
         created = true;
     }

@@ -1,5 +1,6 @@
 #include "journal/shipping.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "journal/journal.h"
@@ -9,6 +10,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct ShippingText {
+    Q_DECLARE_TR_FUNCTIONS(Shipping)
+};
 
 constexpr char kMarkTable[] = R"(
 CREATE TABLE IF NOT EXISTS venue_confirmed (
@@ -26,9 +32,10 @@ CREATE TABLE IF NOT EXISTS venue_confirmed (
 ShippingLog::Opened ShippingLog::open(const QString& dataDir) {
     const QString path = journalPath(dataDir);
     if (!QFileInfo::exists(path))
-        return {nullptr,
-                Status::failure(
-                    QStringLiteral("The game journal %1 is not there yet.").arg(shownPath(path)))};
+        return {
+            nullptr,
+            Status::failure(
+                ShippingText::tr("The game journal %1 is not there yet.").arg(shownPath(path)))};
     auto file = openJournalFile(path, {JournalAccess::ReadWrite, nullptr});
     if (!file.ok()) return {nullptr, file.status};
     // A confirmation lost to a power cut only means rows are sent again, which the server

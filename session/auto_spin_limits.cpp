@@ -24,30 +24,50 @@ AutoSpinStop AutoSpinRun::settled(const SettledSpin& spin, const SessionRecord& 
     return AutoSpinStop::None;
 }
 
-std::string autoSpinStopText(AutoSpinStop stop, const AutoSpinLimits& limits) {
+Wording autoSpinStopWording(AutoSpinStop stop, const AutoSpinLimits& limits) {
     switch (stop) {
         case AutoSpinStop::None:
             return {};
         case AutoSpinStop::SpinCount:
-            return "Auto-spin stopped after " + std::to_string(limits.spins.value_or(0)) +
-                   (limits.spins == 1u ? " spin." : " spins.");
+            return wording("AutoSpin",
+                           limits.spins == 1u
+                               ? QT_TRANSLATE_NOOP("AutoSpin", "Auto-spin stopped after %1 spin.")
+                               : QT_TRANSLATE_NOOP("AutoSpin", "Auto-spin stopped after %1 spins."),
+                           {shown(std::to_string(limits.spins.value_or(0)))});
         case AutoSpinStop::SessionLoss:
-            return "Auto-spin stopped: the session's loss has reached " +
-                   formatMoney(limits.sessionLoss.value_or(Money())) + ".";
+            return wording("AutoSpin",
+                           QT_TRANSLATE_NOOP(
+                               "AutoSpin", "Auto-spin stopped: the session's loss has reached %1."),
+                           {shown(formatMoney(limits.sessionLoss.value_or(Money())))});
         case AutoSpinStop::SingleWin:
-            return "Auto-spin stopped: a single win above " +
-                   formatMoney(limits.singleWinAbove.value_or(Money())) + ".";
+            return wording(
+                "AutoSpin",
+                QT_TRANSLATE_NOOP("AutoSpin", "Auto-spin stopped: a single win above %1."),
+                {shown(formatMoney(limits.singleWinAbove.value_or(Money())))});
         case AutoSpinStop::Jackpot:
-            return "Auto-spin stopped: jackpot won.";
+            return wording("AutoSpin",
+                           QT_TRANSLATE_NOOP("AutoSpin", "Auto-spin stopped: jackpot won."));
     }
     return {};
 }
 
+std::string autoSpinStopText(AutoSpinStop stop, const AutoSpinLimits& limits) {
+    return autoSpinStopWording(stop, limits).english();
+}
+
+Wording autoSpinRefusalWording(AutoSpinStop stop, const AutoSpinLimits& limits) {
+    if (stop != AutoSpinStop::SessionLoss) return autoSpinStopWording(stop, limits);
+    return wording(
+        "AutoSpin",
+        QT_TRANSLATE_NOOP("AutoSpin",
+                          "Auto-spin cannot start: the session's loss has already reached "
+                          "%1. Raise or clear the loss limit in Options, Auto-Spin "
+                          "Limits... to play on."),
+        {shown(formatMoney(limits.sessionLoss.value_or(Money())))});
+}
+
 std::string autoSpinRefusalText(AutoSpinStop stop, const AutoSpinLimits& limits) {
-    if (stop != AutoSpinStop::SessionLoss) return autoSpinStopText(stop, limits);
-    return "Auto-spin cannot start: the session's loss has already reached " +
-           formatMoney(limits.sessionLoss.value_or(Money())) +
-           ". Raise or clear the loss limit in Options, Auto-Spin Limits... to play on.";
+    return autoSpinRefusalWording(stop, limits).english();
 }
 
 }  // namespace zorbix

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/money.h"
+#include "engine/wording.h"
 #include "session/session_record.h"
 #include "session/settled_spin.h"
 
@@ -47,9 +48,11 @@ private:
 };
 
 // The message naming the limit: "Auto-spin stopped after 100 spins." and the like; empty for
-// None.
+// None. The window layer shows its wording (engine/wording.h); the text is its English.
+Wording autoSpinStopWording(AutoSpinStop stop, const AutoSpinLimits& limits);
 std::string autoSpinStopText(AutoSpinStop stop, const AutoSpinLimits& limits);
 // Why auto-spin cannot be switched on (AutoSpinRun::atStart), with what to do about it.
+Wording autoSpinRefusalWording(AutoSpinStop stop, const AutoSpinLimits& limits);
 std::string autoSpinRefusalText(AutoSpinStop stop, const AutoSpinLimits& limits);
 
 }  // namespace zorbix

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/wording.h"
 #include "session/settled_spin.h"
 
 namespace zorbix {
@@ -18,7 +19,8 @@ enum class WinCelebration {
 
 struct WinPresentation {
     WinCelebration celebration;
-    std::string message;  // for Celebrate and Quiet; empty for Loss
+    Wording wording;                          // for Celebrate and Quiet; empty for Loss
+    std::string message = wording.english();  // the same in English
 };
 
 WinPresentation presentWin(const SettledSpin& spin, bool celebrateOnlyRealWins);

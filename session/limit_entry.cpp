@@ -13,25 +13,45 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-constexpr const char* kNoLimit = ", or leave the field empty for no limit.";
+constexpr char kContext[] = "AutoSpinLimits";
 
+Wording said(const char* text, std::vector<Wording> args = {}) {
+    return wording(kContext, text, std::move(args));
+}
+
+template <typename T>
+LimitEntry<T> refused(Wording why) {
+    return {std::nullopt, std::move(why)};
+}
+
+// %1 the field, %2 what is wrong, %3 what to enter.
 LimitEntry<Money> parseAmount(std::string_view text, const char* field, bool zeroAllowed) {
     if (trimmed(text).empty()) return {};
     const MoneyParse parsed = parseMoney(text);
-    const char* bound = zeroAllowed ? "an amount of $0.00 or more" : "an amount above $0.00";
+    const Wording bound =
+        said(zeroAllowed ? QT_TRANSLATE_NOOP("AutoSpinLimits", "an amount of $0.00 or more")
+                         : QT_TRANSLATE_NOOP("AutoSpinLimits", "an amount above $0.00"));
     if (!parsed)
-        return {std::nullopt, std::string(field) + ": " + describe(parsed.error) + ". Enter " +
-                                  bound + ", such as 50 or 12.50" + kNoLimit};
+        return refused<Money>(said(
+            QT_TRANSLATE_NOOP("AutoSpinLimits",
+                              "%1: %2. Enter %3, such as 50 or 12.50, or leave the field empty for "
+                              "no limit."),
+            {said(field), wording("Money", describe(parsed.error)), bound}));
     const Money m = *parsed.value;
     // Bets and wins move in cents: a limit between two cents could never be met exactly, and
     // the field would show a figure other than the one stored.
     if (m.units() % (Money::kScale / 100) != 0)
-        return {std::nullopt, std::string(field) + ": " + std::string(trimmed(text)) +
-                                  " is not a whole number of cents. Enter " + bound +
-                                  ", such as 50 or 12.50" + kNoLimit};
+        return refused<Money>(
+            said(QT_TRANSLATE_NOOP("AutoSpinLimits",
+                                   "%1: %2 is not a whole number of cents. Enter %3, such as 50 or "
+                                   "12.50, or leave the field empty for no limit."),
+                 {said(field), shown(std::string(trimmed(text))), bound}));
     if (m.isNegative() || (m.isZero() && !zeroAllowed))
-        return {std::nullopt, std::string(field) + ": " + formatMoney(m) + " is too low. Enter " +
-                                  bound + kNoLimit};
+        return refused<Money>(
+            said(QT_TRANSLATE_NOOP("AutoSpinLimits",
+                                   "%1: %2 is too low. Enter %3, or leave the field empty for no "
+                                   "limit."),
+                 {said(field), shown(formatMoney(m)), bound}));
     return {m, {}};
 }
 
@@ -44,17 +64,20 @@ LimitEntry<std::uint32_t> parseSpinLimit(std::string_view text) {
     // from_chars takes neither a sign, nor a decimal point, nor blanks inside: plain digits.
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
     if (ec != std::errc() || end != t.data() + t.size() || n < 1 || n > kMostAutoSpins)
-        return {std::nullopt, "Stop after spins: enter a whole number from 1 to " +
-                                  std::to_string(kMostAutoSpins) + kNoLimit};
+        return refused<std::uint32_t>(
+            said(QT_TRANSLATE_NOOP("AutoSpinLimits",
+                                   "Stop after spins: enter a whole number from 1 to %1, or leave "
+                                   "the field empty for no limit."),
+                 {shown(std::to_string(kMostAutoSpins))}));
     return {std::uint32_t(n), {}};
 }
 
 LimitEntry<Money> parseLossLimit(std::string_view text) {
-    return parseAmount(text, "Session loss limit", false);
+    return parseAmount(text, QT_TRANSLATE_NOOP("AutoSpinLimits", "Session loss limit"), false);
 }
 
 LimitEntry<Money> parseWinLimit(std::string_view text) {
-    return parseAmount(text, "Single win limit", true);
+    return parseAmount(text, QT_TRANSLATE_NOOP("AutoSpinLimits", "Single win limit"), true);
 }
 
 }  // namespace zorbix

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/money.h"
+#include "engine/wording.h"
 
 namespace zorbix {
 
@@ -16,9 +17,10 @@ inline constexpr std::uint32_t kMostAutoSpins = 1000000;
 
 template <typename T>
 struct LimitEntry {
-    std::optional<T> limit;  // empty: no limit
-    std::string refusal;     // why the text was refused; empty when it was accepted
-    bool accepted() const { return refusal.empty(); }
+    std::optional<T> limit;               // empty: no limit
+    Wording why;                          // why the text was refused; empty when it was accepted
+    std::string refusal = why.english();  // the same in English
+    bool accepted() const { return why.empty(); }
 };
 
 LimitEntry<std::uint32_t> parseSpinLimit(std::string_view text);

@@ -53,6 +53,7 @@ public:
     // On every timer tick and right after settled().
     RealityCheck::Step poll(bool spinRunning) { return m_check.poll(spinRunning); }
     std::string realityCheckText() const { return zorbix::realityCheckText(m_record); }
+    Wording realityCheckWording() const { return zorbix::realityCheckWording(m_record); }
     // "Continue" or "Stop playing". Returns whether auto-spin goes on: it ran and the player
     // chose to continue.
     bool answerRealityCheck(bool continuePlaying);

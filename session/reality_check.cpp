@@ -39,9 +39,15 @@ void RealityCheck::answered() {
     m_due = m_clock.now() + std::chrono::minutes(minutes(m_interval));
 }
 
+Wording realityCheckWording(const SessionRecord& session) {
+    return wording(
+        "RealityCheck",
+        QT_TRANSLATE_NOOP("RealityCheck", "You have played for %1.\nNet result this session: %2."),
+        {shown(formatPlayTime(session.timePlayed())), shown(formatMoney(session.net()))});
+}
+
 std::string realityCheckText(const SessionRecord& session) {
-    return "You have played for " + formatPlayTime(session.timePlayed()) +
-           ".\nNet result this session: " + formatMoney(session.net()) + ".";
+    return realityCheckWording(session).english();
 }
 
 }  // namespace zorbix

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/wording.h"
 #include "session/monotonic_clock.h"
 #include "session/session_record.h"
 
@@ -53,7 +54,9 @@ private:
     State m_state = State::Waiting;
 };
 
-// What the check says: "You have played for 0:15:00.\nNet result this session: ($12.50)."
+// What the check says: "You have played for 0:15:00.\nNet result this session: ($12.50).", the
+// window layer showing its wording.
+Wording realityCheckWording(const SessionRecord& session);
 std::string realityCheckText(const SessionRecord& session);
 
 }  // namespace zorbix

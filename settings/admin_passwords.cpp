@@ -1,10 +1,17 @@
 #include "settings/admin_passwords.h"
 
+#include <QCoreApplication>
+
 #include "players/storable_text.h"
 
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct AdminPasswordsText {
+    Q_DECLARE_TR_FUNCTIONS(AdminPasswords)
+};
 
 std::optional<StoredPassword> hashChecked(const QString& plain, PasswordCost cost, Status& status) {
     if (!isStorableText(plain)) {
@@ -12,7 +19,8 @@ std::optional<StoredPassword> hashChecked(const QString& plain, PasswordCost cos
         return std::nullopt;
     }
     auto hashed = StoredPassword::hash(plain, cost);
-    if (!hashed) status = Status::failure(QStringLiteral("The password could not be hashed."));
+    if (!hashed)
+        status = Status::failure(AdminPasswordsText::tr("The password could not be hashed."));
     return hashed;
 }
 
@@ -32,7 +40,8 @@ bool verifyAdminPassword(const PlayerFile& file, const QString& entry) {
 }
 
 Status setAdminPassword(PlayerFile& file, const QString& plain, PasswordCost cost) {
-    if (plain.isEmpty()) return Status::failure(QStringLiteral("A password cannot be empty."));
+    if (plain.isEmpty())
+        return Status::failure(AdminPasswordsText::tr("A password cannot be empty."));
     Status status = Status::success();
     if (auto hashed = hashChecked(plain, cost, status)) file.adminPassword = *hashed;
     return status;

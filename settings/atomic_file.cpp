@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct AtomicFileText {
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+};
 
 QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
@@ -41,7 +47,7 @@ QString FileWriteOps::write(QFileDevice& file, const QByteArray& data) {
 
 QString FileWriteOps::syncFile(QFileDevice& file) {
     const int fd = file.handle();
-    if (fd < 0) return QStringLiteral("the file has no handle to sync");
+    if (fd < 0) return AtomicFileText::tr("the file has no handle to sync");
     const int err = fsyncRetrying(fd);
     return err == 0 ? QString() : errnoText(err);
 }
@@ -72,8 +78,8 @@ Status writeFileAtomically(const QString& path, const QByteArray& data, FileWrit
     const bool existed = QFileInfo::exists(absolute);
     auto failed = [&shown, existed](const QString& reason) {
         return Status::failure(
-            (existed ? QStringLiteral("Could not save %1: %2. The previous file was kept.")
-                     : QStringLiteral("Could not save %1: %2."))
+            (existed ? AtomicFileText::tr("Could not save %1: %2. The previous file was kept.")
+                     : AtomicFileText::tr("Could not save %1: %2."))
                 .arg(shown, reason));
     };
 
@@ -85,7 +91,7 @@ Status writeFileAtomically(const QString& path, const QByteArray& data, FileWrit
         struct stat st {};
         return ::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode);
     };
-    const QString linkRefused = QStringLiteral("Could not save %1: %2. Nothing was written.")
+    const QString linkRefused = AtomicFileText::tr("Could not save %1: %2. Nothing was written.")
                                     .arg(shown, symbolicLinkRefusal());
     if (isLink()) return Status::failure(linkRefused);
 
@@ -119,7 +125,7 @@ Status writeFileAtomically(const QString& path, const QByteArray& data, FileWrit
     // The rename is done; only its durability is in question now, but the caller must know.
     if (QString e = ops.syncDirectory(QFileInfo(absolute).absolutePath()); !e.isEmpty())
         return Status::failure(
-            QStringLiteral("%1 was saved, but its folder could not be synced to disk: %2")
+            AtomicFileText::tr("%1 was saved, but its folder could not be synced to disk: %2")
                 .arg(shown, e));
     return Status::success();
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -14,12 +15,17 @@ namespace zorbix {
 
 namespace {
 
+// The texts of this part, one translator context.
+struct FileGuardsText {
+    Q_DECLARE_TR_FUNCTIONS(FileGuards)
+};
+
 QString errnoText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString notRegular(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("it is a folder");
-    return QStringLiteral("it is not a regular file");
+    if (S_ISDIR(mode)) return FileGuardsText::tr("it is a folder");
+    return FileGuardsText::tr("it is not a regular file");
 }
 
 }  // namespace
@@ -34,16 +40,16 @@ Status createPrivateFolder(const QString& path) {
     for (const QString& folder : missing) {
         const QByteArray name = QFile::encodeName(folder);
         if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-            return Status::failure(QStringLiteral("Could not create the folder %1: %2")
+            return Status::failure(FileGuardsText::tr("Could not create the folder %1: %2")
                                        .arg(shown(folder), errnoText(errno)));
         // mkdir's mode passes through the umask; an unusual umask must not widen or narrow it.
         if (::chmod(name.constData(), 0700) != 0)
-            return Status::failure(QStringLiteral("Could not make the folder %1 private: %2")
+            return Status::failure(FileGuardsText::tr("Could not make the folder %1 private: %2")
                                        .arg(shown(folder), errnoText(errno)));
     }
     if (!QFileInfo(absolute).isDir())
         return Status::failure(
-            QStringLiteral("Could not create the folder %1: something else has that name")
+            FileGuardsText::tr("Could not create the folder %1: something else has that name")
                 .arg(shown(absolute)));
     return Status::success();
 }
@@ -54,19 +60,19 @@ Status createPrivateFile(const QString& path) {
         ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return Status::failure(
-            QStringLiteral("Could not create %1: %2").arg(shown(path), errnoText(errno)));
+            FileGuardsText::tr("Could not create %1: %2").arg(shown(path), errnoText(errno)));
     const int err = ::fchmod(fd, 0600) == 0 ? 0 : errno;
     ::close(fd);
     if (err != 0) {
         ::unlink(name.constData());
         return Status::failure(
-            QStringLiteral("Could not make %1 private: %2").arg(shown(path), errnoText(err)));
+            FileGuardsText::tr("Could not make %1 private: %2").arg(shown(path), errnoText(err)));
     }
     return Status::success();
 }
 
 QString symbolicLinkRefusal(const QString& subject) {
-    return subject + QStringLiteral(
+    return subject + FileGuardsText::tr(
                          " is a symbolic link, which the game never follows for its own files; "
                          "remove the link, or put the file itself in its place");
 }
@@ -99,10 +105,10 @@ Status checkPrivateFolder(const QString& canonical) {
     const uid_t me = ::geteuid();
     auto refused = [&canonical](const QString& why, const QString& todo) {
         return Status::failure(
-            QStringLiteral("The data folder %1 cannot be used: %2, so another user could put "
-                           "links or files of their own in place of the game's files. %3, or "
-                           "start the game with --data-dir naming a folder that only you can "
-                           "change.")
+            FileGuardsText::tr("The data folder %1 cannot be used: %2, so another user could put "
+                               "links or files of their own in place of the game's files. %3, or "
+                               "start the game with --data-dir naming a folder that only you can "
+                               "change.")
                 .arg(shown(canonical), why, todo));
     };
     // From the folder itself up to the root: whoever may rename an entry of the path may put
@@ -112,27 +118,28 @@ Status checkPrivateFolder(const QString& canonical) {
         struct stat st {};
         const QByteArray name = QFile::encodeName(at);
         if (::lstat(name.constData(), &st) != 0)
-            return Status::failure(QStringLiteral("The data folder %1 cannot be used: %2.")
+            return Status::failure(FileGuardsText::tr("The data folder %1 cannot be used: %2.")
                                        .arg(shown(canonical), errnoText(errno)));
-        const QString which =
-            self ? QStringLiteral("it") : QStringLiteral("the folder %1 above it").arg(shown(at));
+        const QString which = self ? QStringLiteral("it")
+                                   : FileGuardsText::tr("the folder %1 above it").arg(shown(at));
         if (!S_ISDIR(st.st_mode))
             return Status::failure(
-                QStringLiteral("The data folder %1 cannot be used: %2 is not a folder.")
+                FileGuardsText::tr("The data folder %1 cannot be used: %2 is not a folder.")
                     .arg(shown(canonical), which));
         // Above the folder, root's folders are as safe as one's own (/, /home).
         if (st.st_uid != me && (self || st.st_uid != 0))
-            return refused(QStringLiteral("%1 belongs to another user").arg(which),
-                           self ? QStringLiteral("Use a folder of your own")
-                                : QStringLiteral("Keep the data folder in folders of your own"));
+            return refused(FileGuardsText::tr("%1 belongs to another user").arg(which),
+                           self
+                               ? FileGuardsText::tr("Use a folder of your own")
+                               : FileGuardsText::tr("Keep the data folder in folders of your own"));
         // A shared folder with the sticky bit (/tmp) lets no one rename what is not theirs.
         const bool othersMayWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
         if (othersMayWrite && (self || (st.st_mode & S_ISVTX) == 0))
             return refused(
-                QStringLiteral("%1 may be written by %2")
-                    .arg(which, (st.st_mode & S_IWOTH) != 0 ? QStringLiteral("every user")
-                                                            : QStringLiteral("its group")),
-                QStringLiteral("Make it writable by its owner only (chmod go-w %1)")
+                FileGuardsText::tr("%1 may be written by %2")
+                    .arg(which, (st.st_mode & S_IWOTH) != 0 ? FileGuardsText::tr("every user")
+                                                            : FileGuardsText::tr("its group")),
+                FileGuardsText::tr("Make it writable by its owner only (chmod go-w %1)")
                     .arg(shown(at)));
         if (at == QDir::rootPath()) break;
         at = QFileInfo(at).absolutePath();

@@ -1,5 +1,6 @@
 #include "settings/game_config.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -14,6 +15,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct GameConfigText {
+    Q_DECLARE_TR_FUNCTIONS(GameConfig)
+};
 
 constexpr char kSectionName[] = "Administration";
 constexpr char kInitialName[] = "InitialAdminPassword";
@@ -128,16 +134,16 @@ QString formFault(QByteArrayView bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || text.contains(QChar(u'\0')))
-        return QStringLiteral("it is not UTF-8 text");
+        return GameConfigText::tr("it is not UTF-8 text");
     const QList<QByteArrayView> lines = linesOf(bytes);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QByteArrayView line = lines[n].trimmed();
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
         if (line.startsWith('[') ? sectionOf(line).has_value() : line.contains('=')) continue;
         return line.startsWith('[')
-                   ? QStringLiteral("line %1 opens a section without closing its name with ]")
+                   ? GameConfigText::tr("line %1 opens a section without closing its name with ]")
                          .arg(n + 1)
-                   : QStringLiteral("line %1 is neither a [section] nor a name=value line")
+                   : GameConfigText::tr("line %1 is neither a [section] nor a name=value line")
                          .arg(n + 1);
     }
     return {};
@@ -281,16 +287,16 @@ QString damageOf(QByteArrayView bytes) {
     // Which of two sections would decide who can open administration is a guess; neither is
     // taken.
     if (const int line = secondSectionLine(bytes, kSectionName); line > 0)
-        return QStringLiteral("line %1 opens a second [%2] section")
+        return GameConfigText::tr("line %1 opens a second [%2] section")
             .arg(line)
             .arg(QLatin1String(kSectionName));
     const std::optional<QString> master = valueIn(bytes, kMasterName);
     if (!master)
-        return QStringLiteral("its [%1] section has no %2 line")
+        return GameConfigText::tr("its [%1] section has no %2 line")
             .arg(QLatin1String(kSectionName), QLatin1String(kMasterName));
     if (const QString fault = StoredPassword::fromStoredText(master->trimmed()).fault();
         !fault.isEmpty())
-        return QStringLiteral("the master password hash ") + fault;
+        return GameConfigText::tr("the master password hash ") + fault;
     return {};
 }
 
@@ -300,10 +306,10 @@ Status readForRewrite(const QString& path, QByteArray& bytes) {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file;
     if (const QString why = openRegularFile(path, file); !why.isEmpty())
-        return Status::failure(QStringLiteral("Could not read %1: %2").arg(shown, why));
+        return Status::failure(GameConfigText::tr("Could not read %1: %2").arg(shown, why));
     bytes = file.read(kConfigMaxBytes + 1);
     if (bytes.size() > kConfigMaxBytes || file.error() != QFileDevice::NoError)
-        return Status::failure(QStringLiteral("Could not read %1").arg(shown));
+        return Status::failure(GameConfigText::tr("Could not read %1").arg(shown));
     return Status::success();
 }
 
@@ -351,15 +357,16 @@ Status loadGameConfig(const QDir& dataDir, GameConfig& out) {
     auto damaged = [&out, &shown](const QString& why) {
         out.masterPassword = StoredPassword();
         return Status::failure(
-            QStringLiteral("Could not read %1: %2. The master password is off until the file is "
-                           "repaired.")
+            GameConfigText::tr(
+                "Could not read %1: %2. The master password is off until the file is "
+                "repaired.")
                 .arg(shown, why));
     };
 
     QFile file;
     if (const QString why = openRegularFile(path, file); !why.isEmpty()) return damaged(why);
     if (file.size() > kConfigMaxBytes)
-        return damaged(QStringLiteral("it is larger than %1 bytes").arg(kConfigMaxBytes));
+        return damaged(GameConfigText::tr("it is larger than %1 bytes").arg(kConfigMaxBytes));
     const QByteArray bytes = file.read(kConfigMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) return damaged(file.errorString());
     if (const QString why = damageOf(bytes); !why.isEmpty()) return damaged(why);
@@ -418,9 +425,10 @@ Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config, Fil
         if (n + 1 < lines.size()) text += '\n';
     }
     if (!replaced)
-        return Status::failure(QStringLiteral("Could not save %1: its [%2] section has no %3 line")
-                                   .arg(QDir::toNativeSeparators(path), QLatin1String(kSectionName),
-                                        QLatin1String(kMasterName)));
+        return Status::failure(
+            GameConfigText::tr("Could not save %1: its [%2] section has no %3 line")
+                .arg(QDir::toNativeSeparators(path), QLatin1String(kSectionName),
+                     QLatin1String(kMasterName)));
     return writeFileAtomically(path, text, ops);
 }
 
@@ -455,8 +463,8 @@ Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config, FileWri
         QByteArray bytes;
         if (Status read = readForRewrite(path, bytes); !read.ok()) return read;
         if (const QString why = damageOf(bytes); !why.isEmpty())
-            return Status::failure(
-                QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), why));
+            return Status::failure(GameConfigText::tr("Could not save %1: %2")
+                                       .arg(QDir::toNativeSeparators(path), why));
     }
     return replaceSection(dataDir, config, kAttemptsSection, attemptsSection(config), ops);
 }

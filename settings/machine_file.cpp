@@ -1,5 +1,6 @@
 #include "settings/machine_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -12,6 +13,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct MachineFileText {
+    Q_DECLARE_TR_FUNCTIONS(MachineFile)
+};
 
 // Appends fields to the file image in the order they are given.
 class Encoder {
@@ -113,10 +119,10 @@ Status ReadMachineFile(const QDir& dataDir, MachineSettings& out) {
     QFile file;
     if (const QString why = openRegularFile(path, file); !why.isEmpty())
         return Status::failure(
-            QStringLiteral("Could not open %1: %2").arg(QDir::toNativeSeparators(path), why));
+            MachineFileText::tr("Could not open %1: %2").arg(QDir::toNativeSeparators(path), why));
     const QByteArray bytes = file.read(kMachineFileSize);
     if (file.error() != QFileDevice::NoError)
-        return Status::failure(QStringLiteral("Could not read %1: %2")
+        return Status::failure(MachineFileText::tr("Could not read %1: %2")
                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
     out = decodeMachineFile(bytes);
     return Status::success();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,6 +19,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct OwnFilesText {
+    Q_DECLARE_TR_FUNCTIONS(OwnFiles)
+};
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -139,11 +145,11 @@ bool OwnFiles::holds(const QString& path) const {
 Status checkChosenFile(const QString& path, const OwnFiles& own, const ChosenFileWords& words) {
     if (own.holds(path))
         return Status::failure(
-            QStringLiteral("%1 is one of the game's own files; %2 cannot replace it.")
+            OwnFilesText::tr("%1 is one of the game's own files; %2 cannot replace it.")
                 .arg(shown(path), QString::fromLatin1(words.document)));
     if (QFileInfo(path).isSymLink())
         return Status::failure(
-            QStringLiteral("Could not %1 %2: it is a symbolic link. Choose another name.")
+            OwnFilesText::tr("Could not %1 %2: it is a symbolic link. Choose another name.")
                 .arg(QString::fromLatin1(words.verb), shown(path)));
     return Status::success();
 }

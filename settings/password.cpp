@@ -4,11 +4,17 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <optional>
 
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct PasswordText {
+    Q_DECLARE_TR_FUNCTIONS(Password)
+};
 
 bool sodiumReady() {
     static const bool ready = sodium_init() >= 0;
@@ -116,15 +122,15 @@ bool StoredPassword::isHashed() const { return m_text.startsWith(QLatin1String(k
 QString StoredPassword::fault() const {
     if (!isHashed()) return {};
     const std::optional<HashParameters> p = parametersOf(m_text);
-    if (!p) return QStringLiteral("is not an Argon2id hash in libsodium's form");
+    if (!p) return PasswordText::tr("is not an Argon2id hash in libsodium's form");
     // Whole MiB, rounded up, so a figure just over a limit never reads as the limit itself.
     const unsigned long long mib = (p->memoryKiB + 1023) / 1024;
     if (p->memoryKiB * 1024 > kMaxMemoryBytes)
-        return QStringLiteral("asks for %1 MiB of memory per check, more than the %2 MiB allowed")
+        return PasswordText::tr("asks for %1 MiB of memory per check, more than the %2 MiB allowed")
             .arg(mib)
             .arg(kMaxMemoryBytes / kMiB);
     if (mib * p->passes > kMaxWork)
-        return QStringLiteral(
+        return PasswordText::tr(
                    "asks for %1 passes over %2 MiB per check, more work than the %3 "
                    "passes over %4 MiB allowed")
             .arg(p->passes)

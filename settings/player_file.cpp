@@ -1,5 +1,6 @@
 #include "settings/player_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -10,6 +11,11 @@
 
 namespace zorbix {
 
+// The texts of this part, one translator context.
+struct PlayerFileText {
+    Q_DECLARE_TR_FUNCTIONS(PlayerFile)
+};
+
 static_assert(kPlayerFileMaxBytes > (kPlayerFileLines / 2 + 1) * (kStorableTextMaxLength * 3 + 4) +
                                         (kPlayerFileLines / 2) * 64,
               "the size limit must admit every file the writer can produce");
@@ -19,8 +25,8 @@ namespace {
 // The reason for the message, after the value's name ("the name of position 3 ...").
 QString faultText(TextFault fault) {
     return fault == TextFault::TooLong
-               ? QStringLiteral("is longer than %1 characters").arg(kStorableTextMaxLength)
-               : QStringLiteral("contains a double quote, a line break or a control character");
+               ? PlayerFileText::tr("is longer than %1 characters").arg(kStorableTextMaxLength)
+               : PlayerFileText::tr("contains a double quote, a line break or a control character");
 }
 
 struct LineError {
@@ -60,7 +66,8 @@ public:
         QStringView t = trimBlanks(m_lines[line - 1]);
         if (t.startsWith(u'"')) {
             if (t.size() < 2 || !t.endsWith(u'"'))
-                return fail(line, QStringLiteral("%1 lacks its closing double quote").arg(what));
+                return fail(line,
+                            PlayerFileText::tr("%1 lacks its closing double quote").arg(what));
             t = t.mid(1, t.size() - 2);
         }
         if (const TextFault fault = storableTextFault(t); fault != TextFault::None)
@@ -72,7 +79,8 @@ public:
         const QStringView t = trimBlanks(m_lines[line - 1]);
         bool ok = false;
         const short v = t.toShort(&ok);
-        if (!ok) return fail(line, QStringLiteral("%1 is not a whole number: \"%2\"").arg(what, t));
+        if (!ok)
+            return fail(line, PlayerFileText::tr("%1 is not a whole number: \"%2\"").arg(what, t));
         return std::int16_t(v);
     }
 
@@ -81,7 +89,7 @@ public:
         const MoneyParse p = parseMoney(raw.toUtf8().toStdString());
         if (!p)
             return fail(line,
-                        QStringLiteral("%1 is not a valid amount (%2): \"%3\"")
+                        PlayerFileText::tr("%1 is not a valid amount (%2): \"%3\"")
                             .arg(what, QString::fromLatin1(describe(p.error)), trimBlanks(raw)));
         return *p.value;
     }
@@ -111,36 +119,38 @@ PlayerFileDecode decodePlayerFile(const QByteArray& bytes) {
     const QString text = decodeText(bytes);
     const QList<QStringView> lines = splitLines(text);
     if (lines.size() < kPlayerFileLines)
-        return {
-            std::nullopt, int(lines.size()) + 1,
-            QStringLiteral("the file ends here, but it must have %1 lines").arg(kPlayerFileLines)};
+        return {std::nullopt, int(lines.size()) + 1,
+                PlayerFileText::tr("the file ends here, but it must have %1 lines")
+                    .arg(kPlayerFileLines)};
     for (qsizetype i = kPlayerFileLines; i < lines.size(); ++i)
         if (!trimBlanks(lines[i]).isEmpty())
             return {std::nullopt, int(i) + 1,
-                    QStringLiteral("unexpected text after the last player position")};
+                    PlayerFileText::tr("unexpected text after the last player position")};
 
     LineReader in(lines);
     PlayerFile file;
-    if (auto pw = in.text(1, QStringLiteral("the administration password"))) {
+    if (auto pw = in.text(1, PlayerFileText::tr("the administration password"))) {
         file.adminPassword = StoredPassword::fromStoredText(*pw);
         // Refused here rather than at the prompt: a check must never take seconds or gigabytes.
         if (const QString fault = file.adminPassword.fault(); !fault.isEmpty())
-            return {std::nullopt, 1, QStringLiteral("the administration password hash ") + fault};
+            return {std::nullopt, 1,
+                    PlayerFileText::tr("the administration password hash ") + fault};
     }
-    if (auto mode = in.number16(2, QStringLiteral("the restrictive mode")))
+    if (auto mode = in.number16(2, PlayerFileText::tr("the restrictive mode")))
         file.restrictiveMode = *mode;
     for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition && !in.error(); ++p) {
         const int first = playerFileLineOf(p);
         const QString pos = QString::number(p);
         PlayerEntry& e = file.players.entry(p);
-        if (auto v = in.text(first, QStringLiteral("the name of position %1").arg(pos)))
+        if (auto v = in.text(first, PlayerFileText::tr("the name of position %1").arg(pos)))
             e.name = *v;
-        if (auto v = in.text(first + 1, QStringLiteral("the access code of position %1").arg(pos)))
+        if (auto v =
+                in.text(first + 1, PlayerFileText::tr("the access code of position %1").arg(pos)))
             e.accessCode = *v;
         if (auto v =
-                in.money(first + 2, QStringLiteral("the credit limit of position %1").arg(pos)))
+                in.money(first + 2, PlayerFileText::tr("the credit limit of position %1").arg(pos)))
             e.limit = *v;
-        if (auto v = in.money(first + 3, QStringLiteral("the debt of position %1").arg(pos)))
+        if (auto v = in.money(first + 3, PlayerFileText::tr("the debt of position %1").arg(pos)))
             e.debt = *v;
     }
     if (const auto& err = in.error()) return {std::nullopt, err->line, err->reason};
@@ -153,16 +163,16 @@ std::optional<QByteArray> encodePlayerFile(const PlayerFile& file, QString* whyN
         return std::nullopt;
     };
     if (!file.adminPassword.isHashed())
-        return refuse(QStringLiteral("the administration password is not hashed"));
+        return refuse(PlayerFileText::tr("the administration password is not hashed"));
     QByteArray out;
     out += quoted(file.adminPassword.storedText());
     out += QByteArray::number(file.restrictiveMode) + "\r\n";
     for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p) {
         const PlayerEntry& e = file.players.entry(p);
         if (const TextFault fault = storableTextFault(e.name); fault != TextFault::None)
-            return refuse(QStringLiteral("the name of position %1 ").arg(p) + faultText(fault));
+            return refuse(PlayerFileText::tr("the name of position %1 ").arg(p) + faultText(fault));
         if (const TextFault fault = storableTextFault(e.accessCode); fault != TextFault::None)
-            return refuse(QStringLiteral("the access code of position %1 ").arg(p) +
+            return refuse(PlayerFileText::tr("the access code of position %1 ").arg(p) +
                           faultText(fault));
         out += quoted(e.name) + quoted(e.accessCode) + plain(e.limit) + plain(e.debt);
     }
@@ -181,7 +191,7 @@ Status createPlayerFile(const QDir& dataDir, const QString& initialPassword, Pla
     auto hashed = StoredPassword::hash(initialPassword, cost);
     if (!hashed)
         return Status::failure(
-            QStringLiteral("Could not create %1: the initial password could not be hashed")
+            PlayerFileText::tr("Could not create %1: the initial password could not be hashed")
                 .arg(shownPath(path)));
     fresh.adminPassword = *hashed;
     const QByteArray bytes = *encodePlayerFile(fresh);
@@ -197,21 +207,22 @@ Status ReadPlayerFile(const QDir& dataDir, const QString& initialPassword, Playe
 
     QFile f;
     if (const QString why = openRegularFile(path, f); !why.isEmpty())
-        return Status::failure(QStringLiteral("Could not open %1: %2").arg(shownPath(path), why));
+        return Status::failure(
+            PlayerFileText::tr("Could not open %1: %2").arg(shownPath(path), why));
     if (f.size() > kPlayerFileMaxBytes)
         return Status::failure(
-            QStringLiteral("Could not read %1: at %2 bytes it is larger than any player file "
-                           "(at most %3 bytes)")
+            PlayerFileText::tr("Could not read %1: at %2 bytes it is larger than any player file "
+                               "(at most %3 bytes)")
                 .arg(shownPath(path))
                 .arg(f.size())
                 .arg(kPlayerFileMaxBytes));
     const QByteArray bytes = f.read(kPlayerFileMaxBytes + 1);
     if (f.error() != QFileDevice::NoError)
         return Status::failure(
-            QStringLiteral("Could not read %1: %2").arg(shownPath(path), f.errorString()));
+            PlayerFileText::tr("Could not read %1: %2").arg(shownPath(path), f.errorString()));
     PlayerFileDecode decoded = decodePlayerFile(bytes);
     if (!decoded.file)
-        return Status::failure(QStringLiteral("Could not read %1, line %2: %3.")
+        return Status::failure(PlayerFileText::tr("Could not read %1, line %2: %3.")
                                    .arg(shownPath(path))
                                    .arg(decoded.errorLine)
                                    .arg(decoded.error));
@@ -226,16 +237,17 @@ Status WritePlayerFile(const QDir& dataDir, PlayerFile& file, PasswordCost cost,
         auto hashed = StoredPassword::hash(file.adminPassword.storedText(), cost);
         if (!hashed)
             return Status::failure(
-                QStringLiteral("Could not save %1: the password could not be hashed. The "
-                               "previous file was kept.")
+                PlayerFileText::tr("Could not save %1: the password could not be hashed. The "
+                                   "previous file was kept.")
                     .arg(shownPath(path)));
         file.adminPassword = *hashed;
     }
     QString whyNot;
     const std::optional<QByteArray> bytes = encodePlayerFile(file, &whyNot);
     if (!bytes)
-        return Status::failure(QStringLiteral("Could not save %1: %2. The previous file was kept.")
-                                   .arg(shownPath(path), whyNot));
+        return Status::failure(
+            PlayerFileText::tr("Could not save %1: %2. The previous file was kept.")
+                .arg(shownPath(path), whyNot));
     return writeFileAtomically(path, *bytes, ops);
 }
 

@@ -1,5 +1,6 @@
 #include "settings/saved_game.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,11 @@
 namespace zorbix {
 
 namespace {
+
+// The texts of this part, one translator context.
+struct SavedGameText {
+    Q_DECLARE_TR_FUNCTIONS(SavedGame)
+};
 
 QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -52,15 +58,15 @@ SavedGameDecode decodeSavedGame(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     const QList<QByteArrayView> found = fields(bytes);
     if (found.size() < 2)
-        return {std::nullopt, found.isEmpty() ? QStringLiteral("it holds no amounts")
-                                              : QStringLiteral("it holds only one amount")};
+        return {std::nullopt, found.isEmpty() ? SavedGameText::tr("it holds no amounts")
+                                              : SavedGameText::tr("it holds only one amount")};
     Money values[2];
     for (int i = 0; i < 2; ++i) {
         const QByteArrayView field = found[i];
         const MoneyParse parsed = parseMoney(std::string_view(field.data(), field.size()));
         if (!parsed) {
             return {std::nullopt,
-                    QStringLiteral("its %1 value \"%2\" is %3")
+                    SavedGameText::tr("its %1 value \"%2\" is %3")
                         .arg(i == 0 ? QStringLiteral("bank") : QStringLiteral("jackpot"),
                              QString::fromUtf8(field.first(std::min<qsizetype>(field.size(), 40))),
                              QString::fromLatin1(describe(parsed.error)))};
@@ -81,18 +87,18 @@ Status readSavedGame(const QString& path, SavedGame& out) {
     QFile file;
     // The player chose this file; a link of theirs leads to their own saved game.
     if (const QString why = openRegularFile(path, file, FinalLink::Follow); !why.isEmpty())
-        return Status::failure(QStringLiteral("Could not read %1: %2.").arg(shown, why));
+        return Status::failure(SavedGameText::tr("Could not read %1: %2.").arg(shown, why));
     if (file.size() > kSavedGameMaxBytes)
         return Status::failure(
-            QStringLiteral("%1 is not a saved game: it is far too large.").arg(shown));
+            SavedGameText::tr("%1 is not a saved game: it is far too large.").arg(shown));
     const QByteArray bytes = file.read(kSavedGameMaxBytes + 1);
     if (bytes.size() > kSavedGameMaxBytes || file.error() != QFileDevice::NoError)
         return Status::failure(
-            QStringLiteral("Could not read %1: %2.").arg(shown, file.errorString()));
+            SavedGameText::tr("Could not read %1: %2.").arg(shown, file.errorString()));
     const SavedGameDecode decoded = decodeSavedGame(bytes);
     if (!decoded.game)
         return Status::failure(
-            QStringLiteral("%1 is not a saved game: %2.").arg(shown, decoded.problem));
+            SavedGameText::tr("%1 is not a saved game: %2.").arg(shown, decoded.problem));
     out = *decoded.game;
     return Status::success();
 }

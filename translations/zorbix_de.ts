@@ -10,6 +10,233 @@
     </message>
 </context>
 <context>
+    <name>AdminPasswords</name>
+    <message>
+        <source>The password could not be hashed.</source>
+        <translation>Das Kennwort konnte nicht gehasht werden.</translation>
+    </message>
+    <message>
+        <source>A password cannot be empty.</source>
+        <translation>Ein Kennwort darf nicht leer sein.</translation>
+    </message>
+</context>
+<context>
+    <name>Anchor</name>
+    <message>
+        <source>The journal&apos;s anchor %1 cannot be read: %2. Without it the end of the game journal cannot be checked, so both were left as they were; removing %1 lets the game check and write its journal again.</source>
+        <translation>Der Anker %1 des Journals kann nicht gelesen werden: %2. Ohne ihn kann das Ende des Spieljournals nicht geprüft werden, daher blieben beide, wie sie waren; wird %1 entfernt, kann das Spiel sein Journal wieder prüfen und schreiben.</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>sie ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>its row is not a row number</source>
+        <translation>ihre Zeile ist keine Zeilennummer</translation>
+    </message>
+    <message>
+        <source>line &quot;%1&quot; is not part of an anchor</source>
+        <translation>Zeile „%1“ gehört zu keinem Anker</translation>
+    </message>
+    <message>
+        <source>it lacks the row or its hash</source>
+        <translation>ihr fehlt die Zeile oder ihr Hash</translation>
+    </message>
+    <message>
+        <source>The books were altered outside the game: in the game journal %1, %2.%3%3Reports over a period that holds row %4 say so; their figures from that row on cannot be trusted.</source>
+        <translation>Die Bücher wurden außerhalb des Spiels verändert: im Spieljournal %1, %2.%3%3Berichte über einen Zeitraum, der Zeile %4 enthält, sagen es; ihren Zahlen ab dieser Zeile ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <source>No new journal was started in its place. Put it back, or move %1 out of the data folder to start a new journal.</source>
+        <translation>Es wurde kein neues Journal an seiner Stelle begonnen. Legen Sie es zurück, oder verschieben Sie %1 aus dem Datenordner, um ein neues Journal zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from the journal, and it was left as it was. Put it back as it was, or move it and %1 out of the data folder to start a new journal.</source>
+        <translation>Aus dem Journal wurde nichts wiederhergestellt, und es blieb, wie es war. Stellen Sie es wieder her, wie es war, oder verschieben Sie es und %1 aus dem Datenordner, um ein neues Journal zu beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file has no handle to sync</source>
+        <translation>die Datei hat kein Handle zum Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The previous file was kept.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2. Die vorige Datei wurde behalten.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. Nothing was written.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its folder could not be synced to disk: %2</source>
+        <translation>%1 wurde gespeichert, aber sein Ordner konnte nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpin</name>
+    <message>
+        <source>Auto-spin stopped after %1 spin.</source>
+        <translation>Auto-Drehen nach %1 Drehung beendet.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped after %1 spins.</source>
+        <translation>Auto-Drehen nach %1 Drehungen beendet.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: the session&apos;s loss has reached %1.</source>
+        <translation>Auto-Drehen beendet: Der Verlust der Sitzung hat %1 erreicht.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: a single win above %1.</source>
+        <translation>Auto-Drehen beendet: ein einzelner Gewinn über %1.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: jackpot won.</source>
+        <translation>Auto-Drehen beendet: Jackpot gewonnen.</translation>
+    </message>
+    <message>
+        <source>Auto-spin cannot start: the session&apos;s loss has already reached %1. Raise or clear the loss limit in Options, Auto-Spin Limits... to play on.</source>
+        <translation>Auto-Drehen kann nicht starten: Der Verlust der Sitzung hat %1 schon erreicht. Erhöhen oder löschen Sie die Verlustgrenze unter Optionen, Grenzen für Auto-Drehen..., um weiterzuspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpinLimits</name>
+    <message>
+        <source>an amount of $0.00 or more</source>
+        <translation>einen Betrag von $0.00 oder mehr</translation>
+    </message>
+    <message>
+        <source>an amount above $0.00</source>
+        <translation>einen Betrag über $0.00</translation>
+    </message>
+    <message>
+        <source>%1: %2. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation>%1: %2. Geben Sie %3 ein, etwa 50 oder 12.50, oder lassen Sie das Feld leer für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number of cents. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation>%1: %2 ist keine ganze Zahl von Cents. Geben Sie %3 ein, etwa 50 oder 12.50, oder lassen Sie das Feld leer für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too low. Enter %3, or leave the field empty for no limit.</source>
+        <translation>%1: %2 ist zu niedrig. Geben Sie %3 ein, oder lassen Sie das Feld leer für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>Stop after spins: enter a whole number from 1 to %1, or leave the field empty for no limit.</source>
+        <translation>Aufhören nach Drehungen: Geben Sie eine ganze Zahl von 1 bis %1 ein, oder lassen Sie das Feld leer für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>Session loss limit</source>
+        <translation>Verlustgrenze der Sitzung</translation>
+    </message>
+    <message>
+        <source>Single win limit</source>
+        <translation>Grenze für Einzelgewinn</translation>
+    </message>
+</context>
+<context>
+    <name>BookText</name>
+    <message>
+        <source>Intact: the journal holds no rows in this period.</source>
+        <translation>Unversehrt: Das Journal enthält in diesem Zeitraum keine Zeilen.</translation>
+    </message>
+    <message>
+        <source>Intact: all %1 journal rows of this period fit their hash chain.</source>
+        <translation>Unversehrt: Alle %1 Journalzeilen dieses Zeitraums passen zu ihrer Hash-Kette.</translation>
+    </message>
+    <message>
+        <source>ALTERED from row %1 on: %2. The journal was changed outside the game; figures from row %1 on cannot be trusted.</source>
+        <translation>VERÄNDERT ab Zeile %1: %2. Das Journal wurde außerhalb des Spiels geändert; den Zahlen ab Zeile %1 ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: row %1 cannot be read (%2).</source>
+        <translation>NICHT GEPRÜFT: Zeile %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Bücher</translation>
+    </message>
+</context>
+<context>
+    <name>Books</name>
+    <message>
+        <source>The period has no valid dates.</source>
+        <translation>Der Zeitraum hat keine gültigen Daten.</translation>
+    </message>
+    <message>
+        <source>The end of the period (%1) lies before its start (%2).</source>
+        <translation>Das Ende des Zeitraums (%1) liegt vor seinem Beginn (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CashInReprint</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Ausgezahlt</translation>
+    </message>
+    <message>
+        <source>*** REPRINT *** of the cash-in report printed %1 (journal row %2)</source>
+        <translation>*** NACHDRUCK *** des Auszahlungsbelegs vom %1 (Journalzeile %2)</translation>
+    </message>
+    <message>
+        <source>Reprinted %1 from the journal; the row fits its hash chain.</source>
+        <translation>Am %1 aus dem Journal nachgedruckt; die Zeile passt zu ihrer Hash-Kette.</translation>
+    </message>
+    <message>
+        <source>Reprinted %1 from the journal. THE ROW WAS ALTERED: this may not be what was printed.</source>
+        <translation>Am %1 aus dem Journal nachgedruckt. DIE ZEILE WURDE VERÄNDERT: Dies ist womöglich nicht, was gedruckt wurde.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed for the cash-in of journal row %1 (%2): there is no report to reprint.</source>
+        <translation>Für die Auszahlung in Journalzeile %1 (%2) wurde nichts gedruckt: Es gibt keinen Beleg zum Nachdrucken.</translation>
+    </message>
+</context>
+<context>
+    <name>ClockCaption</name>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>, a slot machine.</source>
@@ -92,6 +319,136 @@
     </message>
 </context>
 <context>
+    <name>FileGuards</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1 private: %2</source>
+        <translation>Der Ordner %1 konnte nicht privat gemacht werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: something else has that name</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: Etwas anderes trägt diesen Namen</translation>
+    </message>
+    <message>
+        <source>Could not create %1: %2</source>
+        <translation>%1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not make %1 private: %2</source>
+        <translation>%1 konnte nicht privat gemacht werden: %2</translation>
+    </message>
+    <message>
+        <source> is a symbolic link, which the game never follows for its own files; remove the link, or put the file itself in its place</source>
+        <translation> ist ein symbolischer Link, dem das Spiel bei seinen eigenen Dateien nie folgt; entfernen Sie den Link oder legen Sie die Datei selbst an seine Stelle</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2, so another user could put links or files of their own in place of the game&apos;s files. %3, or start the game with --data-dir naming a folder that only you can change.</source>
+        <translation>Der Datenordner %1 kann nicht benutzt werden: %2, also könnte ein anderer Benutzer eigene Links oder Dateien an die Stelle der Dateien des Spiels setzen. %3, oder starten Sie das Spiel mit --data-dir und einem Ordner, den nur Sie ändern können.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2.</source>
+        <translation>Der Datenordner %1 kann nicht benutzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it</source>
+        <translation>der Ordner %1 darüber</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2 is not a folder.</source>
+        <translation>Der Datenordner %1 kann nicht benutzt werden: %2 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>Use a folder of your own</source>
+        <translation>Benutzen Sie einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>Keep the data folder in folders of your own</source>
+        <translation>Legen Sie den Datenordner in eigene Ordner</translation>
+    </message>
+    <message>
+        <source>%1 may be written by %2</source>
+        <translation>%1 darf von %2 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>jeder Benutzer</translation>
+    </message>
+    <message>
+        <source>its group</source>
+        <translation>seine Gruppe</translation>
+    </message>
+    <message>
+        <source>Make it writable by its owner only (chmod go-w %1)</source>
+        <translation>Machen Sie ihn nur für seinen Besitzer beschreibbar (chmod go-w %1)</translation>
+    </message>
+</context>
+<context>
+    <name>GameConfig</name>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>line %1 opens a section without closing its name with ]</source>
+        <translation>Zeile %1 öffnet einen Abschnitt, ohne seinen Namen mit ] zu schließen</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [section] nor a name=value line</source>
+        <translation>Zeile %1 ist weder ein [Abschnitt] noch eine Zeile name=wert</translation>
+    </message>
+    <message>
+        <source>line %1 opens a second [%2] section</source>
+        <translation>Zeile %1 öffnet einen zweiten Abschnitt [%2]</translation>
+    </message>
+    <message>
+        <source>its [%1] section has no %2 line</source>
+        <translation>ihr Abschnitt [%1] hat keine Zeile %2</translation>
+    </message>
+    <message>
+        <source>the master password hash </source>
+        <translation>der Hash des Generalkennworts </translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2. The master password is off until the file is repaired.</source>
+        <translation>%1 konnte nicht gelesen werden: %2. Das Generalkennwort ist aus, bis die Datei repariert ist.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>sie ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its [%2] section has no %3 line</source>
+        <translation>%1 konnte nicht gespeichert werden: Sein Abschnitt [%2] hat keine Zeile %3</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>GameHistory</name>
     <message>
         <source>
@@ -107,6 +464,13 @@
     <message>
         <source>no journal is open</source>
         <translation>kein Journal ist geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>GamesCsv</name>
+    <message>
+        <source>Line %1 of the game history file %2.</source>
+        <translation>Zeile %1 der Spielverlaufsdatei %2.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +700,44 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>libsodium could not be initialised.</source>
+        <translation>libsodium konnte nicht initialisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalFile</name>
+    <message>
+        <source>The game journal %1 comes from a newer version of Zorbix Slots (journal format %2; this version reads formats up to %3). It was left unchanged.</source>
+        <translation>Das Spieljournal %1 stammt von einer neueren Version von Zorbix Slots (Journalformat %2; diese Version liest Formate bis %3). Es blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be read: %2.</source>
+        <translation>Das Spieljournal %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be written: %2. Nothing of this change was recorded; everything recorded before it is kept.</source>
+        <translation>Das Spieljournal %1 konnte nicht geschrieben werden: %2. Von dieser Änderung wurde nichts verzeichnet; alles zuvor Verzeichnete bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 is damaged or is not a Zorbix Slots journal (%2). It was left unchanged.</source>
+        <translation>Das Spieljournal %1 ist beschädigt oder kein Journal von Zorbix Slots (%2). Es blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be written: it was %2 while the game ran. Nothing of this change was recorded, and nothing more is recorded in it.</source>
+        <translation>Das Spieljournal %1 konnte nicht geschrieben werden: Es wurde %2, während das Spiel lief. Von dieser Änderung wurde nichts verzeichnet, und nichts weiter wird darin verzeichnet.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be opened: %2.</source>
+        <translation>Das Spieljournal %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be created: %2.</source>
+        <translation>Das Spieljournal %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>JournalStart</name>
     <message>
         <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
@@ -376,6 +778,40 @@
     <message>
         <source>The players&apos; debts in it could not be brought in line with the journal.</source>
         <translation>Die Schulden der Spieler darin konnten nicht mit dem Journal abgeglichen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Machine</name>
+    <message>
+        <source>SORRY</source>
+        <translation>SCHADE</translation>
+    </message>
+    <message>
+        <source>Jackpot Eligible</source>
+        <translation>Jackpot möglich</translation>
+    </message>
+    <message>
+        <source>Jackpot Ineligible</source>
+        <translation>Kein Jackpot</translation>
+    </message>
+    <message>
+        <source>WINNER! %1</source>
+        <translation>GEWONNEN! %1</translation>
+    </message>
+    <message>
+        <source>Won %1, net %2</source>
+        <translation>%1 gewonnen, Saldo %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFile</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -435,6 +871,61 @@
     </message>
 </context>
 <context>
+    <name>MetersReport</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>The bets in the journal do not match the bet buttons, so they cannot be compared with the exact odds.</source>
+        <translation>Die Einsätze im Journal passen nicht zu den Einsatzknöpfen und lassen sich daher nicht mit den exakten Gewinnchancen vergleichen.</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Tatsächlich</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exakt</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>The lines alone tell whether the machine pays as designed: an actual return within the interval is a deviation that chance explains. A jackpot is too rare for any interval to judge; the exact figure with jackpots counts the jackpot at %1.</source>
+        <translation>Allein die Linien zeigen, ob der Automat laut Auslegung zahlt: Eine tatsächliche Quote im Intervall ist eine Abweichung, die der Zufall erklärt. Ein Jackpot ist zu selten, als dass ein Intervall ihn beurteilen könnte; der exakte Wert mit Jackpots zählt den Jackpot mit %1.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation>Einsatz gesamt</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Exact return</source>
+        <translation>Exakte Quote</translation>
+    </message>
+</context>
+<context>
     <name>MissingPlayerFile</name>
     <message>
         <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
@@ -459,6 +950,176 @@
     <message>
         <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
         <translation>Das Spieljournal kann nicht geschrieben werden, also können die Schulden darin nicht nachweisbar gestrichen werden. Die Spielertabelle bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Modules</name>
+    <message>
+        <source>module not found: %1</source>
+        <translation>Modul nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>no amount given</source>
+        <translation>kein Betrag angegeben</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>more than four decimals</source>
+        <translation>mehr als vier Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>amount out of range</source>
+        <translation>Betrag außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>invalid amount</source>
+        <translation>ungültiger Betrag</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>%1 is one of the game&apos;s own files; %2 cannot replace it.</source>
+        <translation>%1 ist eine der eigenen Dateien des Spiels; %2 kann sie nicht ersetzen.</translation>
+    </message>
+    <message>
+        <source>Could not %1 %2: it is a symbolic link. Choose another name.</source>
+        <translation>%2 ist ein symbolischer Link und kann dafür nicht dienen (%1). Wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>is not an Argon2id hash in libsodium&apos;s form</source>
+        <translation>ist kein Argon2id-Hash in der Form von libsodium</translation>
+    </message>
+    <message>
+        <source>asks for %1 MiB of memory per check, more than the %2 MiB allowed</source>
+        <translation>verlangt %1 MiB Speicher je Prüfung, mehr als die erlaubten %2 MiB</translation>
+    </message>
+    <message>
+        <source>asks for %1 passes over %2 MiB per check, more work than the %3 passes over %4 MiB allowed</source>
+        <translation>verlangt %1 Durchläufe über %2 MiB je Prüfung, mehr Arbeit als die erlaubten %3 Durchläufe über %4 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>Period</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Choose a first and a last day for the report.</source>
+        <translation>Wählen Sie einen ersten und einen letzten Tag für den Bericht.</translation>
+    </message>
+    <message>
+        <source>The last day of the period (%1) lies before its first day (%2). Choose a last day on or after the first.</source>
+        <translation>Der letzte Tag des Zeitraums (%1) liegt vor seinem ersten Tag (%2). Wählen Sie einen letzten Tag am oder nach dem ersten.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFile</name>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>contains a double quote, a line break or a control character</source>
+        <translation>enthält ein doppeltes Anführungszeichen, einen Zeilenumbruch oder ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>%1 lacks its closing double quote</source>
+        <translation>%1 fehlt das schließende doppelte Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 ist keine ganze Zahl: „%2“</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid amount (%2): &quot;%3&quot;</source>
+        <translation>%1 ist kein gültiger Betrag (%2): „%3“</translation>
+    </message>
+    <message>
+        <source>the file ends here, but it must have %1 lines</source>
+        <translation>die Datei endet hier, muss aber %1 Zeilen haben</translation>
+    </message>
+    <message>
+        <source>unexpected text after the last player position</source>
+        <translation>unerwarteter Text nach der letzten Spielerposition</translation>
+    </message>
+    <message>
+        <source>the administration password</source>
+        <translation>das Verwaltungskennwort</translation>
+    </message>
+    <message>
+        <source>the administration password hash </source>
+        <translation>der Hash des Verwaltungskennworts </translation>
+    </message>
+    <message>
+        <source>the restrictive mode</source>
+        <translation>der Spielermodus</translation>
+    </message>
+    <message>
+        <source>the name of position %1</source>
+        <translation>der Name von Position %1</translation>
+    </message>
+    <message>
+        <source>the access code of position %1</source>
+        <translation>der Zugangscode von Position %1</translation>
+    </message>
+    <message>
+        <source>the credit limit of position %1</source>
+        <translation>die Kreditgrenze von Position %1</translation>
+    </message>
+    <message>
+        <source>the debt of position %1</source>
+        <translation>die Schulden von Position %1</translation>
+    </message>
+    <message>
+        <source>the administration password is not hashed</source>
+        <translation>das Verwaltungskennwort ist nicht gehasht</translation>
+    </message>
+    <message>
+        <source>the name of position %1 </source>
+        <translation>der Name von Position %1 </translation>
+    </message>
+    <message>
+        <source>the access code of position %1 </source>
+        <translation>der Zugangscode von Position %1 </translation>
+    </message>
+    <message>
+        <source>Could not create %1: the initial password could not be hashed</source>
+        <translation>%1 konnte nicht angelegt werden: Das Anfangskennwort konnte nicht gehasht werden</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: at %2 bytes it is larger than any player file (at most %3 bytes)</source>
+        <translation>%1 konnte nicht gelesen werden: Mit %2 Bytes ist die Datei größer als jede Spielerdatei (höchstens %3 Bytes)</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1, line %2: %3.</source>
+        <translation>%1 konnte nicht gelesen werden, Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the password could not be hashed. The previous file was kept.</source>
+        <translation>%1 konnte nicht gespeichert werden: Das Kennwort konnte nicht gehasht werden. Die vorige Datei wurde behalten.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The previous file was kept.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2. Die vorige Datei wurde behalten.</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1553,68 @@
     </message>
 </context>
 <context>
+    <name>PrintModule</name>
+    <message>
+        <source>The report could not be printed: the game&apos;s printing module is missing or damaged (%1).</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Das Druckmodul des Spiels fehlt oder ist beschädigt (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>Der Drucker konnte keine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer.</source>
+        <translation>Der Bericht konnte nicht an den Drucker geschickt werden.</translation>
+    </message>
+    <message>
+        <source>the folder %1 for the report could not be created</source>
+        <translation>der Ordner %1 für den Bericht konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the report was not saved: %1</source>
+        <translation>der Bericht wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>the report could not be saved as %1</source>
+        <translation>der Bericht konnte nicht als %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>No printer is available, and %1.</source>
+        <translation>Kein Drucker ist verfügbar, und %1.</translation>
+    </message>
+    <message>
+        <source> The report was kept as a PDF file: %1</source>
+        <translation> Der Bericht wurde als PDF-Datei aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>The report was printed, but its copy was not kept: %1.</source>
+        <translation>Der Bericht wurde gedruckt, aber seine Kopie wurde nicht aufbewahrt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+</context>
+<context>
+    <name>RealityCheck</name>
+    <message>
+        <source>You have played for %1.
+Net result this session: %2.</source>
+        <translation>Sie haben %1 gespielt.
+Saldo dieser Sitzung: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ReelPresentation</name>
     <message>
         <source>Line %1: %2</source>
@@ -923,6 +1646,33 @@
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>it holds no amounts</source>
+        <translation>sie enthält keine Beträge</translation>
+    </message>
+    <message>
+        <source>it holds only one amount</source>
+        <translation>sie enthält nur einen Betrag</translation>
+    </message>
+    <message>
+        <source>its %1 value &quot;%2&quot; is %3</source>
+        <translation>ihr Wert %1 „%2“ ist %3</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a saved game: it is far too large.</source>
+        <translation>%1 ist kein gespeichertes Spiel: Die Datei ist viel zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 is not a saved game: %2.</source>
+        <translation>%1 ist kein gespeichertes Spiel: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameCommands</name>
     <message>
         <source>Text File (*.gam)</source>
@@ -941,6 +1691,13 @@
     <message>
         <source>Recall Game</source>
         <translation>Spiel laden</translation>
+    </message>
+</context>
+<context>
+    <name>Shipping</name>
+    <message>
+        <source>The game journal %1 is not there yet.</source>
+        <translation>Das Spieljournal %1 ist noch nicht da.</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +2025,13 @@
     </message>
 </context>
 <context>
+    <name>StartCheck</name>
+    <message>
+        <source>The books could not be checked: %1</source>
+        <translation>Die Bücher konnten nicht geprüft werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartMachine</name>
     <message>
         <source>The game starts with its default choices.</source>
@@ -1280,6 +2044,97 @@
     <message>
         <source>The game starts in open play without a player table.</source>
         <translation>Das Spiel startet im freien Spiel ohne Spielertabelle.</translation>
+    </message>
+</context>
+<context>
+    <name>StatementReport</name>
+    <message>
+        <source>Purchase</source>
+        <translation>Kauf</translation>
+    </message>
+    <message>
+        <source>Cash-in, printed</source>
+        <translation>Auszahlung, gedruckt</translation>
+    </message>
+    <message>
+        <source>Cash-in, applied</source>
+        <translation>Auszahlung, verrechnet</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Position deleted</source>
+        <translation>Position gelöscht</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <translation>keine verzeichnet</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Dept before</source>
+        <translation>Schulden vorher</translation>
+    </message>
+    <message>
+        <source>Dept after</source>
+        <translation>Schulden danach</translation>
+    </message>
+    <message>
+        <source>(a cash-in&apos;s amount is what was paid out)</source>
+        <translation>(der Betrag einer Auszahlung ist das Ausgezahlte)</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation>Einsatz gesamt</translation>
+    </message>
+    <message>
+        <source>Total won</source>
+        <translation>Gewinn gesamt</translation>
+    </message>
+    <message>
+        <source>The journal holds no dept for this position: there is nothing to balance.</source>
+        <translation>Das Journal enthält für diese Position keine Schulden: Es gibt nichts abzugleichen.</translation>
+    </message>
+    <message>
+        <source>The statement balances.</source>
+        <translation>Der Auszug geht auf.</translation>
+    </message>
+    <message>
+        <source>The statement does NOT balance: the dept at end is off by %1.</source>
+        <translation>Der Auszug geht NICHT auf: Die Schulden am Ende weichen um %1 ab.</translation>
+    </message>
+    <message>
+        <source> The first row that does not follow from the one before is row %1.</source>
+        <translation> Die erste Zeile, die nicht aus der vorigen folgt, ist Zeile %1.</translation>
+    </message>
+    <message>
+        <source>The statement does NOT balance: row %1 does not follow from the one before, though the totals agree.</source>
+        <translation>Der Auszug geht NICHT auf: Zeile %1 folgt nicht aus der vorigen, obwohl die Summen stimmen.</translation>
     </message>
 </context>
 <context>

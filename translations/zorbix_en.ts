@@ -10,6 +10,233 @@
     </message>
 </context>
 <context>
+    <name>AdminPasswords</name>
+    <message>
+        <source>The password could not be hashed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Anchor</name>
+    <message>
+        <source>The journal&apos;s anchor %1 cannot be read: %2. Without it the end of the game journal cannot be checked, so both were left as they were; removing %1 lets the game check and write its journal again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its row is not a row number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line &quot;%1&quot; is not part of an anchor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lacks the row or its hash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The books were altered outside the game: in the game journal %1, %2.%3%3Reports over a period that holds row %4 say so; their figures from that row on cannot be trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new journal was started in its place. Put it back, or move %1 out of the data folder to start a new journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored from the journal, and it was left as it was. Put it back as it was, or move it and %1 out of the data folder to start a new journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file has no handle to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The previous file was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its folder could not be synced to disk: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpin</name>
+    <message>
+        <source>Auto-spin stopped after %1 spin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped after %1 spins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: the session&apos;s loss has reached %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: a single win above %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: jackpot won.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-spin cannot start: the session&apos;s loss has already reached %1. Raise or clear the loss limit in Options, Auto-Spin Limits... to play on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpinLimits</name>
+    <message>
+        <source>an amount of $0.00 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an amount above $0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number of cents. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is too low. Enter %3, or leave the field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop after spins: enter a whole number from 1 to %1, or leave the field empty for no limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session loss limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single win limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookText</name>
+    <message>
+        <source>Intact: the journal holds no rows in this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intact: all %1 journal rows of this period fit their hash chain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALTERED from row %1 on: %2. The journal was changed outside the game; figures from row %1 on cannot be trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: row %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Books</name>
+    <message>
+        <source>The period has no valid dates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end of the period (%1) lies before its start (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashInReprint</name>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*** REPRINT *** of the cash-in report printed %1 (journal row %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprinted %1 from the journal; the row fits its hash chain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprinted %1 from the journal. THE ROW WAS ALTERED: this may not be what was printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was printed for the cash-in of journal row %1 (%2): there is no report to reprint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClockCaption</name>
+    <message>
+        <source>AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>, a slot machine.</source>
@@ -88,6 +315,136 @@
     </message>
 </context>
 <context>
+    <name>FileGuards</name>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1 private: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: something else has that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not make %1 private: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is a symbolic link, which the game never follows for its own files; remove the link, or put the file itself in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2, so another user could put links or files of their own in place of the game&apos;s files. %3, or start the game with --data-dir naming a folder that only you can change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a folder of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the data folder in folders of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may be written by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it writable by its owner only (chmod go-w %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameConfig</name>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 opens a section without closing its name with ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [section] nor a name=value line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 opens a second [%2] section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its [%1] section has no %2 line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the master password hash </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2. The master password is off until the file is repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: its [%2] section has no %3 line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameHistory</name>
     <message>
         <source>
@@ -100,6 +457,13 @@
     <name>GameJournal</name>
     <message>
         <source>no journal is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamesCsv</name>
+    <message>
+        <source>Line %1 of the game history file %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -330,6 +694,44 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>libsodium could not be initialised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalFile</name>
+    <message>
+        <source>The game journal %1 comes from a newer version of Zorbix Slots (journal format %2; this version reads formats up to %3). It was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be written: %2. Nothing of this change was recorded; everything recorded before it is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 is damaged or is not a Zorbix Slots journal (%2). It was left unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be written: it was %2 while the game ran. Nothing of this change was recorded, and nothing more is recorded in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be created: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JournalStart</name>
     <message>
         <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
@@ -369,6 +771,40 @@
     </message>
     <message>
         <source>The players&apos; debts in it could not be brought in line with the journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Machine</name>
+    <message>
+        <source>SORRY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot Eligible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jackpot Ineligible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WINNER! %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won %1, net %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MachineFile</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -423,6 +859,61 @@
     </message>
 </context>
 <context>
+    <name>MetersReport</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bets in the journal do not match the bet buttons, so they cannot be compared with the exact odds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lines alone tell whether the machine pays as designed: an actual return within the interval is a deviation that chance explains. A jackpot is too rare for any interval to judge; the exact figure with jackpots counts the jackpot at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact return</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MissingPlayerFile</name>
     <message>
         <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
@@ -446,6 +937,176 @@
     </message>
     <message>
         <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Modules</name>
+    <message>
+        <source>module not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>no amount given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than four decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>%1 is one of the game&apos;s own files; %2 cannot replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not %1 %2: it is a symbolic link. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>is not an Argon2id hash in libsodium&apos;s form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asks for %1 MiB of memory per check, more than the %2 MiB allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asks for %1 passes over %2 MiB per check, more work than the %3 passes over %4 MiB allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Period</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a first and a last day for the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last day of the period (%1) lies before its first day (%2). Choose a last day on or after the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFile</name>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contains a double quote, a line break or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lacks its closing double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid amount (%2): &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends here, but it must have %1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected text after the last player position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the administration password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the administration password hash </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the restrictive mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the access code of position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the credit limit of position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the debt of position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the administration password is not hashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of position %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the access code of position %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create %1: the initial password could not be hashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: at %2 bytes it is larger than any player file (at most %3 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1, line %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: the password could not be hashed. The previous file was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The previous file was kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -865,6 +1526,67 @@
     </message>
 </context>
 <context>
+    <name>PrintModule</name>
+    <message>
+        <source>The report could not be printed: the game&apos;s printing module is missing or damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 for the report could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the report could not be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is available, and %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The report was kept as a PDF file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report was printed, but its copy was not kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealityCheck</name>
+    <message>
+        <source>You have played for %1.
+Net result this session: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReelPresentation</name>
     <message>
         <source>Line %1: %2</source>
@@ -896,6 +1618,33 @@
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>it holds no amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds only one amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1 value &quot;%2&quot; is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a saved game: it is far too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a saved game: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavedGameCommands</name>
     <message>
         <source>Text File (*.gam)</source>
@@ -912,6 +1661,13 @@
     </message>
     <message>
         <source>Recall Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Shipping</name>
+    <message>
+        <source>The game journal %1 is not there yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1238,6 +1994,13 @@
     </message>
 </context>
 <context>
+    <name>StartCheck</name>
+    <message>
+        <source>The books could not be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartMachine</name>
     <message>
         <source>The game starts with its default choices.</source>
@@ -1249,6 +2012,97 @@
     </message>
     <message>
         <source>The game starts in open play without a player table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatementReport</name>
+    <message>
+        <source>Purchase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-in, printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-in, applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(a cash-in&apos;s amount is what was paid out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal holds no dept for this position: there is nothing to balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement balances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement does NOT balance: the dept at end is off by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The first row that does not follow from the one before is row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statement does NOT balance: row %1 does not follow from the one before, though the totals agree.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

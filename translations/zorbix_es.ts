@@ -10,6 +10,233 @@
     </message>
 </context>
 <context>
+    <name>AdminPasswords</name>
+    <message>
+        <source>The password could not be hashed.</source>
+        <translation>No se pudo calcular el hash de la contraseña.</translation>
+    </message>
+    <message>
+        <source>A password cannot be empty.</source>
+        <translation>Una contraseña no puede estar vacía.</translation>
+    </message>
+</context>
+<context>
+    <name>Anchor</name>
+    <message>
+        <source>The journal&apos;s anchor %1 cannot be read: %2. Without it the end of the game journal cannot be checked, so both were left as they were; removing %1 lets the game check and write its journal again.</source>
+        <translation>No se puede leer el ancla %1 del diario: %2. Sin ella no se puede comprobar el final del diario del juego, así que ambos se dejaron como estaban; quitar %1 permite al juego volver a comprobar y escribir su diario.</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>its row is not a row number</source>
+        <translation>su fila no es un número de fila</translation>
+    </message>
+    <message>
+        <source>line &quot;%1&quot; is not part of an anchor</source>
+        <translation>la línea «%1» no forma parte de un ancla</translation>
+    </message>
+    <message>
+        <source>it lacks the row or its hash</source>
+        <translation>le falta la fila o su hash</translation>
+    </message>
+    <message>
+        <source>The books were altered outside the game: in the game journal %1, %2.%3%3Reports over a period that holds row %4 say so; their figures from that row on cannot be trusted.</source>
+        <translation>Los libros se alteraron fuera del juego: en el diario del juego %1, %2.%3%3Los informes de un periodo que contenga la fila %4 lo indican; sus cifras desde esa fila no son fiables.</translation>
+    </message>
+    <message>
+        <source>No new journal was started in its place. Put it back, or move %1 out of the data folder to start a new journal.</source>
+        <translation>No se empezó ningún diario nuevo en su lugar. Repóngalo, o saque %1 de la carpeta de datos para empezar un diario nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from the journal, and it was left as it was. Put it back as it was, or move it and %1 out of the data folder to start a new journal.</source>
+        <translation>No se restauró nada del diario, que quedó como estaba. Déjelo como estaba, o sáquelo junto con %1 de la carpeta de datos para empezar un diario nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file has no handle to sync</source>
+        <translation>el archivo no tiene descriptor que sincronizar</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The previous file was kept.</source>
+        <translation>No se pudo guardar %1: %2. Se conservó el archivo anterior.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>No se pudo guardar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. Nothing was written.</source>
+        <translation>No se pudo guardar %1: %2. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its folder could not be synced to disk: %2</source>
+        <translation>%1 se guardó, pero su carpeta no se pudo sincronizar con el disco: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpin</name>
+    <message>
+        <source>Auto-spin stopped after %1 spin.</source>
+        <translation>Tirada automática detenida tras %1 tirada.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped after %1 spins.</source>
+        <translation>Tirada automática detenida tras %1 tiradas.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: the session&apos;s loss has reached %1.</source>
+        <translation>Tirada automática detenida: la pérdida de la sesión ha alcanzado %1.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: a single win above %1.</source>
+        <translation>Tirada automática detenida: un premio único superior a %1.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: jackpot won.</source>
+        <translation>Tirada automática detenida: bote ganado.</translation>
+    </message>
+    <message>
+        <source>Auto-spin cannot start: the session&apos;s loss has already reached %1. Raise or clear the loss limit in Options, Auto-Spin Limits... to play on.</source>
+        <translation>La tirada automática no puede iniciarse: la pérdida de la sesión ya ha alcanzado %1. Suba o borre el límite de pérdida en Opciones, Límites de la tirada automática... para seguir jugando.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpinLimits</name>
+    <message>
+        <source>an amount of $0.00 or more</source>
+        <translation>un importe de $0.00 o más</translation>
+    </message>
+    <message>
+        <source>an amount above $0.00</source>
+        <translation>un importe superior a $0.00</translation>
+    </message>
+    <message>
+        <source>%1: %2. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation>%1: %2. Introduzca %3, como 50 o 12.50, o deje el campo vacío para no tener límite.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number of cents. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation>%1: %2 no es un número entero de centavos. Introduzca %3, como 50 o 12.50, o deje el campo vacío para no tener límite.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too low. Enter %3, or leave the field empty for no limit.</source>
+        <translation>%1: %2 es demasiado bajo. Introduzca %3, o deje el campo vacío para no tener límite.</translation>
+    </message>
+    <message>
+        <source>Stop after spins: enter a whole number from 1 to %1, or leave the field empty for no limit.</source>
+        <translation>Parar tras tiradas: introduzca un número entero de 1 a %1, o deje el campo vacío para no tener límite.</translation>
+    </message>
+    <message>
+        <source>Session loss limit</source>
+        <translation>Límite de pérdida de la sesión</translation>
+    </message>
+    <message>
+        <source>Single win limit</source>
+        <translation>Límite de premio único</translation>
+    </message>
+</context>
+<context>
+    <name>BookText</name>
+    <message>
+        <source>Intact: the journal holds no rows in this period.</source>
+        <translation>Íntegro: el diario no contiene filas en este periodo.</translation>
+    </message>
+    <message>
+        <source>Intact: all %1 journal rows of this period fit their hash chain.</source>
+        <translation>Íntegro: las %1 filas del diario de este periodo encajan con su cadena de hash.</translation>
+    </message>
+    <message>
+        <source>ALTERED from row %1 on: %2. The journal was changed outside the game; figures from row %1 on cannot be trusted.</source>
+        <translation>ALTERADO desde la fila %1: %2. El diario se cambió fuera del juego; las cifras desde la fila %1 no son fiables.</translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: row %1 cannot be read (%2).</source>
+        <translation>NO COMPROBADO: la fila %1 no se puede leer (%2).</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Libros</translation>
+    </message>
+</context>
+<context>
+    <name>Books</name>
+    <message>
+        <source>The period has no valid dates.</source>
+        <translation>El periodo no tiene fechas válidas.</translation>
+    </message>
+    <message>
+        <source>The end of the period (%1) lies before its start (%2).</source>
+        <translation>El final del periodo (%1) es anterior a su inicio (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CashInReprint</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>*** REPRINT *** of the cash-in report printed %1 (journal row %2)</source>
+        <translation>*** REIMPRESIÓN *** del informe de cobro impreso el %1 (fila %2 del diario)</translation>
+    </message>
+    <message>
+        <source>Reprinted %1 from the journal; the row fits its hash chain.</source>
+        <translation>Reimpreso el %1 desde el diario; la fila encaja con su cadena de hash.</translation>
+    </message>
+    <message>
+        <source>Reprinted %1 from the journal. THE ROW WAS ALTERED: this may not be what was printed.</source>
+        <translation>Reimpreso el %1 desde el diario. LA FILA FUE ALTERADA: puede que no sea lo que se imprimió.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed for the cash-in of journal row %1 (%2): there is no report to reprint.</source>
+        <translation>No se imprimió nada para el cobro de la fila %1 del diario (%2): no hay informe que reimprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>ClockCaption</name>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>, a slot machine.</source>
@@ -92,6 +319,136 @@
     </message>
 </context>
 <context>
+    <name>FileGuards</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>No se pudo crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1 private: %2</source>
+        <translation>No se pudo hacer privada la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: something else has that name</source>
+        <translation>No se pudo crear la carpeta %1: otra cosa tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>Could not create %1: %2</source>
+        <translation>No se pudo crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not make %1 private: %2</source>
+        <translation>No se pudo hacer privado %1: %2</translation>
+    </message>
+    <message>
+        <source> is a symbolic link, which the game never follows for its own files; remove the link, or put the file itself in its place</source>
+        <translation> es un enlace simbólico, que el juego nunca sigue para sus propios archivos; elimine el enlace o ponga el propio archivo en su lugar</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2, so another user could put links or files of their own in place of the game&apos;s files. %3, or start the game with --data-dir naming a folder that only you can change.</source>
+        <translation>La carpeta de datos %1 no se puede usar: %2, así que otro usuario podría poner enlaces o archivos propios en lugar de los archivos del juego. %3, o inicie el juego con --data-dir indicando una carpeta que solo usted pueda cambiar.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2.</source>
+        <translation>La carpeta de datos %1 no se puede usar: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it</source>
+        <translation>la carpeta %1 que la contiene</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2 is not a folder.</source>
+        <translation>La carpeta de datos %1 no se puede usar: %2 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>Use a folder of your own</source>
+        <translation>Use una carpeta propia</translation>
+    </message>
+    <message>
+        <source>Keep the data folder in folders of your own</source>
+        <translation>Ponga la carpeta de datos en carpetas propias</translation>
+    </message>
+    <message>
+        <source>%1 may be written by %2</source>
+        <translation>%1 puede ser escrito por %2</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>cualquier usuario</translation>
+    </message>
+    <message>
+        <source>its group</source>
+        <translation>su grupo</translation>
+    </message>
+    <message>
+        <source>Make it writable by its owner only (chmod go-w %1)</source>
+        <translation>Haga que solo su propietario pueda escribir en ella (chmod go-w %1)</translation>
+    </message>
+</context>
+<context>
+    <name>GameConfig</name>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 opens a section without closing its name with ]</source>
+        <translation>la línea %1 abre una sección sin cerrar su nombre con ]</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [section] nor a name=value line</source>
+        <translation>la línea %1 no es ni una [sección] ni una línea nombre=valor</translation>
+    </message>
+    <message>
+        <source>line %1 opens a second [%2] section</source>
+        <translation>la línea %1 abre una segunda sección [%2]</translation>
+    </message>
+    <message>
+        <source>its [%1] section has no %2 line</source>
+        <translation>su sección [%1] no tiene línea %2</translation>
+    </message>
+    <message>
+        <source>the master password hash </source>
+        <translation>el hash de la contraseña maestra </translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>No se pudo leer %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2. The master password is off until the file is repaired.</source>
+        <translation>No se pudo leer %1: %2. La contraseña maestra está desactivada hasta que se repare el archivo.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its [%2] section has no %3 line</source>
+        <translation>No se pudo guardar %1: su sección [%2] no tiene línea %3</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>GameHistory</name>
     <message>
         <source>
@@ -107,6 +464,13 @@
     <message>
         <source>no journal is open</source>
         <translation>no hay ningún diario abierto</translation>
+    </message>
+</context>
+<context>
+    <name>GamesCsv</name>
+    <message>
+        <source>Line %1 of the game history file %2.</source>
+        <translation>Línea %1 del archivo del historial de partidas %2.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +700,44 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>libsodium could not be initialised.</source>
+        <translation>No se pudo inicializar libsodium.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalFile</name>
+    <message>
+        <source>The game journal %1 comes from a newer version of Zorbix Slots (journal format %2; this version reads formats up to %3). It was left unchanged.</source>
+        <translation>El diario del juego %1 procede de una versión más reciente de Zorbix Slots (formato de diario %2; esta versión lee formatos hasta %3). Se dejó sin cambios.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be read: %2.</source>
+        <translation>No se puede leer el diario del juego %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be written: %2. Nothing of this change was recorded; everything recorded before it is kept.</source>
+        <translation>No se pudo escribir el diario del juego %1: %2. No se registró nada de este cambio; todo lo registrado antes se conserva.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 is damaged or is not a Zorbix Slots journal (%2). It was left unchanged.</source>
+        <translation>El diario del juego %1 está dañado o no es un diario de Zorbix Slots (%2). Se dejó sin cambios.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be written: it was %2 while the game ran. Nothing of this change was recorded, and nothing more is recorded in it.</source>
+        <translation>No se pudo escribir el diario del juego %1: fue %2 mientras el juego estaba en marcha. No se registró nada de este cambio, y ya no se registra nada más en él.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be opened: %2.</source>
+        <translation>No se puede abrir el diario del juego %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be created: %2.</source>
+        <translation>No se puede crear el diario del juego %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>JournalStart</name>
     <message>
         <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
@@ -376,6 +778,40 @@
     <message>
         <source>The players&apos; debts in it could not be brought in line with the journal.</source>
         <translation>Las deudas de los jugadores que contiene no se pudieron cuadrar con el diario.</translation>
+    </message>
+</context>
+<context>
+    <name>Machine</name>
+    <message>
+        <source>SORRY</source>
+        <translation>LO SIENTO</translation>
+    </message>
+    <message>
+        <source>Jackpot Eligible</source>
+        <translation>Bote posible</translation>
+    </message>
+    <message>
+        <source>Jackpot Ineligible</source>
+        <translation>Sin bote</translation>
+    </message>
+    <message>
+        <source>WINNER! %1</source>
+        <translation>¡PREMIO! %1</translation>
+    </message>
+    <message>
+        <source>Won %1, net %2</source>
+        <translation>Ganado %1, neto %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFile</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -435,6 +871,61 @@
     </message>
 </context>
 <context>
+    <name>MetersReport</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>The bets in the journal do not match the bet buttons, so they cannot be compared with the exact odds.</source>
+        <translation>Las apuestas del diario no coinciden con los botones de apuesta, así que no se pueden comparar con las probabilidades exactas.</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exacto</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>The lines alone tell whether the machine pays as designed: an actual return within the interval is a deviation that chance explains. A jackpot is too rare for any interval to judge; the exact figure with jackpots counts the jackpot at %1.</source>
+        <translation>Solo las líneas dicen si la máquina paga según su diseño: un retorno real dentro del intervalo es una desviación que explica el azar. Un bote es demasiado raro para que un intervalo lo juzgue; la cifra exacta con botes cuenta el bote en %1.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Apuesta</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation>Total apostado</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganado</translation>
+    </message>
+    <message>
+        <source>Exact return</source>
+        <translation>Retorno exacto</translation>
+    </message>
+</context>
+<context>
     <name>MissingPlayerFile</name>
     <message>
         <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
@@ -459,6 +950,176 @@
     <message>
         <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
         <translation>No se puede escribir el diario del juego, así que las deudas que contiene no se pueden descartar con constancia. La tabla de jugadores queda como está.</translation>
+    </message>
+</context>
+<context>
+    <name>Modules</name>
+    <message>
+        <source>module not found: %1</source>
+        <translation>módulo no encontrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>no amount given</source>
+        <translation>no se indicó ningún importe</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>more than four decimals</source>
+        <translation>más de cuatro decimales</translation>
+    </message>
+    <message>
+        <source>amount out of range</source>
+        <translation>importe fuera de rango</translation>
+    </message>
+    <message>
+        <source>invalid amount</source>
+        <translation>importe no válido</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>%1 is one of the game&apos;s own files; %2 cannot replace it.</source>
+        <translation>%1 es uno de los archivos propios del juego; %2 no puede reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>Could not %1 %2: it is a symbolic link. Choose another name.</source>
+        <translation>%2 es un enlace simbólico y no puede usarse (%1). Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>is not an Argon2id hash in libsodium&apos;s form</source>
+        <translation>no es un hash Argon2id en el formato de libsodium</translation>
+    </message>
+    <message>
+        <source>asks for %1 MiB of memory per check, more than the %2 MiB allowed</source>
+        <translation>pide %1 MiB de memoria por comprobación, más de los %2 MiB permitidos</translation>
+    </message>
+    <message>
+        <source>asks for %1 passes over %2 MiB per check, more work than the %3 passes over %4 MiB allowed</source>
+        <translation>pide %1 pasadas sobre %2 MiB por comprobación, más trabajo que las %3 pasadas sobre %4 MiB permitidas</translation>
+    </message>
+</context>
+<context>
+    <name>Period</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Choose a first and a last day for the report.</source>
+        <translation>Elija un primer y un último día para el informe.</translation>
+    </message>
+    <message>
+        <source>The last day of the period (%1) lies before its first day (%2). Choose a last day on or after the first.</source>
+        <translation>El último día del periodo (%1) es anterior a su primer día (%2). Elija un último día igual o posterior al primero.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFile</name>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>contains a double quote, a line break or a control character</source>
+        <translation>contiene comillas dobles, un salto de línea o un carácter de control</translation>
+    </message>
+    <message>
+        <source>%1 lacks its closing double quote</source>
+        <translation>a %1 le falta la comilla doble de cierre</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 no es un número entero: «%2»</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid amount (%2): &quot;%3&quot;</source>
+        <translation>%1 no es un importe válido (%2): «%3»</translation>
+    </message>
+    <message>
+        <source>the file ends here, but it must have %1 lines</source>
+        <translation>el archivo termina aquí, pero debe tener %1 líneas</translation>
+    </message>
+    <message>
+        <source>unexpected text after the last player position</source>
+        <translation>texto inesperado tras la última posición de jugador</translation>
+    </message>
+    <message>
+        <source>the administration password</source>
+        <translation>la contraseña de administración</translation>
+    </message>
+    <message>
+        <source>the administration password hash </source>
+        <translation>el hash de la contraseña de administración </translation>
+    </message>
+    <message>
+        <source>the restrictive mode</source>
+        <translation>el modo jugador</translation>
+    </message>
+    <message>
+        <source>the name of position %1</source>
+        <translation>el nombre de la posición %1</translation>
+    </message>
+    <message>
+        <source>the access code of position %1</source>
+        <translation>el código de acceso de la posición %1</translation>
+    </message>
+    <message>
+        <source>the credit limit of position %1</source>
+        <translation>el límite de crédito de la posición %1</translation>
+    </message>
+    <message>
+        <source>the debt of position %1</source>
+        <translation>la deuda de la posición %1</translation>
+    </message>
+    <message>
+        <source>the administration password is not hashed</source>
+        <translation>la contraseña de administración no tiene hash</translation>
+    </message>
+    <message>
+        <source>the name of position %1 </source>
+        <translation>el nombre de la posición %1 </translation>
+    </message>
+    <message>
+        <source>the access code of position %1 </source>
+        <translation>el código de acceso de la posición %1 </translation>
+    </message>
+    <message>
+        <source>Could not create %1: the initial password could not be hashed</source>
+        <translation>No se pudo crear %1: no se pudo calcular el hash de la contraseña inicial</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: at %2 bytes it is larger than any player file (at most %3 bytes)</source>
+        <translation>No se pudo leer %1: con %2 bytes es mayor que cualquier archivo de jugadores (como máximo %3 bytes)</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1, line %2: %3.</source>
+        <translation>No se pudo leer %1, línea %2: %3.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the password could not be hashed. The previous file was kept.</source>
+        <translation>No se pudo guardar %1: no se pudo calcular el hash de la contraseña. Se conservó el archivo anterior.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The previous file was kept.</source>
+        <translation>No se pudo guardar %1: %2. Se conservó el archivo anterior.</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1553,68 @@
     </message>
 </context>
 <context>
+    <name>PrintModule</name>
+    <message>
+        <source>The report could not be printed: the game&apos;s printing module is missing or damaged (%1).</source>
+        <translation>No se pudo imprimir el informe: el módulo de impresión del juego falta o está dañado (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>La impresora no pudo empezar una página nueva.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer.</source>
+        <translation>No se pudo enviar el informe a la impresora.</translation>
+    </message>
+    <message>
+        <source>the folder %1 for the report could not be created</source>
+        <translation>no se pudo crear la carpeta %1 del informe</translation>
+    </message>
+    <message>
+        <source>the report was not saved: %1</source>
+        <translation>el informe no se guardó: %1</translation>
+    </message>
+    <message>
+        <source>the report could not be saved as %1</source>
+        <translation>no se pudo guardar el informe como %1</translation>
+    </message>
+    <message>
+        <source>No printer is available, and %1.</source>
+        <translation>No hay ninguna impresora disponible, y %1.</translation>
+    </message>
+    <message>
+        <source> The report was kept as a PDF file: %1</source>
+        <translation> El informe se guardó como archivo PDF: %1</translation>
+    </message>
+    <message>
+        <source>The report was printed, but its copy was not kept: %1.</source>
+        <translation>El informe se imprimió, pero su copia no se guardó: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>RealityCheck</name>
+    <message>
+        <source>You have played for %1.
+Net result this session: %2.</source>
+        <translation>Ha jugado durante %1.
+Resultado neto de esta sesión: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ReelPresentation</name>
     <message>
         <source>Line %1: %2</source>
@@ -923,6 +1646,33 @@
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>it holds no amounts</source>
+        <translation>no contiene importes</translation>
+    </message>
+    <message>
+        <source>it holds only one amount</source>
+        <translation>solo contiene un importe</translation>
+    </message>
+    <message>
+        <source>its %1 value &quot;%2&quot; is %3</source>
+        <translation>su valor %1 «%2» es %3</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <translation>No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a saved game: it is far too large.</source>
+        <translation>%1 no es una partida guardada: es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>%1 is not a saved game: %2.</source>
+        <translation>%1 no es una partida guardada: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameCommands</name>
     <message>
         <source>Text File (*.gam)</source>
@@ -941,6 +1691,13 @@
     <message>
         <source>Recall Game</source>
         <translation>Recuperar partida</translation>
+    </message>
+</context>
+<context>
+    <name>Shipping</name>
+    <message>
+        <source>The game journal %1 is not there yet.</source>
+        <translation>El diario del juego %1 aún no existe.</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +2025,13 @@
     </message>
 </context>
 <context>
+    <name>StartCheck</name>
+    <message>
+        <source>The books could not be checked: %1</source>
+        <translation>No se pudieron comprobar los libros: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartMachine</name>
     <message>
         <source>The game starts with its default choices.</source>
@@ -1280,6 +2044,97 @@
     <message>
         <source>The game starts in open play without a player table.</source>
         <translation>El juego se inicia en juego libre sin tabla de jugadores.</translation>
+    </message>
+</context>
+<context>
+    <name>StatementReport</name>
+    <message>
+        <source>Purchase</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Cash-in, printed</source>
+        <translation>Cobro, impreso</translation>
+    </message>
+    <message>
+        <source>Cash-in, applied</source>
+        <translation>Cobro, aplicado</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Position deleted</source>
+        <translation>Posición eliminada</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <translation>ninguna registrada</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Dept before</source>
+        <translation>Deuda antes</translation>
+    </message>
+    <message>
+        <source>Dept after</source>
+        <translation>Deuda después</translation>
+    </message>
+    <message>
+        <source>(a cash-in&apos;s amount is what was paid out)</source>
+        <translation>(el importe de un cobro es lo que se pagó)</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation>Total apostado</translation>
+    </message>
+    <message>
+        <source>Total won</source>
+        <translation>Total ganado</translation>
+    </message>
+    <message>
+        <source>The journal holds no dept for this position: there is nothing to balance.</source>
+        <translation>El diario no contiene deuda para esta posición: no hay nada que cuadrar.</translation>
+    </message>
+    <message>
+        <source>The statement balances.</source>
+        <translation>El extracto cuadra.</translation>
+    </message>
+    <message>
+        <source>The statement does NOT balance: the dept at end is off by %1.</source>
+        <translation>El extracto NO cuadra: la deuda final difiere en %1.</translation>
+    </message>
+    <message>
+        <source> The first row that does not follow from the one before is row %1.</source>
+        <translation> La primera fila que no se sigue de la anterior es la fila %1.</translation>
+    </message>
+    <message>
+        <source>The statement does NOT balance: row %1 does not follow from the one before, though the totals agree.</source>
+        <translation>El extracto NO cuadra: la fila %1 no se sigue de la anterior, aunque los totales coinciden.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,233 @@
     </message>
 </context>
 <context>
+    <name>AdminPasswords</name>
+    <message>
+        <source>The password could not be hashed.</source>
+        <translation>Le mot de passe n&apos;a pas pu être haché.</translation>
+    </message>
+    <message>
+        <source>A password cannot be empty.</source>
+        <translation>Un mot de passe ne peut pas être vide.</translation>
+    </message>
+</context>
+<context>
+    <name>Anchor</name>
+    <message>
+        <source>The journal&apos;s anchor %1 cannot be read: %2. Without it the end of the game journal cannot be checked, so both were left as they were; removing %1 lets the game check and write its journal again.</source>
+        <translation>L&apos;ancre %1 du journal ne peut pas être lue&#xa0;: %2. Sans elle, la fin du journal du jeu ne peut pas être vérifiée&#xa0;; les deux ont donc été laissés tels quels. Supprimer %1 permet au jeu de vérifier et d&apos;écrire de nouveau son journal.</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>il est beaucoup trop gros</translation>
+    </message>
+    <message>
+        <source>its row is not a row number</source>
+        <translation>sa ligne n&apos;est pas un numéro de ligne</translation>
+    </message>
+    <message>
+        <source>line &quot;%1&quot; is not part of an anchor</source>
+        <translation>la ligne «&#xa0;%1&#xa0;» ne fait pas partie d&apos;une ancre</translation>
+    </message>
+    <message>
+        <source>it lacks the row or its hash</source>
+        <translation>il lui manque la ligne ou son hachage</translation>
+    </message>
+    <message>
+        <source>The books were altered outside the game: in the game journal %1, %2.%3%3Reports over a period that holds row %4 say so; their figures from that row on cannot be trusted.</source>
+        <translation>Les livres ont été modifiés en dehors du jeu&#xa0;: dans le journal du jeu %1, %2.%3%3Les rapports sur une période qui contient la ligne %4 le signalent&#xa0;; leurs chiffres à partir de cette ligne ne sont pas fiables.</translation>
+    </message>
+    <message>
+        <source>No new journal was started in its place. Put it back, or move %1 out of the data folder to start a new journal.</source>
+        <translation>Aucun nouveau journal n&apos;a été commencé à sa place. Remettez-le, ou déplacez %1 hors du dossier de données pour commencer un nouveau journal.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored from the journal, and it was left as it was. Put it back as it was, or move it and %1 out of the data folder to start a new journal.</source>
+        <translation>Rien n&apos;a été restauré depuis le journal, qui a été laissé tel quel. Remettez-le tel qu&apos;il était, ou déplacez-le avec %1 hors du dossier de données pour commencer un nouveau journal.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file has no handle to sync</source>
+        <translation>le fichier n&apos;a pas de descripteur à synchroniser</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The previous file was kept.</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2. Le fichier précédent a été conservé.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. Nothing was written.</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was saved, but its folder could not be synced to disk: %2</source>
+        <translation>%1 a été enregistré, mais son dossier n&apos;a pas pu être synchronisé sur le disque&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpin</name>
+    <message>
+        <source>Auto-spin stopped after %1 spin.</source>
+        <translation>Jeu automatique arrêté après %1 tour.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped after %1 spins.</source>
+        <translation>Jeu automatique arrêté après %1 tours.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: the session&apos;s loss has reached %1.</source>
+        <translation>Jeu automatique arrêté&#xa0;: la perte de la session a atteint %1.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: a single win above %1.</source>
+        <translation>Jeu automatique arrêté&#xa0;: un gain unique supérieur à %1.</translation>
+    </message>
+    <message>
+        <source>Auto-spin stopped: jackpot won.</source>
+        <translation>Jeu automatique arrêté&#xa0;: jackpot gagné.</translation>
+    </message>
+    <message>
+        <source>Auto-spin cannot start: the session&apos;s loss has already reached %1. Raise or clear the loss limit in Options, Auto-Spin Limits... to play on.</source>
+        <translation>Le jeu automatique ne peut pas démarrer&#xa0;: la perte de la session a déjà atteint %1. Relevez ou effacez la limite de perte dans Options, Limites du jeu automatique... pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoSpinLimits</name>
+    <message>
+        <source>an amount of $0.00 or more</source>
+        <translation>un montant de $0.00 ou plus</translation>
+    </message>
+    <message>
+        <source>an amount above $0.00</source>
+        <translation>un montant supérieur à $0.00</translation>
+    </message>
+    <message>
+        <source>%1: %2. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation>%1&#xa0;: %2. Saisissez %3, par exemple 50 ou 12.50, ou laissez le champ vide pour n&apos;avoir aucune limite.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number of cents. Enter %3, such as 50 or 12.50, or leave the field empty for no limit.</source>
+        <translation>%1&#xa0;: %2 n&apos;est pas un nombre entier de cents. Saisissez %3, par exemple 50 ou 12.50, ou laissez le champ vide pour n&apos;avoir aucune limite.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too low. Enter %3, or leave the field empty for no limit.</source>
+        <translation>%1&#xa0;: %2 est trop bas. Saisissez %3, ou laissez le champ vide pour n&apos;avoir aucune limite.</translation>
+    </message>
+    <message>
+        <source>Stop after spins: enter a whole number from 1 to %1, or leave the field empty for no limit.</source>
+        <translation>Arrêter après des tours&#xa0;: saisissez un nombre entier de 1 à %1, ou laissez le champ vide pour n&apos;avoir aucune limite.</translation>
+    </message>
+    <message>
+        <source>Session loss limit</source>
+        <translation>Limite de perte de la session</translation>
+    </message>
+    <message>
+        <source>Single win limit</source>
+        <translation>Limite de gain unique</translation>
+    </message>
+</context>
+<context>
+    <name>BookText</name>
+    <message>
+        <source>Intact: the journal holds no rows in this period.</source>
+        <translation>Intact&#xa0;: le journal ne contient aucune ligne sur cette période.</translation>
+    </message>
+    <message>
+        <source>Intact: all %1 journal rows of this period fit their hash chain.</source>
+        <translation>Intact&#xa0;: les %1 lignes du journal de cette période correspondent toutes à leur chaîne de hachage.</translation>
+    </message>
+    <message>
+        <source>ALTERED from row %1 on: %2. The journal was changed outside the game; figures from row %1 on cannot be trusted.</source>
+        <translation>MODIFIÉ à partir de la ligne %1&#xa0;: %2. Le journal a été changé en dehors du jeu&#xa0;; les chiffres à partir de la ligne %1 ne sont pas fiables.</translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: row %1 cannot be read (%2).</source>
+        <translation>NON VÉRIFIÉ&#xa0;: la ligne %1 ne peut pas être lue (%2).</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Livres</translation>
+    </message>
+</context>
+<context>
+    <name>Books</name>
+    <message>
+        <source>The period has no valid dates.</source>
+        <translation>La période n&apos;a pas de dates valides.</translation>
+    </message>
+    <message>
+        <source>The end of the period (%1) lies before its start (%2).</source>
+        <translation>La fin de la période (%1) précède son début (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CashInReprint</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Versé</translation>
+    </message>
+    <message>
+        <source>*** REPRINT *** of the cash-in report printed %1 (journal row %2)</source>
+        <translation>*** RÉIMPRESSION *** du rapport d&apos;encaissement imprimé le %1 (ligne %2 du journal)</translation>
+    </message>
+    <message>
+        <source>Reprinted %1 from the journal; the row fits its hash chain.</source>
+        <translation>Réimprimé le %1 depuis le journal&#xa0;; la ligne correspond à sa chaîne de hachage.</translation>
+    </message>
+    <message>
+        <source>Reprinted %1 from the journal. THE ROW WAS ALTERED: this may not be what was printed.</source>
+        <translation>Réimprimé le %1 depuis le journal. LA LIGNE A ÉTÉ MODIFIÉE&#xa0;: ce n&apos;est peut-être pas ce qui a été imprimé.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed for the cash-in of journal row %1 (%2): there is no report to reprint.</source>
+        <translation>Rien n&apos;a été imprimé pour l&apos;encaissement de la ligne %1 du journal (%2)&#xa0;: il n&apos;y a pas de rapport à réimprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>ClockCaption</name>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>, a slot machine.</source>
@@ -92,6 +319,136 @@
     </message>
 </context>
 <context>
+    <name>FileGuards</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1 private: %2</source>
+        <translation>Impossible de rendre le dossier %1 privé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: something else has that name</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: autre chose porte ce nom</translation>
+    </message>
+    <message>
+        <source>Could not create %1: %2</source>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not make %1 private: %2</source>
+        <translation>Impossible de rendre %1 privé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source> is a symbolic link, which the game never follows for its own files; remove the link, or put the file itself in its place</source>
+        <translation> est un lien symbolique, que le jeu ne suit jamais pour ses propres fichiers&#xa0;; supprimez le lien ou mettez le fichier lui-même à sa place</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2, so another user could put links or files of their own in place of the game&apos;s files. %3, or start the game with --data-dir naming a folder that only you can change.</source>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: %2, si bien qu&apos;un autre utilisateur pourrait mettre ses propres liens ou fichiers à la place des fichiers du jeu. %3, ou lancez le jeu avec --data-dir en nommant un dossier que vous seul pouvez modifier.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2.</source>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 above it</source>
+        <translation>le dossier %1 au-dessus</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2 is not a folder.</source>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: %2 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>Use a folder of your own</source>
+        <translation>Utilisez un dossier à vous</translation>
+    </message>
+    <message>
+        <source>Keep the data folder in folders of your own</source>
+        <translation>Placez le dossier de données dans des dossiers à vous</translation>
+    </message>
+    <message>
+        <source>%1 may be written by %2</source>
+        <translation>%1 peut être modifié par %2</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>tout utilisateur</translation>
+    </message>
+    <message>
+        <source>its group</source>
+        <translation>son groupe</translation>
+    </message>
+    <message>
+        <source>Make it writable by its owner only (chmod go-w %1)</source>
+        <translation>Rendez-le modifiable par son seul propriétaire (chmod go-w %1)</translation>
+    </message>
+</context>
+<context>
+    <name>GameConfig</name>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1 opens a section without closing its name with ]</source>
+        <translation>la ligne %1 ouvre une section sans fermer son nom par ]</translation>
+    </message>
+    <message>
+        <source>line %1 is neither a [section] nor a name=value line</source>
+        <translation>la ligne %1 n&apos;est ni une [section] ni une ligne nom=valeur</translation>
+    </message>
+    <message>
+        <source>line %1 opens a second [%2] section</source>
+        <translation>la ligne %1 ouvre une seconde section [%2]</translation>
+    </message>
+    <message>
+        <source>its [%1] section has no %2 line</source>
+        <translation>sa section [%1] n&apos;a pas de ligne %2</translation>
+    </message>
+    <message>
+        <source>the master password hash </source>
+        <translation>le hachage du mot de passe maître </translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2. The master password is off until the file is repaired.</source>
+        <translation>Impossible de lire %1&#xa0;: %2. Le mot de passe maître est désactivé jusqu&apos;à la réparation du fichier.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its [%2] section has no %3 line</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: sa section [%2] n&apos;a pas de ligne %3</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>GameHistory</name>
     <message>
         <source>
@@ -107,6 +464,13 @@
     <message>
         <source>no journal is open</source>
         <translation>aucun journal n&apos;est ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>GamesCsv</name>
+    <message>
+        <source>Line %1 of the game history file %2.</source>
+        <translation>Ligne %1 du fichier d&apos;historique des parties %2.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +700,44 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>libsodium could not be initialised.</source>
+        <translation>libsodium n&apos;a pas pu être initialisé.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalFile</name>
+    <message>
+        <source>The game journal %1 comes from a newer version of Zorbix Slots (journal format %2; this version reads formats up to %3). It was left unchanged.</source>
+        <translation>Le journal du jeu %1 provient d&apos;une version plus récente de Zorbix Slots (format de journal %2&#xa0;; cette version lit les formats jusqu&apos;à %3). Il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be read: %2.</source>
+        <translation>Le journal du jeu %1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be written: %2. Nothing of this change was recorded; everything recorded before it is kept.</source>
+        <translation>Le journal du jeu %1 n&apos;a pas pu être écrit&#xa0;: %2. Rien de ce changement n&apos;a été enregistré&#xa0;; tout ce qui l&apos;a été avant est conservé.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 is damaged or is not a Zorbix Slots journal (%2). It was left unchanged.</source>
+        <translation>Le journal du jeu %1 est endommagé ou n&apos;est pas un journal de Zorbix Slots (%2). Il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 could not be written: it was %2 while the game ran. Nothing of this change was recorded, and nothing more is recorded in it.</source>
+        <translation>Le journal du jeu %1 n&apos;a pas pu être écrit&#xa0;: il a été %2 pendant que le jeu tournait. Rien de ce changement n&apos;a été enregistré, et plus rien n&apos;y est enregistré.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be opened: %2.</source>
+        <translation>Le journal du jeu %1 ne peut pas être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The game journal %1 cannot be created: %2.</source>
+        <translation>Le journal du jeu %1 ne peut pas être créé&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>JournalStart</name>
     <message>
         <source>The game goes on without its journal: if it stops unexpectedly from now on, the bank, the jackpot and the statistics of this session cannot be restored.</source>
@@ -376,6 +778,40 @@
     <message>
         <source>The players&apos; debts in it could not be brought in line with the journal.</source>
         <translation>Les dettes des joueurs qu&apos;il contient n&apos;ont pas pu être alignées sur le journal.</translation>
+    </message>
+</context>
+<context>
+    <name>Machine</name>
+    <message>
+        <source>SORRY</source>
+        <translation>DOMMAGE</translation>
+    </message>
+    <message>
+        <source>Jackpot Eligible</source>
+        <translation>Jackpot possible</translation>
+    </message>
+    <message>
+        <source>Jackpot Ineligible</source>
+        <translation>Pas de jackpot</translation>
+    </message>
+    <message>
+        <source>WINNER! %1</source>
+        <translation>GAGNÉ&#xa0;! %1</translation>
+    </message>
+    <message>
+        <source>Won %1, net %2</source>
+        <translation>%1 gagné, net %2</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFile</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -435,6 +871,61 @@
     </message>
 </context>
 <context>
+    <name>MetersReport</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>The bets in the journal do not match the bet buttons, so they cannot be compared with the exact odds.</source>
+        <translation>Les mises du journal ne correspondent pas aux boutons de mise, elles ne peuvent donc pas être comparées aux chances exactes.</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>The lines alone tell whether the machine pays as designed: an actual return within the interval is a deviation that chance explains. A jackpot is too rare for any interval to judge; the exact figure with jackpots counts the jackpot at %1.</source>
+        <translation>Les lignes seules disent si la machine paie comme prévu&#xa0;: un retour réel dans l&apos;intervalle est un écart que le hasard explique. Un jackpot est trop rare pour qu&apos;un intervalle en juge&#xa0;; le chiffre exact avec jackpots compte le jackpot à %1.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Mise</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation>Total misé</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagné</translation>
+    </message>
+    <message>
+        <source>Exact return</source>
+        <translation>Retour exact</translation>
+    </message>
+</context>
+<context>
     <name>MissingPlayerFile</name>
     <message>
         <source>%1 is missing, but the game journal holds players&apos; debts from player mode: %2 in all, in %3 positions.</source>
@@ -459,6 +950,176 @@
     <message>
         <source>The game journal cannot be written, so the debts it holds cannot be dropped on record. The player table stays as it is.</source>
         <translation>Le journal du jeu ne peut pas être écrit&#xa0;: les dettes qu&apos;il contient ne peuvent donc pas être abandonnées de façon enregistrée. La table des joueurs reste telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>Modules</name>
+    <message>
+        <source>module not found: %1</source>
+        <translation>module introuvable&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>no amount given</source>
+        <translation>aucun montant indiqué</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>more than four decimals</source>
+        <translation>plus de quatre décimales</translation>
+    </message>
+    <message>
+        <source>amount out of range</source>
+        <translation>montant hors limites</translation>
+    </message>
+    <message>
+        <source>invalid amount</source>
+        <translation>montant non valide</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>%1 is one of the game&apos;s own files; %2 cannot replace it.</source>
+        <translation>%1 est l&apos;un des fichiers propres du jeu&#xa0;; %2 ne peut pas le remplacer.</translation>
+    </message>
+    <message>
+        <source>Could not %1 %2: it is a symbolic link. Choose another name.</source>
+        <translation>%2 est un lien symbolique et ne peut pas servir (%1). Choisissez un autre nom.</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>is not an Argon2id hash in libsodium&apos;s form</source>
+        <translation>n&apos;est pas un hachage Argon2id au format de libsodium</translation>
+    </message>
+    <message>
+        <source>asks for %1 MiB of memory per check, more than the %2 MiB allowed</source>
+        <translation>demande %1 Mio de mémoire par vérification, plus que les %2 Mio permis</translation>
+    </message>
+    <message>
+        <source>asks for %1 passes over %2 MiB per check, more work than the %3 passes over %4 MiB allowed</source>
+        <translation>demande %1 passes sur %2 Mio par vérification, plus de travail que les %3 passes sur %4 Mio permises</translation>
+    </message>
+</context>
+<context>
+    <name>Period</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Choose a first and a last day for the report.</source>
+        <translation>Choisissez un premier et un dernier jour pour le rapport.</translation>
+    </message>
+    <message>
+        <source>The last day of the period (%1) lies before its first day (%2). Choose a last day on or after the first.</source>
+        <translation>Le dernier jour de la période (%1) précède son premier jour (%2). Choisissez un dernier jour égal ou postérieur au premier.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFile</name>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>contains a double quote, a line break or a control character</source>
+        <translation>contient un guillemet double, un saut de ligne ou un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>%1 lacks its closing double quote</source>
+        <translation>il manque à %1 son guillemet double fermant</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: &quot;%2&quot;</source>
+        <translation>%1 n&apos;est pas un nombre entier&#xa0;: «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid amount (%2): &quot;%3&quot;</source>
+        <translation>%1 n&apos;est pas un montant valide (%2)&#xa0;: «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the file ends here, but it must have %1 lines</source>
+        <translation>le fichier s&apos;arrête ici, mais il doit avoir %1 lignes</translation>
+    </message>
+    <message>
+        <source>unexpected text after the last player position</source>
+        <translation>texte inattendu après la dernière position de joueur</translation>
+    </message>
+    <message>
+        <source>the administration password</source>
+        <translation>le mot de passe d&apos;administration</translation>
+    </message>
+    <message>
+        <source>the administration password hash </source>
+        <translation>le hachage du mot de passe d&apos;administration </translation>
+    </message>
+    <message>
+        <source>the restrictive mode</source>
+        <translation>le mode joueur</translation>
+    </message>
+    <message>
+        <source>the name of position %1</source>
+        <translation>le nom de la position %1</translation>
+    </message>
+    <message>
+        <source>the access code of position %1</source>
+        <translation>le code d&apos;accès de la position %1</translation>
+    </message>
+    <message>
+        <source>the credit limit of position %1</source>
+        <translation>la limite de crédit de la position %1</translation>
+    </message>
+    <message>
+        <source>the debt of position %1</source>
+        <translation>la dette de la position %1</translation>
+    </message>
+    <message>
+        <source>the administration password is not hashed</source>
+        <translation>le mot de passe d&apos;administration n&apos;est pas haché</translation>
+    </message>
+    <message>
+        <source>the name of position %1 </source>
+        <translation>le nom de la position %1 </translation>
+    </message>
+    <message>
+        <source>the access code of position %1 </source>
+        <translation>le code d&apos;accès de la position %1 </translation>
+    </message>
+    <message>
+        <source>Could not create %1: the initial password could not be hashed</source>
+        <translation>Impossible de créer %1&#xa0;: le mot de passe initial n&apos;a pas pu être haché</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: at %2 bytes it is larger than any player file (at most %3 bytes)</source>
+        <translation>Impossible de lire %1&#xa0;: avec %2 octets, il est plus gros que tout fichier des joueurs (au plus %3 octets)</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1, line %2: %3.</source>
+        <translation>Impossible de lire %1, ligne %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the password could not be hashed. The previous file was kept.</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: le mot de passe n&apos;a pas pu être haché. Le fichier précédent a été conservé.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. The previous file was kept.</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2. Le fichier précédent a été conservé.</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1553,68 @@
     </message>
 </context>
 <context>
+    <name>PrintModule</name>
+    <message>
+        <source>The report could not be printed: the game&apos;s printing module is missing or damaged (%1).</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé&#xa0;: le module d&apos;impression du jeu est absent ou endommagé (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer.</source>
+        <translation>Le rapport n&apos;a pas pu être envoyé à l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>the folder %1 for the report could not be created</source>
+        <translation>le dossier %1 du rapport n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the report was not saved: %1</source>
+        <translation>le rapport n&apos;a pas été enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the report could not be saved as %1</source>
+        <translation>le rapport n&apos;a pas pu être enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>No printer is available, and %1.</source>
+        <translation>Aucune imprimante n&apos;est disponible, et %1.</translation>
+    </message>
+    <message>
+        <source> The report was kept as a PDF file: %1</source>
+        <translation> Le rapport a été conservé en fichier PDF&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The report was printed, but its copy was not kept: %1.</source>
+        <translation>Le rapport a été imprimé, mais sa copie n&apos;a pas été conservée&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>RealityCheck</name>
+    <message>
+        <source>You have played for %1.
+Net result this session: %2.</source>
+        <translation>Vous avez joué pendant %1.
+Résultat net de cette session&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ReelPresentation</name>
     <message>
         <source>Line %1: %2</source>
@@ -923,6 +1646,33 @@
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>it holds no amounts</source>
+        <translation>il ne contient aucun montant</translation>
+    </message>
+    <message>
+        <source>it holds only one amount</source>
+        <translation>il ne contient qu&apos;un montant</translation>
+    </message>
+    <message>
+        <source>its %1 value &quot;%2&quot; is %3</source>
+        <translation>sa valeur %1 «&#xa0;%2&#xa0;» est %3</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2.</source>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a saved game: it is far too large.</source>
+        <translation>%1 n&apos;est pas une partie enregistrée&#xa0;: le fichier est beaucoup trop gros.</translation>
+    </message>
+    <message>
+        <source>%1 is not a saved game: %2.</source>
+        <translation>%1 n&apos;est pas une partie enregistrée&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameCommands</name>
     <message>
         <source>Text File (*.gam)</source>
@@ -941,6 +1691,13 @@
     <message>
         <source>Recall Game</source>
         <translation>Reprendre une partie</translation>
+    </message>
+</context>
+<context>
+    <name>Shipping</name>
+    <message>
+        <source>The game journal %1 is not there yet.</source>
+        <translation>Le journal du jeu %1 n&apos;existe pas encore.</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +2025,13 @@
     </message>
 </context>
 <context>
+    <name>StartCheck</name>
+    <message>
+        <source>The books could not be checked: %1</source>
+        <translation>Les livres n&apos;ont pas pu être vérifiés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartMachine</name>
     <message>
         <source>The game starts with its default choices.</source>
@@ -1280,6 +2044,97 @@
     <message>
         <source>The game starts in open play without a player table.</source>
         <translation>Le jeu démarre en jeu libre, sans table des joueurs.</translation>
+    </message>
+</context>
+<context>
+    <name>StatementReport</name>
+    <message>
+        <source>Purchase</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Cash-in, printed</source>
+        <translation>Encaissement, imprimé</translation>
+    </message>
+    <message>
+        <source>Cash-in, applied</source>
+        <translation>Encaissement, imputé</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Position deleted</source>
+        <translation>Position supprimée</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <translation>aucune enregistrée</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Dept before</source>
+        <translation>Dette avant</translation>
+    </message>
+    <message>
+        <source>Dept after</source>
+        <translation>Dette après</translation>
+    </message>
+    <message>
+        <source>(a cash-in&apos;s amount is what was paid out)</source>
+        <translation>(le montant d&apos;un encaissement est ce qui a été versé)</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation>Total misé</translation>
+    </message>
+    <message>
+        <source>Total won</source>
+        <translation>Total gagné</translation>
+    </message>
+    <message>
+        <source>The journal holds no dept for this position: there is nothing to balance.</source>
+        <translation>Le journal ne contient aucune dette pour cette position&#xa0;: il n&apos;y a rien à équilibrer.</translation>
+    </message>
+    <message>
+        <source>The statement balances.</source>
+        <translation>Le relevé est équilibré.</translation>
+    </message>
+    <message>
+        <source>The statement does NOT balance: the dept at end is off by %1.</source>
+        <translation>Le relevé n&apos;est PAS équilibré&#xa0;: la dette finale est décalée de %1.</translation>
+    </message>
+    <message>
+        <source> The first row that does not follow from the one before is row %1.</source>
+        <translation> La première ligne qui ne découle pas de la précédente est la ligne %1.</translation>
+    </message>
+    <message>
+        <source>The statement does NOT balance: row %1 does not follow from the one before, though the totals agree.</source>
+        <translation>Le relevé n&apos;est PAS équilibré&#xa0;: la ligne %1 ne découle pas de la précédente, bien que les totaux concordent.</translation>
     </message>
 </context>
 <context>

@@ -5,16 +5,17 @@
 
 #include <QFontMetricsF>
 #include <QPushButton>
-#include <QTranslator>
 
 #include "commands_rig.h"
 #include "test_assets.h"
 #include "ui/platform/frames.h"
 #include "ui/widgets/picture_box.h"
+#include "word_translator.h"
 
 using namespace zorbix;
 using test::CommandsRig;
 using test::FakeDialogs;
+using test::WordTranslator;
 
 namespace {
 
@@ -46,22 +47,6 @@ QString labelText(QWidget* w, const QString& name) {
     auto* label = w->findChild<QLabel*>(name);
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
-
-// A translation of a few words of one context, as a .qm file would give them.
-class WordTranslator : public QTranslator {
-public:
-    WordTranslator(const char* context, QHash<QString, QString> words)
-        : m_context(context), m_words(std::move(words)) {}
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        return qstrcmp(context, m_context) == 0 ? m_words.value(QString::fromUtf8(source))
-                                                : QString();
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    const char* m_context;
-    QHash<QString, QString> m_words;
-};
 
 const QString kSpacedHeading = QStringLiteral(" Symbol      Occur         Match-3        Jackpot");
 

@@ -1,5 +1,6 @@
 #include "ui/modules/qt_printer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,11 +14,16 @@ namespace zorbix {
 
 namespace {
 
+// The texts of this part, one translator context.
+struct PrinterText {
+    Q_DECLARE_TR_FUNCTIONS(Printer)
+};
+
 // Paints every page; the painter's origin is the printable area's top left.
 Status paint(QPrinter& printer, const Report& report) {
     QPainter painter;
     if (!painter.begin(&printer))
-        return Status::failure(QStringLiteral("The printer could not be started."));
+        return Status::failure(PrinterText::tr("The printer could not be started."));
     const double dpiX = printer.logicalDpiX();
     const double dpiY = printer.logicalDpiY();
     const double ascent = QFontMetricsF(painter.font(), &printer).ascent();
@@ -25,7 +31,7 @@ Status paint(QPrinter& printer, const Report& report) {
     for (const ReportPage& page : report.pages) {
         if (!first && !printer.newPage()) {
             painter.end();
-            return Status::failure(QStringLiteral("The printer could not start a new page."));
+            return Status::failure(PrinterText::tr("The printer could not start a new page."));
         }
         first = false;
         // An item's y is the top of its line; text is drawn on its baseline.
@@ -33,7 +39,7 @@ Status paint(QPrinter& printer, const Report& report) {
             painter.drawText(QPointF(item.x * dpiX, item.y * dpiY + ascent), item.text);
     }
     if (!painter.end())
-        return Status::failure(QStringLiteral("The report could not be sent to the printer."));
+        return Status::failure(PrinterText::tr("The report could not be sent to the printer."));
     return Status::success();
 }
 
@@ -67,13 +73,13 @@ std::unique_ptr<QPrinter> QtPrinter::defaultPaperPrinter() {
 
 QString QtPrinter::keepPdf(const Report& report, QString& problem) {
     if (!createPrivateFolder(m_reportsDir.path()).ok()) {
-        problem = QStringLiteral("the folder %1 for the report could not be created")
+        problem = PrinterText::tr("the folder %1 for the report could not be created")
                       .arg(QDir::toNativeSeparators(m_reportsDir.path()));
         return {};
     }
     // A link there would send the players' names and debts to wherever it points.
     if (QFileInfo(m_reportsDir.path()).isSymLink()) {
-        problem = QStringLiteral("the report was not saved: %1")
+        problem = PrinterText::tr("the report was not saved: %1")
                       .arg(symbolicLinkRefusal(QDir::toNativeSeparators(m_reportsDir.path())));
         return {};
     }
@@ -87,7 +93,7 @@ QString QtPrinter::keepPdf(const Report& report, QString& problem) {
     printer.setDocName(m_name);
     if (!created || !paint(printer, report).ok() || QFileInfo(path).size() <= 0) {
         if (created && QFileInfo(path).size() <= 0) QFile::remove(path);
-        problem = QStringLiteral("the report could not be saved as %1")
+        problem = PrinterText::tr("the report could not be saved as %1")
                       .arg(QDir::toNativeSeparators(path));
         return {};
     }
@@ -102,7 +108,8 @@ Status QtPrinter::print(const Report& report) {
     m_lastPdf = keepPdf(report, problem);
     if (!paper) {
         if (m_lastPdf.isEmpty())
-            return Status::failure(QStringLiteral("No printer is available, and %1.").arg(problem));
+            return Status::failure(
+                PrinterText::tr("No printer is available, and %1.").arg(problem));
         if (m_onPdf) m_onPdf(m_lastPdf);
         return Status::success();
     }
@@ -110,13 +117,13 @@ Status QtPrinter::print(const Report& report) {
     paper->setDocName(m_name);
     if (Status printed = paint(*paper, report); !printed.ok()) {
         if (!m_lastPdf.isEmpty())
-            printed.error += QStringLiteral(" The report was kept as a PDF file: %1")
+            printed.error += PrinterText::tr(" The report was kept as a PDF file: %1")
                                  .arg(QDir::toNativeSeparators(m_lastPdf));
         return printed;
     }
     if (m_lastPdf.isEmpty() && m_onCopyFailed)
         m_onCopyFailed(
-            QStringLiteral("The report was printed, but its copy was not kept: %1.").arg(problem));
+            PrinterText::tr("The report was printed, but its copy was not kept: %1.").arg(problem));
     return Status::success();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/platform/clock_caption.h"
 
+#include <QCoreApplication>
+
 namespace zorbix {
 
 QString clockCaption(const QTime& time) {
@@ -8,7 +10,8 @@ QString clockCaption(const QTime& time) {
         .arg(hour12)
         .arg(time.minute(), 2, 10, QChar('0'))
         .arg(time.second(), 2, 10, QChar('0'))
-        .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+        .arg(time.hour() < 12 ? QCoreApplication::translate("ClockCaption", "AM")
+                              : QCoreApplication::translate("ClockCaption", "PM"));
 }
 
 }  // namespace zorbix

@@ -9,6 +9,11 @@
 
 namespace zorbix {
 
+// The texts of this part, one translator context.
+struct ModulesText {
+    Q_DECLARE_TR_FUNCTIONS(Modules)
+};
+
 QString moduleDir() {
     const QString overridden = qEnvironmentVariable("ZORBIX_MODULE_DIR");
     if (!overridden.isEmpty()) return overridden;
@@ -35,7 +40,7 @@ void preloadModule(const char* name) {
 QFunctionPointer moduleEntry(const char* name, const char* symbol, QString* why) {
     const QString path = modulePath(name);
     if (!QFileInfo(path).isFile()) {
-        if (why) *why = QStringLiteral("module not found: %1").arg(path);
+        if (why) *why = ModulesText::tr("module not found: %1").arg(path);
         return nullptr;
     }
     // Never unloaded: the objects it makes live until the program ends.

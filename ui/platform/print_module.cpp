@@ -1,8 +1,15 @@
 #include "ui/platform/print_module.h"
 
+#include <QCoreApplication>
+
 #include "ui/platform/modules.h"
 
 namespace zorbix {
+
+// The texts of this part, one translator context.
+struct PrintModuleText {
+    Q_DECLARE_TR_FUNCTIONS(PrintModule)
+};
 
 ModulePrinter::ModulePrinter(QString documentName, QDir reportsDir, const Clock& clock)
     : m_name(std::move(documentName)), m_reportsDir(std::move(reportsDir)), m_clock(clock) {}
@@ -17,8 +24,9 @@ Status ModulePrinter::print(const Report& report) {
         if (!make) {
             qWarning("zorbix-slots: no printing, %s", qPrintable(why));
             return Status::failure(
-                QStringLiteral("The report could not be printed: the game's printing module is "
-                               "missing or damaged (%1).")
+                PrintModuleText::tr(
+                    "The report could not be printed: the game's printing module is "
+                    "missing or damaged (%1).")
                     .arg(why));
         }
         // Told through this printer's own callbacks, which may be set later.

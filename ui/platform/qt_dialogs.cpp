@@ -1,6 +1,7 @@
 #include "ui/platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
@@ -217,7 +218,8 @@ std::optional<QString> QtDialogs::getText(const QString& title, const QString& p
     dialog.setInputMethodHints(password ? Qt::ImhSensitiveData : Qt::ImhNone);
     // A screen reader names the field, not the whole prompt above it.
     if (password)
-        if (auto* field = dialog.findChild<QLineEdit*>()) field->setAccessibleName("Password");
+        if (auto* field = dialog.findChild<QLineEdit*>())
+            field->setAccessibleName(QCoreApplication::translate("QtDialogs", "Password"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }

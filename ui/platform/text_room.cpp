@@ -172,8 +172,9 @@ QSize textShortfall(const QAbstractButton* button) {
     return shortfall(button->fontMetrics().size(Qt::TextShowMnemonic, text), room.size());
 }
 
-void makeRoomForTexts(QWidget* window) {
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+namespace {
+
+void makeRoomIn(const QList<QWidget*>& widgets) {
     for (QWidget* w : widgets) {
         if (w->isWindow()) continue;
         if (inLayout(w)) {
@@ -186,6 +187,14 @@ void makeRoomForTexts(QWidget* window) {
         if (auto* label = qobject_cast<QLabel*>(w)) makeRoom(label);
         if (auto* button = qobject_cast<QAbstractButton*>(w)) makeRoom(button);
     }
+}
+
+}  // namespace
+
+void makeRoomForTexts(QWidget* window) { makeRoomIn(window->findChildren<QWidget*>()); }
+
+void makeRoomForChildren(QWidget* parent) {
+    makeRoomIn(parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace zorbix

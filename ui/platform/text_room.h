@@ -21,5 +21,7 @@ QSize textShortfall(const QAbstractButton* button);
 // Makes room for every text of `window`: the ones placed without a layout as above; a label
 // in a layout that cannot give it the width wraps, and the layout takes the lines.
 void makeRoomForTexts(QWidget* window);
+// The same for the widgets placed straight on `parent`, after one of them changed its text.
+void makeRoomForChildren(QWidget* parent);
 
 }  // namespace zorbix

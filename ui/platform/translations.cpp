@@ -23,13 +23,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && !w->property(kDone).toBool()) {
-                w->setProperty(kDone, true);
-                makeRoomForTexts(w);
-            }
+        if (!watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && w->isWindow() && !w->property(kDone).toBool()) {
+            w->setProperty(kDone, true);
+            makeRoomForTexts(w);
         }
+        // A label placed without a layout that changes its text asks its parent for a new
+        // layout; the texts of a window already shown get their room again then.
+        if (event->type() == QEvent::LayoutRequest && !w->layout() &&
+            w->window()->property(kDone).toBool())
+            makeRoomForChildren(w);
         return false;
     }
 

@@ -11,6 +11,7 @@
 #include "session/limit_entry.h"
 #include "ui/widgets/accessible_names.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/worded.h"
 
 namespace zorbix {
 
@@ -88,18 +89,20 @@ QString AutoSpinLimitsDialog::refusal() const { return m_refusal->text(); }
 
 void AutoSpinLimitsDialog::accept() {
     AutoSpinLimits next = m_limits;
+    const auto spins = parseSpinLimit(m_spins->text().toStdString());
+    const auto loss = parseLossLimit(m_loss->text().toStdString());
+    const auto win = parseWinLimit(m_win->text().toStdString());
+    applyLimitEntry(next.spins, spins);
+    applyLimitEntry(next.sessionLoss, loss);
+    applyLimitEntry(next.singleWinAbove, win);
     const struct {
         QLineEdit* edit;
-        std::string refused;
-    } checks[] = {
-        {m_spins, applyLimitEntry(next.spins, parseSpinLimit(m_spins->text().toStdString()))},
-        {m_loss, applyLimitEntry(next.sessionLoss, parseLossLimit(m_loss->text().toStdString()))},
-        {m_win, applyLimitEntry(next.singleWinAbove, parseWinLimit(m_win->text().toStdString()))},
-    };
+        const Wording& refused;
+    } checks[] = {{m_spins, spins.why}, {m_loss, loss.why}, {m_win, win.why}};
     for (const auto& c : checks) {
         if (c.refused.empty()) continue;
         // Refused in place: the reason under the fields, the field ready to be typed over.
-        m_refusal->setText(QString::fromStdString(c.refused));
+        m_refusal->setText(worded(c.refused));
         nameReadout(m_refusal, refusalCaption(), m_refusal->text());
         m_refusal->show();
         c.edit->setFocus();

@@ -11,6 +11,7 @@
 #include "session/honest_win.h"
 #include "ui/cabinet/menu_captions.h"
 #include "ui/cabinet/slots_keys.h"
+#include "ui/widgets/worded.h"
 #include "ui/windows/help_window.h"
 
 namespace zorbix {
@@ -83,7 +84,7 @@ QString realityCheckChoices() {
 // What the message line says of a $1.00 win at $8 when only real wins are celebrated.
 QString quietWinExample() {
     const SettledSpin spin{findBetLevel(8), Money::dollars(1), Money()};
-    return QString::fromStdString(presentWin(spin, true).message);
+    return worded(presentWin(spin, true).wording);
 }
 
 // The sections of the menu items added after the design: the game history, the player's own

@@ -17,8 +17,8 @@ namespace zorbix {
 
 namespace {
 
-inline constexpr char kPdfWrittenText[] =
-    "No printer is available, so the report was saved as a PDF file:\n\r\n\r%1";
+inline constexpr char kPdfWrittenText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "No printer is available, so the report was saved as a PDF file:\n\r\n\r%1");
 
 // The print job's name and the start of the PDF copy's file name, per report.
 const char* reportFileName(ReportKind kind) {
@@ -160,7 +160,7 @@ void PlayerMode::storeFailedAttempts() {
 }
 
 void PlayerMode::tellPdfPath(const QString& path) {
-    showNotice(m_dialogs, {QString::fromLatin1(kPdfWrittenText).arg(QDir::toNativeSeparators(path)),
+    showNotice(m_dialogs, {playerModeText(kPdfWrittenText).arg(QDir::toNativeSeparators(path)),
                            MessageIcon::Information});
 }
 

@@ -8,6 +8,7 @@
 // wheel, Exit and Help items here, the File and Options commands in MainCommands, the
 // administration and player-info items in PlayerMode.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QObject>
 #include <QPoint>
@@ -171,7 +172,8 @@ private:
     // written.
     bool journalTakesSpins();
     // The same before a purchase, or with the reason `refused`.
-    bool journalTakesMoney(const QString& refused = QStringLiteral(
+    bool journalTakesMoney(const QString& refused = QCoreApplication::translate(
+                               "SlotsGame",
                                "No credit is sold while the game journal cannot be written."));
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);

@@ -1,5 +1,7 @@
 #include "player_mode/admin_commands.h"
 
+#include <QCoreApplication>
+
 #include "player_mode/reports.h"
 #include "players/storable_text.h"
 #include "settings/admin_passwords.h"
@@ -83,10 +85,10 @@ bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& prin
     if (Status printed = printer.print(
             playerListReport(ctx.players(), clock.now(), printer.printableHeightInches()));
         !printed.ok()) {
-        showNotice(
-            dialogs,
-            errorNotice(
-                QStringLiteral("The player list could not be printed: %1").arg(printed.error)));
+        showNotice(dialogs,
+                   errorNotice(QCoreApplication::translate(
+                                   "PlayerMode", "The player list could not be printed: %1")
+                                   .arg(printed.error)));
         return false;
     }
     return true;

@@ -1524,6 +1524,16 @@
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No printer is available, so the report was saved as a PDF file:
+<byte value="xd"/>
+<byte value="xd"/>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player list could not be printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -1722,6 +1732,10 @@ Net result this session: %2.</source>
         <source>
 <byte value="xd"/>
 <byte value="xd"/>The volume holds until the game ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No credit is sold while the game journal cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

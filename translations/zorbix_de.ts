@@ -1551,6 +1551,18 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>No printer is available, so the report was saved as a PDF file:
+<byte value="xd"/>
+<byte value="xd"/>%1</source>
+        <translation>Kein Drucker ist verfügbar, daher wurde der Bericht als PDF-Datei gespeichert:
+<byte value="xd"/>
+<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The player list could not be printed: %1</source>
+        <translation>Die Spielerliste konnte nicht gedruckt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -1754,6 +1766,10 @@ Saldo dieser Sitzung: %2.</translation>
         <translation>
 <byte value="xd"/>
 <byte value="xd"/>Die Lautstärke gilt, bis das Spiel endet.</translation>
+    </message>
+    <message>
+        <source>No credit is sold while the game journal cannot be written.</source>
+        <translation>Solange das Spieljournal nicht geschrieben werden kann, wird kein Guthaben verkauft.</translation>
     </message>
 </context>
 <context>

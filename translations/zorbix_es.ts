@@ -1551,6 +1551,18 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>No printer is available, so the report was saved as a PDF file:
+<byte value="xd"/>
+<byte value="xd"/>%1</source>
+        <translation>No hay ninguna impresora disponible, así que el informe se guardó como archivo PDF:
+<byte value="xd"/>
+<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The player list could not be printed: %1</source>
+        <translation>No se pudo imprimir la lista de jugadores: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -1754,6 +1766,10 @@ Resultado neto de esta sesión: %2.</translation>
         <translation>
 <byte value="xd"/>
 <byte value="xd"/>El volumen se mantiene hasta que se cierre el juego.</translation>
+    </message>
+    <message>
+        <source>No credit is sold while the game journal cannot be written.</source>
+        <translation>No se vende crédito mientras no se pueda escribir el diario del juego.</translation>
     </message>
 </context>
 <context>

@@ -1551,6 +1551,18 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>No printer is available, so the report was saved as a PDF file:
+<byte value="xd"/>
+<byte value="xd"/>%1</source>
+        <translation>Aucune imprimante n&apos;est disponible&#xa0;: le rapport a donc été enregistré en fichier PDF&#xa0;:
+<byte value="xd"/>
+<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The player list could not be printed: %1</source>
+        <translation>La liste des joueurs n&apos;a pas pu être imprimée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -1754,6 +1766,10 @@ Résultat net de cette session&#xa0;: %2.</translation>
         <translation>
 <byte value="xd"/>
 <byte value="xd"/>Le volume reste en vigueur jusqu&apos;à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>No credit is sold while the game journal cannot be written.</source>
+        <translation>Aucun crédit n&apos;est vendu tant que le journal du jeu ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>

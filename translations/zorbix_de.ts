@@ -1193,7 +1193,7 @@
         <source>Exiting without &apos;Accepting&apos; changes will result in any new information not being saved. Exiting while bank is not depleted will result in the full dept being charged against player.
 <byte value="xd"/>
 <byte value="xd"/>                                   Do you really want to exit?  </source>
-        <translation>Wer schließt, ohne die Änderungen zu „übernehmen“, verliert alle neuen Angaben. Wer schließt, solange die Bank nicht leer ist, belastet den Spieler mit den vollen Schulden.
+        <translation>Wer schließt, ohne die Änderungen zu „sichern“, verliert alle neuen Angaben. Wer schließt, solange die Bank nicht leer ist, belastet den Spieler mit den vollen Schulden.
 <byte value="xd"/>
 <byte value="xd"/>                                   Möchten Sie wirklich schließen?  </translation>
     </message>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Accept</source>
-        <translation>Übernehmen</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Exit Program</source>

@@ -2966,15 +2966,15 @@ Resultado neto de esta sesión: %2.</translation>
     </message>
     <message>
         <source>Hit frequency</source>
-        <translation>Frecuencia de premios</translation>
+        <translation>Frec. de premios</translation>
     </message>
     <message>
         <source>Pays less than the bet</source>
-        <translation>Menos que la apuesta</translation>
+        <translation>Bajo la apuesta</translation>
     </message>
     <message>
         <source>Jackpot odds</source>
-        <translation>Probabilidad del bote</translation>
+        <translation>Prob. del bote</translation>
     </message>
     <message>
         <source>Odds and return of every bet</source>
@@ -2982,11 +2982,11 @@ Resultado neto de esta sesión: %2.</translation>
     </message>
     <message>
         <source>Line shows</source>
-        <translation>La línea muestra</translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Chance per line</source>
-        <translation>Probabilidad por línea</translation>
+        <translation>Prob. por línea</translation>
     </message>
     <message>
         <source>Pays</source>

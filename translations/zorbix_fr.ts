@@ -2966,15 +2966,15 @@ Résultat net de cette session&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Hit frequency</source>
-        <translation>Fréquence de gain</translation>
+        <translation>Fréq. de gain</translation>
     </message>
     <message>
         <source>Pays less than the bet</source>
-        <translation>Moins que la mise</translation>
+        <translation>Sous la mise</translation>
     </message>
     <message>
         <source>Jackpot odds</source>
-        <translation>Chances du jackpot</translation>
+        <translation>Chance jackpot</translation>
     </message>
     <message>
         <source>Odds and return of every bet</source>
@@ -2982,11 +2982,11 @@ Résultat net de cette session&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Line shows</source>
-        <translation>La ligne montre</translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Chance per line</source>
-        <translation>Chance par ligne</translation>
+        <translation>Par ligne</translation>
     </message>
     <message>
         <source>Pays</source>

@@ -25,14 +25,20 @@ BookPeriod days(const QDate& first, const QDate& last) {
 
 }  // namespace
 
-QString reportDate(const QDate& date) {
-    return QLocale::c().toString(date, QString::fromLatin1(kReportDateFormat));
+QString reportDateFormat() {
+    //: Qt's date format letters, in the order the language writes a date (dd.MM.yyyy).
+    return QCoreApplication::translate("ReportDate", kReportDateFormat);
 }
+
+QString reportDate(const QDate& date) { return QLocale::c().toString(date, reportDateFormat()); }
 
 QString reportDateTime(const QDateTime& time) {
     // The C locale keeps the AM/PM marker in English, as on the player list.
-    return QLocale::c().toString(time.toLocalTime(), QString::fromLatin1(kReportDateFormat) +
-                                                         QStringLiteral(" hh:mm:ss AP"));
+    return QLocale::c().toString(
+        time.toLocalTime(),
+        reportDateFormat() + u' ' +
+            //: Qt's time format letters; a language that writes 24 hours leaves out AP.
+            QCoreApplication::translate("ReportDate", "hh:mm:ss AP"));
 }
 
 Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now) {

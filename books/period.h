@@ -31,6 +31,10 @@ Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now
 
 inline constexpr char kReportDateFormat[] = "MM-dd-yyyy";
 
+// The reports' date format in the player's language (German "dd.MM.yyyy"); English keeps
+// kReportDateFormat.
+QString reportDateFormat();
+
 // Dates and times as the reports print them: "12-22-2026", "12-22-2026 05:05:09 PM".
 QString reportDate(const QDate& date);
 QString reportDateTime(const QDateTime& time);

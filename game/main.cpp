@@ -1,6 +1,9 @@
 // zorbix-slots: the command line, the data folder and the game window with its controller.
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -18,12 +21,14 @@
 #include "game/test_driver.h"
 #include "game/window_system.h"
 #include "product/product.h"
+#include "settings/game_config.h"
 #include "ui/cabinet/pictures.h"
 #include "ui/cabinet/slots_window.h"
 #include "ui/platform/clock_caption.h"
 #include "ui/platform/png_files.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/sound_module.h"
+#include "ui/platform/translations.h"
 #include "ui/widgets/asset_dir.h"
 
 using namespace zorbix;
@@ -91,6 +96,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString assets = assetDir();
+    // Before the first window, which is built in one language for the whole run.
+    const QString translations = QString::fromLatin1(kTranslationsDir);
+    installTranslations(app,
+                        pickLanguage(storedLanguage(QDir(dataDir)), QLocale::system().uiLanguages(),
+                                     availableLanguages(translations)),
+                        translations);
     const Pictures pictures(picturesDir(assets), app.devicePixelRatio());
     SystemClock clock;
     SodiumRandom random;

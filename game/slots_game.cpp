@@ -57,7 +57,8 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config),
       m_volume(window.menu().volumeSteps, m_sounds, m_dataDir, m_config, dialogs,
                [this] { RepaintMachine(); }),
-      m_modeLayout(window, modeItems(window.menu())) {
+      m_modeLayout(window, modeItems(window.menu())),
+      m_languageChoice(window, dialogs, m_dataDir, m_config) {
     if (!m_setup.makeSounds) {
         m_setup.makeSounds = loadSoundBank;
         m_setup.prepareSounds = preloadSoundModule;
@@ -120,6 +121,7 @@ void SlotsGame::connectMenu() {
     m_mainCommands.attach();
     m_reelPresentation.attach();
     m_volume.attach();
+    m_languageChoice.attach();
 }
 
 void SlotsGame::attachPlayerMode(RandomSource& random) {

@@ -24,6 +24,7 @@
 #include "engine/machine.h"
 #include "game/commands.h"
 #include "game/game_journal.h"
+#include "game/language_choice.h"
 #include "game/mode_layout.h"
 #include "game/player_mode_seams.h"
 #include "game/quiet_sounds.h"
@@ -262,6 +263,7 @@ private:
     ReelPresentation m_reelPresentation;
     VolumeCommand m_volume;
     ModeLayout m_modeLayout;
+    LanguageChoice m_languageChoice;
     SteadyClock m_steadyClock;
     std::unique_ptr<FairPlay> m_fairPlay;
     // The venue's accounts, when zorbix.conf says the players are the venue's: a stand-in

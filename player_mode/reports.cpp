@@ -28,8 +28,9 @@ Report playerListReport(const PlayerTable& players, const QDateTime& now, double
         items->push_back({x, lineY(kPlayerListTop, line), std::move(text)});
     };
 
-    add(0.3, c.toString(now.date(), QStringLiteral("MM-dd-yyyy")));
-    add(2, c.toString(now.time(), QStringLiteral("hh:mm:ss AP")));
+    // The same formats as the books' reports, in the player's language.
+    add(0.3, c.toString(now.date(), QCoreApplication::translate("ReportDate", "MM-dd-yyyy")));
+    add(2, c.toString(now.time(), QCoreApplication::translate("ReportDate", "hh:mm:ss AP")));
     line = 3;
     add(0.5, QCoreApplication::translate("PlayerMode", "Position"));
     add(1.5, QCoreApplication::translate("PlayerMode", "Name"));
@@ -78,7 +79,9 @@ Report cashInReport(const CashInFigures& f) {
     };
     if (f.when.isValid())
         add(QT_TRANSLATE_NOOP("PlayerMode", "Date and time"),
-            f.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            f.when.toString(
+                //: Qt's date and time format letters, in the language's own order.
+                QCoreApplication::translate("ReportDate", "yyyy-MM-dd HH:mm:ss")));
     add(QT_TRANSLATE_NOOP("PlayerMode", "Paid out"), QString::fromStdString(formatMoney(f.funds)));
     add(QT_TRANSLATE_NOOP("PlayerMode", "Applied to debt"),
         QString::fromStdString(formatMoney(f.applied)));

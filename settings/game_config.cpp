@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -31,6 +32,8 @@ constexpr char kDisplaySection[] = "Display";
 constexpr char kReducedMotionName[] = "ReducedMotion";
 constexpr char kZoomName[] = "Zoom";
 constexpr char kZoomFitText[] = "Fit";
+constexpr char kLanguageSection[] = "Language";
+constexpr char kLanguageName[] = "Language";
 constexpr char kAttemptsSection[] = "FailedAttempts";
 constexpr char kAdminAttemptsName[] = "AdminPassword";
 constexpr char kCodeAttemptsName[] = "AccessCode";
@@ -239,6 +242,18 @@ struct Zoom : OneLine<Zoom> {
     }
 };
 
+// A code of letters, digits, '_' and '-' only ("de", "pt_BR"); anything else reads as none,
+// so a hand-edited value never names a file outside the translations folder.
+struct LanguageCode : OneLine<LanguageCode> {
+    static void parse(const QString& text, QString& field) {
+        static const QRegularExpression code(
+            QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$"));
+        const QString v = text.trimmed();
+        field = code.match(v).hasMatch() ? v : QString();
+    }
+    static QByteArray format(const QString& v) { return iniValue(v); }
+};
+
 // An Auto Spin limit, read with the rules of its field: one the field would refuse is no
 // limit; empty is none.
 template <typename T, LimitEntry<T> (*Parse)(std::string_view), std::string (*Format)(T)>
@@ -296,6 +311,9 @@ constexpr SectionRow kSections[] = {
      "; ReducedMotion=true draws the reels and wins without blur, bounce or blinking.\n"
      "; Zoom is the cabinet's size: 100, 150 or 200 percent, or Fit to fill a maximised\n"
      "; window.\n"},
+    {ConfigSection::Language, kLanguageSection,
+     "; Language is the Options > Language... choice (de, en, es, fr), taken at the next\n"
+     "; start; empty follows the desktop's language.\n"},
     {ConfigSection::FailedAttempts, kAttemptsSection,
      "; Wrong administration passwords and Buy access codes in a row, and when the last\n"
      "; one was typed; each makes the next try wait longer. 0 lifts the wait.\n"},
@@ -333,6 +351,7 @@ constexpr KeyRow kKeys[] = {
     key<Flag>(S::FairPlay, "CelebrateOnlyRealWins", [](auto& c) -> auto& { return c.fairPlay.celebrateOnlyRealWins; }),
     key<Flag>(S::Display, kReducedMotionName, [](auto& c) -> auto& { return c.reducedMotion; }),
     key<Zoom>(S::Display, kZoomName, [](auto& c) -> auto& { return c.zoomPercent; }),
+    key<LanguageCode>(S::Language, kLanguageName, [](auto& c) -> auto& { return c.language; }),
     key<Attempts>(S::FailedAttempts, kAdminAttemptsName, [](auto& c) -> auto& { return c.adminPasswordFailures; }),
     key<Attempts>(S::FailedAttempts, kCodeAttemptsName, [](auto& c) -> auto& { return c.accessCodeFailures; }),
 };
@@ -515,6 +534,14 @@ std::vector<ConfigKeyName> configKeyNames() {
     std::vector<ConfigKeyName> names;
     for (const KeyRow& k : kKeys) names.push_back({sectionRow(k.section).name, k.name});
     return names;
+}
+
+QString storedLanguage(const QDir& dataDir) {
+    QFile file;
+    if (!openRegularFile(configPath(dataDir), file).isEmpty()) return {};
+    const QByteArray bytes = file.read(kConfigMaxBytes + 1);
+    if (bytes.size() > kConfigMaxBytes || !damageOf(bytes).isEmpty()) return {};
+    return readKeys(bytes).language;
 }
 
 }  // namespace zorbix

@@ -18,6 +18,8 @@
 //   ReducedMotion          true: the reels and wins are drawn without blur, bounce or blinking
 //   Zoom                   the cabinet's size: 100, 150 or 200 (percent) or Fit (a maximised
 //                          window filled); anything else reads as 100
+//   [Language]
+//   Language               the game's language (de, en, es, fr); empty follows the desktop
 //   [FailedAttempts]       wrong administration passwords and Buy access codes in a row and
 //                          the time of the last one, so the wait they impose outlasts a restart
 //
@@ -68,6 +70,9 @@ struct GameConfig {
     bool reducedMotion = false;
     // Options > Zoom: one of kZoomChoices (layout/zoom.h).
     int zoomPercent = 100;
+    // Options > Language...: a language code, or empty for the desktop's language. Taken at
+    // the next start, since every window is built in one language.
+    QString language;
     FailedAttempts adminPasswordFailures;
     FailedAttempts accessCodeFailures;
 
@@ -88,7 +93,7 @@ Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config,
 
 // The sections the game writes, in file order. The game owns each of them but
 // [Administration] whole; sections it does not know stay as they were written.
-enum class ConfigSection { Administration, Sound, FairPlay, Display, FailedAttempts };
+enum class ConfigSection { Administration, Sound, FairPlay, Display, Language, FailedAttempts };
 
 // Writes config's section in place of the one there (at the end of the file) and leaves every
 // other line as it is; a missing file is created whole. A file that exists but cannot be read
@@ -110,6 +115,13 @@ inline Status saveDisplay(const QDir& dataDir, const GameConfig& config,
                           FileWriteOps& ops = defaultFileWriteOps()) {
     return saveConfigSection(dataDir, config, ConfigSection::Display, ops);
 }
+inline Status saveLanguage(const QDir& dataDir, const GameConfig& config,
+                           FileWriteOps& ops = defaultFileWriteOps()) {
+    return saveConfigSection(dataDir, config, ConfigSection::Language, ops);
+}
+// The stored language alone, read before the first window is made and without creating the
+// file; empty (the desktop's language) when there is none or the file cannot be taken.
+QString storedLanguage(const QDir& dataDir);
 inline Status saveFailedAttempts(const QDir& dataDir, const GameConfig& config,
                                  FileWriteOps& ops = defaultFileWriteOps()) {
     return saveConfigSection(dataDir, config, ConfigSection::FailedAttempts, ops);

@@ -4,7 +4,7 @@
 ZORBIX_PACKAGES="cmake ninja-build g++ pkg-config libfontconfig-dev libpng-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   qt6-qpa-plugins libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core libgl-dev desktop-file-utils appstream dpkg-dev poppler-utils
-  libsqlite3-dev libebur128-dev clang-format libpq-dev postgresql qt6-tools-dev qt6-l10n-tools iproute2 nftables"
+  libsqlite3-dev libebur128-dev clang-format libpq-dev postgresql qt6-tools-dev qt6-l10n-tools iproute2 nftables qt6-translations-l10n"
 # The Debian package's build and check (tools/check-debian-package.sh, ./test --long).
 ZORBIX_PACKAGE_BUILD_PACKAGES="debhelper lintian fakeroot"
 # The start-up, tick and idle benchmarks (bench/run-startup-bench.sh) also need these.

@@ -1643,6 +1643,22 @@ Net result this session: %2.</source>
     </message>
 </context>
 <context>
+    <name>ReportDate</name>
+    <message>
+        <source>hh:mm:ss AP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <extracomment>Qt&apos;s date and time format letters, in the language&apos;s own order.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>it holds no amounts</source>
@@ -2011,6 +2027,10 @@ Net result this session: %2.</source>
     <message>
         <source>&amp;Help</source>
         <comment>item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2883,6 +2903,28 @@ Backlog %2, seen %3</source>
     </message>
     <message>
         <source>The %1 games shown were saved to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::LanguageChoice</name>
+    <message>
+        <source>The game starts in the language it has now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorbix::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game speaks the chosen language from its next start.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

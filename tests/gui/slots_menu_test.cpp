@@ -186,6 +186,8 @@ private slots:
             ">>ZoomMenu(2)|150%|c",
             ">>ZoomMenu(3)|200%|c",
             ">>ZoomMenu(4)|Fit to Screen|cd",
+            ">-",
+            ">LanguageMenu|Language...",
             "HelpMenu|Help",
             ">AboutMenu|About",
             ">-",
@@ -318,6 +320,7 @@ private slots:
             {m.autoSpinLimitsMenu, "AutoSpinLimitsMenu"},
             {m.realWinsMenu, "RealWinsMenu"},
             {m.reducedMotionMenu, "ReducedMotionMenu"},
+            {m.languageMenu, "LanguageMenu"},
             {m.oddsMenu, "OddsMenu"},
             {m.manualMenu, "ManualMenu"},
         };

@@ -29,6 +29,7 @@ GameConfig everyValueChanged() {
     f.celebrateOnlyRealWins = true;
     c.reducedMotion = true;
     c.zoomPercent = 150;
+    c.language = QStringLiteral("de");
     const QDateTime when(QDate(2027, 1, 4), QTime(1, 12, 29), Qt::UTC);
     c.adminPasswordFailures = {3, when};
     c.accessCodeFailures = {7, when.addSecs(60)};
@@ -100,6 +101,7 @@ TEST_F(ConfigKeys, HandAddedKeysAndSectionsOutliveEveryRewrite) {
         {"fair play", saveFairPlay},
         {"volume", saveMasterVolume},
         {"display", saveDisplay},
+        {"language", saveLanguage},
         {"failed attempts", saveFailedAttempts},
     };
     for (const Rewrite& r : rewrites)

@@ -17,6 +17,7 @@ inline constexpr char kRealityCheck[] = QT_TRANSLATE_NOOP("SlotsMenu", "Reality 
 inline constexpr char kAutoSpinLimits[] = QT_TRANSLATE_NOOP("SlotsMenu", "Auto-Spin Limits...");
 inline constexpr char kRealWins[] = QT_TRANSLATE_NOOP("SlotsMenu", "Celebrate only real wins");
 inline constexpr char kReducedMotion[] = QT_TRANSLATE_NOOP("SlotsMenu", "Reduced Motion");
+inline constexpr char kLanguage[] = QT_TRANSLATE_NOOP("SlotsMenu", "Language...");
 inline constexpr char kOdds[] = QT_TRANSLATE_NOOP("SlotsMenu", "Odds and Return...");
 inline constexpr char kManual[] = QT_TRANSLATE_NOOP("SlotsMenu", "Operator's Manual...");
 

@@ -170,6 +170,8 @@ void buildOptionsMenu(QMenuBar* bar, SlotsMenu& m) {
     }
     m.zoomMenu[0]->setChecked(true);
     m.zoomMenu.back()->setEnabled(false);  // the window opens at its own size, not maximised
+    options->addSeparator();
+    m.languageMenu = item(options, "LanguageMenu", C::caption(C::kLanguage));
 }
 
 void buildHelpMenu(QMenuBar* bar, SlotsMenu& m) {

@@ -61,6 +61,7 @@ struct SlotsMenu {
     // Zoom > 100%, 150%, 200%, Fit to Screen (kZoomChoices): one checked at a time, 100% at
     // first. Fit to Screen is enabled while the window is maximised.
     std::array<QAction*, kZoomChoices.size()> zoomMenu{};
+    QAction* languageMenu = nullptr;  // Language..., after another separator
 
     // Help
     QAction* aboutMenu = nullptr;

@@ -115,7 +115,7 @@ void ReportsWindow::buildPeriodRow() {
         auto* box = new QDateEdit(today, this);
         box->setObjectName(QString::fromLatin1(w.name));
         box->setGeometry(toPixels(w.rect));
-        box->setDisplayFormat(QString::fromLatin1(kReportDateFormat));
+        box->setDisplayFormat(reportDateFormat());
         box->setCalendarPopup(true);
         box->setAccessibleName(tr(accessible));
         connect(box, &QDateEdit::dateChanged, this, &ReportsWindow::periodChanged);

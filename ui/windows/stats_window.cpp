@@ -1,6 +1,7 @@
 #include "ui/windows/stats_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -269,15 +270,26 @@ void StatsWindow::buildTotals() {
 
 void StatsWindow::addPanel(QWidget* panel) {
     panel->setParent(this);
-    const QRect under = toPixels(TwipsRect{L::kPanelLeft, 0, L::kPanelWidth, 0});
-    const int top = height();
-    // A panel of wrapped lines is as tall as the width it gets makes it.
-    const int tall = panel->hasHeightForWidth() ? panel->heightForWidth(under.width())
-                                                : panel->sizeHint().height();
-    panel->setGeometry(under.left(), top, under.width(), tall);
+    m_panel = panel;
+    m_panelTop = height();
+    fitPanel();
     panel->show();
-    setFixedSize(width(), top + tall + twipsToPixels(L::kPanelGap));
+    panel->installEventFilter(this);
     CenterWindow(this);
+}
+
+void StatsWindow::fitPanel() {
+    const QRect under = toPixels(TwipsRect{L::kPanelLeft, 0, L::kPanelWidth, 0});
+    // A panel of wrapped lines is as tall as the width it gets makes it.
+    const int tall = m_panel->hasHeightForWidth() ? m_panel->heightForWidth(under.width())
+                                                  : m_panel->sizeHint().height();
+    m_panel->setGeometry(under.left(), m_panelTop, under.width(), tall);
+    setFixedSize(width(), m_panelTop + tall + twipsToPixels(L::kPanelGap));
+}
+
+bool StatsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_panel && event->type() == QEvent::LayoutRequest) fitPanel();
+    return QDialog::eventFilter(watched, event);
 }
 
 Money StatsWindow::averagePerSpin(const SpinCounters& counters) {

@@ -24,19 +24,27 @@ public:
     void ResetStatistics();
 
     // Places `panel` (taken over as a child) under the layout's widgets, at its own height, and
-    // grows the window to hold it; the window is centred again.
+    // grows the window to hold it; the window is centred again. A panel whose texts take more
+    // lines later (a longer verdict, a translation's wrapped captions) gets its new height then.
     void addPanel(QWidget* panel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The average shown for these counters: (winnings - losses) / spins, $0.00 with no spin.
     static Money averagePerSpin(const SpinCounters& counters);
 
 private:
+    // The panel at the height its width makes it, and the window around it.
+    void fitPanel();
     void buildCounts();
     void buildTotals();
 
     SpinCounters& m_counters;
     Dialogs& m_dialogs;
-    int m_design = 1;  // whose symbols the rows name for screen readers
+    int m_design = 1;            // whose symbols the rows name for screen readers
+    QWidget* m_panel = nullptr;  // the one added under the counts, if any
+    int m_panelTop = 0;
 };
 
 }  // namespace zorbix

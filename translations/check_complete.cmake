@@ -1,0 +1,17 @@
+# Fails when a translation leaves a text untranslated or keeps one the program no longer has.
+# In: TS_FILES (the translations, not the English source).
+set(faults "")
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name "${ts}" NAME)
+  file(READ "${ts}" text)
+  foreach(kind unfinished vanished obsolete)
+    string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<[a-z]+>[^<]*</[a-z]+>[^<]*)*<translation type=\"${kind}\"" found "${text}")
+    foreach(f IN LISTS found)
+      string(REGEX REPLACE "^<source>([^<]*)</source>.*" "\\1" source "${f}")
+      string(APPEND faults "${name}: ${kind}: ${source}\n")
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "translations not complete:\n${faults}")
+endif()

@@ -20,7 +20,7 @@
 namespace zorbix {
 
 struct BooksRequest {
-    BookPeriod period;
+    Period period;
     QDateTime now;
     double pageHeight = kReportPageHeight;
 };

@@ -15,7 +15,7 @@
 #include "game/journal_play_source.h"
 #include "journal/anchor.h"
 #include "journal/audit.h"
-#include "journal/books.h"
+#include "journal/book_sums.h"
 #include "journal/recovery.h"
 #include "journal/sqlite.h"
 #include "odds/shared_table.h"

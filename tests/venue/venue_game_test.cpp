@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "game_process.h"
-#include "journal/books.h"
+#include "journal/book_sums.h"
 #include "journal/journal.h"
 #include "settings/own_files.h"
 #include "settings/player_file.h"

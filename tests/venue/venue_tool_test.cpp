@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "journal/books.h"
+#include "journal/book_sums.h"
 #include "venue_fixture.h"
 
 namespace zorbix::test {

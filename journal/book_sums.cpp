@@ -1,4 +1,4 @@
-#include "journal/books.h"
+#include "journal/book_sums.h"
 
 #include <algorithm>
 #include <limits>
@@ -131,6 +131,24 @@ Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& perio
 
 Result<MachineMeters> machineMetersAfter(const JournalRows& rows, std::int64_t afterId) {
     return metersOf(rows, gameSumsWhere(rows, "id > ?", {afterId}));
+}
+
+Result<PlaySinceReset> playSinceReset(const JournalRows& rows) {
+    using R = Result<PlaySinceReset>;
+    auto reset = rows.last({EventKind::CountersReset});
+    if (!reset.ok()) return R::failure(reset.status);
+    // By row, not by time: the clock may have been set back since.
+    const std::int64_t after = reset.value ? reset.value->id : 0;
+    auto meters = machineMetersAfter(rows, after);
+    if (!meters.ok()) return R::failure(meters.status);
+    // A pull's row credits its win to the bank.
+    sql::Statement st(rows.db(),
+                      "SELECT count(*) FROM events WHERE kind = 2 AND id > ? AND "
+                      "bank_after > bank_before");
+    if (!st.prepared()) return R::failure(rows.prepareFailure(st));
+    st.bind(1, after);
+    if (const int rc = st.step(); rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
+    return {{reset.value.has_value(), std::move(meters.value), st.integer(0)}, Status::success()};
 }
 
 Result<PlayerStatement> playerStatement(const JournalRows& rows, int position,

@@ -249,13 +249,19 @@ std::vector<Measure> measures() {
              return tail.ok() && count.ok() && count.value == spins && page.ok() &&
                     page.value.games.size() == std::size_t(std::min<std::int64_t>(20, spins));
          }},
-        {"Game History, a page half-way back", Goal::Flat, false,
-         [](const QString&, const JournalRows& rows, std::int64_t spins) {
+        {"Game History, half-way: older, then newer", Goal::Flat, false,
+         [](const QString&, const JournalRows& rows, std::int64_t) {
+             // As the window pages: by the last game shown, then back by the first.
+             auto tail = rows.tail();
              HistoryQuery q;
              q.limit = 20;
-             q.offset = spins / 2;
-             auto page = lastGames(rows, q);
-             return page.ok() && page.value.games.size() == 20;
+             q.beforeId = tail.ok() ? tail.value.first / 2 : 0;
+             auto older = lastGames(rows, q);
+             if (!older.ok() || older.value.games.size() != 20) return false;
+             q.beforeId = tail.value.first + 1;
+             q.afterId = older.value.games.front().pull.id;
+             auto newer = lastGames(rows, q);
+             return newer.ok() && newer.value.games.size() == 20;
          }},
         {"meters report, one day", Goal::None, false,
          [&table](const QString&, const JournalRows& rows, std::int64_t spins) {

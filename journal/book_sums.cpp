@@ -133,10 +133,47 @@ Result<MachineMeters> machineMetersAfter(const JournalRows& rows, std::int64_t a
     return metersOf(rows, gameSumsWhere(rows, "id > ?", {afterId}));
 }
 
+namespace {
+
+// From the sums the journal keeps as pulls are written; empty on a journal of a format that
+// keeps none (opened read-only before the game's first write upgraded it).
+std::optional<Result<PlaySinceReset>> keptPlaySinceReset(const JournalRows& rows, bool sinceReset) {
+    using R = Result<PlaySinceReset>;
+    sql::Statement st(rows.db(),
+                      "SELECT bet, games, won, jackpots, jackpot_amount, hits "
+                      "FROM play_since_reset ORDER BY bet");
+    if (!st.prepared()) return std::nullopt;
+    PlaySinceReset play;
+    play.sinceReset = sinceReset;
+    GameSums sums;
+    int rc;
+    try {
+        while ((rc = st.step()) == SQLITE_ROW) {
+            for (int c = 0; c < 6; ++c)
+                if (!st.isInteger(c)) return R::failure(tooLarge(rows));
+            sums.perBet.push_back(
+                {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
+            sums.jackpots += st.integer(3);
+            sums.jackpotAmount += Money::fromUnits(st.integer(4));
+            play.hits += st.integer(5);
+        }
+    } catch (const MoneyOverflow&) {
+        return R::failure(tooLarge(rows));
+    }
+    if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    auto meters = metersOf(rows, {std::move(sums), Status::success()});
+    if (!meters.ok()) return R::failure(meters.status);
+    play.meters = std::move(meters.value);
+    return R{std::move(play), Status::success()};
+}
+
+}  // namespace
+
 Result<PlaySinceReset> playSinceReset(const JournalRows& rows) {
     using R = Result<PlaySinceReset>;
     auto reset = rows.last({EventKind::CountersReset});
     if (!reset.ok()) return R::failure(reset.status);
+    if (auto kept = keptPlaySinceReset(rows, reset.value.has_value())) return std::move(*kept);
     // By row, not by time: the clock may have been set back since.
     const std::int64_t after = reset.value ? reset.value->id : 0;
     auto meters = machineMetersAfter(rows, after);

@@ -64,6 +64,9 @@ Journal::Opened Journal::open(const QString& dataDir, Clock& clock, const char* 
     auto newest = chainAnchor(journal->m_rows);
     if (!newest.ok()) return {nullptr, newest.status};
     journal->m_newest = newest.value;
+    auto format = journalFormat(journal->m_db);
+    if (!format.ok()) return {nullptr, journalReadFailure(path, format.status.error.toStdString())};
+    journal->m_format = format.value;
     return {std::move(journal), Status::success()};
 }
 
@@ -127,12 +130,17 @@ Status Journal::appendStream(const std::function<bool(Event&)>& next) {
     auto [lastId, lastHash] = tail.value;
     if (lastId != m_newest.id || lastHash != m_newest.hash)
         return journalChangedWhileRunning(m_path, "changed by another program");
+    if (m_format < kJournalFormat) {
+        if (const int rc = upgradeJournal(m_db, m_format); rc != SQLITE_OK)
+            return journalWriteFailure(m_path, m_db.cause(rc));
+    }
     Event e;
     while (next(e))
         if (Status s = appendLocked(e, lastId, lastHash); !s.ok()) return s;
     if (const int rc = t.commit(); rc != SQLITE_OK)
         return journalWriteFailure(m_path, m_db.cause(rc));
     m_newest = {lastId, lastHash};
+    m_format = kJournalFormat;
     return Status::success();
 }
 

@@ -102,7 +102,10 @@ private:
     // program, rather than go on recording where nobody will find it.
     JournalFileId m_file;
     ChainAnchor m_newest;
-    std::optional<ChainAnchor> m_anchor;                           // as found at open
+    std::optional<ChainAnchor> m_anchor;  // as found at open
+    // An older format is brought up to date by the first write, in its transaction: opening
+    // alone never changes a file (a journal refused by recovery stays as it was found).
+    int m_format = kJournalFormat;
     std::optional<Result<std::optional<RecoveryPlan>>> m_checked;  // by checkAhead
 };
 

@@ -56,6 +56,53 @@ CREATE INDEX events_by_time ON events(kind, time_ms);
 CREATE INDEX settlement_by_pull ON events(pull_id) WHERE kind = 3;
 )";
 
+// Sums kept up to date by the database as each row is written, in the row's own transaction,
+// so a window that shows them reads a few rows whatever the length of the history. Not STRICT:
+// a sum that outgrows 64 bits turns into a real number, which the reader reports as beyond the
+// range of amounts, instead of failing the write of a spin.
+//   play_since_reset: the pulls (kind 2) since the last counter reset (kind 12), per bet: what
+//     the statistics window compares with the exact odds; won is what the pulls credited.
+//   games_by_player: every pull per active player, for the history's count.
+constexpr char kKeptSums[] = R"(
+CREATE TABLE play_since_reset (
+  bet INTEGER PRIMARY KEY,
+  games INTEGER NOT NULL,
+  won INTEGER NOT NULL,
+  jackpots INTEGER NOT NULL,
+  jackpot_amount INTEGER NOT NULL,
+  hits INTEGER NOT NULL
+);
+CREATE TABLE games_by_player (
+  player INTEGER PRIMARY KEY,
+  games INTEGER NOT NULL
+);
+CREATE TRIGGER pull_summed AFTER INSERT ON events WHEN NEW.kind = 2 BEGIN
+  INSERT INTO play_since_reset VALUES (NEW.bet, 1, NEW.bank_after - NEW.bank_before,
+      NEW.jackpot_won, CASE WHEN NEW.jackpot_won = 1 THEN NEW.jackpot_before ELSE 0 END,
+      NEW.bank_after > NEW.bank_before)
+    ON CONFLICT (bet) DO UPDATE SET games = games + 1, won = won + excluded.won,
+      jackpots = jackpots + excluded.jackpots,
+      jackpot_amount = jackpot_amount + excluded.jackpot_amount, hits = hits + excluded.hits;
+  INSERT INTO games_by_player VALUES (NEW.player, 1)
+    ON CONFLICT (player) DO UPDATE SET games = games + 1;
+END;
+CREATE TRIGGER counters_reset_summed AFTER INSERT ON events WHEN NEW.kind = 12 BEGIN
+  DELETE FROM play_since_reset;
+END;
+)";
+
+// The same sums over the rows already there, for a journal written before they were kept.
+constexpr char kKeptSumsFromRows[] = R"(
+INSERT INTO play_since_reset
+  SELECT bet, count(*), sum(bank_after - bank_before), sum(jackpot_won),
+         sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END),
+         sum(bank_after > bank_before)
+  FROM events
+  WHERE kind = 2 AND id > coalesce((SELECT max(id) FROM events WHERE kind = 12), 0)
+  GROUP BY bet;
+INSERT INTO games_by_player SELECT player, count(*) FROM events WHERE kind = 2 GROUP BY player;
+)";
+
 std::string systemError(int err) { return std::strerror(err); }
 
 // SQLite creates the -wal and -shm files with the mode of the database file, so creating
@@ -174,6 +221,7 @@ Status createSchema(const QString& path, sql::Connection& db) {
     sql::Transaction t(db);
     int rc = t.begin();
     if (rc == SQLITE_OK) rc = db.exec(kSchema);
+    if (rc == SQLITE_OK) rc = db.exec(kKeptSums);
     if (rc == SQLITE_OK)
         rc = db.exec(("PRAGMA application_id = " + std::to_string(kJournalApplicationId) +
                       "; PRAGMA user_version = " + std::to_string(kJournalFormat))
@@ -196,6 +244,24 @@ Status configure(const QString& path, sql::Connection& db) {
 }
 
 }  // namespace
+
+Result<int> journalFormat(const sql::Connection& db) {
+    auto format = pragma(db, "PRAGMA user_version");
+    if (!format.ok()) return Result<int>::failure(format.status);
+    return {int(format.value), Status::success()};
+}
+
+int upgradeJournal(sql::Connection& db, int format) {
+    static_assert(kJournalFormat == 2, "an upgrade step for each format");
+    int rc = SQLITE_OK;
+    if (format < 2) {
+        rc = db.exec(kKeptSums);
+        if (rc == SQLITE_OK) rc = db.exec(kKeptSumsFromRows);
+    }
+    if (rc == SQLITE_OK)
+        rc = db.exec(("PRAGMA user_version = " + std::to_string(kJournalFormat)).c_str());
+    return rc;
+}
 
 QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());

@@ -392,7 +392,7 @@ private slots:
             sql::Connection db;
             QCOMPARE(db.open(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READWRITE),
                      SQLITE_OK);
-            QCOMPARE(db.exec("PRAGMA user_version = 2"), SQLITE_OK);
+            QCOMPARE(db.exec("PRAGMA user_version = 99"), SQLITE_OK);
         } else if (how == "damaged") {
             QVERIFY(writeBytes(path, QByteArray("Bank 125.5\r\nJackpot 4000\r\n").repeated(200)));
         } else if (how == "full") {

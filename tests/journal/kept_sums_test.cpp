@@ -1,0 +1,149 @@
+// Guards the sums the journal keeps as rows are written (the statistics window's play since
+// the last reset, the history's count per player): they must say what the rows say, after a
+// reset, across a restart and on a journal written before they were kept, which its first
+// write upgrades in place.
+
+#include <gtest/gtest.h>
+
+#include "journal/book_sums.h"
+#include "journal/history.h"
+#include "journal/journal_file.h"
+#include "journal_fixture.h"
+
+namespace zorbix::test {
+namespace {
+
+class KeptSums : public JournalTest {
+protected:
+    // The play since the last reset as the rows themselves add up.
+    PlaySinceReset fromRows() {
+        PlaySinceReset p;
+        auto all = journal().rows().range(1, std::numeric_limits<std::int64_t>::max());
+        EXPECT_TRUE(all.ok());
+        std::int64_t after = 0;
+        for (const Event& e : all.value)
+            if (e.kind == EventKind::CountersReset) after = e.id;
+        p.sinceReset = after > 0;
+        auto meters = machineMetersAfter(journal().rows(), after);
+        EXPECT_TRUE(meters.ok());
+        p.meters = meters.value;
+        for (const Event& e : all.value)
+            if (e.kind == EventKind::Pull && e.id > after && e.bankAfter > e.bankBefore) ++p.hits;
+        return p;
+    }
+
+    void expectKeptAsRows(const char* when) {
+        SCOPED_TRACE(when);
+        auto kept = playSinceReset(journal().rows());
+        ASSERT_TRUE(kept.ok()) << kept.status.error.toStdString();
+        const PlaySinceReset rows = fromRows();
+        EXPECT_EQ(kept.value.sinceReset, rows.sinceReset);
+        EXPECT_EQ(kept.value.meters, rows.meters);
+        EXPECT_EQ(kept.value.hits, rows.hits);
+        auto all = journal().rows().range(1, std::numeric_limits<std::int64_t>::max());
+        ASSERT_TRUE(all.ok());
+        for (int player : {kAnyPlayer, 0, 1, 2}) {
+            std::int64_t games = 0;
+            for (const Event& e : all.value)
+                if (e.kind == EventKind::Pull && (player == kAnyPlayer || e.player == player))
+                    ++games;
+            auto count = countGames(journal().rows(), player);
+            ASSERT_TRUE(count.ok());
+            EXPECT_EQ(count.value, games) << "player " << player;
+        }
+    }
+
+    // Play at three bets, two players, a jackpot and a lone cherry, then a reset and more.
+    void play(JournaledGame& game) {
+        game.sessionStart();
+        game.spin("123 456 781");  // $1, nothing
+        game.bet(2);
+        game.spin("333 124 567");  // $2, three cherries: $20
+        game.buy(1, dollars(100));
+        game.bet(8);
+        game.spin("444 444 444");  // $8, lines and the jackpot
+        expectKeptAsRows("before a reset");
+        game.resetCounters();
+        expectKeptAsRows("right after a reset");
+        game.bet(1);
+        game.spin("111 356 222");  // $1, a lone cherry
+        game.buy(2, dollars(20));
+        game.spin("123 456 781");
+        game.pull("333 124 567");  // still turning: counted at the pull
+        expectKeptAsRows("after a reset");
+    }
+};
+
+TEST_F(KeptSums, SayWhatTheRowsSayThroughPlayResetsAndARestart) {
+    open();
+    JournaledGame game(*this);
+    play(game);
+    kill();
+    open();
+    expectKeptAsRows("after a restart");
+    auto kept = playSinceReset(journal().rows());
+    ASSERT_TRUE(kept.ok());
+    EXPECT_TRUE(kept.value.sinceReset);
+    EXPECT_EQ(kept.value.meters.games, 3);
+    EXPECT_EQ(kept.value.hits, 1);  // the top row's cherries pay nothing at one line
+}
+
+// The journal as an older version of the game left it: no kept sums, format 1.
+void toFormatOne(const QString& path) {
+    rawSql(path,
+           "DROP TRIGGER pull_summed; DROP TRIGGER counters_reset_summed; "
+           "DROP TABLE play_since_reset; DROP TABLE games_by_player; PRAGMA user_version = 1");
+}
+
+TEST_F(KeptSums, AnOlderJournalIsUpgradedInPlaceByItsFirstWrite) {
+    open();
+    JournaledGame game(*this);
+    play(game);
+    (void)journal().foldLog();
+    kill();
+    toFormatOne(path());
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // Opened and read, it is left as it was, and read from its rows.
+    open();
+    auto format = journalFormat(journal().rows().db());
+    ASSERT_TRUE(format.ok());
+    EXPECT_EQ(format.value, 1);
+    expectKeptAsRows("read before the first write");
+    kill();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    // Its first write brings the sums, counted from the rows already there.
+    open();
+    game.settle();
+    format = journalFormat(journal().rows().db());
+    ASSERT_TRUE(format.ok());
+    EXPECT_EQ(format.value, kJournalFormat);
+    expectKeptAsRows("after the upgrade");
+    game.spin("444 444 444");
+    game.resetCounters();
+    game.spin("333 124 567");
+    expectKeptAsRows("kept from then on");
+}
+
+TEST_F(KeptSums, ASumBeyondTheRangeOfAmountsIsReportedNotWrapped) {
+    open();
+    JournaledGame game(*this);
+    game.sessionStart();
+    game.bet(2);
+    game.spin("333 124 567");
+    // Grown past 64 bits, SQLite keeps the sum as a real number.
+    rawSql(path(), "UPDATE play_since_reset SET won = won + 9223372036854775807");
+    auto kept = playSinceReset(journal().rows());
+    ASSERT_FALSE(kept.ok());
+    EXPECT_NE(kept.status.error.indexOf("beyond the range of amounts"), -1)
+        << kept.status.error.toStdString();
+}
+
+}  // namespace
+}  // namespace zorbix::test

@@ -38,6 +38,7 @@
 #include "journal/book_sums.h"
 #include "journal/history.h"
 #include "journal/journal.h"
+#include "journal/journal_file.h"
 #include "journal/records.h"
 #include "journal/recovery.h"
 #include "journal/verify.h"
@@ -287,7 +288,12 @@ std::vector<Measure> measures() {
              auto r = b.cashInList();
              return r.ok() && r.value.intact;
          }},
-        {"whole chain check", Goal::None, true,
+        {"chain check since the recorded one", Goal::Flat, false,
+         [](const QString&, const JournalRows& rows, std::int64_t) {
+             auto c = verifyChainSinceChecked(rows, 1, std::numeric_limits<std::int64_t>::max());
+             return c.ok() && c.value.intact();
+         }},
+        {"whole chain check (full)", Goal::None, true,
          [](const QString&, const JournalRows& rows, std::int64_t) {
              auto c = verifyChain(rows, 1, std::numeric_limits<std::int64_t>::max());
              return c.ok() && c.value.intact();
@@ -371,14 +377,45 @@ int main(int argc, char** argv) {
         const QString dir = built(root, spins);
         if (dir.isEmpty()) return 1;
         {
-            // An older format is upgraded here, once, not in a timed open.
-            StepClock clock;
+            // A journal of an older format is upgraded by its first write: here, once, by a
+            // row that counts no game (New Game), not in a timed step.
+            StepClock clock(kStartMs + spins * 3 * kRowStepMs);
             auto opened = Journal::open(dir, clock);
             if (!opened.journal) {
                 std::fprintf(stderr, "%s\n", qPrintable(opened.status.error));
                 return 1;
             }
-            opened.journal->keepAsFound();
+            auto format = journalFormat(opened.journal->rows().db());
+            if (format.ok() && format.value < kJournalFormat) {
+                const auto t0 = std::chrono::steady_clock::now();
+                auto last = opened.journal->rows().last();
+                auto written = last.ok() && last.value
+                                   ? opened.journal->append(newGameEvent({last.value->bankAfter,
+                                                                          last.value->jackpotAfter,
+                                                                          last.value->player}))
+                                   : Result<Event>::failure(last.status);
+                if (!written.ok()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(written.status.error));
+                    return 1;
+                }
+                std::fprintf(stderr, "upgraded the journal of %lld spins in %.1f s\n",
+                             static_cast<long long>(spins), secondsSince(t0));
+            }
+            // The administrator's full check records how far the chain fits, as the writer
+            // does a chunk at a time in play.
+            auto checked = chainChecked(opened.journal->rows());
+            auto tail = opened.journal->rows().tail();
+            if (checked.ok() && tail.ok() &&
+                (!checked.value || checked.value->id + 1024 < tail.value.first)) {
+                const auto t0 = std::chrono::steady_clock::now();
+                auto full = opened.journal->checkWholeChain();
+                if (!full.ok() || !full.value.intact()) {
+                    std::fprintf(stderr, "the full chain check failed\n");
+                    return 1;
+                }
+                std::fprintf(stderr, "checked the whole chain of %lld spins in %.1f s\n",
+                             static_cast<long long>(spins), secondsSince(t0));
+            }
         }
         auto reader = JournalReader::open(dir);
         if (!reader.reader) {

@@ -52,11 +52,91 @@ Result<GameSums> gameSumsWhere(const JournalRows& rows, const std::string& where
     return {std::move(sums), Status::success()};
 }
 
-Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) {
+Result<GameSums> rowSums(const JournalRows& rows, std::int64_t fromMs, std::int64_t toMs,
+                         int player) {
     if (player == kAnyPlayer)
-        return gameSumsWhere(rows, "time_ms >= ? AND time_ms < ?", {p.fromMs, p.toMs});
+        return gameSumsWhere(rows, "time_ms >= ? AND time_ms < ?", {fromMs, toMs});
     return gameSumsWhere(rows, "time_ms >= ? AND time_ms < ? AND player = ?",
-                         {p.fromMs, p.toMs, std::int64_t(player)});
+                         {fromMs, toMs, std::int64_t(player)});
+}
+
+// The journal keeps the pulls' sums per day (UTC), active player and bet as they are written.
+constexpr std::int64_t kDayMs = 86400000;
+
+// The kept sums of days [fromDay, toDay); empty on a journal of a format that keeps none.
+std::optional<Result<GameSums>> daySums(const JournalRows& rows, std::int64_t fromDay,
+                                        std::int64_t toDay, int player) {
+    using R = Result<GameSums>;
+    sql::Statement st(rows.db(),
+                      std::string("SELECT bet, sum(games), sum(won), sum(jackpots), "
+                                  "sum(jackpot_amount) FROM day_sums WHERE day >= ? AND day < ?") +
+                          (player == kAnyPlayer ? "" : " AND player = ?") +
+                          " GROUP BY bet ORDER BY bet");
+    if (!st.prepared()) return std::nullopt;
+    st.bind(1, fromDay);
+    st.bind(2, toDay);
+    if (player != kAnyPlayer) st.bind(3, std::int64_t(player));
+    GameSums sums;
+    int rc;
+    try {
+        while ((rc = st.step()) == SQLITE_ROW) {
+            for (int c = 0; c < 5; ++c)
+                if (!st.isInteger(c)) return R::failure(tooLarge(rows));
+            sums.perBet.push_back(
+                {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
+            sums.jackpots += st.integer(3);
+            sums.jackpotAmount += Money::fromUnits(st.integer(4));
+        }
+    } catch (const MoneyOverflow&) {
+        return R::failure(tooLarge(rows));
+    }
+    if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    return R{std::move(sums), Status::success()};
+}
+
+// `add` into `into`, bet by bet, the bets kept in order.
+void addSums(GameSums& into, const GameSums& add) {
+    for (const BetLevelGames& b : add.perBet) {
+        auto at =
+            std::lower_bound(into.perBet.begin(), into.perBet.end(), b.bet,
+                             [](const BetLevelGames& g, const Money& bet) { return g.bet < bet; });
+        if (at != into.perBet.end() && at->bet == b.bet) {
+            at->games += b.games;
+            at->won += b.won;
+        } else {
+            into.perBet.insert(at, b);
+        }
+    }
+    into.jackpots += add.jackpots;
+    into.jackpotAmount += add.jackpotAmount;
+}
+
+// The period's whole days from the kept sums, the part of a day at either end from the rows:
+// a report over years reads a row per day, not per spin. (Days before the second day of
+// 1970 are read from the rows: SQLite's division rounds a negative time towards zero.)
+Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) {
+    using R = Result<GameSums>;
+    const std::int64_t firstDay = p.fromMs <= kDayMs ? 1
+                                  : p.fromMs > std::numeric_limits<std::int64_t>::max() - kDayMs
+                                      ? std::numeric_limits<std::int64_t>::max() / kDayMs
+                                      : (p.fromMs + kDayMs - 1) / kDayMs;
+    const std::int64_t endDay = p.toMs < 0 ? 0 : p.toMs / kDayMs;
+    if (firstDay >= endDay) return rowSums(rows, p.fromMs, p.toMs, player);
+    auto days = daySums(rows, firstDay, endDay, player);
+    if (!days) return rowSums(rows, p.fromMs, p.toMs, player);
+    if (!days->ok()) return std::move(*days);
+    auto head = rowSums(rows, p.fromMs, firstDay * kDayMs, player);
+    if (!head.ok()) return head;
+    auto tail = rowSums(rows, endDay * kDayMs, p.toMs, player);
+    if (!tail.ok()) return tail;
+    GameSums sums = std::move(days->value);
+    try {
+        addSums(sums, head.value);
+        addSums(sums, tail.value);
+    } catch (const MoneyOverflow&) {
+        return R::failure(tooLarge(rows));
+    }
+    return {std::move(sums), Status::success()};
 }
 
 struct Totals {
@@ -306,7 +386,7 @@ Result<ChainCheck> verifyPeriod(const JournalRows& rows, const Period& period,
     auto ids = periodIds(rows, period);
     if (!ids.ok()) return R::failure(ids.status);
     Result<ChainCheck> check{ChainCheck{}, Status::success()};
-    if (ids.value) check = verifyChain(rows, ids.value->first, ids.value->second);
+    if (ids.value) check = verifyChainSinceChecked(rows, ids.value->first, ids.value->second);
     if (!check.ok() || !check.value.intact() || !anchor) return check;
 
     auto anchored = verifyAnchor(rows, *anchor);

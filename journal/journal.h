@@ -78,6 +78,11 @@ public:
     // handed to the thread that calls `recover`, which then only writes what was planned
     // (nothing may be appended in between).
     void checkAhead();
+    // The full check of the chain, every row from the first, for the administrator: an edit
+    // behind the record of the chain checked shows only here. When the chain fits, the record
+    // moves to the newest row checked, so later checks read only the rows after it. Long on a
+    // long journal: run it off the window's thread, through the thread that writes.
+    Result<ChainCheck> checkWholeChain();
     // Closed later without folding its log into the file: a journal opened and then not used
     // stays as it was found.
     void keepAsFound();
@@ -89,6 +94,7 @@ public:
 private:
     Journal(sql::Connection db, QString path, Clock& clock);
     Status appendLocked(Event& event, std::int64_t& lastId, RowHash& lastHash);
+    Status advanceChecked(std::int64_t lastId);
     Result<std::optional<RecoveryPlan>> plan() const;
 
     sql::Connection m_db;

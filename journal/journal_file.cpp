@@ -63,6 +63,9 @@ CREATE INDEX settlement_by_pull ON events(pull_id) WHERE kind = 3;
 //   play_since_reset: the pulls (kind 2) since the last counter reset (kind 12), per bet: what
 //     the statistics window compares with the exact odds; won is what the pulls credited.
 //   games_by_player: every pull per active player, for the history's count.
+//   day_sums (format 3): the pulls per day (UTC, time_ms / 86400000), active player and bet:
+//     a report over a long period reads its whole days here and the rows only for the part of
+//     a day at either end.
 constexpr char kKeptSums[] = R"(
 CREATE TABLE play_since_reset (
   bet INTEGER PRIMARY KEY,
@@ -101,6 +104,45 @@ INSERT INTO play_since_reset
   WHERE kind = 2 AND id > coalesce((SELECT max(id) FROM events WHERE kind = 12), 0)
   GROUP BY bet;
 INSERT INTO games_by_player SELECT player, count(*) FROM events WHERE kind = 2 GROUP BY player;
+)";
+
+// Format 3: the pulls per day (UTC), active player and bet.
+constexpr char kDaySums[] = R"(
+CREATE TABLE day_sums (
+  day INTEGER NOT NULL,
+  player INTEGER NOT NULL,
+  bet INTEGER NOT NULL,
+  games INTEGER NOT NULL,
+  won INTEGER NOT NULL,
+  jackpots INTEGER NOT NULL,
+  jackpot_amount INTEGER NOT NULL,
+  PRIMARY KEY (day, player, bet)
+) WITHOUT ROWID;
+CREATE TRIGGER pull_summed_by_day AFTER INSERT ON events WHEN NEW.kind = 2 BEGIN
+  INSERT INTO day_sums VALUES (NEW.time_ms / 86400000, NEW.player, NEW.bet, 1,
+      NEW.bank_after - NEW.bank_before, NEW.jackpot_won,
+      CASE WHEN NEW.jackpot_won = 1 THEN NEW.jackpot_before ELSE 0 END)
+    ON CONFLICT (day, player, bet) DO UPDATE SET games = games + 1, won = won + excluded.won,
+      jackpots = jackpots + excluded.jackpots,
+      jackpot_amount = jackpot_amount + excluded.jackpot_amount;
+END;
+)";
+
+// Format 4: how far the chain has been read back and found intact, so that a check reads only
+// the rows after it (one row: every row up to row_id fits the chain, row_id's hash is hash).
+constexpr char kChainChecked[] = R"(
+CREATE TABLE chain_checked (
+  one INTEGER PRIMARY KEY CHECK (one = 1),
+  row_id INTEGER NOT NULL,
+  hash BLOB NOT NULL
+);
+)";
+
+constexpr char kDaySumsFromRows[] = R"(
+INSERT INTO day_sums
+  SELECT time_ms / 86400000, player, bet, count(*), sum(bank_after - bank_before),
+         sum(jackpot_won), sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END)
+  FROM events WHERE kind = 2 GROUP BY 1, 2, 3;
 )";
 
 std::string systemError(int err) { return std::strerror(err); }
@@ -222,6 +264,8 @@ Status createSchema(const QString& path, sql::Connection& db) {
     int rc = t.begin();
     if (rc == SQLITE_OK) rc = db.exec(kSchema);
     if (rc == SQLITE_OK) rc = db.exec(kKeptSums);
+    if (rc == SQLITE_OK) rc = db.exec(kDaySums);
+    if (rc == SQLITE_OK) rc = db.exec(kChainChecked);
     if (rc == SQLITE_OK)
         rc = db.exec(("PRAGMA application_id = " + std::to_string(kJournalApplicationId) +
                       "; PRAGMA user_version = " + std::to_string(kJournalFormat))
@@ -252,12 +296,18 @@ Result<int> journalFormat(const sql::Connection& db) {
 }
 
 int upgradeJournal(sql::Connection& db, int format) {
-    static_assert(kJournalFormat == 2, "an upgrade step for each format");
+    static_assert(kJournalFormat == 4, "an upgrade step for each format");
     int rc = SQLITE_OK;
     if (format < 2) {
         rc = db.exec(kKeptSums);
         if (rc == SQLITE_OK) rc = db.exec(kKeptSumsFromRows);
     }
+    if (rc == SQLITE_OK && format < 3) {
+        rc = db.exec(kDaySums);
+        if (rc == SQLITE_OK) rc = db.exec(kDaySumsFromRows);
+    }
+    // Nothing of an older journal counts as checked yet: the writer catches up.
+    if (rc == SQLITE_OK && format < 4) rc = db.exec(kChainChecked);
     if (rc == SQLITE_OK)
         rc = db.exec(("PRAGMA user_version = " + std::to_string(kJournalFormat)).c_str());
     return rc;

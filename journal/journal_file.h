@@ -15,8 +15,9 @@
 namespace zorbix {
 
 // The format this program writes; it reads this and every older one. Format 2 adds the sums
-// kept as rows are written (`upgradeJournal`); a format 1 file is upgraded by its first write.
-inline constexpr int kJournalFormat = 2;
+// kept as rows are written, format 3 those per day, format 4 how far the chain was checked
+// (`upgradeJournal`); a file of an older format is upgraded by its first write.
+inline constexpr int kJournalFormat = 4;
 // "ZRBX": marks the file as ours for tools like file(1) and for the checks at open.
 inline constexpr int kJournalApplicationId = 0x5A524258;
 

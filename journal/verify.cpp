@@ -82,6 +82,42 @@ Result<ChainCheck> verifyAnchor(const JournalRows& rows, const ChainAnchor& anch
     return verifyChain(rows, anchor.id, anchor.id);
 }
 
+Result<std::optional<ChainAnchor>> chainChecked(const JournalRows& rows) {
+    using R = Result<std::optional<ChainAnchor>>;
+    sql::Statement st(rows.db(), "SELECT row_id, hash FROM chain_checked WHERE one = 1");
+    if (!st.prepared()) return {std::nullopt, Status::success()};
+    const int rc = st.step();
+    if (rc == SQLITE_DONE) return {std::nullopt, Status::success()};
+    if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
+    const std::optional<RowHash> hash = rowHashFrom(st.blob(1));
+    // A record that is not ours vouches for nothing: the check starts from the range.
+    if (!hash) return {std::nullopt, Status::success()};
+    return {ChainAnchor{st.integer(0), *hash}, Status::success()};
+}
+
+Result<ChainCheck> verifyChainSinceChecked(const JournalRows& rows, std::int64_t fromId,
+                                           std::int64_t toId) {
+    using R = Result<ChainCheck>;
+    auto mark = chainChecked(rows);
+    if (!mark.ok()) return R::failure(mark.status);
+    const std::int64_t first = std::max<std::int64_t>(fromId, 1);
+    if (!mark.value || mark.value->id < first || toId < first)
+        return verifyChain(rows, fromId, toId);
+    // The recorded row must still be the one that was checked, or it vouches for nothing.
+    auto still = verifyAnchor(rows, *mark.value);
+    if (!still.ok()) return still;
+    if (!still.value.intact()) return verifyChain(rows, fromId, toId);
+    ChainCheck c;
+    if (toId > mark.value->id) {
+        auto after = verifyChain(rows, mark.value->id + 1, toId);
+        if (!after.ok() || !after.value.intact()) return after;
+        c = after.value;
+    }
+    // An intact chain numbers its rows 1, 2, 3, ...: those up to the record are all there.
+    c.checked += std::min(toId, mark.value->id) - first + 1;
+    return {c, Status::success()};
+}
+
 Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,
                               std::optional<ChainAnchor> anchor) {
     auto tail = rows.tail();

@@ -1,7 +1,7 @@
 // Guards the sums the journal keeps as rows are written (the statistics window's play since
-// the last reset, the history's count per player): they must say what the rows say, after a
-// reset, across a restart and on a journal written before they were kept, which its first
-// write upgrades in place.
+// the last reset, the history's count per player, the pulls per day the reports read): they
+// must say what the rows say, after a reset, across a restart, over any period and on a
+// journal written before they were kept, which its first write upgrades in place.
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,9 @@ TEST_F(KeptSums, SayWhatTheRowsSayThroughPlayResetsAndARestart) {
 void toFormatOne(const QString& path) {
     rawSql(path,
            "DROP TRIGGER pull_summed; DROP TRIGGER counters_reset_summed; "
-           "DROP TABLE play_since_reset; DROP TABLE games_by_player; PRAGMA user_version = 1");
+           "DROP TRIGGER pull_summed_by_day; DROP TABLE play_since_reset; "
+           "DROP TABLE games_by_player; DROP TABLE day_sums; DROP TABLE chain_checked; "
+           "PRAGMA user_version = 1");
 }
 
 TEST_F(KeptSums, AnOlderJournalIsUpgradedInPlaceByItsFirstWrite) {
@@ -129,6 +131,66 @@ TEST_F(KeptSums, AnOlderJournalIsUpgradedInPlaceByItsFirstWrite) {
     game.resetCounters();
     game.spin("333 124 567");
     expectKeptAsRows("kept from then on");
+    auto meters = machineMeters(journal().rows(), {0, std::numeric_limits<std::int64_t>::max()});
+    ASSERT_TRUE(meters.ok());
+    EXPECT_EQ(meters.value.games, 8);
+}
+
+// A report's sums from the days the journal keeps and the rows at either end must be the
+// rows' sums, for any period and player.
+TEST_F(KeptSums, AReportOverDaysAddsUpAsItsRows) {
+    constexpr std::int64_t kDay = 86400000;
+    open();
+    JournaledGame game(*this);
+    game.sessionStart();
+    const char* draws[] = {"123 456 781", "333 124 567", "444 444 444", "111 356 222"};
+    std::vector<Event> pulls;
+    for (int i = 0; i < 24; ++i) {
+        if (i % 6 == 0) game.buy(1 + i % 2, dollars(50));
+        game.bet(1 + i % 3);
+        pulls.push_back(game.pull(draws[i % 4]));
+        game.settle();
+        clock.skip(5 * 3600);  // some 4.8 spins a day, over five days
+    }
+    const std::int64_t t0 = pulls.front().timeMs, day0 = t0 / kDay * kDay;
+    const std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const Period periods[] = {
+        {0, kMax},                                         // everything: whole days only
+        {day0 + kDay, day0 + 3 * kDay},                    // two whole days
+        {t0 + 1, day0 + 2 * kDay + 7200000},               // parts of days at both ends
+        {day0 + kDay + 60000, day0 + kDay + 9 * 3600000},  // within one day
+        {pulls[5].timeMs, pulls[5].timeMs + 1},            // one pull exactly
+        {pulls[5].timeMs + 1, pulls[6].timeMs},            // none, between two pulls
+        {-5 * kDay, t0},                                   // before the first pull
+    };
+    for (const Period& p : periods) {
+        for (int player : {kAnyPlayer, 0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(p.fromMs) + " to " + std::to_string(p.toMs) + ", player " +
+                         std::to_string(player));
+            std::int64_t games = 0;
+            Money bet, won;
+            for (const Event& e : pulls)
+                if (e.timeMs >= p.fromMs && e.timeMs < p.toMs &&
+                    (player == kAnyPlayer || e.player == player)) {
+                    ++games;
+                    bet += e.bet;
+                    won += e.bankAfter - e.bankBefore;
+                }
+            if (player == kAnyPlayer) {
+                auto m = machineMeters(journal().rows(), p);
+                ASSERT_TRUE(m.ok());
+                EXPECT_EQ(m.value.games, games);
+                EXPECT_EQ(m.value.totalBet, bet);
+                EXPECT_EQ(m.value.totalWon, won);
+            } else {
+                auto s = playerStatement(journal().rows(), player, p);
+                ASSERT_TRUE(s.ok());
+                EXPECT_EQ(s.value.games, games);
+                EXPECT_EQ(s.value.totalBet, bet);
+                EXPECT_EQ(s.value.totalWon, won);
+            }
+        }
+    }
 }
 
 TEST_F(KeptSums, ASumBeyondTheRangeOfAmountsIsReportedNotWrapped) {

@@ -63,6 +63,20 @@ Result<GameSums> rowSums(const JournalRows& rows, std::int64_t fromMs, std::int6
 // The journal keeps the pulls' sums per day (UTC), active player and bet as they are written.
 constexpr std::int64_t kDayMs = 86400000;
 
+// The whole days (UTC) a period covers, [first, end); none when first >= end. Days before the
+// second day of 1970 are left to the rows: SQLite's division rounds a negative time towards
+// zero.
+struct WholeDays {
+    std::int64_t first = 0, end = 0;
+};
+WholeDays wholeDays(const Period& p) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t first = p.fromMs <= kDayMs         ? 1
+                               : p.fromMs > kMax - kDayMs ? kMax / kDayMs
+                                                          : (p.fromMs + kDayMs - 1) / kDayMs;
+    return {first, p.toMs < 0 ? 0 : p.toMs / kDayMs};
+}
+
 // The kept sums of days [fromDay, toDay); empty on a journal of a format that keeps none.
 std::optional<Result<GameSums>> daySums(const JournalRows& rows, std::int64_t fromDay,
                                         std::int64_t toDay, int player) {
@@ -112,15 +126,10 @@ void addSums(GameSums& into, const GameSums& add) {
 }
 
 // The period's whole days from the kept sums, the part of a day at either end from the rows:
-// a report over years reads a row per day, not per spin. (Days before the second day of
-// 1970 are read from the rows: SQLite's division rounds a negative time towards zero.)
+// a report over years reads a row per day, not per spin.
 Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) {
     using R = Result<GameSums>;
-    const std::int64_t firstDay = p.fromMs <= kDayMs ? 1
-                                  : p.fromMs > std::numeric_limits<std::int64_t>::max() - kDayMs
-                                      ? std::numeric_limits<std::int64_t>::max() / kDayMs
-                                      : (p.fromMs + kDayMs - 1) / kDayMs;
-    const std::int64_t endDay = p.toMs < 0 ? 0 : p.toMs / kDayMs;
+    const auto [firstDay, endDay] = wholeDays(p);
     if (firstDay >= endDay) return rowSums(rows, p.fromMs, p.toMs, player);
     auto days = daySums(rows, firstDay, endDay, player);
     if (!days) return rowSums(rows, p.fromMs, p.toMs, player);
@@ -357,25 +366,59 @@ Result<std::vector<Event>> cashIns(const JournalRows& rows, const Period& period
     return rows.events(st);
 }
 
-Result<std::optional<std::pair<std::int64_t, std::int64_t>>> periodIds(const JournalRows& rows,
-                                                                       const Period& period) {
-    using R = Result<std::optional<std::pair<std::int64_t, std::int64_t>>>;
+namespace {
+
+using IdRange = std::optional<std::pair<std::int64_t, std::int64_t>>;
+
+void widen(IdRange& range, std::int64_t lo, std::int64_t hi) {
+    range = range ? std::pair{std::min(range->first, lo), std::max(range->second, hi)}
+                  : std::pair{lo, hi};
+}
+
+// The ids of the rows timed in [fromMs, toMs), from the rows.
+Result<IdRange> rowIds(const JournalRows& rows, std::int64_t fromMs, std::int64_t toMs) {
+    using R = Result<IdRange>;
     // Per kind, so the (kind, time) index serves each look-up.
-    std::optional<std::pair<std::int64_t, std::int64_t>> range;
+    IdRange range;
     sql::Statement st(rows.db(),
                       "SELECT min(id), max(id) FROM events WHERE kind = ? AND time_ms >= ? AND "
                       "time_ms < ?");
     for (int k = kFirstEventKind; k <= kLastEventKind; ++k) {
         st.reset();
         st.bind(1, std::int64_t(k));
-        st.bind(2, period.fromMs);
-        st.bind(3, period.toMs);
+        st.bind(2, fromMs);
+        st.bind(3, toMs);
         const int rc = st.step();
         if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
         if (st.isNull(0)) continue;
-        const std::int64_t lo = st.integer(0), hi = st.integer(1);
-        range = range ? std::pair{std::min(range->first, lo), std::max(range->second, hi)}
-                      : std::pair{lo, hi};
+        widen(range, st.integer(0), st.integer(1));
+    }
+    return {range, Status::success()};
+}
+
+}  // namespace
+
+Result<std::optional<std::pair<std::int64_t, std::int64_t>>> periodIds(const JournalRows& rows,
+                                                                       const Period& period) {
+    using R = Result<IdRange>;
+    // The whole days from each day's first and last row, the rest of a day at either end from
+    // the rows.
+    const auto [firstDay, endDay] = wholeDays(period);
+    sql::Statement days(rows.db(),
+                        "SELECT min(first_id), max(last_id) FROM day_rows WHERE day >= ? AND "
+                        "day < ?");
+    if (firstDay >= endDay || !days.prepared()) return rowIds(rows, period.fromMs, period.toMs);
+    days.bind(1, firstDay);
+    days.bind(2, endDay);
+    const int rc = days.step();
+    if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
+    IdRange range;
+    if (!days.isNull(0)) widen(range, days.integer(0), days.integer(1));
+    for (auto [from, to] :
+         {std::pair{period.fromMs, firstDay * kDayMs}, std::pair{endDay * kDayMs, period.toMs}}) {
+        auto part = rowIds(rows, from, to);
+        if (!part.ok()) return part;
+        if (part.value) widen(range, part.value->first, part.value->second);
     }
     return {range, Status::success()};
 }

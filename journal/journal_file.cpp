@@ -138,6 +138,25 @@ CREATE TABLE chain_checked (
 );
 )";
 
+// Format 5: the first and last row id of each day (UTC), so that the rows of a period, which
+// its chain check covers, are found from its days.
+constexpr char kDayRows[] = R"(
+CREATE TABLE day_rows (
+  day INTEGER PRIMARY KEY,
+  first_id INTEGER NOT NULL,
+  last_id INTEGER NOT NULL
+);
+CREATE TRIGGER row_dated AFTER INSERT ON events BEGIN
+  INSERT INTO day_rows VALUES (NEW.time_ms / 86400000, NEW.id, NEW.id)
+    ON CONFLICT (day) DO UPDATE SET first_id = min(first_id, excluded.first_id),
+      last_id = max(last_id, excluded.last_id);
+END;
+)";
+
+constexpr char kDayRowsFromRows[] = R"(
+INSERT INTO day_rows SELECT time_ms / 86400000, min(id), max(id) FROM events GROUP BY 1;
+)";
+
 constexpr char kDaySumsFromRows[] = R"(
 INSERT INTO day_sums
   SELECT time_ms / 86400000, player, bet, count(*), sum(bank_after - bank_before),
@@ -266,6 +285,7 @@ Status createSchema(const QString& path, sql::Connection& db) {
     if (rc == SQLITE_OK) rc = db.exec(kKeptSums);
     if (rc == SQLITE_OK) rc = db.exec(kDaySums);
     if (rc == SQLITE_OK) rc = db.exec(kChainChecked);
+    if (rc == SQLITE_OK) rc = db.exec(kDayRows);
     if (rc == SQLITE_OK)
         rc = db.exec(("PRAGMA application_id = " + std::to_string(kJournalApplicationId) +
                       "; PRAGMA user_version = " + std::to_string(kJournalFormat))
@@ -275,7 +295,14 @@ Status createSchema(const QString& path, sql::Connection& db) {
     return Status::success();
 }
 
-Status configure(const QString& path, sql::Connection& db) {
+Status configure(const QString& path, sql::Connection& db, bool empty) {
+    // A commit logs every page it changed whole, so a new journal takes pages of a size that
+    // keeps a spin's log small; the size is fixed once the file holds its first table.
+    if (empty) {
+        const std::string size = "PRAGMA page_size = " + std::to_string(kJournalPageSize);
+        if (int rc = db.exec(size.c_str()); rc != SQLITE_OK)
+            return journalWriteFailure(path, db.cause(rc));
+    }
     // WAL: a commit appends to the log and syncs it once; readers (history, reports) keep
     // reading while the game writes. FULL: the log is synced at every commit, so a committed
     // event survives a power cut, not only a crash.
@@ -296,7 +323,7 @@ Result<int> journalFormat(const sql::Connection& db) {
 }
 
 int upgradeJournal(sql::Connection& db, int format) {
-    static_assert(kJournalFormat == 4, "an upgrade step for each format");
+    static_assert(kJournalFormat == 5, "an upgrade step for each format");
     int rc = SQLITE_OK;
     if (format < 2) {
         rc = db.exec(kKeptSums);
@@ -308,6 +335,10 @@ int upgradeJournal(sql::Connection& db, int format) {
     }
     // Nothing of an older journal counts as checked yet: the writer catches up.
     if (rc == SQLITE_OK && format < 4) rc = db.exec(kChainChecked);
+    if (rc == SQLITE_OK && format < 5) {
+        rc = db.exec(kDayRows);
+        if (rc == SQLITE_OK) rc = db.exec(kDayRowsFromRows);
+    }
     if (rc == SQLITE_OK)
         rc = db.exec(("PRAGMA user_version = " + std::to_string(kJournalFormat)).c_str());
     return rc;
@@ -447,7 +478,7 @@ Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOp
     if (readOnly) return {std::move(db), Status::success()};
     // The game's own journal: its log is folded into the file when the game closes it.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    if (Status s = configure(path, db); !s.ok()) return R::failure(s);
+    if (Status s = configure(path, db, empty); !s.ok()) return R::failure(s);
     if (empty) {
         if (Status s = createSchema(path, db); !s.ok()) return R::failure(s);
         if (created) syncFolder(QFileInfo(path).absolutePath());

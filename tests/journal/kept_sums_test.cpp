@@ -94,6 +94,7 @@ void toFormatOne(const QString& path) {
            "DROP TRIGGER pull_summed; DROP TRIGGER counters_reset_summed; "
            "DROP TRIGGER pull_summed_by_day; DROP TABLE play_since_reset; "
            "DROP TABLE games_by_player; DROP TABLE day_sums; DROP TABLE chain_checked; "
+           "DROP TRIGGER row_dated; DROP TABLE day_rows; "
            "PRAGMA user_version = 1");
 }
 
@@ -136,8 +137,8 @@ TEST_F(KeptSums, AnOlderJournalIsUpgradedInPlaceByItsFirstWrite) {
     EXPECT_EQ(meters.value.games, 8);
 }
 
-// A report's sums from the days the journal keeps and the rows at either end must be the
-// rows' sums, for any period and player.
+// A report's sums and the rows its chain check covers, from the days the journal keeps and the
+// rows at either end, must be the rows' own, for any period and player.
 TEST_F(KeptSums, AReportOverDaysAddsUpAsItsRows) {
     constexpr std::int64_t kDay = 86400000;
     open();
@@ -177,6 +178,18 @@ TEST_F(KeptSums, AReportOverDaysAddsUpAsItsRows) {
                     won += e.bankAfter - e.bankBefore;
                 }
             if (player == kAnyPlayer) {
+                // The rows the period's chain check covers.
+                std::optional<std::pair<std::int64_t, std::int64_t>> ids;
+                auto all = journal().rows().range(1, kMax);
+                ASSERT_TRUE(all.ok());
+                for (const Event& e : all.value)
+                    if (e.timeMs >= p.fromMs && e.timeMs < p.toMs)
+                        ids =
+                            ids ? std::pair{std::min(ids->first, e.id), std::max(ids->second, e.id)}
+                                : std::pair{e.id, e.id};
+                auto found = periodIds(journal().rows(), p);
+                ASSERT_TRUE(found.ok());
+                EXPECT_EQ(found.value, ids);
                 auto m = machineMeters(journal().rows(), p);
                 ASSERT_TRUE(m.ok());
                 EXPECT_EQ(m.value.games, games);

@@ -408,7 +408,7 @@ int main(int argc, char** argv) {
             if (checked.ok() && tail.ok() &&
                 (!checked.value || checked.value->id + 1024 < tail.value.first)) {
                 const auto t0 = std::chrono::steady_clock::now();
-                auto full = opened.journal->checkWholeChain();
+                auto full = opened.journal->checkWholeJournal();
                 if (!full.ok() || !full.value.intact()) {
                     std::fprintf(stderr, "the full chain check failed\n");
                     return 1;

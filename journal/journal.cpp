@@ -152,12 +152,16 @@ Status Journal::advanceChecked(std::int64_t lastId) {
     return Status::success();
 }
 
-Result<ChainCheck> Journal::checkWholeChain() {
-    using R = Result<ChainCheck>;
+Result<Journal::FullCheck> Journal::checkWholeJournal() {
+    using R = Result<FullCheck>;
     auto tail = m_rows.tail();
     if (!tail.ok()) return R::failure(tail.status);
-    auto check = verifyChain(m_rows, 1, tail.value.first);
-    if (!check.ok() || !check.value.intact() || tail.value.first == 0) return check;
+    auto chain = verifyChain(m_rows, 1, tail.value.first);
+    if (!chain.ok()) return R::failure(chain.status);
+    auto sums = verifyKeptSums(m_rows);
+    if (!sums.ok()) return R::failure(sums.status);
+    FullCheck full{chain.value, sums.value};
+    if (!full.chain.intact() || tail.value.first == 0) return {full, Status::success()};
     // Rows are only ever added, so the rows checked still lead up to the newest one then.
     sql::Transaction t(m_db);
     if (const int rc = t.begin(); rc != SQLITE_OK)
@@ -177,7 +181,7 @@ Result<ChainCheck> Journal::checkWholeChain() {
     if (const int rc = t.commit(); rc != SQLITE_OK)
         return R::failure(journalWriteFailure(m_path, m_db.cause(rc)));
     m_format = kJournalFormat;
-    return check;
+    return {full, Status::success()};
 }
 
 Status Journal::appendStream(const std::function<bool(Event&)>& next) {

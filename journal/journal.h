@@ -78,11 +78,17 @@ public:
     // handed to the thread that calls `recover`, which then only writes what was planned
     // (nothing may be appended in between).
     void checkAhead();
-    // The full check of the chain, every row from the first, for the administrator: an edit
-    // behind the record of the chain checked shows only here. When the chain fits, the record
-    // moves to the newest row checked, so later checks read only the rows after it. Long on a
-    // long journal: run it off the window's thread, through the thread that writes.
-    Result<ChainCheck> checkWholeChain();
+    // The full check, for the administrator: the chain, every row from the first (an edit
+    // behind the record of the chain checked shows only here), and the kept sums against the
+    // rows. When the chain fits, the record moves to the newest row checked, so later checks
+    // read only the rows after it. Long on a long journal: run it off the window's thread,
+    // through the thread that writes.
+    struct FullCheck {
+        ChainCheck chain;
+        std::string keptSums;  // empty when they agree with the rows, else what does not
+        bool intact() const { return chain.intact() && keptSums.empty(); }
+    };
+    Result<FullCheck> checkWholeJournal();
     // Closed later without folding its log into the file: a journal opened and then not used
     // stays as it was found.
     void keepAsFound();

@@ -118,6 +118,53 @@ Result<ChainCheck> verifyChainSinceChecked(const JournalRows& rows, std::int64_t
     return {c, Status::success()};
 }
 
+namespace {
+
+struct KeptSum {
+    const char* table;
+    const char* key;       // the column that names what differs
+    const char* what;      // its words
+    const char* fromRows;  // the table's columns, in order, as the rows give them
+};
+
+const KeptSum kKeptSums[] = {
+    {"play_since_reset", "bet", "the play since the reset at the bet of",
+     "SELECT bet, count(*), sum(bank_after - bank_before), sum(jackpot_won), "
+     "sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END), "
+     "sum(bank_after > bank_before) FROM events WHERE kind = 2 AND id > "
+     "coalesce((SELECT max(id) FROM events WHERE kind = 12), 0) GROUP BY bet"},
+    {"games_by_player", "player", "the games of player",
+     "SELECT player, count(*) FROM events WHERE kind = 2 GROUP BY player"},
+    {"day_sums", "day", "the sums of day",
+     "SELECT time_ms / 86400000 AS day, player, bet, count(*), sum(bank_after - bank_before), "
+     "sum(jackpot_won), sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END) "
+     "FROM events WHERE kind = 2 GROUP BY 1, 2, 3"},
+    {"day_rows", "day", "the rows of day",
+     "SELECT time_ms / 86400000 AS day, min(id), max(id) FROM events GROUP BY 1"},
+};
+
+}  // namespace
+
+Result<std::string> verifyKeptSums(const JournalRows& rows) {
+    using R = Result<std::string>;
+    for (const KeptSum& k : kKeptSums) {
+        const std::string table = k.table, key = k.key, want = k.fromRows;
+        // A row in one and not the other, either way: the key of the first.
+        sql::Statement st(rows.db(), "SELECT " + key + " FROM (" + want + " EXCEPT SELECT * FROM " +
+                                         table + ") UNION ALL SELECT " + key +
+                                         " FROM (SELECT * FROM " + table + " EXCEPT " + want +
+                                         ") LIMIT 1");
+        if (!st.prepared()) continue;  // a format that keeps none of these
+        const int rc = st.step();
+        if (rc == SQLITE_ROW)
+            return {
+                std::string(k.what) + " " + std::to_string(st.integer(0)) + " differ from the rows",
+                Status::success()};
+        if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    }
+    return {std::string(), Status::success()};
+}
+
 Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,
                               std::optional<ChainAnchor> anchor) {
     auto tail = rows.tail();

@@ -42,6 +42,12 @@ Result<std::optional<ChainAnchor>> chainChecked(const JournalRows& rows);
 Result<ChainCheck> verifyChainSinceChecked(const JournalRows& rows, std::int64_t fromId,
                                            std::int64_t toId);
 
+// The sums the journal keeps as rows are written (play since the reset, games per player, per
+// day, each day's rows) against the rows themselves: empty when they agree (or the journal's
+// format keeps none), otherwise the first that does not, in words ("the sums of day 19723").
+// Reads every row: for the full check, not for a start.
+Result<std::string> verifyKeptSums(const JournalRows& rows);
+
 // The newest row as an anchor, to be kept where the journal's own rows cannot change it.
 Result<ChainAnchor> chainAnchor(const JournalRows& rows);
 

@@ -188,18 +188,18 @@ TEST_F(ChainChecked, TheFullCheckReadsEveryRowAndMovesTheRecordOnlyOverAFittingC
     ASSERT_TRUE(mark.ok());
     EXPECT_FALSE(mark.value);
     rawSql(path(), "UPDATE events SET amount = amount + 1 WHERE id = 40");
-    auto broken = journal().checkWholeChain();
+    auto broken = journal().checkWholeJournal();
     ASSERT_TRUE(broken.ok());
-    EXPECT_EQ(broken.value.firstBadId, 40);
+    EXPECT_EQ(broken.value.chain.firstBadId, 40);
     mark = chainChecked(journal().rows());
     ASSERT_TRUE(mark.ok());
     EXPECT_FALSE(mark.value) << "a chain that does not fit is never recorded as checked";
 
     rawSql(path(), "UPDATE events SET amount = amount - 1 WHERE id = 40");
-    auto whole = journal().checkWholeChain();
+    auto whole = journal().checkWholeJournal();
     ASSERT_TRUE(whole.ok());
-    EXPECT_TRUE(whole.value.intact());
-    EXPECT_EQ(whole.value.checked, last);
+    EXPECT_TRUE(whole.value.intact()) << whole.value.keptSums;
+    EXPECT_EQ(whole.value.chain.checked, last);
     mark = chainChecked(journal().rows());
     ASSERT_TRUE(mark.ok() && mark.value);
     EXPECT_EQ(mark.value->id, last);

@@ -8,6 +8,7 @@
 #include "journal/book_sums.h"
 #include "journal/history.h"
 #include "journal/journal_file.h"
+#include "journal/verify.h"
 #include "journal_fixture.h"
 
 namespace zorbix::test {
@@ -218,6 +219,51 @@ TEST_F(KeptSums, ASumBeyondTheRangeOfAmountsIsReportedNotWrapped) {
     ASSERT_FALSE(kept.ok());
     EXPECT_NE(kept.status.error.indexOf("beyond the range of amounts"), -1)
         << kept.status.error.toStdString();
+}
+
+// The full check compares every kept sum with the rows: a sum changed outside the game, or a
+// row changed under its sums, is named.
+TEST_F(KeptSums, TheFullCheckNamesASumThatDiffersFromTheRows) {
+    const struct {
+        const char* name;
+        const char* sql;
+        const char* says;  // empty: they agree
+    } cases[] = {
+        {"untouched", "SELECT 1", ""},
+        {"a game more since the reset", "UPDATE play_since_reset SET games = games + 1",
+         "the play since the reset at the bet of"},
+        {"a player's game gone", "UPDATE games_by_player SET games = games - 1 WHERE player = 1",
+         "the games of player 1 differ"},
+        {"a day's sums gone", "DELETE FROM day_sums WHERE day = (SELECT min(day) FROM day_sums)",
+         "the sums of day"},
+        {"a day's last row moved", "UPDATE day_rows SET last_id = last_id - 1", "the rows of day"},
+        {"a pull's win changed under its sums",
+         "UPDATE events SET bank_after = bank_after + 10000 WHERE id = "
+         "(SELECT max(id) FROM events WHERE kind = 2)",
+         "differ from the rows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JournalHarness h;
+        h.open();
+        JournaledGame game(h);
+        game.sessionStart();
+        game.buy(1, dollars(20));
+        game.spin("333 124 567");
+        game.resetCounters();
+        game.spin("123 456 781");
+        rawSql(h.path(), c.sql);
+        auto differs = verifyKeptSums(h.journal().rows());
+        ASSERT_TRUE(differs.ok()) << differs.status.error.toStdString();
+        if (*c.says == 0) {
+            EXPECT_EQ(differs.value, "");
+        } else {
+            EXPECT_NE(differs.value.find(c.says), std::string::npos) << differs.value;
+        }
+        auto full = h.journal().checkWholeJournal();
+        ASSERT_TRUE(full.ok());
+        EXPECT_EQ(full.value.keptSums, differs.value);
+    }
 }
 
 }  // namespace

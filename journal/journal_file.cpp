@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 
+#include "journal/journal_rows.h"
 #include "journal/row.h"
 #include "settings/file_guards.h"
 
@@ -157,6 +158,14 @@ constexpr char kDayRowsFromRows[] = R"(
 INSERT INTO day_rows SELECT time_ms / 86400000, min(id), max(id) FROM events GROUP BY 1;
 )";
 
+// Format 6: the rows that move a player's debt, by position: a statement reads that player's
+// movements, not every movement of the period. SQLite uses a partial index for a query whose
+// WHERE holds the index's own term, so the kinds are written as the queries write them.
+std::string debtsByPosition() {
+    return "CREATE INDEX debts_by_position ON events(position, id) WHERE kind IN " +
+           JournalRows::kindList(kDebtKinds) + ";";
+}
+
 constexpr char kDaySumsFromRows[] = R"(
 INSERT INTO day_sums
   SELECT time_ms / 86400000, player, bet, count(*), sum(bank_after - bank_before),
@@ -286,6 +295,7 @@ Status createSchema(const QString& path, sql::Connection& db) {
     if (rc == SQLITE_OK) rc = db.exec(kDaySums);
     if (rc == SQLITE_OK) rc = db.exec(kChainChecked);
     if (rc == SQLITE_OK) rc = db.exec(kDayRows);
+    if (rc == SQLITE_OK) rc = db.exec(debtsByPosition().c_str());
     if (rc == SQLITE_OK)
         rc = db.exec(("PRAGMA application_id = " + std::to_string(kJournalApplicationId) +
                       "; PRAGMA user_version = " + std::to_string(kJournalFormat))
@@ -323,7 +333,7 @@ Result<int> journalFormat(const sql::Connection& db) {
 }
 
 int upgradeJournal(sql::Connection& db, int format) {
-    static_assert(kJournalFormat == 5, "an upgrade step for each format");
+    static_assert(kJournalFormat == 6, "an upgrade step for each format");
     int rc = SQLITE_OK;
     if (format < 2) {
         rc = db.exec(kKeptSums);
@@ -339,6 +349,7 @@ int upgradeJournal(sql::Connection& db, int format) {
         rc = db.exec(kDayRows);
         if (rc == SQLITE_OK) rc = db.exec(kDayRowsFromRows);
     }
+    if (rc == SQLITE_OK && format < 6) rc = db.exec(debtsByPosition().c_str());
     if (rc == SQLITE_OK)
         rc = db.exec(("PRAGMA user_version = " + std::to_string(kJournalFormat)).c_str());
     return rc;

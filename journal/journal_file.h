@@ -16,9 +16,9 @@ namespace zorbix {
 
 // The format this program writes; it reads this and every older one. Format 2 adds the sums
 // kept as rows are written, format 3 those per day, format 4 how far the chain was checked,
-// format 5 each day's first and last row (`upgradeJournal`); a file of an older format is
-// upgraded by its first write.
-inline constexpr int kJournalFormat = 5;
+// format 5 each day's first and last row, format 6 an index of the debt rows by position
+// (`upgradeJournal`); a file of an older format is upgraded by its first write.
+inline constexpr int kJournalFormat = 6;
 // The page size of a new journal (an existing one keeps its own).
 inline constexpr int kJournalPageSize = 1024;
 // "ZRBX": marks the file as ours for tools like file(1) and for the checks at open.

@@ -95,7 +95,7 @@ void toFormatOne(const QString& path) {
            "DROP TRIGGER pull_summed; DROP TRIGGER counters_reset_summed; "
            "DROP TRIGGER pull_summed_by_day; DROP TABLE play_since_reset; "
            "DROP TABLE games_by_player; DROP TABLE day_sums; DROP TABLE chain_checked; "
-           "DROP TRIGGER row_dated; DROP TABLE day_rows; "
+           "DROP TRIGGER row_dated; DROP TABLE day_rows; DROP INDEX debts_by_position; "
            "PRAGMA user_version = 1");
 }
 

@@ -22,7 +22,7 @@
 #include "engine/seeded_random.h"
 #include "engine/spin.h"
 #include "journal/anchor.h"
-#include "journal/books.h"
+#include "journal/book_sums.h"
 #include "journal/history.h"
 #include "journal/journal.h"
 #include "journal/journal_writer.h"
@@ -306,7 +306,7 @@ BENCHMARK(BM_BooksStartCheckOnAMillion)->Unit(benchmark::kMillisecond);
 void BM_MetersReportOfAMillion(benchmark::State& state) {
     auto reader = bigReader(state);
     if (!reader) return;
-    const BookPeriod all{{0, std::numeric_limits<std::int64_t>::max()}, QStringLiteral("all")};
+    const Period all{0, std::numeric_limits<std::int64_t>::max(), QStringLiteral("all")};
     const auto& table = sharedExactTable();
     for (auto _ : state) {
         OperatorBooks books(reader->rows(), {all, QDateTime::currentDateTime()});

@@ -31,7 +31,7 @@ struct BooksCheck {
 
 // What every report states at its head.
 struct ReportHead {
-    BookPeriod period;
+    Period period;
     QDateTime printedAt;
     BooksCheck check;
     double pageHeight = kReportPageHeight;

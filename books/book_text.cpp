@@ -69,7 +69,7 @@ std::string csvTime(const QDateTime& time) {
 }
 
 std::string csvHead(const QString& title, const ReportHead& head) {
-    const Period& p = head.period.period;
+    const Period& p = head.period;
     std::string out;
     out += csvLine({"Report", csvText(title)});
     out += csvLine({"Period", csvText(head.period.text)});

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "books/book_report.h"
-#include "journal/books.h"
+#include "journal/book_sums.h"
 #include "odds/exact_odds.h"
 
 namespace zorbix {

@@ -19,12 +19,9 @@ Result<T> failed(const Result<U>& r) {
 // After a deletion the chain notices the gap only at the next row: the first row that is gone
 // follows the newest row still there before it.
 Result<std::int64_t> firstMissing(const JournalRows& rows, std::int64_t after) {
-    sql::Statement st(rows.db(), "SELECT max(id) FROM events WHERE id < ?");
-    if (!st.prepared()) return Result<std::int64_t>::failure(rows.prepareFailure(st));
-    st.bind(1, after);
-    const int rc = st.step();
-    if (rc != SQLITE_ROW) return Result<std::int64_t>::failure(rows.readFailure(rc));
-    return {st.isNull(0) ? 1 : st.integer(0) + 1, Status::success()};
+    auto before = rows.lastIdBefore(after);
+    if (!before.ok()) return before;
+    return {before.value + 1, Status::success()};
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ Result<BooksCheck> OperatorBooks::check() {
     // Read before the rows, so the journal holds at least the row it names.
     auto anchor = readAnchor(anchorBeside(m_rows.path()));
     if (!anchor.ok()) return failed<BooksCheck>(anchor);
-    auto chain = verifyPeriod(m_rows, m_request.period.period, anchor.value);
+    auto chain = verifyPeriod(m_rows, m_request.period, anchor.value);
     if (!chain.ok()) return failed<BooksCheck>(chain);
     BooksCheck c{chain.value, 0};
     if (c.chain.verdict == ChainVerdict::Missing) {
@@ -62,7 +59,7 @@ Result<ReportHead> OperatorBooks::head() {
 Result<BookReport> OperatorBooks::meters(const std::vector<LevelOdds>& table) {
     auto h = head();
     if (!h.ok()) return failed<BookReport>(h);
-    auto m = machineMeters(m_rows, m_request.period.period);
+    auto m = machineMeters(m_rows, m_request.period);
     if (!m.ok()) return failed<BookReport>(m);
     return {metersReport(m.value, table, h.value), Status::success()};
 }
@@ -70,7 +67,7 @@ Result<BookReport> OperatorBooks::meters(const std::vector<LevelOdds>& table) {
 Result<BookReport> OperatorBooks::statement(int position, const QString& currentName) {
     auto h = head();
     if (!h.ok()) return failed<BookReport>(h);
-    auto s = playerStatement(m_rows, position, m_request.period.period);
+    auto s = playerStatement(m_rows, position, m_request.period);
     if (!s.ok()) return failed<BookReport>(s);
     try {
         return {statementReport(s.value, currentName, h.value), Status::success()};
@@ -81,7 +78,7 @@ Result<BookReport> OperatorBooks::statement(int position, const QString& current
 }
 
 Result<std::vector<Event>> OperatorBooks::cashIns() {
-    return zorbix::cashIns(m_rows, m_request.period.period);
+    return zorbix::cashIns(m_rows, m_request.period);
 }
 
 Result<BookReport> OperatorBooks::cashInList() {

@@ -20,7 +20,7 @@
 namespace zorbix {
 
 struct BooksRequest {
-    BookPeriod period;
+    Period period;
     QDateTime now;
     double pageHeight = kReportPageHeight;
     QString venue = QString();  // the venue link's state, printed at the head; empty: no venue

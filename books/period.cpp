@@ -14,13 +14,12 @@ struct PeriodText {
 
 std::int64_t startOfDay(const QDate& day) { return day.startOfDay().toMSecsSinceEpoch(); }
 
-BookPeriod days(const QDate& first, const QDate& last) {
+Period days(const QDate& first, const QDate& last) {
     // The next day's start, not 24 hours on: a day with a clock change is 23 or 25 hours.
-    const Period p{startOfDay(first), startOfDay(last.addDays(1))};
     const QString text = first == last
                              ? reportDate(first)
                              : PeriodText::tr("%1 to %2").arg(reportDate(first), reportDate(last));
-    return {p, text};
+    return {startOfDay(first), startOfDay(last.addDays(1)), text};
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ QString reportDateTime(const QDateTime& time) {
             QCoreApplication::translate("ReportDate", "hh:mm:ss AP"));
 }
 
-Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now) {
+Result<Period> bookPeriod(const PeriodRequest& request, const QDateTime& now) {
     const QDate today = now.toLocalTime().date();
     switch (request.choice) {
         case PeriodChoice::Today:
@@ -55,10 +54,10 @@ Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now
             break;
     }
     if (!request.from.isValid() || !request.to.isValid())
-        return Result<BookPeriod>::failure(
+        return Result<Period>::failure(
             Status::failure(PeriodText::tr("Choose a first and a last day for the report.")));
     if (request.to < request.from)
-        return Result<BookPeriod>::failure(Status::failure(
+        return Result<Period>::failure(Status::failure(
             PeriodText::tr("The last day of the period (%1) lies before its first day (%2). "
                            "Choose a last day on or after the first.")
                 .arg(reportDate(request.to), reportDate(request.from))));

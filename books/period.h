@@ -6,17 +6,12 @@
 #include <QDateTime>
 #include <QString>
 
-#include "journal/books.h"
+#include "journal/period.h"
 #include "journal/result.h"
 
 namespace zorbix {
 
 enum class PeriodChoice { Today, ThisWeek, Dates };
-
-struct BookPeriod {
-    Period period;  // milliseconds since 1970 UTC, the end excluded
-    QString text;   // "12-22-2026", "12-21-2026 to 12-27-2026"
-};
 
 // The days a period covers, as the window offers them. `firstDay` starts the week.
 struct PeriodRequest {
@@ -27,7 +22,7 @@ struct PeriodRequest {
 };
 
 // Refused, with a message saying why, when the last day lies before the first.
-Result<BookPeriod> bookPeriod(const PeriodRequest& request, const QDateTime& now);
+Result<Period> bookPeriod(const PeriodRequest& request, const QDateTime& now);
 
 inline constexpr char kReportDateFormat[] = "MM-dd-yyyy";
 

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "books/book_report.h"
-#include "journal/books.h"
+#include "journal/book_sums.h"
 
 namespace zorbix {
 

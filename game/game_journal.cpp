@@ -8,7 +8,6 @@
 #include "engine/machine.h"
 #include "journal/journal_rows.h"
 #include "journal/recovery.h"
-#include "journal/sqlite.h"
 #include "settings/atomic_file.h"
 
 namespace zorbix {
@@ -92,11 +91,7 @@ Result<JournalMarks> GameJournal::marks() const {
     marks.lastExit = exit.value;
     // Without an Exit nothing is checked. There is one start after it per stop without Exit.
     if (!marks.lastExit) return {std::move(marks), Status::success()};
-    sql::Statement st(rows.db(),
-                      JournalRows::selectEvents("WHERE kind = ? AND id > ? ORDER BY id"));
-    st.bind(1, std::int64_t(EventKind::SessionStart));
-    st.bind(2, marks.lastExit->id);
-    auto starts = rows.events(st);
+    auto starts = rows.ofKindAfter(EventKind::SessionStart, marks.lastExit->id);
     if (!starts.ok()) return R::failure(starts.status);
     marks.startsSinceExit = std::move(starts.value);
     return {std::move(marks), Status::success()};

@@ -1,8 +1,7 @@
 #include "game/journal_play_source.h"
 
 #include "game/game_journal.h"
-#include "journal/books.h"
-#include "journal/sqlite.h"
+#include "journal/book_sums.h"
 
 namespace zorbix {
 
@@ -22,33 +21,18 @@ std::optional<ObservedPlay> fromMeters(const MachineMeters& meters) {
     return play;
 }
 
-// The pulls after row `afterId` that paid anything: a pull's row credits its win to the bank.
-std::optional<std::uint64_t> hitsAfter(const JournalRows& rows, std::int64_t afterId) {
-    sql::Statement st(rows.db(),
-                      "SELECT count(*) FROM events WHERE kind = 2 AND id > ? AND "
-                      "bank_after > bank_before");
-    if (!st.prepared()) return std::nullopt;
-    st.bind(1, afterId);
-    if (st.step() != SQLITE_ROW) return std::nullopt;
-    return std::uint64_t(st.integer(0));
-}
-
 }  // namespace
 
 ObservedPlay JournalPlaySource::observedPlay() const {
     // The spin that just ended is on disk before it is counted.
     m_journal.settle();
     if (const JournalRows* rows = m_journal.reader()) {
-        auto reset = rows->last({EventKind::CountersReset});
-        if (reset.ok()) {
-            // By row, not by time: the clock may have been set back since.
-            const std::int64_t after = reset.value ? reset.value->id : 0;
-            auto meters = machineMetersAfter(*rows, after);
-            auto play = meters.ok() ? fromMeters(meters.value) : std::nullopt;
-            if (play && (play->hits = hitsAfter(*rows, after))) {
-                m_period = reset.value ? kSinceResetPeriod : kSinceJournalBeganPeriod;
-                return *play;
-            }
+        auto since = playSinceReset(*rows);
+        auto play = since.ok() ? fromMeters(since.value.meters) : std::nullopt;
+        if (play) {
+            play->hits = std::uint64_t(since.value.hits);
+            m_period = since.value.sinceReset ? kSinceResetPeriod : kSinceJournalBeganPeriod;
+            return *play;
         }
     }
     m_period = m_session.period();

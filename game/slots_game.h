@@ -93,6 +93,9 @@ public:
     // pictures decode in the background and a settings.ini that StartMachine found missing is
     // made on a worker thread, where its initial password is hashed.
     void completeStartUp();
+    // Runs `work` once the start-up messages are out: at once, or after those that wait for
+    // the window's first frame.
+    void afterStartUpMessages(std::function<void()> work);
     // Waits for that worker and takes the new settings.ini, or says why there is none. Until
     // then the player table is empty and no password opens administration, so every
     // player-mode command passes here first.
@@ -236,6 +239,9 @@ private:
     };
     bool m_started = false;
     bool m_startUpCompleted = false;
+    bool m_windowFramed = false;  // its first frame is on screen: messages show at once
+    std::vector<std::function<void()>> m_dueAfterFrame;
+    std::shared_ptr<QObject> m_inputHold;
     bool m_playerFileMissing = false;
     // settings.ini is missing and the journal holds debts: no new table until the
     // administrator decides.

@@ -107,14 +107,17 @@ ScriptDriver::ScriptDriver(SlotsGame& game, QObject* parent) : QObject(parent), 
 ScriptDriver::~ScriptDriver() { m_game.playerMode().setPrinter(nullptr); }
 
 void ScriptDriver::start() {
-    // Queued behind the start-up messages, which StartMachine queued before.
+    // Queued behind the start-up messages, which StartMachine queued before, and which may
+    // wait for the window's first frame.
     QTimer::singleShot(0, this, [this] {
-        // The state reported is on disk, the session-start row included.
-        m_game.journal().settle();
-        reportLine(QStringLiteral("ready"));
-        reportState();
-        m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-        connect(m_input, &QSocketNotifier::activated, this, &ScriptDriver::readInput);
+        m_game.afterStartUpMessages([this] {
+            // The state reported is on disk, the session-start row included.
+            m_game.journal().settle();
+            reportLine(QStringLiteral("ready"));
+            reportState();
+            m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+            connect(m_input, &QSocketNotifier::activated, this, &ScriptDriver::readInput);
+        });
     });
 }
 

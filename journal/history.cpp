@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace zorbix {
 
@@ -40,15 +41,17 @@ std::string playerClause(int player) { return player == kAnyPlayer ? "" : " AND 
 
 Result<HistoryPage> lastGames(const JournalRows& rows, const HistoryQuery& q) {
     using R = Result<HistoryPage>;
+    const bool newer = q.afterId > 0;
     sql::Statement st(
-        rows.db(), JournalRows::selectEvents("WHERE kind = 2 AND id < ?" + playerClause(q.player) +
-                                             " ORDER BY id DESC LIMIT ? OFFSET ?"));
+        rows.db(),
+        JournalRows::selectEvents("WHERE kind = 2 AND id < ? AND id > ?" + playerClause(q.player) +
+                                  " ORDER BY id " + (newer ? "ASC" : "DESC") + " LIMIT ?"));
     int i = 1;
     st.bind(i++, q.beforeId > 0 ? q.beforeId : std::numeric_limits<std::int64_t>::max());
+    st.bind(i++, std::max<std::int64_t>(q.afterId, 0));
     if (q.player != kAnyPlayer) st.bind(i++, std::int64_t(q.player));
-    // One more than asked for tells whether older games follow.
+    // One more than asked for tells whether further games follow.
     st.bind(i++, std::int64_t(std::max(q.limit, 0)) + 1);
-    st.bind(i++, std::max<std::int64_t>(q.offset, 0));
     auto found = games(rows, st);
     if (!found.ok()) return R::failure(found.status);
     HistoryPage page;
@@ -57,6 +60,7 @@ Result<HistoryPage> lastGames(const JournalRows& rows, const HistoryQuery& q) {
         page.more = true;
         page.games.pop_back();
     }
+    if (newer) std::reverse(page.games.begin(), page.games.end());
     return {std::move(page), Status::success()};
 }
 
@@ -71,12 +75,18 @@ Result<std::vector<GameRecord>> gamesBetween(const JournalRows& rows, std::int64
 }
 
 Result<std::int64_t> countGames(const JournalRows& rows, int player) {
-    sql::Statement st(rows.db(),
-                      "SELECT count(*) FROM events WHERE kind = 2" + playerClause(player));
-    if (player != kAnyPlayer) st.bind(1, std::int64_t(player));
-    const int rc = st.step();
+    // The count the journal keeps per player as pulls are written; counted from the rows on a
+    // journal of a format that keeps none.
+    const std::string where = player == kAnyPlayer ? "" : " WHERE player = ?";
+    auto st = std::make_unique<sql::Statement>(
+        rows.db(), "SELECT coalesce(sum(games), 0) FROM games_by_player" + where);
+    if (!st->prepared())
+        st = std::make_unique<sql::Statement>(
+            rows.db(), "SELECT count(*) FROM events WHERE kind = 2" + playerClause(player));
+    if (player != kAnyPlayer) st->bind(1, std::int64_t(player));
+    const int rc = st->step();
     if (rc != SQLITE_ROW) return Result<std::int64_t>::failure(rows.readFailure(rc));
-    return {st.integer(0), Status::success()};
+    return {st->integer(0), Status::success()};
 }
 
 }  // namespace zorbix

@@ -33,16 +33,21 @@ struct GameRecord {
 
 inline constexpr int kAnyPlayer = -1;
 
+// A page is found by the ids of the games around it, never by skipping games: any page of
+// any history costs the same.
 struct HistoryQuery {
     int limit = 10;
     std::int64_t beforeId = 0;  // only games older than this pull; 0 = from the newest
-    std::int64_t offset = 0;    // games to skip after that
-    int player = kAnyPlayer;    // only this active player's games
+    // Paging back towards the newest: the `limit` games just newer than this pull (and older
+    // than `beforeId`); 0 = the newest games older than `beforeId`.
+    std::int64_t afterId = 0;
+    int player = kAnyPlayer;  // only this active player's games
 };
 
 struct HistoryPage {
     std::vector<GameRecord> games;  // newest first
-    bool more = false;              // older games follow
+    bool more = false;              // further games follow in the query's direction: older
+                                    // ones, or newer ones (below `beforeId`) for `afterId`
 };
 
 Result<HistoryPage> lastGames(const JournalRows& rows, const HistoryQuery& query);

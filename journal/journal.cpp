@@ -70,6 +70,9 @@ Journal::Opened Journal::open(const QString& dataDir, Clock& clock, const char* 
     auto newest = chainAnchor(journal->m_rows);
     if (!newest.ok()) return {nullptr, newest.status};
     journal->m_newest = newest.value;
+    auto format = journalFormat(journal->m_db);
+    if (!format.ok()) return {nullptr, journalReadFailure(path, format.status.error.toStdString())};
+    journal->m_format = format.value;
     return {std::move(journal), Status::success()};
 }
 
@@ -119,6 +122,74 @@ Status Journal::appendLocked(Event& e, std::int64_t& lastId, RowHash& lastHash) 
     return Status::success();
 }
 
+namespace {
+
+// The record of the chain checked moves once this many rows are past it, reading at most
+// kCheckChunk of them: a journal from before the record catches up a chunk per write.
+constexpr std::int64_t kCheckStep = 256;
+constexpr std::int64_t kCheckChunk = 1024;
+
+}  // namespace
+
+// Inside the write transaction, after the new rows: reads back the rows after the record of
+// the chain checked and moves the record past them while they fit. Rows that do not fit stop
+// it there, and the books say so; a read that fails only leaves it for the next write.
+Status Journal::advanceChecked(std::int64_t lastId) {
+    auto mark = chainChecked(m_rows);
+    if (!mark.ok()) return Status::success();
+    const std::int64_t from = mark.value ? mark.value->id : 0;
+    if (lastId - from < kCheckStep) return Status::success();
+    if (mark.value) {
+        auto still = verifyAnchor(m_rows, *mark.value);
+        if (!still.ok() || !still.value.intact()) return Status::success();
+    }
+    const std::int64_t to = std::min(lastId, from + kCheckChunk);
+    auto check = verifyChain(m_rows, from + 1, to);
+    if (!check.ok() || !check.value.intact()) return Status::success();
+    auto row = m_rows.byId(to);
+    if (!row.ok() || !row.value) return Status::success();
+    sql::Statement st(m_db,
+                      "INSERT INTO chain_checked VALUES (1, ?, ?) ON CONFLICT (one) DO UPDATE "
+                      "SET row_id = excluded.row_id, hash = excluded.hash");
+    st.bind(1, to);
+    st.bindBlob(2, row.value->hash.data(), row.value->hash.size());
+    if (const int rc = st.step(); rc != SQLITE_DONE)
+        return journalWriteFailure(m_path, m_db.cause(rc));
+    return Status::success();
+}
+
+Result<Journal::FullCheck> Journal::checkWholeJournal() {
+    using R = Result<FullCheck>;
+    auto tail = m_rows.tail();
+    if (!tail.ok()) return R::failure(tail.status);
+    auto chain = verifyChain(m_rows, 1, tail.value.first);
+    if (!chain.ok()) return R::failure(chain.status);
+    auto sums = verifyKeptSums(m_rows);
+    if (!sums.ok()) return R::failure(sums.status);
+    FullCheck full{chain.value, sums.value};
+    if (!full.chain.intact() || tail.value.first == 0) return {full, Status::success()};
+    // Rows are only ever added, so the rows checked still lead up to the newest one then.
+    sql::Transaction t(m_db);
+    if (const int rc = t.begin(); rc != SQLITE_OK)
+        return R::failure(journalWriteFailure(m_path, m_db.cause(rc)));
+    if (m_format < kJournalFormat) {
+        if (const int rc = upgradeJournal(m_db, m_format); rc != SQLITE_OK)
+            return R::failure(journalWriteFailure(m_path, m_db.cause(rc)));
+    }
+    sql::Statement st(m_db,
+                      "INSERT INTO chain_checked VALUES (1, ?, ?) ON CONFLICT (one) DO UPDATE "
+                      "SET row_id = excluded.row_id, hash = excluded.hash WHERE row_id < ?");
+    st.bind(1, tail.value.first);
+    st.bindBlob(2, tail.value.second.data(), tail.value.second.size());
+    st.bind(3, tail.value.first);
+    if (const int rc = st.step(); rc != SQLITE_DONE)
+        return R::failure(journalWriteFailure(m_path, m_db.cause(rc)));
+    if (const int rc = t.commit(); rc != SQLITE_OK)
+        return R::failure(journalWriteFailure(m_path, m_db.cause(rc)));
+    m_format = kJournalFormat;
+    return {full, Status::success()};
+}
+
 Status Journal::appendStream(const std::function<bool(Event&)>& next) {
     sql::Transaction t(m_db);
     if (const int rc = t.begin(); rc != SQLITE_OK)
@@ -133,12 +204,18 @@ Status Journal::appendStream(const std::function<bool(Event&)>& next) {
     auto [lastId, lastHash] = tail.value;
     if (lastId != m_newest.id || lastHash != m_newest.hash)
         return journalChangedWhileRunning(m_path, "changed by another program");
+    if (m_format < kJournalFormat) {
+        if (const int rc = upgradeJournal(m_db, m_format); rc != SQLITE_OK)
+            return journalWriteFailure(m_path, m_db.cause(rc));
+    }
     Event e;
     while (next(e))
         if (Status s = appendLocked(e, lastId, lastHash); !s.ok()) return s;
+    if (Status s = advanceChecked(lastId); !s.ok()) return s;
     if (const int rc = t.commit(); rc != SQLITE_OK)
         return journalWriteFailure(m_path, m_db.cause(rc));
     m_newest = {lastId, lastHash};
+    m_format = kJournalFormat;
     return Status::success();
 }
 

@@ -78,6 +78,17 @@ public:
     // handed to the thread that calls `recover`, which then only writes what was planned
     // (nothing may be appended in between).
     void checkAhead();
+    // The full check, for the administrator: the chain, every row from the first (an edit
+    // behind the record of the chain checked shows only here), and the kept sums against the
+    // rows. When the chain fits, the record moves to the newest row checked, so later checks
+    // read only the rows after it. Long on a long journal: run it off the window's thread,
+    // through the thread that writes.
+    struct FullCheck {
+        ChainCheck chain;
+        std::string keptSums;  // empty when they agree with the rows, else what does not
+        bool intact() const { return chain.intact() && keptSums.empty(); }
+    };
+    Result<FullCheck> checkWholeJournal();
     // Closed later without folding its log into the file: a journal opened and then not used
     // stays as it was found.
     void keepAsFound();
@@ -89,6 +100,7 @@ public:
 private:
     Journal(sql::Connection db, QString path, Clock& clock);
     Status appendLocked(Event& event, std::int64_t& lastId, RowHash& lastHash);
+    Status advanceChecked(std::int64_t lastId);
     Result<std::optional<RecoveryPlan>> plan() const;
 
     sql::Connection m_db;
@@ -102,7 +114,10 @@ private:
     // program, rather than go on recording where nobody will find it.
     JournalFileId m_file;
     ChainAnchor m_newest;
-    std::optional<ChainAnchor> m_anchor;                           // as found at open
+    std::optional<ChainAnchor> m_anchor;  // as found at open
+    // An older format is brought up to date by the first write, in its transaction: opening
+    // alone never changes a file (a journal refused by recovery stays as it was found).
+    int m_format = kJournalFormat;
     std::optional<Result<std::optional<RecoveryPlan>>> m_checked;  // by checkAhead
 };
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 
+#include "journal/journal_rows.h"
 #include "journal/row.h"
 #include "settings/file_guards.h"
 
@@ -60,6 +61,122 @@ CREATE INDEX events_by_player ON events(kind, player, id);
 CREATE INDEX events_by_time ON events(kind, time_ms);
 -- A spin's settlement (kind 3) by its pull.
 CREATE INDEX settlement_by_pull ON events(pull_id) WHERE kind = 3;
+)";
+
+// Sums kept up to date by the database as each row is written, in the row's own transaction,
+// so a window that shows them reads a few rows whatever the length of the history. Not STRICT:
+// a sum that outgrows 64 bits turns into a real number, which the reader reports as beyond the
+// range of amounts, instead of failing the write of a spin.
+//   play_since_reset: the pulls (kind 2) since the last counter reset (kind 12), per bet: what
+//     the statistics window compares with the exact odds; won is what the pulls credited.
+//   games_by_player: every pull per active player, for the history's count.
+//   day_sums (format 3): the pulls per day (UTC, time_ms / 86400000), active player and bet:
+//     a report over a long period reads its whole days here and the rows only for the part of
+//     a day at either end.
+constexpr char kKeptSums[] = R"(
+CREATE TABLE play_since_reset (
+  bet INTEGER PRIMARY KEY,
+  games INTEGER NOT NULL,
+  won INTEGER NOT NULL,
+  jackpots INTEGER NOT NULL,
+  jackpot_amount INTEGER NOT NULL,
+  hits INTEGER NOT NULL
+);
+CREATE TABLE games_by_player (
+  player INTEGER PRIMARY KEY,
+  games INTEGER NOT NULL
+);
+CREATE TRIGGER pull_summed AFTER INSERT ON events WHEN NEW.kind = 2 BEGIN
+  INSERT INTO play_since_reset VALUES (NEW.bet, 1, NEW.bank_after - NEW.bank_before,
+      NEW.jackpot_won, CASE WHEN NEW.jackpot_won = 1 THEN NEW.jackpot_before ELSE 0 END,
+      NEW.bank_after > NEW.bank_before)
+    ON CONFLICT (bet) DO UPDATE SET games = games + 1, won = won + excluded.won,
+      jackpots = jackpots + excluded.jackpots,
+      jackpot_amount = jackpot_amount + excluded.jackpot_amount, hits = hits + excluded.hits;
+  INSERT INTO games_by_player VALUES (NEW.player, 1)
+    ON CONFLICT (player) DO UPDATE SET games = games + 1;
+END;
+CREATE TRIGGER counters_reset_summed AFTER INSERT ON events WHEN NEW.kind = 12 BEGIN
+  DELETE FROM play_since_reset;
+END;
+)";
+
+// The same sums over the rows already there, for a journal written before they were kept.
+constexpr char kKeptSumsFromRows[] = R"(
+INSERT INTO play_since_reset
+  SELECT bet, count(*), sum(bank_after - bank_before), sum(jackpot_won),
+         sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END),
+         sum(bank_after > bank_before)
+  FROM events
+  WHERE kind = 2 AND id > coalesce((SELECT max(id) FROM events WHERE kind = 12), 0)
+  GROUP BY bet;
+INSERT INTO games_by_player SELECT player, count(*) FROM events WHERE kind = 2 GROUP BY player;
+)";
+
+// Format 3: the pulls per day (UTC), active player and bet.
+constexpr char kDaySums[] = R"(
+CREATE TABLE day_sums (
+  day INTEGER NOT NULL,
+  player INTEGER NOT NULL,
+  bet INTEGER NOT NULL,
+  games INTEGER NOT NULL,
+  won INTEGER NOT NULL,
+  jackpots INTEGER NOT NULL,
+  jackpot_amount INTEGER NOT NULL,
+  PRIMARY KEY (day, player, bet)
+) WITHOUT ROWID;
+CREATE TRIGGER pull_summed_by_day AFTER INSERT ON events WHEN NEW.kind = 2 BEGIN
+  INSERT INTO day_sums VALUES (NEW.time_ms / 86400000, NEW.player, NEW.bet, 1,
+      NEW.bank_after - NEW.bank_before, NEW.jackpot_won,
+      CASE WHEN NEW.jackpot_won = 1 THEN NEW.jackpot_before ELSE 0 END)
+    ON CONFLICT (day, player, bet) DO UPDATE SET games = games + 1, won = won + excluded.won,
+      jackpots = jackpots + excluded.jackpots,
+      jackpot_amount = jackpot_amount + excluded.jackpot_amount;
+END;
+)";
+
+// Format 4: how far the chain has been read back and found intact, so that a check reads only
+// the rows after it (one row: every row up to row_id fits the chain, row_id's hash is hash).
+constexpr char kChainChecked[] = R"(
+CREATE TABLE chain_checked (
+  one INTEGER PRIMARY KEY CHECK (one = 1),
+  row_id INTEGER NOT NULL,
+  hash BLOB NOT NULL
+);
+)";
+
+// Format 5: the first and last row id of each day (UTC), so that the rows of a period, which
+// its chain check covers, are found from its days.
+constexpr char kDayRows[] = R"(
+CREATE TABLE day_rows (
+  day INTEGER PRIMARY KEY,
+  first_id INTEGER NOT NULL,
+  last_id INTEGER NOT NULL
+);
+CREATE TRIGGER row_dated AFTER INSERT ON events BEGIN
+  INSERT INTO day_rows VALUES (NEW.time_ms / 86400000, NEW.id, NEW.id)
+    ON CONFLICT (day) DO UPDATE SET first_id = min(first_id, excluded.first_id),
+      last_id = max(last_id, excluded.last_id);
+END;
+)";
+
+constexpr char kDayRowsFromRows[] = R"(
+INSERT INTO day_rows SELECT time_ms / 86400000, min(id), max(id) FROM events GROUP BY 1;
+)";
+
+// Format 6: the rows that move a player's debt, by position: a statement reads that player's
+// movements, not every movement of the period. SQLite uses a partial index for a query whose
+// WHERE holds the index's own term, so the kinds are written as the queries write them.
+std::string debtsByPosition() {
+    return "CREATE INDEX debts_by_position ON events(position, id) WHERE kind IN " +
+           JournalRows::kindList(kDebtKinds) + ";";
+}
+
+constexpr char kDaySumsFromRows[] = R"(
+INSERT INTO day_sums
+  SELECT time_ms / 86400000, player, bet, count(*), sum(bank_after - bank_before),
+         sum(jackpot_won), sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END)
+  FROM events WHERE kind = 2 GROUP BY 1, 2, 3;
 )";
 
 std::string systemError(int err) { return std::strerror(err); }
@@ -180,6 +297,11 @@ Status createSchema(const QString& path, sql::Connection& db) {
     sql::Transaction t(db);
     int rc = t.begin();
     if (rc == SQLITE_OK) rc = db.exec(kSchema);
+    if (rc == SQLITE_OK) rc = db.exec(kKeptSums);
+    if (rc == SQLITE_OK) rc = db.exec(kDaySums);
+    if (rc == SQLITE_OK) rc = db.exec(kChainChecked);
+    if (rc == SQLITE_OK) rc = db.exec(kDayRows);
+    if (rc == SQLITE_OK) rc = db.exec(debtsByPosition().c_str());
     if (rc == SQLITE_OK)
         rc = db.exec(("PRAGMA application_id = " + std::to_string(kJournalApplicationId) +
                       "; PRAGMA user_version = " + std::to_string(kJournalFormat))
@@ -189,7 +311,14 @@ Status createSchema(const QString& path, sql::Connection& db) {
     return Status::success();
 }
 
-Status configure(const QString& path, sql::Connection& db) {
+Status configure(const QString& path, sql::Connection& db, bool empty) {
+    // A commit logs every page it changed whole, so a new journal takes pages of a size that
+    // keeps a spin's log small; the size is fixed once the file holds its first table.
+    if (empty) {
+        const std::string size = "PRAGMA page_size = " + std::to_string(kJournalPageSize);
+        if (int rc = db.exec(size.c_str()); rc != SQLITE_OK)
+            return journalWriteFailure(path, db.cause(rc));
+    }
     // WAL: a commit appends to the log and syncs it once; readers (history, reports) keep
     // reading while the game writes. FULL: the log is synced at every commit, so a committed
     // event survives a power cut, not only a crash.
@@ -202,6 +331,35 @@ Status configure(const QString& path, sql::Connection& db) {
 }
 
 }  // namespace
+
+Result<int> journalFormat(const sql::Connection& db) {
+    auto format = pragma(db, "PRAGMA user_version");
+    if (!format.ok()) return Result<int>::failure(format.status);
+    return {int(format.value), Status::success()};
+}
+
+int upgradeJournal(sql::Connection& db, int format) {
+    static_assert(kJournalFormat == 6, "an upgrade step for each format");
+    int rc = SQLITE_OK;
+    if (format < 2) {
+        rc = db.exec(kKeptSums);
+        if (rc == SQLITE_OK) rc = db.exec(kKeptSumsFromRows);
+    }
+    if (rc == SQLITE_OK && format < 3) {
+        rc = db.exec(kDaySums);
+        if (rc == SQLITE_OK) rc = db.exec(kDaySumsFromRows);
+    }
+    // Nothing of an older journal counts as checked yet: the writer catches up.
+    if (rc == SQLITE_OK && format < 4) rc = db.exec(kChainChecked);
+    if (rc == SQLITE_OK && format < 5) {
+        rc = db.exec(kDayRows);
+        if (rc == SQLITE_OK) rc = db.exec(kDayRowsFromRows);
+    }
+    if (rc == SQLITE_OK && format < 6) rc = db.exec(debtsByPosition().c_str());
+    if (rc == SQLITE_OK)
+        rc = db.exec(("PRAGMA user_version = " + std::to_string(kJournalFormat)).c_str());
+    return rc;
+}
 
 QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -339,7 +497,7 @@ Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOp
     if (readOnly) return {std::move(db), Status::success()};
     // The game's own journal: its log is folded into the file when the game closes it.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    if (Status s = configure(path, db); !s.ok()) return R::failure(s);
+    if (Status s = configure(path, db, empty); !s.ok()) return R::failure(s);
     if (empty) {
         if (Status s = createSchema(path, db); !s.ok()) return R::failure(s);
         if (created) syncFolder(QFileInfo(path).absolutePath());

@@ -14,8 +14,13 @@
 
 namespace zorbix {
 
-// The format this program writes; it reads this and every older one.
-inline constexpr int kJournalFormat = 1;
+// The format this program writes; it reads this and every older one. Format 2 adds the sums
+// kept as rows are written, format 3 those per day, format 4 how far the chain was checked,
+// format 5 each day's first and last row, format 6 an index of the debt rows by position
+// (`upgradeJournal`); a file of an older format is upgraded by its first write.
+inline constexpr int kJournalFormat = 6;
+// The page size of a new journal (an existing one keeps its own).
+inline constexpr int kJournalPageSize = 1024;
 // "ZRBX": marks the file as ours for tools like file(1) and for the checks at open.
 inline constexpr int kJournalApplicationId = 0x5A524258;
 
@@ -29,6 +34,13 @@ struct JournalFileOptions {
 
 // Opens (ReadWrite: creating, mode 0600, when missing) the journal at `path`.
 Result<sql::Connection> openJournalFile(const QString& path, const JournalFileOptions& options);
+
+// The file's format (PRAGMA user_version).
+Result<int> journalFormat(const sql::Connection& db);
+// Inside a write transaction: brings a journal of an older format to this one, the kept sums
+// filled from the rows already there. Fails (and the transaction must roll back) on a sum
+// beyond the range of amounts.
+int upgradeJournal(sql::Connection& db, int format);
 
 // What tells the journal a connection has open from a file put in its place while the game
 // runs: its device and inode, and the size it has reached (a journal only grows).

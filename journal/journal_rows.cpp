@@ -106,6 +106,22 @@ Result<std::vector<Event>> JournalRows::range(std::int64_t fromId, std::int64_t 
     return events(st);
 }
 
+Result<std::vector<Event>> JournalRows::ofKindAfter(EventKind kind, std::int64_t afterId) const {
+    sql::Statement st(m_db, selectEvents("WHERE kind = ? AND id > ? ORDER BY id"));
+    st.bind(1, std::int64_t(kind));
+    st.bind(2, afterId);
+    return events(st);
+}
+
+Result<std::int64_t> JournalRows::lastIdBefore(std::int64_t id) const {
+    sql::Statement st(m_db, "SELECT max(id) FROM events WHERE id < ?");
+    if (!st.prepared()) return Result<std::int64_t>::failure(prepareFailure(st));
+    st.bind(1, id);
+    const int rc = st.step();
+    if (rc != SQLITE_ROW) return Result<std::int64_t>::failure(readFailure(rc));
+    return {st.isNull(0) ? 0 : st.integer(0), Status::success()};
+}
+
 Result<std::pair<std::int64_t, RowHash>> JournalRows::tail() const {
     using R = Result<std::pair<std::int64_t, RowHash>>;
     sql::Statement st(m_db, "SELECT id, hash FROM events ORDER BY id DESC LIMIT 1");

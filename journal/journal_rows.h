@@ -43,6 +43,10 @@ public:
     Result<std::optional<Event>> last(std::initializer_list<EventKind> kinds = {}) const;
     // The rows with id in [fromId, toId], oldest first.
     Result<std::vector<Event>> range(std::int64_t fromId, std::int64_t toId) const;
+    // The rows of one kind after row `afterId`, oldest first.
+    Result<std::vector<Event>> ofKindAfter(EventKind kind, std::int64_t afterId) const;
+    // The id of the newest row before row `id` (0 when there is none).
+    Result<std::int64_t> lastIdBefore(std::int64_t id) const;
     // The newest row's id (0 for an empty journal) and hash.
     Result<std::pair<std::int64_t, RowHash>> tail() const;
 

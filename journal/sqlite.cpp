@@ -91,6 +91,10 @@ std::string Statement::blob(int column) const {
     return p ? std::string(static_cast<const char*>(p), std::size_t(n)) : std::string();
 }
 
+bool Statement::isInteger(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
+}
+
 bool Statement::isNull(int column) const {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }

@@ -60,6 +60,8 @@ public:
     std::string text(int column) const;
     std::string blob(int column) const;
     bool isNull(int column) const;
+    // Whether the value is an integer (a sum that outgrew 64 bits is a real number).
+    bool isInteger(int column) const;
 
 private:
     sqlite3_stmt* m_stmt = nullptr;

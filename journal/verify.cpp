@@ -82,6 +82,89 @@ Result<ChainCheck> verifyAnchor(const JournalRows& rows, const ChainAnchor& anch
     return verifyChain(rows, anchor.id, anchor.id);
 }
 
+Result<std::optional<ChainAnchor>> chainChecked(const JournalRows& rows) {
+    using R = Result<std::optional<ChainAnchor>>;
+    sql::Statement st(rows.db(), "SELECT row_id, hash FROM chain_checked WHERE one = 1");
+    if (!st.prepared()) return {std::nullopt, Status::success()};
+    const int rc = st.step();
+    if (rc == SQLITE_DONE) return {std::nullopt, Status::success()};
+    if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
+    const std::optional<RowHash> hash = rowHashFrom(st.blob(1));
+    // A record that is not ours vouches for nothing: the check starts from the range.
+    if (!hash) return {std::nullopt, Status::success()};
+    return {ChainAnchor{st.integer(0), *hash}, Status::success()};
+}
+
+Result<ChainCheck> verifyChainSinceChecked(const JournalRows& rows, std::int64_t fromId,
+                                           std::int64_t toId) {
+    using R = Result<ChainCheck>;
+    auto mark = chainChecked(rows);
+    if (!mark.ok()) return R::failure(mark.status);
+    const std::int64_t first = std::max<std::int64_t>(fromId, 1);
+    if (!mark.value || mark.value->id < first || toId < first)
+        return verifyChain(rows, fromId, toId);
+    // The recorded row must still be the one that was checked, or it vouches for nothing.
+    auto still = verifyAnchor(rows, *mark.value);
+    if (!still.ok()) return still;
+    if (!still.value.intact()) return verifyChain(rows, fromId, toId);
+    ChainCheck c;
+    if (toId > mark.value->id) {
+        auto after = verifyChain(rows, mark.value->id + 1, toId);
+        if (!after.ok() || !after.value.intact()) return after;
+        c = after.value;
+    }
+    // An intact chain numbers its rows 1, 2, 3, ...: those up to the record are all there.
+    c.checked += std::min(toId, mark.value->id) - first + 1;
+    return {c, Status::success()};
+}
+
+namespace {
+
+struct KeptSum {
+    const char* table;
+    const char* key;       // the column that names what differs
+    const char* what;      // its words
+    const char* fromRows;  // the table's columns, in order, as the rows give them
+};
+
+const KeptSum kKeptSums[] = {
+    {"play_since_reset", "bet", "the play since the reset at the bet of",
+     "SELECT bet, count(*), sum(bank_after - bank_before), sum(jackpot_won), "
+     "sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END), "
+     "sum(bank_after > bank_before) FROM events WHERE kind = 2 AND id > "
+     "coalesce((SELECT max(id) FROM events WHERE kind = 12), 0) GROUP BY bet"},
+    {"games_by_player", "player", "the games of player",
+     "SELECT player, count(*) FROM events WHERE kind = 2 GROUP BY player"},
+    {"day_sums", "day", "the sums of day",
+     "SELECT time_ms / 86400000 AS day, player, bet, count(*), sum(bank_after - bank_before), "
+     "sum(jackpot_won), sum(CASE WHEN jackpot_won = 1 THEN jackpot_before ELSE 0 END) "
+     "FROM events WHERE kind = 2 GROUP BY 1, 2, 3"},
+    {"day_rows", "day", "the rows of day",
+     "SELECT time_ms / 86400000 AS day, min(id), max(id) FROM events GROUP BY 1"},
+};
+
+}  // namespace
+
+Result<std::string> verifyKeptSums(const JournalRows& rows) {
+    using R = Result<std::string>;
+    for (const KeptSum& k : kKeptSums) {
+        const std::string table = k.table, key = k.key, want = k.fromRows;
+        // A row in one and not the other, either way: the key of the first.
+        sql::Statement st(rows.db(), "SELECT " + key + " FROM (" + want + " EXCEPT SELECT * FROM " +
+                                         table + ") UNION ALL SELECT " + key +
+                                         " FROM (SELECT * FROM " + table + " EXCEPT " + want +
+                                         ") LIMIT 1");
+        if (!st.prepared()) continue;  // a format that keeps none of these
+        const int rc = st.step();
+        if (rc == SQLITE_ROW)
+            return {
+                std::string(k.what) + " " + std::to_string(st.integer(0)) + " differ from the rows",
+                Status::success()};
+        if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    }
+    return {std::string(), Status::success()};
+}
+
 Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,
                               std::optional<ChainAnchor> anchor) {
     auto tail = rows.tail();

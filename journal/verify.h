@@ -33,6 +33,21 @@ Result<ChainCheck> verifyAnchor(const JournalRows& rows, const ChainAnchor& anch
 Result<ChainCheck> verifyTail(const JournalRows& rows, std::int64_t count,
                               std::optional<ChainAnchor> anchor = std::nullopt);
 
+// How far the chain has been read back and found intact (every row up to `id`); empty when
+// nothing is recorded (or the journal's format records nothing).
+Result<std::optional<ChainAnchor>> chainChecked(const JournalRows& rows);
+// verifyChain, reading only the rows after the recorded check when that still names its row as
+// it was written; the rows before it count as checked. Edits behind the recorded check show
+// only in a full check (verifyChain from the first row).
+Result<ChainCheck> verifyChainSinceChecked(const JournalRows& rows, std::int64_t fromId,
+                                           std::int64_t toId);
+
+// The sums the journal keeps as rows are written (play since the reset, games per player, per
+// day, each day's rows) against the rows themselves: empty when they agree (or the journal's
+// format keeps none), otherwise the first that does not, in words ("the sums of day 19723").
+// Reads every row: for the full check, not for a start.
+Result<std::string> verifyKeptSums(const JournalRows& rows);
+
 // The newest row as an anchor, to be kept where the journal's own rows cannot change it.
 Result<ChainAnchor> chainAnchor(const JournalRows& rows);
 

@@ -26,7 +26,7 @@
 namespace zorbix::test {
 namespace {
 
-const BookPeriod kAllTime{{0, std::numeric_limits<std::int64_t>::max()}, "all time"};
+const Period kAllTime{0, std::numeric_limits<std::int64_t>::max(), "all time"};
 const QDateTime kPrinted = QDateTime::fromMSecsSinceEpoch(1709337600000);  // 2024-03-02 00:00 UTC
 
 // The texts on the line that holds `caption`, left to right, joined by " | "; empty when no
@@ -276,7 +276,7 @@ TEST_F(Books, AStatementFromTheMiddleStartsFromTheDeptLeftBeforeIt) {
     clock.skip(60);
     const std::int64_t to = clock.next();
     s.payment(4, usd(2));
-    OperatorBooks books(reader(), {{{from, to}, "the middle"}, kPrinted});
+    OperatorBooks books(reader(), {{from, to, "the middle"}, kPrinted});
     const BookReport r = ok(books.statement(4));
     EXPECT_EQ(lineOf(r.pages, "Dept at start of period"), "Dept at start of period | $30");
     EXPECT_EQ(lineOf(r.pages, "+ Purchases"), "+ Purchases | $20");
@@ -339,7 +339,7 @@ TEST_F(Books, EveryStatementBalancesOverARandomSession) {
             std::int64_t a = times[std::size_t(pick(int(times.size())))];
             std::int64_t b = times[std::size_t(pick(int(times.size())))];
             if (b < a) std::swap(a, b);
-            OperatorBooks part(rows, {{{a, b}, "a slice"}, kPrinted});
+            OperatorBooks part(rows, {{a, b, "a slice"}, kPrinted});
             const BookReport sr = ok(part.statement(position));
             const PlayerStatement st = ok(playerStatement(rows, position, {a, b}));
             const StatementBalance balance = statementBalance(st);
@@ -470,9 +470,8 @@ TEST_F(Books, AJournalEditedOutsideTheGameIsReportedFromTheRowItWasAlteredAt) {
         EXPECT_EQ(allText(reprint.pages).contains("THE ROW WAS ALTERED"), c.alteredFrom == 13);
 
         // A period after the edit reads as intact: each report answers for its own rows.
-        OperatorBooks later(
-            reader->rows(),
-            {{{StepClock::kStart + 14 * 1000, kAllTime.period.toMs}, "later"}, kPrinted});
+        OperatorBooks later(reader->rows(),
+                            {{StepClock::kStart + 14 * 1000, kAllTime.toMs, "later"}, kPrinted});
         EXPECT_TRUE(ok(later.meters(sharedExactTable())).intact);
     }
 }
@@ -496,10 +495,10 @@ TEST_F(Books, AJournalCutShortOfItsAnchorIsReportedAlteredWhereItEnded) {
 
     rawSql(journalPath(dir.path()), "DELETE FROM events WHERE id >= 14");
     const JournalRows& rows = reader();
-    const BookPeriod untilRow13{{0, timeOf13}, "until row 13"};
-    const BookPeriod throughRow13{{0, timeOf13 + 1}, "through row 13"};
-    const BookPeriod afterTheEnd{{timeOf13 + 60 * 1000, kAllTime.period.toMs}, "after the end"};
-    for (const BookPeriod* p : {&kAllTime, &throughRow13, &afterTheEnd}) {
+    const Period untilRow13{0, timeOf13, "until row 13"};
+    const Period throughRow13{0, timeOf13 + 1, "through row 13"};
+    const Period afterTheEnd{timeOf13 + 60 * 1000, kAllTime.toMs, "after the end"};
+    for (const Period* p : {&kAllTime, &throughRow13, &afterTheEnd}) {
         SCOPED_TRACE(p->text.toStdString());
         OperatorBooks books(rows, {*p, kPrinted});
         const BookReport meters = ok(books.meters(sharedExactTable()));
@@ -542,7 +541,7 @@ TEST_F(Books, AStatementOffByAnAmountSaysByHowMuchAndWhere) {
 
 TEST_F(Books, APeriodWithNothingInItGivesEmptyReportsThatSaySo) {
     writeKnownSession(*journal);
-    const BookPeriod before{{0, StepClock::kStart}, "before"};
+    const Period before{0, StepClock::kStart, "before"};
     OperatorBooks books(reader(), {before, kPrinted});
     const BookReport meters = ok(books.meters(sharedExactTable()));
     EXPECT_TRUE(meters.empty);
@@ -560,7 +559,7 @@ TEST_F(Books, APeriodWithNothingInItGivesEmptyReportsThatSaySo) {
 
     // After the last purchase the dept carries over: shown at both ends, balanced.
     OperatorBooks after(reader(),
-                        {{{StepClock::kStart + 3600000, kAllTime.period.toMs}, "later"}, kPrinted});
+                        {{StepClock::kStart + 3600000, kAllTime.toMs, "later"}, kPrinted});
     const BookReport quiet = ok(after.statement(1));
     EXPECT_TRUE(quiet.empty);
     EXPECT_EQ(lineOf(quiet.pages, "Dept at start of period"), "Dept at start of period | $0");
@@ -570,7 +569,7 @@ TEST_F(Books, APeriodWithNothingInItGivesEmptyReportsThatSaySo) {
               "Dept at start of period | none on record");
 }
 
-TEST(BookPeriod, TodayThisWeekAndChosenDays) {
+TEST(ReportPeriod, TodayThisWeekAndChosenDays) {
     const QDateTime now(QDate(2026, 12, 23), QTime(17, 5, 9));  // a Wednesday, local time
     auto day = [](int y, int m, int d) { return QDate(y, m, d).startOfDay().toMSecsSinceEpoch(); };
     struct Case {
@@ -603,13 +602,13 @@ TEST(BookPeriod, TodayThisWeekAndChosenDays) {
         SCOPED_TRACE(c.text);
         auto p = bookPeriod(c.request, now);
         ASSERT_TRUE(p.ok()) << p.status.error.toStdString();
-        EXPECT_EQ(p.value.period.fromMs, c.from);
-        EXPECT_EQ(p.value.period.toMs, c.to);
+        EXPECT_EQ(p.value.fromMs, c.from);
+        EXPECT_EQ(p.value.toMs, c.to);
         EXPECT_EQ(p.value.text, c.text);
     }
 }
 
-TEST(BookPeriod, AnEndBeforeTheStartIsRefused) {
+TEST(ReportPeriod, AnEndBeforeTheStartIsRefused) {
     auto p = bookPeriod({PeriodChoice::Dates, QDate(2026, 12, 22), QDate(2026, 12, 1), Qt::Monday},
                         QDateTime::currentDateTime());
     EXPECT_FALSE(p.ok());

@@ -1,12 +1,11 @@
 // Guards the operator's books: the meters of a scripted session with known totals, a player's
 // statement balancing over a random session, a cash-in reprinted byte for byte, and periods.
 
-#include "journal/books.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "journal/book_sums.h"
 #include "journal_fixture.h"
 
 namespace zorbix::test {

@@ -144,5 +144,98 @@ TEST(Chain, TheHashSeesTextMovedBetweenColumns) {
     EXPECT_NE(chainHash(toRow(e), kChainStart), chainHash(toRow(e), other));
 }
 
+// The writer records how far the chain was read back and found intact, and a check reads only
+// the rows after that record; the record itself must still name its row as it was written.
+class ChainChecked : public JournalTest {
+protected:
+    // A session of `spins` spins, each row in its own transaction as the game writes them.
+    std::int64_t play(int spins) {
+        open();
+        JournaledGame game(*this);
+        game.sessionStart();
+        for (int i = 0; i < spins; ++i) game.spin(i % 3 ? "123 456 781" : "333 124 567");
+        auto tail = journal().rows().tail();
+        EXPECT_TRUE(tail.ok());
+        return tail.value.first;
+    }
+    Result<ChainCheck> checkAll() {
+        return verifyChainSinceChecked(journal().rows(), 1,
+                                       std::numeric_limits<std::int64_t>::max());
+    }
+};
+
+TEST_F(ChainChecked, FollowsTheWritesAndCountsTheRowsBehindIt) {
+    const std::int64_t last = play(400);
+    auto mark = chainChecked(journal().rows());
+    ASSERT_TRUE(mark.ok());
+    ASSERT_TRUE(mark.value);
+    EXPECT_GT(mark.value->id, last - 256);
+    EXPECT_LE(mark.value->id, last);
+    auto check = checkAll();
+    ASSERT_TRUE(check.ok());
+    EXPECT_TRUE(check.value.intact());
+    // The reports print how many rows of the period fit: those behind the record count too.
+    EXPECT_EQ(check.value.checked, last);
+    auto part = verifyChainSinceChecked(journal().rows(), 100, 300);
+    ASSERT_TRUE(part.ok());
+    EXPECT_EQ(part.value.checked, 201);
+}
+
+TEST_F(ChainChecked, TheFullCheckReadsEveryRowAndMovesTheRecordOnlyOverAFittingChain) {
+    const std::int64_t last = play(100);
+    // Fewer rows than the writer waits for: nothing recorded yet.
+    auto mark = chainChecked(journal().rows());
+    ASSERT_TRUE(mark.ok());
+    EXPECT_FALSE(mark.value);
+    rawSql(path(), "UPDATE events SET amount = amount + 1 WHERE id = 40");
+    auto broken = journal().checkWholeJournal();
+    ASSERT_TRUE(broken.ok());
+    EXPECT_EQ(broken.value.chain.firstBadId, 40);
+    mark = chainChecked(journal().rows());
+    ASSERT_TRUE(mark.ok());
+    EXPECT_FALSE(mark.value) << "a chain that does not fit is never recorded as checked";
+
+    rawSql(path(), "UPDATE events SET amount = amount - 1 WHERE id = 40");
+    auto whole = journal().checkWholeJournal();
+    ASSERT_TRUE(whole.ok());
+    EXPECT_TRUE(whole.value.intact()) << whole.value.keptSums;
+    EXPECT_EQ(whole.value.chain.checked, last);
+    mark = chainChecked(journal().rows());
+    ASSERT_TRUE(mark.ok() && mark.value);
+    EXPECT_EQ(mark.value->id, last);
+}
+
+TEST_F(ChainChecked, AnEditAfterTheRecordOrOfItsRowIsFoundAndOneBehindItByTheFullCheck) {
+    struct Case {
+        const char* name;
+        std::int64_t row;  // counted back from the record: + after it, 0 its own row
+        bool seenSinceRecord;
+    };
+    for (const Case& c : {Case{"after the record", +3, true}, Case{"the record's row", 0, true},
+                          Case{"behind the record", -50, false}}) {
+        SCOPED_TRACE(c.name);
+        JournalHarness h;
+        h.open();
+        JournaledGame game(h);
+        game.sessionStart();
+        for (int i = 0; i < 300; ++i) game.spin("123 456 781");
+        auto mark = chainChecked(h.journal().rows());
+        ASSERT_TRUE(mark.ok() && mark.value);
+        const std::int64_t row = mark.value->id + c.row;
+        rawSql(h.path(), "UPDATE events SET bank_after = bank_after + 10000 WHERE id = " +
+                             std::to_string(row));
+        auto since = verifyChainSinceChecked(h.journal().rows(), 1,
+                                             std::numeric_limits<std::int64_t>::max());
+        ASSERT_TRUE(since.ok());
+        EXPECT_EQ(!since.value.intact(), c.seenSinceRecord);
+        if (c.seenSinceRecord) {
+            EXPECT_EQ(since.value.firstBadId, row);
+        }
+        auto full = verifyChain(h.journal().rows(), 1, std::numeric_limits<std::int64_t>::max());
+        ASSERT_TRUE(full.ok());
+        EXPECT_EQ(full.value.firstBadId, row);
+    }
+}
+
 }  // namespace
 }  // namespace zorbix::test

@@ -85,12 +85,32 @@ TEST_F(History, PagesBackNewestFirstForEveryoneOrOnePlayer) {
     ASSERT_TRUE(next.ok());
     EXPECT_EQ(ids(next.value), std::vector<std::int64_t>(all.begin() + 10, all.begin() + 20));
 
-    HistoryQuery lastPage;
-    lastPage.offset = 20;
-    auto end = lastGames(journal().rows(), lastPage);
+    auto end = lastGames(journal().rows(), {10, next.value.games.back().pull.id});
     ASSERT_TRUE(end.ok());
     EXPECT_EQ(ids(end.value), std::vector<std::int64_t>(all.begin() + 20, all.end()));
     EXPECT_FALSE(end.value.more);
+
+    // Back towards the newest by the first game shown, newest first again; `more` says
+    // whether newer games (below the first query's newest) follow.
+    HistoryQuery back;
+    back.beforeId = all.front() + 1;
+    back.afterId = end.value.games.front().pull.id;
+    auto backToNext = lastGames(journal().rows(), back);
+    ASSERT_TRUE(backToNext.ok());
+    EXPECT_EQ(ids(backToNext.value), ids(next.value));
+    EXPECT_TRUE(backToNext.value.more);
+    back.afterId = next.value.games.front().pull.id;
+    auto backToFirst = lastGames(journal().rows(), back);
+    ASSERT_TRUE(backToFirst.ok());
+    EXPECT_EQ(ids(backToFirst.value), ids(first.value));
+    EXPECT_FALSE(backToFirst.value.more);
+    // Games newer than the window's newest row stay out of the way.
+    back.beforeId = all[3];
+    back.afterId = all[8];
+    auto bounded = lastGames(journal().rows(), back);
+    ASSERT_TRUE(bounded.ok());
+    EXPECT_EQ(ids(bounded.value), std::vector<std::int64_t>(all.begin() + 4, all.begin() + 8));
+    EXPECT_FALSE(bounded.value.more);
 
     HistoryQuery byPlayer;
     byPlayer.player = 2;
@@ -98,9 +118,21 @@ TEST_F(History, PagesBackNewestFirstForEveryoneOrOnePlayer) {
     auto mine = lastGames(journal().rows(), byPlayer);
     ASSERT_TRUE(mine.ok());
     EXPECT_EQ(ids(mine.value), second);
-    auto count = countGames(journal().rows(), 2);
-    ASSERT_TRUE(count.ok());
-    EXPECT_EQ(count.value, std::int64_t(second.size()));
+    byPlayer.limit = 2;
+    byPlayer.afterId = second[4];
+    auto mineNewer = lastGames(journal().rows(), byPlayer);
+    ASSERT_TRUE(mineNewer.ok());
+    EXPECT_EQ(ids(mineNewer.value),
+              std::vector<std::int64_t>(second.begin() + 2, second.begin() + 4));
+    EXPECT_TRUE(mineNewer.value.more);
+    for (auto [player, games] : {std::pair{kAnyPlayer, all.size()},
+                                 {2, second.size()},
+                                 {1, all.size() - second.size()},
+                                 {7, std::size_t(0)}}) {
+        auto count = countGames(journal().rows(), player);
+        ASSERT_TRUE(count.ok());
+        EXPECT_EQ(count.value, std::int64_t(games)) << player;
+    }
 
     auto range = gamesBetween(journal().rows(), all[4], all[2]);
     ASSERT_TRUE(range.ok());

@@ -102,7 +102,7 @@ TEST_F(JournalOpen, RefusesANewerDamagedOrForeignFileAndLeavesItUnchanged) {
              writeSmallJournal(h);
              rawSql(h.path(), "PRAGMA user_version = 7");
          },
-         {"newer version of Zorbix Slots", "journal format 7", "up to 1", "left unchanged"}},
+         {"newer version of Zorbix Slots", "journal format 7", "up to 6", "left unchanged"}},
         {"a newer journal whose last change is still in its log",
          [](JournalHarness& h) {
              writeSmallJournal(h);

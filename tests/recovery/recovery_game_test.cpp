@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QMouseEvent>
 
 #include "books/cash_in_reprint.h"
 #include "failing_vfs.h"
@@ -15,7 +16,7 @@
 #include "game/journal_play_source.h"
 #include "journal/anchor.h"
 #include "journal/audit.h"
-#include "journal/books.h"
+#include "journal/book_sums.h"
 #include "journal/recovery.h"
 #include "journal/sqlite.h"
 #include "odds/shared_table.h"
@@ -364,6 +365,53 @@ private slots:
 
     // A journal that cannot be used is named with its cause in one message before the game
     // goes on, is left byte for byte as it was, and the game plays on without it.
+    // After an unclean stop the machine's first frame is not held up by the message: the
+    // message follows it at once, and a click on the knob meanwhile pulls nothing.
+    void theRecoveryMessageFollowsTheFirstFrameAndInputWaitsForIt() {
+        RecoveryRig rig;
+        rig.start().spin("123456781");
+        rig.kill();
+        rig.run = std::make_unique<RecoveryRun>(rig.data.path(), rig.art.path());
+        RecoveryRun& run = *rig.run;
+        run.random.pushAll(outcome("123 456 781"));
+        QVERIFY(run.game.StartMachine());
+
+        // At the window's first paint: what the dialogs were asked so far, and a click on the
+        // knob that arrives right behind the frame.
+        struct FirstPaint : QObject {
+            RecoveryRun& run;
+            qsizetype callsThen = -1;
+            explicit FirstPaint(RecoveryRun& r) : run(r) { qApp->installEventFilter(this); }
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                    static_cast<QWidget*>(watched)->window() == &run.window) {
+                    qApp->removeEventFilter(this);
+                    callsThen = run.dialogs.calls().size();
+                    auto* knob = run.window.findChild<QWidget*>("Image33");
+                    const QPointF at(knob->width() / 2.0, knob->height() / 2.0);
+                    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                        QCoreApplication::postEvent(
+                            knob, new QMouseEvent(
+                                      t, at, knob->mapToGlobal(at), Qt::LeftButton,
+                                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                      Qt::NoModifier));
+                }
+                return false;
+            }
+        } firstPaint(run);
+        run.window.show();
+        QTRY_VERIFY(firstPaint.callsThen >= 0);
+        QTRY_COMPARE(run.messages().size(), 1);
+        QCOMPARE(firstPaint.callsThen, 0);
+        QVERIFY2(run.messages()[0].contains("restored"), qPrintable(run.messages()[0]));
+        QCoreApplication::processEvents();
+        QVERIFY(!run.game.machine().spinning());
+        // Once the message is out of the way the knob pulls as ever.
+        run.random.pushAll(outcome("123 456 781"));
+        QTest::mouseClick(run.window.findChild<QWidget*>("Image33"), Qt::LeftButton);
+        QVERIFY(run.game.machine().spinning());
+    }
+
     void aRefusedJournalIsSaidOnceAndLeftAsItWas_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("cause");
@@ -392,7 +440,7 @@ private slots:
             sql::Connection db;
             QCOMPARE(db.open(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READWRITE),
                      SQLITE_OK);
-            QCOMPARE(db.exec("PRAGMA user_version = 2"), SQLITE_OK);
+            QCOMPARE(db.exec("PRAGMA user_version = 99"), SQLITE_OK);
         } else if (how == "damaged") {
             QVERIFY(writeBytes(path, QByteArray("Bank 125.5\r\nJackpot 4000\r\n").repeated(200)));
         } else if (how == "full") {

@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "game_process.h"
-#include "journal/books.h"
+#include "journal/book_sums.h"
 #include "journal/journal.h"
 #include "journal/row.h"
 #include "player_mode/venue_movements.h"

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "engine/bet_levels.h"
-#include "journal/books.h"
+#include "journal/book_sums.h"
 #include "odds/exact_odds.h"
 #include "odds/observed_return.h"
 #include "venue_fixture.h"

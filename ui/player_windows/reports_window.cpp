@@ -229,7 +229,7 @@ void ReportsWindow::periodChanged() {
     if (!chosen) {
         // The boxes show the days that today or this week cover.
         const QSignalBlocker quietFrom(m_from), quietTo(m_to);
-        const Period& p = m_bookPeriod->period;
+        const Period& p = *m_bookPeriod;
         m_from->setDate(QDateTime::fromMSecsSinceEpoch(p.fromMs).date());
         m_to->setDate(QDateTime::fromMSecsSinceEpoch(p.toMs - 1).date());
     }

@@ -68,7 +68,7 @@ private:
     QLabel* m_positionName = nullptr;
     QTableWidget* m_cashIns = nullptr;
 
-    std::optional<BookPeriod> m_bookPeriod;
+    std::optional<Period> m_bookPeriod;
     QString m_refusal;                  // the period refused, and why
     std::optional<BooksCheck> m_check;  // the period's chain, once checked
     std::array<std::optional<BookReport>, 3> m_shown;

@@ -202,11 +202,13 @@ void HistoryWindow::reload() {
     load();
 }
 
-void HistoryWindow::load() {
+void HistoryWindow::load(std::int64_t olderThan, std::int64_t newerThan) {
+    // By the ids of the games around the page: a page deep in years of play costs as much as
+    // the first one.
     HistoryQuery query;
     query.limit = kPageSize;
-    query.beforeId = m_anchor;
-    query.offset = m_offset;
+    query.beforeId = olderThan > 0 ? olderThan : m_anchor;
+    query.afterId = newerThan;
     query.player = m_player;
     auto page = lastGames(m_reader->rows(), query);
     if (!page.ok()) {
@@ -214,6 +216,8 @@ void HistoryWindow::load() {
         m_page = {};
     } else {
         m_page = std::move(page.value);
+        // Paged back towards the newest: the page left behind is older.
+        if (newerThan > 0) m_page.more = true;
     }
     fill();
 }
@@ -290,13 +294,14 @@ void HistoryWindow::fill() {
 void HistoryWindow::showNewer() {
     if (m_offset == 0) return;
     m_offset = std::max<std::int64_t>(0, m_offset - kPageSize);
-    load();
+    // Back at the top the page is the newest one, whatever was shown before.
+    load(0, m_offset > 0 && !m_page.games.empty() ? m_page.games.front().pull.id : 0);
 }
 
 void HistoryWindow::showOlder() {
-    if (!m_page.more) return;
+    if (!m_page.more || m_page.games.empty()) return;
     m_offset += kPageSize;
-    load();
+    load(m_page.games.back().pull.id, 0);
 }
 
 void HistoryWindow::filterBy(int player) {

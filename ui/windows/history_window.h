@@ -81,7 +81,9 @@ public:
 
 private:
     void reload();
-    void load();
+    // The page of games older than pull `olderThan` (0: below the window's newest row) or,
+    // paging back, just newer than pull `newerThan`.
+    void load(std::int64_t olderThan = 0, std::int64_t newerThan = 0);
     void fill();
     void fitTable();
     // The note column's width for the longest note.

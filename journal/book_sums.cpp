@@ -1,4 +1,4 @@
-#include "journal/books.h"
+#include "journal/book_sums.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -58,11 +58,100 @@ Result<GameSums> gameSumsWhere(const JournalRows& rows, const std::string& where
     return {std::move(sums), Status::success()};
 }
 
-Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) {
+Result<GameSums> rowSums(const JournalRows& rows, std::int64_t fromMs, std::int64_t toMs,
+                         int player) {
     if (player == kAnyPlayer)
-        return gameSumsWhere(rows, "time_ms >= ? AND time_ms < ?", {p.fromMs, p.toMs});
+        return gameSumsWhere(rows, "time_ms >= ? AND time_ms < ?", {fromMs, toMs});
     return gameSumsWhere(rows, "time_ms >= ? AND time_ms < ? AND player = ?",
-                         {p.fromMs, p.toMs, std::int64_t(player)});
+                         {fromMs, toMs, std::int64_t(player)});
+}
+
+// The journal keeps the pulls' sums per day (UTC), active player and bet as they are written.
+constexpr std::int64_t kDayMs = 86400000;
+
+// The whole days (UTC) a period covers, [first, end); none when first >= end. Days before the
+// second day of 1970 are left to the rows: SQLite's division rounds a negative time towards
+// zero.
+struct WholeDays {
+    std::int64_t first = 0, end = 0;
+};
+WholeDays wholeDays(const Period& p) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t first = p.fromMs <= kDayMs         ? 1
+                               : p.fromMs > kMax - kDayMs ? kMax / kDayMs
+                                                          : (p.fromMs + kDayMs - 1) / kDayMs;
+    return {first, p.toMs < 0 ? 0 : p.toMs / kDayMs};
+}
+
+// The kept sums of days [fromDay, toDay); empty on a journal of a format that keeps none.
+std::optional<Result<GameSums>> daySums(const JournalRows& rows, std::int64_t fromDay,
+                                        std::int64_t toDay, int player) {
+    using R = Result<GameSums>;
+    sql::Statement st(rows.db(),
+                      std::string("SELECT bet, sum(games), sum(won), sum(jackpots), "
+                                  "sum(jackpot_amount) FROM day_sums WHERE day >= ? AND day < ?") +
+                          (player == kAnyPlayer ? "" : " AND player = ?") +
+                          " GROUP BY bet ORDER BY bet");
+    if (!st.prepared()) return std::nullopt;
+    st.bind(1, fromDay);
+    st.bind(2, toDay);
+    if (player != kAnyPlayer) st.bind(3, std::int64_t(player));
+    GameSums sums;
+    int rc;
+    try {
+        while ((rc = st.step()) == SQLITE_ROW) {
+            for (int c = 0; c < 5; ++c)
+                if (!st.isInteger(c)) return R::failure(tooLarge(rows));
+            sums.perBet.push_back(
+                {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
+            sums.jackpots += st.integer(3);
+            sums.jackpotAmount += Money::fromUnits(st.integer(4));
+        }
+    } catch (const MoneyOverflow&) {
+        return R::failure(tooLarge(rows));
+    }
+    if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    return R{std::move(sums), Status::success()};
+}
+
+// `add` into `into`, bet by bet, the bets kept in order.
+void addSums(GameSums& into, const GameSums& add) {
+    for (const BetLevelGames& b : add.perBet) {
+        auto at =
+            std::lower_bound(into.perBet.begin(), into.perBet.end(), b.bet,
+                             [](const BetLevelGames& g, const Money& bet) { return g.bet < bet; });
+        if (at != into.perBet.end() && at->bet == b.bet) {
+            at->games += b.games;
+            at->won += b.won;
+        } else {
+            into.perBet.insert(at, b);
+        }
+    }
+    into.jackpots += add.jackpots;
+    into.jackpotAmount += add.jackpotAmount;
+}
+
+// The period's whole days from the kept sums, the part of a day at either end from the rows:
+// a report over years reads a row per day, not per spin.
+Result<GameSums> gameSums(const JournalRows& rows, const Period& p, int player) {
+    using R = Result<GameSums>;
+    const auto [firstDay, endDay] = wholeDays(p);
+    if (firstDay >= endDay) return rowSums(rows, p.fromMs, p.toMs, player);
+    auto days = daySums(rows, firstDay, endDay, player);
+    if (!days) return rowSums(rows, p.fromMs, p.toMs, player);
+    if (!days->ok()) return std::move(*days);
+    auto head = rowSums(rows, p.fromMs, firstDay * kDayMs, player);
+    if (!head.ok()) return head;
+    auto tail = rowSums(rows, endDay * kDayMs, p.toMs, player);
+    if (!tail.ok()) return tail;
+    GameSums sums = std::move(days->value);
+    try {
+        addSums(sums, head.value);
+        addSums(sums, tail.value);
+    } catch (const MoneyOverflow&) {
+        return R::failure(tooLarge(rows));
+    }
+    return {std::move(sums), Status::success()};
 }
 
 struct Totals {
@@ -137,6 +226,61 @@ Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& perio
 
 Result<MachineMeters> machineMetersAfter(const JournalRows& rows, std::int64_t afterId) {
     return metersOf(rows, gameSumsWhere(rows, "id > ?", {afterId}));
+}
+
+namespace {
+
+// From the sums the journal keeps as pulls are written; empty on a journal of a format that
+// keeps none (opened read-only before the game's first write upgraded it).
+std::optional<Result<PlaySinceReset>> keptPlaySinceReset(const JournalRows& rows, bool sinceReset) {
+    using R = Result<PlaySinceReset>;
+    sql::Statement st(rows.db(),
+                      "SELECT bet, games, won, jackpots, jackpot_amount, hits "
+                      "FROM play_since_reset ORDER BY bet");
+    if (!st.prepared()) return std::nullopt;
+    PlaySinceReset play;
+    play.sinceReset = sinceReset;
+    GameSums sums;
+    int rc;
+    try {
+        while ((rc = st.step()) == SQLITE_ROW) {
+            for (int c = 0; c < 6; ++c)
+                if (!st.isInteger(c)) return R::failure(tooLarge(rows));
+            sums.perBet.push_back(
+                {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
+            sums.jackpots += st.integer(3);
+            sums.jackpotAmount += Money::fromUnits(st.integer(4));
+            play.hits += st.integer(5);
+        }
+    } catch (const MoneyOverflow&) {
+        return R::failure(tooLarge(rows));
+    }
+    if (rc != SQLITE_DONE) return R::failure(rows.readFailure(rc));
+    auto meters = metersOf(rows, {std::move(sums), Status::success()});
+    if (!meters.ok()) return R::failure(meters.status);
+    play.meters = std::move(meters.value);
+    return R{std::move(play), Status::success()};
+}
+
+}  // namespace
+
+Result<PlaySinceReset> playSinceReset(const JournalRows& rows) {
+    using R = Result<PlaySinceReset>;
+    auto reset = rows.last({EventKind::CountersReset});
+    if (!reset.ok()) return R::failure(reset.status);
+    if (auto kept = keptPlaySinceReset(rows, reset.value.has_value())) return std::move(*kept);
+    // By row, not by time: the clock may have been set back since.
+    const std::int64_t after = reset.value ? reset.value->id : 0;
+    auto meters = machineMetersAfter(rows, after);
+    if (!meters.ok()) return R::failure(meters.status);
+    // A pull's row credits its win to the bank.
+    sql::Statement st(rows.db(),
+                      "SELECT count(*) FROM events WHERE kind = 2 AND id > ? AND "
+                      "bank_after > bank_before");
+    if (!st.prepared()) return R::failure(rows.prepareFailure(st));
+    st.bind(1, after);
+    if (const int rc = st.step(); rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
+    return {{reset.value.has_value(), std::move(meters.value), st.integer(0)}, Status::success()};
 }
 
 Result<PlayerStatement> playerStatement(const JournalRows& rows, int position,
@@ -228,25 +372,59 @@ Result<std::vector<Event>> cashIns(const JournalRows& rows, const Period& period
     return rows.events(st);
 }
 
-Result<std::optional<std::pair<std::int64_t, std::int64_t>>> periodIds(const JournalRows& rows,
-                                                                       const Period& period) {
-    using R = Result<std::optional<std::pair<std::int64_t, std::int64_t>>>;
+namespace {
+
+using IdRange = std::optional<std::pair<std::int64_t, std::int64_t>>;
+
+void widen(IdRange& range, std::int64_t lo, std::int64_t hi) {
+    range = range ? std::pair{std::min(range->first, lo), std::max(range->second, hi)}
+                  : std::pair{lo, hi};
+}
+
+// The ids of the rows timed in [fromMs, toMs), from the rows.
+Result<IdRange> rowIds(const JournalRows& rows, std::int64_t fromMs, std::int64_t toMs) {
+    using R = Result<IdRange>;
     // Per kind, so the (kind, time) index serves each look-up.
-    std::optional<std::pair<std::int64_t, std::int64_t>> range;
+    IdRange range;
     sql::Statement st(rows.db(),
                       "SELECT min(id), max(id) FROM events WHERE kind = ? AND time_ms >= ? AND "
                       "time_ms < ?");
     for (int k = kFirstEventKind; k <= kLastEventKind; ++k) {
         st.reset();
         st.bind(1, std::int64_t(k));
-        st.bind(2, period.fromMs);
-        st.bind(3, period.toMs);
+        st.bind(2, fromMs);
+        st.bind(3, toMs);
         const int rc = st.step();
         if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
         if (st.isNull(0)) continue;
-        const std::int64_t lo = st.integer(0), hi = st.integer(1);
-        range = range ? std::pair{std::min(range->first, lo), std::max(range->second, hi)}
-                      : std::pair{lo, hi};
+        widen(range, st.integer(0), st.integer(1));
+    }
+    return {range, Status::success()};
+}
+
+}  // namespace
+
+Result<std::optional<std::pair<std::int64_t, std::int64_t>>> periodIds(const JournalRows& rows,
+                                                                       const Period& period) {
+    using R = Result<IdRange>;
+    // The whole days from each day's first and last row, the rest of a day at either end from
+    // the rows.
+    const auto [firstDay, endDay] = wholeDays(period);
+    sql::Statement days(rows.db(),
+                        "SELECT min(first_id), max(last_id) FROM day_rows WHERE day >= ? AND "
+                        "day < ?");
+    if (firstDay >= endDay || !days.prepared()) return rowIds(rows, period.fromMs, period.toMs);
+    days.bind(1, firstDay);
+    days.bind(2, endDay);
+    const int rc = days.step();
+    if (rc != SQLITE_ROW) return R::failure(rows.readFailure(rc));
+    IdRange range;
+    if (!days.isNull(0)) widen(range, days.integer(0), days.integer(1));
+    for (auto [from, to] :
+         {std::pair{period.fromMs, firstDay * kDayMs}, std::pair{endDay * kDayMs, period.toMs}}) {
+        auto part = rowIds(rows, from, to);
+        if (!part.ok()) return part;
+        if (part.value) widen(range, part.value->first, part.value->second);
     }
     return {range, Status::success()};
 }
@@ -257,7 +435,7 @@ Result<ChainCheck> verifyPeriod(const JournalRows& rows, const Period& period,
     auto ids = periodIds(rows, period);
     if (!ids.ok()) return R::failure(ids.status);
     Result<ChainCheck> check{ChainCheck{}, Status::success()};
-    if (ids.value) check = verifyChain(rows, ids.value->first, ids.value->second);
+    if (ids.value) check = verifyChainSinceChecked(rows, ids.value->first, ids.value->second);
     if (!check.ok() || !check.value.intact() || !anchor) return check;
 
     auto anchored = verifyAnchor(rows, *anchor);

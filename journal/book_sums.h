@@ -3,7 +3,6 @@
 // meters for a period, a player's statement, the cash-ins to reprint. All sums are Money;
 // a sum beyond the Money range is reported, never wrapped.
 
-#include <QDateTime>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -11,19 +10,11 @@
 #include "journal/event.h"
 #include "journal/history.h"
 #include "journal/journal_rows.h"
+#include "journal/period.h"
 #include "journal/result.h"
 #include "journal/verify.h"
 
 namespace zorbix {
-
-// From `fromMs` (included) to `toMs` (excluded), milliseconds since 1970 UTC.
-struct Period {
-    std::int64_t fromMs = 0;
-    std::int64_t toMs = 0;
-};
-
-// A period between two local date-times; refused when the end lies before the start.
-Result<Period> periodBetween(const QDateTime& from, const QDateTime& to);
 
 struct BetLevelGames {
     Money bet;
@@ -50,6 +41,15 @@ Result<MachineMeters> machineMeters(const JournalRows& rows, const Period& perio
 // The same over the pulls after row `afterId`, whatever their times: the play since a row,
 // such as the last reset of the statistics counters.
 Result<MachineMeters> machineMetersAfter(const JournalRows& rows, std::int64_t afterId);
+
+// The play the statistics counters count: every pull since their last reset (or since the
+// journal began, when it holds no reset), across sessions, whatever the clock said.
+struct PlaySinceReset {
+    bool sinceReset = false;  // a reset is in the journal; otherwise since its first row
+    MachineMeters meters;
+    std::int64_t hits = 0;  // pulls that paid anything
+};
+Result<PlaySinceReset> playSinceReset(const JournalRows& rows);
 
 // One position's money in a period. Every row that moves the debt carries the debt before
 // and after it, so the statement balances exactly when each row starts from the debt the

@@ -7,6 +7,7 @@
 #include "game/player_mode.h"
 #include "game/slots_game.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/money_text.h"
 #include "player_mode/player_context.h"
 #include "product/product.h"
 #include "ui/cabinet/slots_window.h"
@@ -23,8 +24,6 @@ struct JournalStartText {
 const QString kTitle = QString::fromLatin1(product::kTitle);
 const QString kBreak = QStringLiteral("\n\r");
 
-QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
-
 QString journalOffText(const Status& why) {
     return why.error + kBreak + kBreak +
            JournalStartText::tr(
@@ -37,7 +36,7 @@ QString recoveryText(const Recovered& r, const PlayerTable& players) {
     QString text = JournalStartText::tr(
                        "The last game ended unexpectedly. Bank %1 and jackpot %2 were "
                        "restored, with the statistics.")
-                       .arg(money(r.state.bank), money(r.state.jackpot));
+                       .arg(moneyText(r.state.bank), moneyText(r.state.jackpot));
     if (r.settledPull) {
         const Money won = r.settledPull->bankAfter - r.settledPull->bankBefore;
         text += kBreak + kBreak +
@@ -45,7 +44,7 @@ QString recoveryText(const Recovered& r, const PlayerTable& players) {
                                                      "finished: it won nothing.")
                               : JournalStartText::tr("The spin that was still turning has been "
                                                      "finished: it won %1.")
-                                    .arg(money(won)));
+                                    .arg(moneyText(won)));
     }
     const int p = r.state.player;
     if (p >= PlayerTable::kFirstPosition && p <= PlayerTable::kLastPosition && players.isUsed(p))
@@ -114,7 +113,7 @@ void SlotsGame::startJournal() {
     }
     // The table as it stands now is the one on disk: brought in line above if it had to be.
     m_playerMode->context().setMoneyLog(&m_journal);
-    holdPlayerTableIfOwed();
+    m_missingPlayerFile->holdIfOwed(m_playerFileMissing);
 }
 
 bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered) {
@@ -140,7 +139,7 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
                     "they are, the journal taking them as changes of their debts: the "
                     "administrator can compare the game history with the players' "
                     "receipts.")
-                    .arg(money(recovered->state.bank));
+                    .arg(moneyText(recovered->state.bank));
     // Written now, so a stop before Exit does not find the same disagreement again.
     if (const Status written = WriteMachineFile(m_dataDir, machineSettings(), *m_writeOps);
         !written.ok())
@@ -161,7 +160,7 @@ void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
             "is therefore not restored, and the players' debts in settings.ini are "
             "left as they are, the journal taking them as changes of their debts. The "
             "jackpot and the statistics are restored.")
-            .arg(money(r.state.bank));
+            .arg(moneyText(r.state.bank));
     notifyLater(text, MessageIcon::Exclamation);
     m_playerMode->setStartWarning(text);
 }

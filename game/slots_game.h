@@ -9,21 +9,22 @@
 // VolumeCommand (handed its items alone), the administration and player-info items in
 // PlayerMode.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <future>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/machine.h"
 #include "game/commands.h"
+#include "game/exit_game.h"
 #include "game/game_journal.h"
+#include "game/journal_gate.h"
+#include "game/missing_player_file.h"
 #include "game/mode_layout.h"
 #include "game/player_mode_seams.h"
 #include "game/quiet_sounds.h"
@@ -130,7 +131,10 @@ public:
     // and the selected bet.
     MachineSettings machineSettings() const;
     // Test seam for the exit write.
-    void setFileWriteOps(FileWriteOps& ops) { m_writeOps = &ops; }
+    void setFileWriteOps(FileWriteOps& ops) {
+        m_writeOps = &ops;
+        m_exit.setFileWriteOps(ops);
+    }
 
 signals:
     // The exit path is done: the program ends now.
@@ -161,7 +165,6 @@ private:
     void makePlayerFile();
     void connectMenu();
     void attachPlayerMode(RandomSource& random);
-    bool saveMachineFile();
     void showAbout();
     void showHelp();
     void showManual();
@@ -186,16 +189,6 @@ private:
     // Queues a row that takes position `p`'s debt in settings.ini over the journal's
     // `journaled` one (written once the session has begun); false when they agree.
     bool catchUpDebt(int p, Money journaled);
-    // A missing settings.ini while the journal holds debts (missing_player_file.cpp).
-    void holdPlayerTableIfOwed();
-    void decideNewPlayerTable();
-    // Before a pull: false, said, while player mode's journal rows wait and still cannot be
-    // written.
-    bool journalTakesSpins();
-    // The same before a purchase, or with the reason `refused`.
-    bool journalTakesMoney(const QString& refused = QCoreApplication::translate(
-                               "SlotsGame",
-                               "No credit is sold while the game journal cannot be written."));
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
 
@@ -212,6 +205,7 @@ private:
     SystemClock m_systemClock;
     Clock* m_clock;
     GameJournal m_journal;
+    JournalGate m_journalGate;
     GameConfig m_config;
     MachineSettings m_storedMachine;  // Slots.ini as read at start-up
     PlayerFile m_playerFile;
@@ -222,10 +216,6 @@ private:
     bool m_started = false;
     bool m_startUpCompleted = false;
     bool m_playerFileMissing = false;
-    // settings.ini is missing and the journal holds debts: no new table until the
-    // administrator decides.
-    bool m_playerTableHeld = false;
-    std::map<int, Money> m_owedDebts;
     std::vector<MoneyMovement> m_debtsToJournal;  // settings.ini's debts the journal lacks
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
@@ -233,10 +223,13 @@ private:
     // journal.db opened and checked while the window is built (startJournal takes it).
     std::future<Journal::Opened> m_journalAhead;
     FileWriteOps* m_writeOps;
+    GameExit m_exit;
     // What player mode sees of the window and the machine.
     WindowScreen m_playerScreen{m_window};
     MachineBank m_playerBank{m_machine};
     std::unique_ptr<PlayerMode> m_playerMode;
+    // settings.ini missing while the journal holds debts; made with the player mode.
+    std::unique_ptr<MissingPlayerFile> m_missingPlayerFile;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     QPointer<ManualWindow> m_manual;

@@ -1,16 +1,16 @@
-// The journal at start-up: journal.db opened, the game of an unclean stop restored and the
-// session-start row written, before the mode is applied and the player can touch anything.
+#include "game/journal_start.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
+#include "engine/machine.h"
+#include "game/game_journal.h"
+#include "game/machine_file_check.h"
 #include "game/player_mode.h"
-#include "game/slots_game.h"
 #include "player_mode/dialogs.h"
 #include "player_mode/money_text.h"
 #include "player_mode/player_context.h"
-#include "product/product.h"
-#include "ui/cabinet/slots_window.h"
+#include "settings/machine_file.h"
+#include "settings/player_file.h"
 
 namespace zorbix {
 
@@ -21,7 +21,6 @@ struct JournalStartText {
     Q_DECLARE_TR_FUNCTIONS(JournalStart)
 };
 
-const QString kTitle = QString::fromLatin1(product::kTitle);
 const QString kBreak = QStringLiteral("\n\r");
 
 QString journalOffText(const Status& why) {
@@ -57,35 +56,41 @@ QString recoveryText(const Recovered& r, const PlayerTable& players) {
 
 }  // namespace
 
-void SlotsGame::notifyLater(const QString& text, MessageIcon icon) {
-    // Shown once the event loop runs, so the machine is on screen behind the box; the first
-    // thing the player meets.
-    QTimer::singleShot(0, this, [this, text, icon] {
-        m_dialogs.beep();
-        m_dialogs.message(kTitle, text, icon, MessageButtons::Ok);
-        RepaintMachine();
-    });
-}
+JournalStart::JournalStart(GameJournal& journal, SlotMachine& machine, PlayerMode& playerMode,
+                           PlayerFile& playerFile, const MachineSettings& storedMachine,
+                           Clock& clock, Setup setup,
+                           std::function<void(const QString&, MessageIcon)> notifyLater)
+    : m_journal(journal),
+      m_machine(machine),
+      m_playerMode(&playerMode),
+      m_playerFile(playerFile),
+      m_storedMachine(storedMachine),
+      m_clock(&clock),
+      m_setup(std::move(setup)),
+      m_dataDir(m_setup.dataDir),
+      m_notifyLater(std::move(notifyLater)),
+      m_writeOps(&defaultFileWriteOps()) {}
 
-void SlotsGame::startJournal() {
+JournalStart::~JournalStart() = default;
+
+bool JournalStart::start(std::future<Journal::Opened>& ahead) {
     m_journal.setActivePlayer([this] { return int(m_playerMode->state().activePlayer); });
     m_journal.setFailureHandler(
         [this](const Status& why) { notifyLater(journalOffText(why), MessageIcon::Exclamation); });
     // In player mode the bank is a player's paid credit: no spin goes unrecorded.
     m_journal.setHoldsCredit([this] { return m_playerFile.restrictiveMode == 1; });
     // Opened and checked while the window was built, when journal.db was there already.
-    const Status opened =
-        m_journalAhead.valid()
-            ? m_journal.adopt(m_journalAhead.get(), m_setup.dataDir, m_setup.journalVfs)
-            : m_journal.open(m_setup.dataDir, *m_clock, m_setup.journalVfs);
+    const Status opened = ahead.valid()
+                              ? m_journal.adopt(ahead.get(), m_setup.dataDir, m_setup.journalVfs)
+                              : m_journal.open(m_setup.dataDir, *m_clock, m_setup.journalVfs);
     if (!opened.ok()) {
         notifyLater(journalOffText(opened), MessageIcon::Exclamation);
-        return;
+        return false;
     }
     auto recovered = m_journal.recover();
     if (!recovered.ok()) {
         notifyLater(journalOffText(recovered.status), MessageIcon::Exclamation);
-        return;
+        return false;
     }
     const bool agrees = checkMachineFileAgainstJournal(recovered.value);
     const bool movementWaited = GameJournal::movementWaited(m_setup.dataDir);
@@ -102,7 +107,7 @@ void SlotsGame::startJournal() {
             for (const auto& [p, move] : moves.value) catchUpDebt(p, move.after);
     if (Status begun = m_journal.begin(agrees ? 0 : kMachineFileReplaced); !begun.ok()) {
         notifyLater(journalOffText(begun), MessageIcon::Exclamation);
-        return;
+        return false;
     }
     for (const MoneyMovement& m : m_debtsToJournal) m_journal.record(m);
     m_debtsToJournal.clear();
@@ -113,10 +118,10 @@ void SlotsGame::startJournal() {
     }
     // The table as it stands now is the one on disk: brought in line above if it had to be.
     m_playerMode->context().setMoneyLog(&m_journal);
-    m_missingPlayerFile->holdIfOwed(m_playerFileMissing);
+    return true;
 }
 
-bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered) {
+bool JournalStart::checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered) {
     auto marks = m_journal.marks();
     if (!marks.ok()) {
         notifyLater(marks.status.error, MessageIcon::Exclamation);
@@ -141,7 +146,7 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
                     "receipts.")
                     .arg(moneyText(recovered->state.bank));
     // Written now, so a stop before Exit does not find the same disagreement again.
-    if (const Status written = WriteMachineFile(m_dataDir, machineSettings(), *m_writeOps);
+    if (const Status written = WriteMachineFile(m_dataDir, m_machine.storedSettings(), *m_writeOps);
         !written.ok())
         text += kBreak + kBreak + written.error;
     notifyLater(text, MessageIcon::Exclamation);
@@ -150,7 +155,7 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
     return false;
 }
 
-void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
+void JournalStart::restoreAfterUnwrittenMovement(const Recovered& r) {
     takeJackpotAndCounters(r.state);
     const QString text =
         JournalStartText::tr(
@@ -165,14 +170,14 @@ void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
     m_playerMode->setStartWarning(text);
 }
 
-void SlotsGame::takeJackpotAndCounters(const GameState& state) {
+void JournalStart::takeJackpotAndCounters(const GameState& state) {
     // The jackpot floor of every start applies here too.
     m_machine.setJackpot(std::max(state.jackpot, kJackpotFloor));
     m_machine.counters() = state.counters;
     m_machine.showJackpot();
 }
 
-void SlotsGame::restoreGame(const Recovered& r) {
+void JournalStart::restoreGame(const Recovered& r) {
     m_machine.setBank(r.state.bank);
     m_playerMode->state().activePlayer = std::int16_t(r.state.player);
     m_machine.showBank();
@@ -183,7 +188,7 @@ void SlotsGame::restoreGame(const Recovered& r) {
     notifyLater(recoveryText(shown, m_playerFile.players), MessageIcon::Information);
 }
 
-bool SlotsGame::catchUpDebt(int p, Money journaled) {
+bool JournalStart::catchUpDebt(int p, Money journaled) {
     if (p < PlayerTable::kFirstPosition || p > PlayerTable::kLastPosition) return false;
     if (!m_playerFile.players.isUsed(p)) return false;
     const PlayerEntry& entry = m_playerFile.players.entry(p);
@@ -201,7 +206,7 @@ bool SlotsGame::catchUpDebt(int p, Money journaled) {
     return true;
 }
 
-void SlotsGame::bringPlayerFileInLine() {
+void JournalStart::bringPlayerFileInLine() {
     // The journal is committed before settings.ini is replaced: a stop in between leaves the
     // file one row behind, with the debt from before that row.
     auto moves = m_journal.lastDebtMoves();

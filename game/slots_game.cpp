@@ -3,11 +3,13 @@
 #include "game/slots_game.h"
 
 #include <QAction>
+#include <QTimer>
 
 #include "game/fair_play.h"
 #include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "player_mode/dialogs.h"
+#include "product/product.h"
 #include "ui/cabinet/blank_window.h"
 #include "ui/cabinet/buy_panel.h"
 #include "ui/cabinet/slots_window.h"
@@ -47,7 +49,6 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_journalGate(
           m_journal, dialogs, [this] { return m_playerFile.restrictiveMode == 1; },
           [this] { RepaintMachine(); }),
-      m_writeOps(&defaultFileWriteOps()),
       m_exit(m_machine, m_journal, dialogs, m_dataDir,
              {[this] { RepaintMachine(); }, [this] { delete m_history; },
               [this] {
@@ -145,6 +146,10 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     m_missingPlayerFile = std::make_unique<MissingPlayerFile>(
         m_journal, m_dialogs, m_config, m_dataDir, m_setup.passwordCost,
         m_playerMode->adminPasswordDelay(), std::move(hooks));
+    m_journalStart = std::make_unique<JournalStart>(
+        m_journal, m_machine, *m_playerMode, m_playerFile, m_storedMachine, *m_clock,
+        JournalStart::Setup{m_setup.dataDir, m_setup.journalVfs, m_setup.passwordCost},
+        [this](const QString& text, MessageIcon icon) { notifyLater(text, icon); });
     holdAccountsForVenue();
     PlayerMode* mode = m_playerMode.get();
     const SlotsMenu& menu = m_window.menu();
@@ -202,6 +207,16 @@ void SlotsGame::ExitMenu() { m_exit.leave(); }
 MachineSettings SlotsGame::machineSettings() const { return m_machine.storedSettings(); }
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }
+
+void SlotsGame::notifyLater(const QString& text, MessageIcon icon) {
+    // Shown once the event loop runs, so the machine is on screen behind the box; the first
+    // thing the player meets.
+    QTimer::singleShot(0, this, [this, text, icon] {
+        m_dialogs.beep();
+        m_dialogs.message(QString::fromLatin1(product::kTitle), text, icon, MessageButtons::Ok);
+        RepaintMachine();
+    });
+}
 
 void SlotsGame::showAbout() {
     if (!m_about) m_about = new AboutBox(m_pictures, &m_window);

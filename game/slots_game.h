@@ -24,6 +24,7 @@
 #include "game/exit_game.h"
 #include "game/game_journal.h"
 #include "game/journal_gate.h"
+#include "game/journal_start.h"
 #include "game/missing_player_file.h"
 #include "game/mode_layout.h"
 #include "game/player_mode_seams.h"
@@ -132,8 +133,8 @@ public:
     MachineSettings machineSettings() const;
     // Test seam for the exit write.
     void setFileWriteOps(FileWriteOps& ops) {
-        m_writeOps = &ops;
         m_exit.setFileWriteOps(ops);
+        m_journalStart->setFileWriteOps(ops);
     }
 
 signals:
@@ -168,7 +169,8 @@ private:
     void showAbout();
     void showHelp();
     void showManual();
-    // Start-up: journal.db, recovery after an unclean stop, the session-start row.
+    // Start-up: journal.db, recovery after an unclean stop, the session-start row
+    // (journal_start.*), then a player table held for the debts it keeps.
     void startJournal();
     // Starts sending the journal to the venue zorbix.conf names, if any, once the window is on
     // screen (game/venue_start.cpp).
@@ -176,19 +178,6 @@ private:
     // When the players are the venue's, Buy and Cash-In wait for its accounts from the start:
     // they never touch the table in settings.ini (game/venue_start.cpp).
     void holdAccountsForVenue();
-    void restoreGame(const Recovered& recovered);
-    // The jackpot (raised to the floor, as at every start) and the counters of `state`, shown.
-    void takeJackpotAndCounters(const GameState& state);
-    // After a stop while a money movement waited for the journal: the jackpot and counters
-    // only, as settings.ini is newer than the journal's bank and debts.
-    void restoreAfterUnwrittenMovement(const Recovered& recovered);
-    // Slots.ini against the journal's last Exit; false when they disagree and the journal's
-    // jackpot and counters were taken (the bank of an unclean stop is then not restored).
-    bool checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered);
-    void bringPlayerFileInLine();
-    // Queues a row that takes position `p`'s debt in settings.ini over the journal's
-    // `journaled` one (written once the session has begun); false when they agree.
-    bool catchUpDebt(int p, Money journaled);
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
 
@@ -216,13 +205,11 @@ private:
     bool m_started = false;
     bool m_startUpCompleted = false;
     bool m_playerFileMissing = false;
-    std::vector<MoneyMovement> m_debtsToJournal;  // settings.ini's debts the journal lacks
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
     std::future<std::unique_ptr<venue::VenueLink>> m_venueStarting;
     // journal.db opened and checked while the window is built (startJournal takes it).
     std::future<Journal::Opened> m_journalAhead;
-    FileWriteOps* m_writeOps;
     GameExit m_exit;
     // What player mode sees of the window and the machine.
     WindowScreen m_playerScreen{m_window};
@@ -230,6 +217,8 @@ private:
     std::unique_ptr<PlayerMode> m_playerMode;
     // settings.ini missing while the journal holds debts; made with the player mode.
     std::unique_ptr<MissingPlayerFile> m_missingPlayerFile;
+    // The journal at start-up; made with the player mode, whose active player it restores.
+    std::unique_ptr<JournalStart> m_journalStart;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     QPointer<ManualWindow> m_manual;

@@ -55,6 +55,10 @@ void SlotsGame::openJournalAhead() {
             });
 }
 
+void SlotsGame::startJournal() {
+    if (m_journalStart->start(m_journalAhead)) m_missingPlayerFile->holdIfOwed(m_playerFileMissing);
+}
+
 void SlotsGame::layOutWindow() {
     if (m_setup.beforeFirstText) m_setup.beforeFirstText();
     // The pay-table labels, colours and the knob's pointer are set up by the window itself.

@@ -8,6 +8,7 @@
 #include "game/player_mode.h"
 #include "player_mode/dialogs.h"
 #include "player_mode/money_text.h"
+#include "player_mode/notice.h"
 #include "player_mode/player_context.h"
 #include "settings/machine_file.h"
 #include "settings/player_file.h"
@@ -21,7 +22,7 @@ struct JournalStartText {
     Q_DECLARE_TR_FUNCTIONS(JournalStart)
 };
 
-const QString kBreak = QStringLiteral("\n\r");
+const QString kBreak = QString::fromLatin1(kLineBreak);
 
 QString journalOffText(const Status& why) {
     return why.error + kBreak + kBreak +

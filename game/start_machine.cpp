@@ -11,6 +11,7 @@
 #include "game/slots_game.h"
 #include "player_mode/access_code.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/notice.h"
 #include "product/product.h"
 #include "ui/cabinet/slots_window.h"
 #include "ui/platform/background_work.h"
@@ -26,8 +27,7 @@ struct StartMachineText {
 };
 
 const QString kTitle = QString::fromLatin1(product::kTitle);
-// The game's own line break in message texts.
-const QString kBreak = QStringLiteral("\n\r");
+const QString kBreak = QString::fromLatin1(kLineBreak);
 
 }  // namespace
 

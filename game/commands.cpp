@@ -6,6 +6,7 @@
 #include "engine/machine.h"
 #include "game/game_journal.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/money_text.h"
 #include "product/product.h"
 #include "ui/cabinet/slots_window.h"
 #include "ui/platform/window_routines.h"
@@ -108,7 +109,7 @@ void MainCommands::NewMenu() {
             if (m_journal) m_journal->newGame();
             m_machine.setBank(Money());
             m_window.clearWinShow();
-            m_window.setBankText(QString::fromStdString(formatMoney(Money())));
+            m_window.setBankText(moneyText(Money()));
         });
     });
 }

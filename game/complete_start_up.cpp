@@ -41,7 +41,7 @@ void SlotsGame::loadSounds() {
 void SlotsGame::bindSounds() { m_sounds.bind(m_setup.makeSounds(m_setup.soundsDir)); }
 
 void SlotsGame::makePlayerFile() {
-    if (!m_playerFileMissing || m_playerTableHeld || m_newPlayerFile.valid()) return;
+    if (!m_playerFileMissing || m_missingPlayerFile->held() || m_newPlayerFile.valid()) return;
     // The worker holds its own copies; the game waits for it before it goes.
     m_newPlayerFile = std::async(std::launch::async,
                                  [this, dir = m_dataDir, password = m_config.initialAdminPassword,

@@ -9,6 +9,7 @@
 #include "game/window_machine_view.h"
 #include "odds/shared_table.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/notice.h"
 #include "product/product.h"
 #include "settings/game_config.h"
 #include "ui/cabinet/slots_window.h"
@@ -30,7 +31,7 @@ struct FairPlayText {
 };
 
 const QString kTitle = QString::fromLatin1(product::kTitle);
-const QString kBreak = QStringLiteral("\n\r");
+const QString kBreak = QString::fromLatin1(kLineBreak);
 
 }  // namespace
 

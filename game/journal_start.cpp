@@ -1,17 +1,17 @@
-// The journal at start-up: journal.db opened, the game of an unclean stop restored and the
-// session-start row written, before the mode is applied and the player can touch anything.
+#include "game/journal_start.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QTimer>
 
-#include "game/after_first_frame.h"
+#include "engine/machine.h"
+#include "game/game_journal.h"
+#include "game/machine_file_check.h"
 #include "game/player_mode.h"
-#include "game/slots_game.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/money_text.h"
+#include "player_mode/notice.h"
 #include "player_mode/player_context.h"
-#include "product/product.h"
-#include "ui/cabinet/slots_window.h"
+#include "settings/machine_file.h"
+#include "settings/player_file.h"
 
 namespace zorbix {
 
@@ -22,10 +22,7 @@ struct JournalStartText {
     Q_DECLARE_TR_FUNCTIONS(JournalStart)
 };
 
-const QString kTitle = QString::fromLatin1(product::kTitle);
-const QString kBreak = QStringLiteral("\n\r");
-
-QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
+const QString kBreak = QString::fromLatin1(kLineBreak);
 
 QString journalOffText(const Status& why) {
     return why.error + kBreak + kBreak +
@@ -39,7 +36,7 @@ QString recoveryText(const Recovered& r, const PlayerTable& players) {
     QString text = JournalStartText::tr(
                        "The last game ended unexpectedly. Bank %1 and jackpot %2 were "
                        "restored, with the statistics.")
-                       .arg(money(r.state.bank), money(r.state.jackpot));
+                       .arg(moneyText(r.state.bank), moneyText(r.state.jackpot));
     if (r.settledPull) {
         const Money won = r.settledPull->bankAfter - r.settledPull->bankBefore;
         text += kBreak + kBreak +
@@ -47,7 +44,7 @@ QString recoveryText(const Recovered& r, const PlayerTable& players) {
                                                      "finished: it won nothing.")
                               : JournalStartText::tr("The spin that was still turning has been "
                                                      "finished: it won %1.")
-                                    .arg(money(won)));
+                                    .arg(moneyText(won)));
     }
     const int p = r.state.player;
     if (p >= PlayerTable::kFirstPosition && p <= PlayerTable::kLastPosition && players.isUsed(p))
@@ -58,80 +55,43 @@ QString recoveryText(const Recovered& r, const PlayerTable& players) {
     return text;
 }
 
-// Keeps the player's keys, clicks and shortcuts from the game until it is deleted: a message
-// due after the first frame is the first thing the player meets.
-class InputHold : public QObject {
-public:
-    InputHold() { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Shortcut:
-            case QEvent::ShortcutOverride:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-                return true;
-            default:
-                return false;
-        }
-    }
-};
-
 }  // namespace
 
-void SlotsGame::notifyLater(const QString& text, MessageIcon icon) {
-    auto show = [this, text, icon] {
-        m_dialogs.beep();
-        m_dialogs.message(kTitle, text, icon, MessageButtons::Ok);
-        RepaintMachine();
-    };
-    // Shown once the event loop runs, so the machine is on screen behind the box; the first
-    // thing the player meets.
-    QTimer::singleShot(0, this, [this, show] { afterStartUpMessages(show); });
-}
+JournalStart::JournalStart(GameJournal& journal, SlotMachine& machine, PlayerMode& playerMode,
+                           PlayerFile& playerFile, const MachineSettings& storedMachine,
+                           Clock& clock, Setup setup,
+                           std::function<void(const QString&, MessageIcon)> notifyLater)
+    : m_journal(journal),
+      m_machine(machine),
+      m_playerMode(&playerMode),
+      m_playerFile(playerFile),
+      m_storedMachine(storedMachine),
+      m_clock(&clock),
+      m_setup(std::move(setup)),
+      m_dataDir(m_setup.dataDir),
+      m_notifyLater(std::move(notifyLater)),
+      m_writeOps(&defaultFileWriteOps()) {}
 
-void SlotsGame::afterStartUpMessages(std::function<void()> work) {
-    // A window still to draw its first frame draws it first (a box opened before would hold
-    // the frame up); the player's input waits for what is due, which runs in order.
-    if (!m_window.isVisible() || m_windowFramed) return work();
-    if (m_dueAfterFrame.empty()) {
-        m_inputHold = std::make_shared<InputHold>();
-        runAfterFirstFrame(m_window, [this] {
-            m_windowFramed = true;
-            m_inputHold.reset();
-            const auto due = std::move(m_dueAfterFrame);
-            m_dueAfterFrame.clear();
-            for (const auto& w : due) w();
-        });
-    }
-    m_dueAfterFrame.push_back(std::move(work));
-}
+JournalStart::~JournalStart() = default;
 
-void SlotsGame::startJournal() {
-    runAfterFirstFrame(m_window, [this] { m_windowFramed = true; });
+bool JournalStart::start(std::future<Journal::Opened>& ahead) {
     m_journal.setActivePlayer([this] { return int(m_playerMode->state().activePlayer); });
     m_journal.setFailureHandler(
         [this](const Status& why) { notifyLater(journalOffText(why), MessageIcon::Exclamation); });
     // In player mode the bank is a player's paid credit: no spin goes unrecorded.
     m_journal.setHoldsCredit([this] { return m_playerFile.restrictiveMode == 1; });
     // Opened and checked while the window was built, when journal.db was there already.
-    const Status opened =
-        m_journalAhead.valid()
-            ? m_journal.adopt(m_journalAhead.get(), m_setup.dataDir, m_setup.journalVfs)
-            : m_journal.open(m_setup.dataDir, *m_clock, m_setup.journalVfs);
+    const Status opened = ahead.valid()
+                              ? m_journal.adopt(ahead.get(), m_setup.dataDir, m_setup.journalVfs)
+                              : m_journal.open(m_setup.dataDir, *m_clock, m_setup.journalVfs);
     if (!opened.ok()) {
         notifyLater(journalOffText(opened), MessageIcon::Exclamation);
-        return;
+        return false;
     }
     auto recovered = m_journal.recover();
     if (!recovered.ok()) {
         notifyLater(journalOffText(recovered.status), MessageIcon::Exclamation);
-        return;
+        return false;
     }
     const bool agrees = checkMachineFileAgainstJournal(recovered.value);
     const bool movementWaited = GameJournal::movementWaited(m_setup.dataDir);
@@ -148,7 +108,7 @@ void SlotsGame::startJournal() {
             for (const auto& [p, move] : moves.value) catchUpDebt(p, move.after);
     if (Status begun = m_journal.begin(agrees ? 0 : kMachineFileReplaced); !begun.ok()) {
         notifyLater(journalOffText(begun), MessageIcon::Exclamation);
-        return;
+        return false;
     }
     for (const MoneyMovement& m : m_debtsToJournal) m_journal.record(m);
     m_debtsToJournal.clear();
@@ -159,10 +119,10 @@ void SlotsGame::startJournal() {
     }
     // The table as it stands now is the one on disk: brought in line above if it had to be.
     m_playerMode->context().setMoneyLog(&m_journal);
-    holdPlayerTableIfOwed();
+    return true;
 }
 
-bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered) {
+bool JournalStart::checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered) {
     auto marks = m_journal.marks();
     if (!marks.ok()) {
         notifyLater(marks.status.error, MessageIcon::Exclamation);
@@ -185,9 +145,9 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
                     "they are, the journal taking them as changes of their debts: the "
                     "administrator can compare the game history with the players' "
                     "receipts.")
-                    .arg(money(recovered->state.bank));
+                    .arg(moneyText(recovered->state.bank));
     // Written now, so a stop before Exit does not find the same disagreement again.
-    if (const Status written = WriteMachineFile(m_dataDir, machineSettings(), *m_writeOps);
+    if (const Status written = WriteMachineFile(m_dataDir, m_machine.storedSettings(), *m_writeOps);
         !written.ok())
         text += kBreak + kBreak + written.error;
     notifyLater(text, MessageIcon::Exclamation);
@@ -196,7 +156,7 @@ bool SlotsGame::checkMachineFileAgainstJournal(const std::optional<Recovered>& r
     return false;
 }
 
-void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
+void JournalStart::restoreAfterUnwrittenMovement(const Recovered& r) {
     takeJackpotAndCounters(r.state);
     const QString text =
         JournalStartText::tr(
@@ -206,19 +166,19 @@ void SlotsGame::restoreAfterUnwrittenMovement(const Recovered& r) {
             "is therefore not restored, and the players' debts in settings.ini are "
             "left as they are, the journal taking them as changes of their debts. The "
             "jackpot and the statistics are restored.")
-            .arg(money(r.state.bank));
+            .arg(moneyText(r.state.bank));
     notifyLater(text, MessageIcon::Exclamation);
     m_playerMode->setStartWarning(text);
 }
 
-void SlotsGame::takeJackpotAndCounters(const GameState& state) {
+void JournalStart::takeJackpotAndCounters(const GameState& state) {
     // The jackpot floor of every start applies here too.
     m_machine.setJackpot(std::max(state.jackpot, kJackpotFloor));
     m_machine.counters() = state.counters;
     m_machine.showJackpot();
 }
 
-void SlotsGame::restoreGame(const Recovered& r) {
+void JournalStart::restoreGame(const Recovered& r) {
     m_machine.setBank(r.state.bank);
     m_playerMode->state().activePlayer = std::int16_t(r.state.player);
     m_machine.showBank();
@@ -229,7 +189,7 @@ void SlotsGame::restoreGame(const Recovered& r) {
     notifyLater(recoveryText(shown, m_playerFile.players), MessageIcon::Information);
 }
 
-bool SlotsGame::catchUpDebt(int p, Money journaled) {
+bool JournalStart::catchUpDebt(int p, Money journaled) {
     if (p < PlayerTable::kFirstPosition || p > PlayerTable::kLastPosition) return false;
     if (!m_playerFile.players.isUsed(p)) return false;
     const PlayerEntry& entry = m_playerFile.players.entry(p);
@@ -247,7 +207,7 @@ bool SlotsGame::catchUpDebt(int p, Money journaled) {
     return true;
 }
 
-void SlotsGame::bringPlayerFileInLine() {
+void JournalStart::bringPlayerFileInLine() {
     // The journal is committed before settings.ini is replaced: a stop in between leaves the
     // file one row behind, with the debt from before that row.
     auto moves = m_journal.lastDebtMoves();

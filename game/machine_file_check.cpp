@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "player_mode/money_text.h"
+
 namespace zorbix {
 
 namespace {
@@ -23,11 +25,9 @@ bool holds(const MachineSettings& stored, const Event& row) {
     return row.counters && holds(stored, row.jackpotAfter, *row.counters);
 }
 
-QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
-
 QString described(Money jackpot, const SpinCounters& counters) {
     return MachineFileCheckText::tr("a jackpot of %1 and a spin count of %2")
-        .arg(money(jackpot))
+        .arg(moneyText(jackpot))
         .arg(counters.spinCount);
 }
 

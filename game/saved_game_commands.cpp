@@ -7,6 +7,7 @@
 #include "game/game_journal.h"
 #include "game/settled_gate.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/money_text.h"
 #include "product/product.h"
 #include "settings/saved_game.h"
 #include "ui/cabinet/slots_window.h"
@@ -96,7 +97,7 @@ void SavedGameCommands::read(const QString& path) {
     if (m_journal) m_journal->recallGame(game.bank, game.jackpot);
     m_machine.setBank(game.bank);
     m_view.clearWinShow();
-    m_view.setBankText(QString::fromStdString(formatMoney(game.bank)));
+    m_view.setBankText(moneyText(game.bank));
     m_machine.setJackpot(game.jackpot);
     m_machine.showJackpot();
     m_view.RepaintMachine();

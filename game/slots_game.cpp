@@ -3,13 +3,12 @@
 #include "game/slots_game.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QTimer>
 
 #include "game/fair_play.h"
 #include "game/player_mode.h"
 #include "game/single_instance.h"
 #include "player_mode/dialogs.h"
-#include "player_mode/notice.h"
 #include "product/product.h"
 #include "ui/cabinet/blank_window.h"
 #include "ui/cabinet/buy_panel.h"
@@ -34,11 +33,6 @@ ModeLayout::Items modeItems(const SlotsMenu& menu) {
 
 }  // namespace
 
-// The texts of this part, one translator context.
-struct SlotsGameText {
-    Q_DECLARE_TR_FUNCTIONS(SlotsGame)
-};
-
 SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dialogs,
                      RandomSource& random, GameSetup setup, QObject* parent)
     : QObject(parent),
@@ -52,7 +46,15 @@ SlotsGame::SlotsGame(SlotsWindow& window, const Pictures& pictures, Dialogs& dia
       m_machine(m_view, m_machineSounds, random),
       m_clock(m_setup.clock ? m_setup.clock : &m_systemClock),
       m_journal(m_machine),
-      m_writeOps(&defaultFileWriteOps()),
+      m_journalGate(
+          m_journal, dialogs, [this] { return m_playerFile.restrictiveMode == 1; },
+          [this] { RepaintMachine(); }),
+      m_exit(m_machine, m_journal, dialogs, m_dataDir,
+             {[this] { RepaintMachine(); }, [this] { delete m_history; },
+              [this] {
+                  m_modeLayout.closeCover();
+                  emit quitRequested();
+              }}),
       m_mainCommands(m_machine, window, dialogs, random, pictures),
       m_reelPresentation(m_machine, window, dialogs, m_dataDir, m_config),
       m_volume(window.menu().volumeSteps, m_sounds, m_dataDir, m_config, dialogs,
@@ -138,14 +140,30 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     setup.venueChanged = [this] { restartVenue(); };
     m_playerMode = std::make_unique<PlayerMode>(m_playerScreen, m_playerBank, m_dialogs,
                                                 m_playerFile, m_config, random, std::move(setup));
+    MissingPlayerFile::Hooks hooks;
+    hooks.notifyLater = [this](const QString& text, MessageIcon icon) { notifyLater(text, icon); };
+    hooks.repaint = [this] { RepaintMachine(); };
+    hooks.reportNoTable = [this](const QString& why) { reportNoPlayerTable(why); };
+    hooks.takeNewTable = [this](PlayerFile made) {
+        m_playerFile = std::move(made);
+        m_playerFileMissing = false;
+        m_playerMode->AdminMenu();
+    };
+    m_missingPlayerFile = std::make_unique<MissingPlayerFile>(
+        m_journal, m_dialogs, m_config, m_dataDir, m_setup.passwordCost,
+        m_playerMode->adminPasswordDelay(), std::move(hooks));
+    m_journalStart = std::make_unique<JournalStart>(
+        m_journal, m_machine, *m_playerMode, m_playerFile, m_storedMachine, *m_clock,
+        JournalStart::Setup{m_setup.dataDir, m_setup.journalVfs, m_setup.passwordCost},
+        [this](const QString& text, MessageIcon icon) { notifyLater(text, icon); });
     holdAccountsForVenue();
     PlayerMode* mode = m_playerMode.get();
     const SlotsMenu& menu = m_window.menu();
     // Each first takes a settings.ini that the start-up may still be making.
     connect(menu.adminMenu, &QAction::triggered, mode, [this, mode] {
         settleStartUp();
-        if (m_playerTableHeld)
-            decideNewPlayerTable();
+        if (m_missingPlayerFile->held())
+            m_missingPlayerFile->decide();
         else
             mode->AdminMenu();
     });
@@ -155,7 +173,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     });
     connect(&m_window, &SlotsWindow::panelReleased, mode, [this, mode](int button) {
         settleStartUp();
-        if (button == int(PanelButton::Buy) && !journalTakesMoney()) return;
+        if (button == int(PanelButton::Buy) && !m_journalGate.takesMoney()) return;
         mode->panelReleased(button);
     });
 }
@@ -174,36 +192,10 @@ void SlotsGame::PullLever() {
     // the reels still turn pulls nothing and waits for nothing.
     if (!m_machine.spinning()) {
         m_journal.settle();
-        if (!journalTakesSpins()) return;
+        if (!m_journalGate.takesSpins()) return;
     }
     if (m_machine.PullLever() != PullResult::Accepted) return;
     m_window.setAnimationRunning(true);
-}
-
-bool SlotsGame::journalTakesSpins() {
-    if (!m_journal.held()) return true;
-    // Open play again: it goes on without the journal, as it always could.
-    if (m_playerFile.restrictiveMode != 1) {
-        m_journal.giveUp();
-        return true;
-    }
-    return journalTakesMoney(
-        SlotsGameText::tr("No spin is taken while the game journal cannot be written, so a "
-                          "player's credit is never played unrecorded."));
-}
-
-bool SlotsGame::journalTakesMoney(const QString& refused) {
-    // Each press tries the waiting rows again, so play resumes once the disk takes them.
-    if (!m_journal.held() || m_journal.writeWaiting()) return true;
-    m_dialogs.beep();
-    m_dialogs.message(QString::fromLatin1(product::kTitle),
-                      m_journal.heldBecause().error + QString::fromLatin1(kLineBreak) +
-                          QString::fromLatin1(kLineBreak) + refused +
-                          SlotsGameText::tr(" Cash-In still pays out the bank, and play goes on "
-                                            "once the journal can be written again."),
-                      MessageIcon::Stop, MessageButtons::Ok);
-    RepaintMachine();
-    return false;
 }
 
 void SlotsGame::animationTick() {
@@ -215,6 +207,10 @@ void SlotsGame::animationTick() {
     m_fairPlay->ticked();
     if (settled) m_window.setAnimationRunning(false);
 }
+
+void SlotsGame::ExitMenu() { m_exit.leave(); }
+
+MachineSettings SlotsGame::machineSettings() const { return m_machine.storedSettings(); }
 
 void SlotsGame::RepaintMachine() { m_window.RepaintMachine(); }
 

@@ -9,22 +9,24 @@
 // VolumeCommand (handed its items alone), the administration and player-info items in
 // PlayerMode.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <future>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/machine.h"
 #include "game/commands.h"
+#include "game/exit_game.h"
 #include "game/game_journal.h"
+#include "game/journal_gate.h"
+#include "game/journal_start.h"
 #include "game/language_choice.h"
+#include "game/missing_player_file.h"
 #include "game/mode_layout.h"
 #include "game/player_mode_seams.h"
 #include "game/quiet_sounds.h"
@@ -134,7 +136,10 @@ public:
     // and the selected bet.
     MachineSettings machineSettings() const;
     // Test seam for the exit write.
-    void setFileWriteOps(FileWriteOps& ops) { m_writeOps = &ops; }
+    void setFileWriteOps(FileWriteOps& ops) {
+        m_exit.setFileWriteOps(ops);
+        m_journalStart->setFileWriteOps(ops);
+    }
 
     // The venue's line for the operator (administration window, reports).
     QString venueLine() const;
@@ -177,11 +182,11 @@ private:
     void makePlayerFile();
     void connectMenu();
     void attachPlayerMode(RandomSource& random);
-    bool saveMachineFile();
     void showAbout();
     void showHelp();
     void showManual();
-    // Start-up: journal.db, recovery after an unclean stop, the session-start row.
+    // Start-up: journal.db, recovery after an unclean stop, the session-start row
+    // (journal_start.*), then a player table held for the debts it keeps.
     void startJournal();
     // Starts sending the journal to the venue zorbix.conf names, if any, once the window is on
     // screen (game/venue_start.cpp).
@@ -191,29 +196,6 @@ private:
     void holdAccountsForVenue();
     // Stops the link and starts it again from zorbix.conf, once a start in flight is taken.
     void restartVenue();
-    void restoreGame(const Recovered& recovered);
-    // The jackpot (raised to the floor, as at every start) and the counters of `state`, shown.
-    void takeJackpotAndCounters(const GameState& state);
-    // After a stop while a money movement waited for the journal: the jackpot and counters
-    // only, as settings.ini is newer than the journal's bank and debts.
-    void restoreAfterUnwrittenMovement(const Recovered& recovered);
-    // Slots.ini against the journal's last Exit; false when they disagree and the journal's
-    // jackpot and counters were taken (the bank of an unclean stop is then not restored).
-    bool checkMachineFileAgainstJournal(const std::optional<Recovered>& recovered);
-    void bringPlayerFileInLine();
-    // Queues a row that takes position `p`'s debt in settings.ini over the journal's
-    // `journaled` one (written once the session has begun); false when they agree.
-    bool catchUpDebt(int p, Money journaled);
-    // A missing settings.ini while the journal holds debts (missing_player_file.cpp).
-    void holdPlayerTableIfOwed();
-    void decideNewPlayerTable();
-    // Before a pull: false, said, while player mode's journal rows wait and still cannot be
-    // written.
-    bool journalTakesSpins();
-    // The same before a purchase, or with the reason `refused`.
-    bool journalTakesMoney(const QString& refused = QCoreApplication::translate(
-                               "SlotsGame",
-                               "No credit is sold while the game journal cannot be written."));
     // A message shown once the event loop runs: after start-up, or outside a timer's tick.
     void notifyLater(const QString& text, MessageIcon icon);
 
@@ -230,6 +212,7 @@ private:
     SystemClock m_systemClock;
     Clock* m_clock;
     GameJournal m_journal;
+    JournalGate m_journalGate;
     GameConfig m_config;
     MachineSettings m_storedMachine;  // Slots.ini as read at start-up
     PlayerFile m_playerFile;
@@ -243,11 +226,6 @@ private:
     std::vector<std::function<void()>> m_dueAfterFrame;
     std::shared_ptr<QObject> m_inputHold;
     bool m_playerFileMissing = false;
-    // settings.ini is missing and the journal holds debts: no new table until the
-    // administrator decides.
-    bool m_playerTableHeld = false;
-    std::map<int, Money> m_owedDebts;
-    std::vector<MoneyMovement> m_debtsToJournal;  // settings.ini's debts the journal lacks
     std::future<NewPlayerFile> m_newPlayerFile;
     std::future<void> m_soundsPrepared;
     std::future<VenueStarted> m_venueStarting;
@@ -256,11 +234,15 @@ private:
     bool m_venueRestart = false;
     // journal.db opened and checked while the window is built (startJournal takes it).
     std::future<Journal::Opened> m_journalAhead;
-    FileWriteOps* m_writeOps;
+    GameExit m_exit;
     // What player mode sees of the window and the machine.
     WindowScreen m_playerScreen{m_window};
     MachineBank m_playerBank{m_machine};
     std::unique_ptr<PlayerMode> m_playerMode;
+    // settings.ini missing while the journal holds debts; made with the player mode.
+    std::unique_ptr<MissingPlayerFile> m_missingPlayerFile;
+    // The journal at start-up; made with the player mode, whose active player it restores.
+    std::unique_ptr<JournalStart> m_journalStart;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_help;
     QPointer<ManualWindow> m_manual;

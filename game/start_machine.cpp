@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "game/after_first_frame.h"
 #include "game/fair_play.h"
 #include "game/journal_play_source.h"
 #include "game/player_mode.h"
@@ -11,6 +12,7 @@
 #include "game/slots_game.h"
 #include "player_mode/access_code.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/notice.h"
 #include "product/product.h"
 #include "ui/cabinet/slots_window.h"
 #include "ui/platform/background_work.h"
@@ -26,8 +28,7 @@ struct StartMachineText {
 };
 
 const QString kTitle = QString::fromLatin1(product::kTitle);
-// The game's own line break in message texts.
-const QString kBreak = QStringLiteral("\n\r");
+const QString kBreak = QString::fromLatin1(kLineBreak);
 
 }  // namespace
 
@@ -53,6 +54,11 @@ void SlotsGame::openJournalAhead() {
                 useEveryCore();
                 return GameJournal::openAhead(dir, *clock, vfs);
             });
+}
+
+void SlotsGame::startJournal() {
+    runAfterFirstFrame(m_window, [this] { m_windowFramed = true; });
+    if (m_journalStart->start(m_journalAhead)) m_missingPlayerFile->holdIfOwed(m_playerFileMissing);
 }
 
 void SlotsGame::layOutWindow() {

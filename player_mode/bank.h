@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "engine/money.h"
+#include "player_mode/money_text.h"
 
 namespace zorbix {
 
@@ -41,9 +42,7 @@ private:
 };
 
 // The bank display shows the amount in the money format followed by one blank.
-inline QString bankDisplayText(Money bank) {
-    return QString::fromStdString(formatMoney(bank)) + QLatin1Char(' ');
-}
+inline QString bankDisplayText(Money bank) { return moneyText(bank) + QLatin1Char(' '); }
 
 // What the main window's message line shows when the Buy or Cash-In window opens.
 inline constexpr char kBuyMessageLine[] = QT_TRANSLATE_NOOP("PlayerMode", "Buy");

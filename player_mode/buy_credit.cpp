@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "player_mode/money_text.h"
+
 namespace zorbix {
 
 namespace {
@@ -27,7 +29,7 @@ QString bankHeldText(const PlayerContext& ctx, int p) {
     const Money bank = ctx.bank().balance();
     const int active = ctx.state().activePlayer;
     if (bank <= Money() || active == p) return {};
-    const QString amount = QString::fromStdString(formatMoney(bank));
+    const QString amount = moneyText(bank);
     const PlayerEntry& holder = ctx.entryOf(active);
     if (active == 0 || holder.name.isEmpty()) return playerModeText(kBankHeldText).arg(amount);
     return playerModeText(kBankHeldByPlayerText).arg(amount, holder.name, QString::number(active));
@@ -134,8 +136,7 @@ BuyResult buyInVenue(PlayerContext& ctx, AccountServer& server, const QString& a
                                      before->id);
             ctx.bank().setBalance(bank);
             ctx.state().activePlayer = std::int16_t(m.position);
-            showNotice(dialogs, {playerModeText(kLateBuyText)
-                                     .arg(QString::fromStdString(formatMoney(m.amount)), m.name),
+            showNotice(dialogs, {playerModeText(kLateBuyText).arg(moneyText(m.amount), m.name),
                                  MessageIcon::Information, QString::fromLatin1(kGameTitle),
                                  MessageButtons::Ok, true});
             return {true, true, bankDisplayText(bank), boughtText(m.amount)};

@@ -3,14 +3,13 @@
 #include <QCoreApplication>
 
 #include "player_mode/admin_grid.h"
+#include "player_mode/money_text.h"
 #include "player_mode/report_text.h"
 #include "player_mode/reports.h"
 
 namespace zorbix {
 
 namespace {
-
-QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 
 // Common guards of both ways of cashing in. The window does not block the game, so the bank
 // may have changed since it opened.
@@ -125,7 +124,7 @@ CashInResult done() {
 
 PlayerSummary playerSummary(const PlayerContext& ctx, int position) {
     const PlayerEntry& e = ctx.entryOf(position);
-    return {e.name, money(ctx.bank().balance()), money(e.debt), money(e.limit)};
+    return {e.name, moneyText(ctx.bank().balance()), moneyText(e.debt), moneyText(e.limit)};
 }
 
 bool cashInPressed(const PlayerContext& ctx, Dialogs& dialogs) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "player_mode/admin_grid.h"
+#include "player_mode/money_text.h"
 #include "product/product.h"
 
 namespace zorbix {
@@ -82,9 +83,8 @@ Report cashInReport(const CashInFigures& f) {
             f.when.toString(
                 //: Qt's date and time format letters, in the language's own order.
                 QCoreApplication::translate("ReportDate", "yyyy-MM-dd HH:mm:ss")));
-    add(QT_TRANSLATE_NOOP("PlayerMode", "Paid out"), QString::fromStdString(formatMoney(f.funds)));
-    add(QT_TRANSLATE_NOOP("PlayerMode", "Applied to debt"),
-        QString::fromStdString(formatMoney(f.applied)));
+    add(QT_TRANSLATE_NOOP("PlayerMode", "Paid out"), moneyText(f.funds));
+    add(QT_TRANSLATE_NOOP("PlayerMode", "Applied to debt"), moneyText(f.applied));
     if (f.movement > 0)
         add(QT_TRANSLATE_NOOP("PlayerMode", "Journal movement"), QString::number(f.movement));
     return report;

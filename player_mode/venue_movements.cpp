@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "player_mode/money_text.h"
+
 namespace zorbix {
 
 namespace {
@@ -52,7 +54,7 @@ QString movementText(MoneyMovementKind kind, int position, const QString& name, 
     const QString who = name.isEmpty()
                             ? VenueMovementsText::tr("position %1").arg(position)
                             : VenueMovementsText::tr("%1 (position %2)").arg(name).arg(position);
-    const QString money = QString::fromStdString(formatMoney(amount));
+    const QString money = moneyText(amount);
     switch (kind) {
         case MoneyMovementKind::Buy:
             return VenueMovementsText::tr("a purchase of %1 by %2").arg(money, who);

@@ -622,6 +622,31 @@ private slots:
         QCOMPARE(auditMoney(rows).value.bet, Money::dollars(3));
     }
 
+    // Player mode turned off while rows wait: the next pull gives the journal up, as a failure
+    // in open play does, says so once and plays on, instead of queueing rows without end.
+    void leavingPlayerModeWhileRowsWaitTurnsTheJournalOff() {
+        RecoveryRig rig;
+        rig.usePlayerMode();
+        RecoveryRun& run = rig.start(kFailingVfs);
+        run.buy("100", "AB3X9QZ");
+        run.spin("123312781");
+        run.game.journal().settle();
+        setDiskFault(DiskFault::Full);
+        run.spin("123456781");  // pulled before its row failed
+        QVERIFY(run.game.journal().held());
+        run.game.playerFile().restrictiveMode = 0;
+        run.game.ApplyRestrictiveMode();
+        const qsizetype before = run.messages().size();
+        run.spin("123456781");
+        QCoreApplication::processEvents();
+        QCOMPARE(run.game.machine().counters().spinCount, 3);
+        QVERIFY(!run.game.journal().held());
+        QVERIFY(!run.game.journal().on());
+        QCOMPARE(run.messages().size(), before + 1);
+        QVERIFY2(run.messages().last().contains("The game goes on without its journal"),
+                 qPrintable(run.messages().last()));
+    }
+
     // Stopped while a cash-in waits for the journal: the next start restores neither the
     // journal's bank (the cash-in paid it out) nor its debts (settings.ini holds the newer
     // ones), and says so once.

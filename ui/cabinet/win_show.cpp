@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player_mode/money_text.h"
 #include "ui/cabinet/shown_together.h"
 #include "ui/cabinet/win_lines.h"
 
@@ -99,7 +100,7 @@ void WinShow::refresh() {
         const qint64 since = std::max<qint64>(0, now() - m_celebratedAt);
         // The count is drawn over the bank read-out and ends on its very text; anything that
         // changes the read-out meanwhile (a new game, a purchase) ends it at once.
-        const QString amount = QString::fromStdString(formatMoney(m_to));
+        const QString amount = moneyText(m_to);
         const bool counting = !m_reduced && since < kCountMs && m_bank->text() == m_bankText &&
                               m_bankText.startsWith(amount);
         if (counting) {
@@ -108,8 +109,7 @@ void WinShow::refresh() {
             const double span = double(m_to.units()) - double(m_from.units());
             const Money shown =
                 Money::fromUnits(m_from.units() + std::int64_t(std::llround(span * eased)));
-            m_bankCount->setText(QString::fromStdString(formatMoney(shown)) +
-                                 m_bankText.mid(amount.size()));
+            m_bankCount->setText(moneyText(shown) + m_bankText.mid(amount.size()));
             m_bankCount->show();
             m_bankCount->raise();
         } else {

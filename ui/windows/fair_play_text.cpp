@@ -43,6 +43,4 @@ QString chanceText(double probability) {
     return Words::tr("%1% (1 in %2)").arg(QString::number(percent, 'f', decimals), oneIn);
 }
 
-QString amountText(Money m) { return QString::fromStdString(formatMoney(m)); }
-
 }  // namespace zorbix

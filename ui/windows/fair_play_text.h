@@ -5,8 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/money.h"
-
 namespace zorbix {
 
 // 0.9863 -> "98.63%".
@@ -16,7 +14,5 @@ QString oneInText(std::uint64_t n);
 // A chance small or large, with its "1 in n" rounded to three figures:
 // 1/512 -> "0.195% (1 in 512)", 49/512 -> "9.57% (1 in 10.4)".
 QString chanceText(double probability);
-// "$#,##0.00;($#,##0.00)".
-QString amountText(Money m);
 
 }  // namespace zorbix

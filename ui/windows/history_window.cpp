@@ -18,6 +18,7 @@
 #include "journal/games_csv.h"
 #include "journal/journal.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/money_text.h"
 #include "product/product.h"
 #include "settings/own_files.h"
 #include "ui/cabinet/game_symbols.h"
@@ -28,8 +29,6 @@ namespace zorbix {
 namespace {
 
 const QString kTitle = QString::fromLatin1(product::kTitle);
-
-QString money(Money m) { return QString::fromStdString(formatMoney(m)); }
 
 // The notes a game can carry; the note column has room for the longest on any page.
 constexpr const char* kNotes[] = {QT_TRANSLATE_NOOP("zorbix::HistoryWindow", "finished at restart"),
@@ -247,7 +246,7 @@ void HistoryWindow::fill() {
         if (m_setup.players) put(Player, playerText(pull.player), left);
         const QString design = m_setup.designName ? m_setup.designName(pull.design) : QString();
         put(Design, design.isEmpty() ? QString::number(pull.design) : design, left);
-        put(Bet, money(pull.bet), right);
+        put(Bet, moneyText(pull.bet), right);
 
         auto* symbols = new QLabel;
         symbols->setObjectName(QStringLiteral("Symbols(%1)").arg(r + 1));
@@ -266,14 +265,14 @@ void HistoryWindow::fill() {
 
         QStringList wins;
         for (const LineWinRecord& w : pull.wins)
-            wins << tr("Line %1: %2").arg(w.line).arg(money(w.amount));
+            wins << tr("Line %1: %2").arg(w.line).arg(moneyText(w.amount));
         put(LineWins, wins.isEmpty() ? tr("none", "no line won") : wins.join('\n'), left);
         put(Jackpot,
-            pull.jackpotWon ? tr("WON %1").arg(money(g.jackpotWonAmount()))
-                            : money(g.jackpotAfter()),
+            pull.jackpotWon ? tr("WON %1").arg(moneyText(g.jackpotWonAmount()))
+                            : moneyText(g.jackpotAfter()),
             right);
-        put(BankBefore, money(g.bankBefore()), right);
-        put(BankAfter, money(g.bankAfter()), right);
+        put(BankBefore, moneyText(g.bankBefore()), right);
+        put(BankAfter, moneyText(g.bankAfter()), right);
         put(Note,
             g.settledByRecovery() ? finishedAtRestart()
             : g.settlement        ? QString()

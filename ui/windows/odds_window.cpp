@@ -13,6 +13,7 @@
 #include "engine/pay_lines.h"
 #include "layout/pictures.h"
 #include "layout/symbol_names.h"
+#include "player_mode/money_text.h"
 #include "ui/platform/window_routines.h"
 #include "ui/widgets/accessible_names.h"
 #include "ui/widgets/colors.h"
@@ -240,7 +241,7 @@ void OddsWindow::fillLevels(const std::vector<LevelOdds>& table, const BetLevel&
     m_jackpotNote->setText(
         tr("With jackpot: the return when the jackpot of %1 stands where it is now; it is won "
            "when all nine windows show the same symbol on a bet of $8 or more.")
-            .arg(amountText(jackpot)));
+            .arg(moneyText(jackpot)));
 }
 
 void OddsWindow::fillPatterns(const LevelOdds& odds, const QImage& strip, int design) {
@@ -263,7 +264,7 @@ void OddsWindow::fillPatterns(const LevelOdds& odds, const QImage& strip, int de
         m_patterns->setIconSize(picture.deviceIndependentSize().toSize());
         m_patterns->setItem(row, Shows, shows);
         m_patterns->setItem(row, Chance, cell(chanceText(p.probability()), p.probability()));
-        m_patterns->setItem(row, Pays, cell(amountText(p.pay), QVariant::fromValue(p.pay.units())));
+        m_patterns->setItem(row, Pays, cell(moneyText(p.pay), QVariant::fromValue(p.pay.units())));
     }
     fitToContents(m_patterns);
 }

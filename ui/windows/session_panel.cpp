@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "player_mode/money_text.h"
 #include "ui/widgets/accessible_names.h"
 #include "ui/widgets/colors.h"
 #include "ui/windows/fair_play_text.h"
@@ -81,10 +82,10 @@ void SessionPanel::showRecord(const SessionRecord& record) {
     };
     set(Time, QString::fromStdString(formatPlayTime(record.timePlayed())));
     set(Spins, QString::number(record.spins()));
-    set(TotalBet, amountText(record.totalBet()));
-    set(TotalWon, amountText(record.totalWon()));
-    set(Net, amountText(record.net()));
-    set(BiggestWin, amountText(record.biggestWin()));
+    set(TotalBet, moneyText(record.totalBet()));
+    set(TotalWon, moneyText(record.totalWon()));
+    set(Net, moneyText(record.net()));
+    set(BiggestWin, moneyText(record.biggestWin()));
     // A loss in red as well as in parentheses.
     QLabel* net = m_values[Net];
     QPalette pal = palette();

@@ -10,6 +10,7 @@
 #include "engine/pay_lines.h"
 #include "layout/pictures.h"
 #include "player_mode/dialogs.h"
+#include "player_mode/money_text.h"
 #include "product/product.h"
 #include "ui/cabinet/pictures.h"
 #include "ui/platform/frames.h"
@@ -119,7 +120,7 @@ private:
     std::vector<Column> m_columns;
 };
 
-QString moneyText(Money m) { return QString::fromStdString(formatMoney(m)) + QLatin1Char(' '); }
+QString moneyColumn(Money m) { return moneyText(m) + QLatin1Char(' '); }
 
 // The system colours the design names: window text, and the background of a window's content.
 QColor systemText() { return QApplication::palette().color(QPalette::WindowText); }
@@ -249,12 +250,12 @@ void StatsWindow::buildTotals() {
          QString::number(m_counters.spinCount), systemText(), black, kPoints},
         {"Label6", "Label8", L::kWinningsTop,
          QT_TRANSLATE_NOOP("zorbix::StatsWindow", " Winnings:"),
-         moneyText(m_counters.totalWinnings), systemText(), black, kPoints},
+         moneyColumn(m_counters.totalWinnings), systemText(), black, kPoints},
         {"Label7", "Label9", L::kLossesTop, QT_TRANSLATE_NOOP("zorbix::StatsWindow", " Losses:"),
-         moneyText(m_counters.totalLosses), systemText(), black, kPoints},
+         moneyColumn(m_counters.totalLosses), systemText(), black, kPoints},
         {"Label10", "Label11", L::kAverageTop,
          QT_TRANSLATE_NOOP("zorbix::StatsWindow", " Avg Per Spin:"),
-         moneyText(averagePerSpin(m_counters)), blue, blue, kAveragePoints},
+         moneyColumn(averagePerSpin(m_counters)), blue, blue, kAveragePoints},
     };
     for (const auto& r : rows) {
         statLabel(this, r.caption, {L::kCaptionLeft, r.top, L::kCaptionWidth, L::kCaptionHeight},

@@ -143,14 +143,9 @@ bool OwnFiles::holds(const QString& path) const {
 }
 
 Status checkChosenFile(const QString& path, const OwnFiles& own, const ChosenFileWords& words) {
-    if (own.holds(path))
-        return Status::failure(
-            OwnFilesText::tr("%1 is one of the game's own files; %2 cannot replace it.")
-                .arg(shown(path), QString::fromLatin1(words.document)));
+    if (own.holds(path)) return Status::failure(OwnFilesText::tr(words.ownFile).arg(shown(path)));
     if (QFileInfo(path).isSymLink())
-        return Status::failure(
-            OwnFilesText::tr("Could not %1 %2: it is a symbolic link. Choose another name.")
-                .arg(QString::fromLatin1(words.verb), shown(path)));
+        return Status::failure(OwnFilesText::tr(words.symbolicLink).arg(shown(path)));
     return Status::success();
 }
 

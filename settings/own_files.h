@@ -38,14 +38,22 @@ private:
     QString m_dataDir;  // absolute; empty for none
 };
 
-// How the refusals name the writing: "X is one of the game's own files; <document> cannot
-// replace it." and "Could not <verb> X: it is a symbolic link. Choose another name."
+// The refusals of one kind of writing, whole sentences so that each translates as one: %1
+// is the file the player chose.
 struct ChosenFileWords {
-    const char* document;
-    const char* verb;
+    const char* ownFile;       // the path is one of the game's own files
+    const char* symbolicLink;  // the path is a symbolic link
 };
-inline constexpr ChosenFileWords kSavedGameWords{"a saved game", "save"};
-inline constexpr ChosenFileWords kExportWords{"an export", "export to"};
+inline constexpr ChosenFileWords kSavedGameWords{
+    QT_TRANSLATE_NOOP("OwnFiles",
+                      "%1 is one of the game's own files; a saved game cannot replace it."),
+    QT_TRANSLATE_NOOP("OwnFiles",
+                      "Could not save %1: it is a symbolic link. Choose another name.")};
+inline constexpr ChosenFileWords kExportWords{
+    QT_TRANSLATE_NOOP("OwnFiles",
+                      "%1 is one of the game's own files; an export cannot replace it."),
+    QT_TRANSLATE_NOOP("OwnFiles",
+                      "Could not export to %1: it is a symbolic link. Choose another name.")};
 
 // Success when the player's `path` may be written; otherwise the message why not, naming the
 // file as chosen (absolute).

@@ -989,12 +989,20 @@
 <context>
     <name>OwnFiles</name>
     <message>
-        <source>%1 is one of the game&apos;s own files; %2 cannot replace it.</source>
-        <translation>%1 ist eine der eigenen Dateien des Spiels; %2 kann sie nicht ersetzen.</translation>
+        <source>%1 is one of the game&apos;s own files; a saved game cannot replace it.</source>
+        <translation>%1 ist eine der eigenen Dateien des Spiels; ein gespeichertes Spiel kann sie nicht ersetzen.</translation>
     </message>
     <message>
-        <source>Could not %1 %2: it is a symbolic link. Choose another name.</source>
-        <translation>%2 ist ein symbolischer Link und kann dafür nicht dienen (%1). Wählen Sie einen anderen Namen.</translation>
+        <source>Could not save %1: it is a symbolic link. Choose another name.</source>
+        <translation>%1 konnte nicht gespeichert werden: Es ist ein symbolischer Link. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the game&apos;s own files; an export cannot replace it.</source>
+        <translation>%1 ist eine der eigenen Dateien des Spiels; ein Export kann sie nicht ersetzen.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: it is a symbolic link. Choose another name.</source>
+        <translation>Der Export nach %1 ist nicht möglich: Es ist ein symbolischer Link. Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>

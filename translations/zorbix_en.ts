@@ -977,11 +977,19 @@
 <context>
     <name>OwnFiles</name>
     <message>
-        <source>%1 is one of the game&apos;s own files; %2 cannot replace it.</source>
+        <source>%1 is one of the game&apos;s own files; a saved game cannot replace it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Could not %1 %2: it is a symbolic link. Choose another name.</source>
+        <source>Could not save %1: it is a symbolic link. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is one of the game&apos;s own files; an export cannot replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not export to %1: it is a symbolic link. Choose another name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -989,12 +989,20 @@
 <context>
     <name>OwnFiles</name>
     <message>
-        <source>%1 is one of the game&apos;s own files; %2 cannot replace it.</source>
-        <translation>%1 es uno de los archivos propios del juego; %2 no puede reemplazarlo.</translation>
+        <source>%1 is one of the game&apos;s own files; a saved game cannot replace it.</source>
+        <translation>%1 es uno de los archivos propios del juego; una partida guardada no puede reemplazarlo.</translation>
     </message>
     <message>
-        <source>Could not %1 %2: it is a symbolic link. Choose another name.</source>
-        <translation>%2 es un enlace simbólico y no puede usarse (%1). Elija otro nombre.</translation>
+        <source>Could not save %1: it is a symbolic link. Choose another name.</source>
+        <translation>No se pudo guardar %1: es un enlace simbólico. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the game&apos;s own files; an export cannot replace it.</source>
+        <translation>%1 es uno de los archivos propios del juego; una exportación no puede reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: it is a symbolic link. Choose another name.</source>
+        <translation>No se pudo exportar a %1: es un enlace simbólico. Elija otro nombre.</translation>
     </message>
 </context>
 <context>

@@ -989,12 +989,20 @@
 <context>
     <name>OwnFiles</name>
     <message>
-        <source>%1 is one of the game&apos;s own files; %2 cannot replace it.</source>
-        <translation>%1 est l&apos;un des fichiers propres du jeu&#xa0;; %2 ne peut pas le remplacer.</translation>
+        <source>%1 is one of the game&apos;s own files; a saved game cannot replace it.</source>
+        <translation>%1 est l&apos;un des fichiers propres du jeu&#xa0;; une partie enregistrée ne peut pas le remplacer.</translation>
     </message>
     <message>
-        <source>Could not %1 %2: it is a symbolic link. Choose another name.</source>
-        <translation>%2 est un lien symbolique et ne peut pas servir (%1). Choisissez un autre nom.</translation>
+        <source>Could not save %1: it is a symbolic link. Choose another name.</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: c&apos;est un lien symbolique. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the game&apos;s own files; an export cannot replace it.</source>
+        <translation>%1 est l&apos;un des fichiers propres du jeu&#xa0;; un export ne peut pas le remplacer.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: it is a symbolic link. Choose another name.</source>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: c&apos;est un lien symbolique. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>

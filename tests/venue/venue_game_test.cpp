@@ -302,10 +302,16 @@ TEST_F(VenueGame, AJournalCutWithItsAnchorIsToldToTheOperator) {
         for (const auto deadline = steady_clock::now() + 30s;
              serverRows(m).size() < std::size_t(last) && steady_clock::now() < deadline;)
             std::this_thread::sleep_for(50ms);
-        r = askVenue(game);
-        EXPECT_NE(r.line.find("online; row " + std::to_string(last) + " confirmed, backlog 0"),
-                  std::string::npos)
-            << r.line;
+        // The shipper marks a batch confirmed just after the server's commit: ask until it has.
+        const std::string confirmed =
+            "online; row " + std::to_string(last) + " confirmed, backlog 0";
+        for (const auto deadline = steady_clock::now() + 30s;;) {
+            r = askVenue(game);
+            if (r.line.find(confirmed) != std::string::npos || steady_clock::now() > deadline)
+                break;
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_NE(r.line.find(confirmed), std::string::npos) << r.line;
         EXPECT_EQ(r.warning, "");
         game.send("exit\n");
         game.until("done exit", steady_clock::now() + 30s);

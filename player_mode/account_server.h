@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/money.h"
 #include "player_mode/money_log.h"
@@ -80,6 +81,18 @@ struct ServerMovement {
     Money debtAfter;
 };
 
+// One of the venue's accounts as the server holds it (its access code only as a hash there).
+struct VenueAccount {
+    int position = 0;
+    QString name;
+    Money limit;
+    Money debt;
+    Money funds;
+    std::string leasedTo;  // empty when the player is active on no machine
+
+    bool operator==(const VenueAccount&) const = default;
+};
+
 class AccountServer {
 public:
     virtual ~AccountServer() = default;
@@ -94,6 +107,12 @@ public:
     // A restart empties the bank: the players this machine held are released (their debts
     // stay charged). False when the server could not be asked.
     virtual bool releaseThisMachinesLeases() = 0;
+    // The administration's money commands: a payment leaves `newDebt`; a deletion drops the
+    // account with its debt. Both refused while the player is active on another machine.
+    virtual AccountReply pay(const std::string& movement, int position, Money newDebt) = 0;
+    virtual AccountReply remove(const std::string& movement, int position) = 0;
+    // Every account of the venue, by position; empty when the server could not be asked.
+    virtual std::optional<std::vector<VenueAccount>> accounts() = 0;
 };
 
 // Until the venue's accounts are reached (the first moments after start-up), every call
@@ -108,6 +127,9 @@ public:
         return std::nullopt;
     }
     bool releaseThisMachinesLeases() override { return false; }
+    AccountReply pay(const std::string&, int, Money) override { return waiting(); }
+    AccountReply remove(const std::string&, int) override { return waiting(); }
+    std::optional<std::vector<VenueAccount>> accounts() override { return std::nullopt; }
 
 private:
     static AccountReply waiting() {

@@ -1553,6 +1553,22 @@
         <source>A password cannot contain a double quote, a line break or a control character.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is playing on machine %2. The account can be changed once the player has cashed in there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This position is no longer used on the venue server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players of this machine are the venue&apos;s: new players are added on the venue server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment by %1 toward the debt of %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>

@@ -23,16 +23,7 @@ using zorbix::AccountReply;
 using zorbix::AccountStatus;
 using zorbix::newMovementId;
 
-struct Account {
-    int position = 0;
-    QString name;
-    Money limit;
-    Money debt;
-    Money funds;
-    std::string leasedTo;  // empty when the player is active on no machine
-
-    bool operator==(const Account&) const = default;
-};
+using Account = zorbix::VenueAccount;
 
 // One line of a player's statement: a movement and the machine it happened on.
 struct StatementLine {
@@ -80,8 +71,8 @@ public:
     // The player left this machine (`silentSeconds` 0), or the administrator releases another
     // machine's lease that has been silent for at least `silentSeconds`.
     AccountReply releaseLease(const std::string& movement, int position, int silentSeconds = 0);
-    AccountReply pay(const std::string& movement, int position, Money newDebt);
-    AccountReply remove(const std::string& movement, int position);
+    AccountReply pay(const std::string& movement, int position, Money newDebt) override;
+    AccountReply remove(const std::string& movement, int position) override;
     // A player moved to the venue (or added there): refused when position or code is taken.
     AccountReply add(const std::string& movement, int position, const QString& name,
                      const QString& code, Money limit, Money debt,
@@ -91,6 +82,7 @@ public:
     bool releaseThisMachinesLeases() override;
 
     std::optional<std::vector<Account>> accounts(std::string& error);
+    std::optional<std::vector<Account>> accounts() override;
     std::optional<std::vector<StatementLine>> statement(int position, std::string& error);
 
 private:

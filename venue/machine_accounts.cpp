@@ -174,4 +174,29 @@ bool MachineAccounts::releaseThisMachinesLeases() {
         .done();
 }
 
+AccountReply MachineAccounts::pay(const std::string& movement, int position, Money newDebt) {
+    return run([=](AccountLink& l, int&) { return l.pay(movement, position, newDebt); },
+               "a payment, movement " + movement);
+}
+
+AccountReply MachineAccounts::remove(const std::string& movement, int position) {
+    return run([=](AccountLink& l, int&) { return l.remove(movement, position); },
+               "a deletion, movement " + movement);
+}
+
+std::optional<std::vector<VenueAccount>> MachineAccounts::accounts() {
+    // Shared, as for movement(): a worker still at it after the wait writes into its own copy.
+    auto found = std::make_shared<std::optional<std::vector<VenueAccount>>>();
+    const AccountReply r = run(
+        [found](AccountLink& l, int&) {
+            AccountReply out;
+            *found = l.accounts();
+            out.status = *found ? AccountStatus::Done : AccountStatus::Unreachable;
+            return out;
+        },
+        "the venue's accounts");
+    if (!r.done()) return std::nullopt;
+    return *found;
+}
+
 }  // namespace zorbix::venue

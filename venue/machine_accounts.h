@@ -40,6 +40,9 @@ public:
                         bool printed) override;
     std::optional<std::optional<ServerMovement>> movement(const std::string& id) override;
     bool releaseThisMachinesLeases() override;
+    AccountReply pay(const std::string& movement, int position, Money newDebt) override;
+    AccountReply remove(const std::string& movement, int position) override;
+    std::optional<std::vector<VenueAccount>> accounts() override;
 
 private:
     struct Shared;

@@ -15,7 +15,9 @@
 #include "fake_printer.h"
 #include "player_mode/buy_credit.h"
 #include "player_mode/cash_in.h"
+#include "player_mode/new_user_form.h"
 #include "player_mode/reports.h"
+#include "player_mode/venue_admin.h"
 #include "player_mode/venue_movements.h"
 #include "venue/accounts.h"
 #include "venue/machine_accounts.h"
@@ -309,6 +311,125 @@ TEST_F(VenuePlayerMode, APurchaseTheServerDidTooLateIsGrantedOnceAtTheNextTry) {
         }
         EXPECT_EQ(applyTowardDebt(m.ctx, m.dialogs).outcome, CashInOutcome::Done);
     }
+}
+
+// The server's movement under `id`: its kind, amount and debts, as text for a readable failure.
+std::string serverMovement(PgServer& server, const std::string& id) {
+    pq::Result r = server.superuser().exec(
+        "SELECT kind, machine, amount, debt_before, debt_after FROM zorbix.movements WHERE id = "
+        "$1::uuid",
+        pq::Params().text(id));
+    if (!r.ok() || r.rows() != 1) return "none";
+    return r.text(0, 0) + " on " + r.text(0, 1) + ": " + r.text(0, 2) + ", " + r.text(0, 3) +
+           " -> " + r.text(0, 4);
+}
+
+// The administration in a venue: the grid shows the server's accounts; a payment and a
+// deletion are done by the server (through the game's worker), and the journal records each
+// with the server's movement id; a text that is no payment sends nothing.
+TEST_F(VenuePlayerMode, TheAdministrationPaysAndDeletesOnTheServer) {
+    ASSERT_TRUE(
+        one->link
+            .add(newMovementId(), 9, "Di", "DI2345Z", usd(100), usd(40), PasswordCost::minimum())
+            .done());
+    venue::MachineAccountsSettings settings;
+    settings.server = machineConninfo("bar-2");
+    settings.machine = "bar-2";
+    venue::MachineAccounts worker(settings);
+    two->ctx.setAccountServer(&worker);
+    two->keepNotes();
+
+    std::optional<PlayerTable> shown = venuePlayers(worker);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->entry(4), (PlayerEntry{"Cy", {}, usd(100), Money()}));
+    EXPECT_EQ(shown->entry(9), (PlayerEntry{"Di", {}, usd(100), usd(40)}));
+    EXPECT_FALSE(shown->isUsed(5));
+    EXPECT_FALSE(two->ctx.players().isUsed(9)) << "settings.ini's table is not the venue's";
+
+    const auto movements = [this] {
+        return server.superuser().exec("SELECT count(*) FROM zorbix.movements").integer(0, 0);
+    };
+    const std::int64_t before = movements();
+    for (const char* notPaid : {"ten", "1e3", ""}) {
+        two->dialogs.texts = {QString::fromLatin1(notPaid)};
+        venuePayAtRow(two->ctx, worker, *shown, 9, two->dialogs);
+    }
+    EXPECT_EQ(two->dialogs.shownTexts(), (std::vector<QString>{playerModeText(kInvalidEntryText),
+                                                               playerModeText(kInvalidEntryText)}));
+    EXPECT_EQ(movements(), before);
+    EXPECT_EQ(two->dialogs.prompts.back().text, "Payment by Di toward the debt of $40.00:");
+
+    two->dialogs.texts = {"15"};
+    EXPECT_EQ(venuePayAtRow(two->ctx, worker, *shown, 9, two->dialogs),
+              (GridCommand{GridAction::Changed, 9, 1}));
+    EXPECT_EQ(shown->entry(9).debt, usd(25));
+    ASSERT_EQ(two->log.kept.size(), 1u);
+    EXPECT_EQ(
+        two->log.kept[0].first,
+        (MoneyMovement{MoneyMovementKind::Payment, 9, "Di", usd(15), usd(40), usd(25), 0, {}}));
+    EXPECT_EQ(serverMovement(server, two->log.kept[0].second),
+              "payment on bar-2: 150000, 400000 -> 250000");
+
+    two->dialogs.answers = {false};
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, worker, *shown, 9, two->dialogs).action,
+              GridAction::Nothing);
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, worker, *shown, 9, two->dialogs),
+              (GridCommand{GridAction::Deleted, 9, 1}));
+    EXPECT_FALSE(shown->isUsed(9));
+    ASSERT_EQ(two->log.kept.size(), 2u);
+    EXPECT_EQ(two->log.kept[1].first,
+              (MoneyMovement{MoneyMovementKind::PlayerDeleted, 9, "Di", {}, usd(25), {}, 0, {}}));
+    EXPECT_EQ(serverMovement(server, two->log.kept[1].second),
+              "deleted on bar-2: 250000, 250000 -> 0");
+    EXPECT_FALSE(venuePlayers(worker)->isUsed(9));
+    EXPECT_TRUE(two->notes.open().empty());
+
+    // Gone meanwhile on the server (deleted from another machine): said, and shown as gone.
+    PlayerTable stale = *shown;
+    stale.entry(9) = {"Di", {}, usd(100), usd(25)};
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, worker, stale, 9, two->dialogs).action,
+              GridAction::Deleted);
+    EXPECT_EQ(two->dialogs.shownTexts().back(), playerModeText(kAccountGoneText));
+    EXPECT_FALSE(stale.isUsed(9));
+    EXPECT_EQ(two->log.kept.size(), 2u);
+}
+
+// A player active on a machine: neither paid nor deleted by any administration, the server
+// keeps the account as it was, and nothing is left open to be asked about at the next start.
+// With the server gone, both are refused with the unreachable message and nothing is recorded.
+TEST_F(VenuePlayerMode, TheAdministrationIsRefusedWhileThePlayerPlaysOrTheServerIsGone) {
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    two->keepNotes();
+    PlayerTable shown = *venuePlayers(two->link);
+    two->dialogs.texts = {"10"};
+    EXPECT_EQ(venuePayAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    const QString held =
+        "Cy is playing on machine bar-1. The account can be changed once the player has cashed "
+        "in there.";
+    EXPECT_EQ(two->dialogs.shownTexts(), (std::vector<QString>{held, deleteQuestionText(4), held}));
+    EXPECT_EQ(serverDebt(), usd(30));
+    EXPECT_EQ(shown.entry(4).debt, usd(30));
+    EXPECT_TRUE(two->log.kept.empty());
+    EXPECT_TRUE(two->notes.open().empty());
+
+    server.stop(true);
+    EXPECT_FALSE(venuePlayers(two->link));
+    two->dialogs.shown.clear();
+    two->dialogs.texts = {"10"};
+    EXPECT_EQ(venuePayAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->dialogs.shownTexts(),
+              (std::vector<QString>{kServerUnreachableText, deleteQuestionText(4),
+                                    kServerUnreachableText}));
+    EXPECT_TRUE(two->log.kept.empty());
+    EXPECT_EQ(shown.entry(4), (PlayerEntry{"Cy", {}, usd(100), usd(30)}));
+    // Sent without an answer: asked about by id at the next start.
+    EXPECT_EQ(two->notes.open().size(), 2u);
 }
 
 }  // namespace

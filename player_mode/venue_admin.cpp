@@ -1,0 +1,120 @@
+#include "player_mode/venue_admin.h"
+
+#include "player_mode/new_user_form.h"
+
+namespace zorbix {
+
+namespace {
+
+bool isPositionRow(int row) {
+    return row >= PlayerTable::kFirstPosition && row <= PlayerTable::kLastPosition;
+}
+
+GridCommand refused(Dialogs& dialogs, const QString& text, int position) {
+    showNotice(dialogs, errorNotice(text));
+    return {GridAction::Refused, position, 1};
+}
+
+// One movement on the server: noted before it is sent, so that a reply lost on the way is
+// settled by its id at the next start. Done: recorded with the same id.
+GridCommand sendToServer(PlayerContext& ctx, PlayerTable& shown, const OpenMovement& open,
+                         const AccountReply& reply, Dialogs& dialogs) {
+    const int p = open.position;
+    const PlayerEntry was = shown.entry(p);
+    // Refused: nothing was done under this id, so the next start need not ask about it. Only
+    // a call left without an answer stays open.
+    if (reply.status != AccountStatus::Done && reply.status != AccountStatus::Unreachable)
+        if (VenueMovements* notes = ctx.venueMovements()) (void)notes->done(open.id);
+    switch (reply.status) {
+        case AccountStatus::Done:
+            break;
+        case AccountStatus::Held:
+            return refused(dialogs,
+                           playerModeText(kAccountInUseText)
+                               .arg(was.name, QString::fromStdString(reply.holder)),
+                           p);
+        case AccountStatus::Unknown:
+            shown.clear(p);
+            showNotice(dialogs, errorNotice(playerModeText(kAccountGoneText)));
+            return {GridAction::Deleted, p, 1};
+        case AccountStatus::Unreachable:
+            return refused(dialogs, playerModeText(kServerUnreachableText), p);
+        default:
+            return refused(dialogs, QString::fromStdString(reply.message), p);
+    }
+    if (open.kind == MoneyMovementKind::PlayerDeleted) {
+        ctx.recordServerMovement(
+            {MoneyMovementKind::PlayerDeleted, p, was.name, {}, reply.paid, {}, 0, {}}, open.id);
+        shown.clear(p);
+    } else {
+        ctx.recordServerMovement({MoneyMovementKind::Payment,
+                                  p,
+                                  was.name,
+                                  reply.paid,
+                                  reply.debt + reply.paid,
+                                  reply.debt,
+                                  0,
+                                  {}},
+                                 open.id);
+        shown.entry(p).debt = reply.debt;
+        return {GridAction::Changed, p, 1};
+    }
+    return {GridAction::Deleted, p, 1};
+}
+
+}  // namespace
+
+std::optional<PlayerTable> venuePlayers(AccountServer& server) {
+    const std::optional<std::vector<VenueAccount>> all = server.accounts();
+    if (!all) return std::nullopt;
+    PlayerTable table;
+    for (const VenueAccount& a : *all)
+        if (isPositionRow(a.position)) table.entry(a.position) = {a.name, {}, a.limit, a.debt};
+    return table;
+}
+
+GridCommand venueDeleteAtRow(PlayerContext& ctx, AccountServer& server, PlayerTable& shown, int row,
+                             Dialogs& dialogs) {
+    if (!isPositionRow(row)) return {};
+    ctx.state().currentPosition = std::int16_t(row);
+    if (!shown.isUsed(row)) return refused(dialogs, playerModeText(kCannotDeleteText), row);
+    const Notice question{deleteQuestionText(row),
+                          MessageIcon::Question,
+                          QString::fromLatin1(kGameTitle),
+                          MessageButtons::YesNo,
+                          true,
+                          true};
+    if (!showNotice(dialogs, question)) return {GridAction::Nothing, row, 1};
+    const OpenMovement open{newMovementId(), MoneyMovementKind::PlayerDeleted, row,
+                            shown.entry(row).debt};
+    if (Status noted = ctx.noteVenueMovement(open); !noted.ok())
+        return refused(dialogs, noted.error, row);
+    return sendToServer(ctx, shown, open, server.remove(open.id, row), dialogs);
+}
+
+GridCommand venuePayAtRow(PlayerContext& ctx, AccountServer& server, PlayerTable& shown, int row,
+                          Dialogs& dialogs) {
+    if (!isPositionRow(row)) return {};
+    ctx.state().currentPosition = std::int16_t(row);
+    if (!shown.isUsed(row)) return refused(dialogs, playerModeText(kCannotModifyText), row);
+    const PlayerEntry& e = shown.entry(row);
+    const QString text =
+        askText(dialogs, {playerModeText(kVenuePaymentPromptText)
+                              .arg(e.name, QString::fromStdString(formatMoney(e.debt)))});
+    if (text.trimmed().isEmpty()) return {GridAction::Nothing, row, 1};
+    const std::optional<Money> payment = NewUserForm::paymentOf(text);
+    const std::optional<Money> debt = payment ? e.debt.checkedSub(*payment) : std::nullopt;
+    if (!debt) return refused(dialogs, playerModeText(kInvalidEntryText), row);
+    const OpenMovement open{newMovementId(), MoneyMovementKind::Payment, row, *payment};
+    if (Status noted = ctx.noteVenueMovement(open); !noted.ok())
+        return refused(dialogs, noted.error, row);
+    return sendToServer(ctx, shown, open, server.pay(open.id, row, *debt), dialogs);
+}
+
+GridCommand venueAddAtRow(PlayerContext& ctx, int row, Dialogs& dialogs) {
+    if (!isPositionRow(row)) return {};
+    ctx.state().currentPosition = std::int16_t(row);
+    return refused(dialogs, playerModeText(kVenueAddText), row);
+}
+
+}  // namespace zorbix

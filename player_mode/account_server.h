@@ -36,6 +36,9 @@ inline constexpr char kNotActiveHereText[] = QT_TRANSLATE_NOOP(
     "This player is no longer active on this machine, so the bank cannot be cashed in here. "
     "Ask the administrator.");
 
+// A machine renews its player's lease every 15 s: one not renewed for a minute is silent.
+inline constexpr int kSilentLeaseSeconds = 60;
+
 enum class AccountStatus {
     Done,  // done now, or done before under this movement id
     // The connection is gone. The movement may or may not have been done: asking again with the
@@ -111,6 +114,10 @@ public:
     // account with its debt. Both refused while the player is active on another machine.
     virtual AccountReply pay(const std::string& movement, int position, Money newDebt) = 0;
     virtual AccountReply remove(const std::string& movement, int position) = 0;
+    // The administrator frees a player whose machine has not renewed the lease for
+    // `silentSeconds`: the credit it held is given up, the debt stays.
+    virtual AccountReply releaseLease(const std::string& movement, int position,
+                                      int silentSeconds) = 0;
     // Every account of the venue, by position; empty when the server could not be asked.
     virtual std::optional<std::vector<VenueAccount>> accounts() = 0;
 };
@@ -129,6 +136,7 @@ public:
     bool releaseThisMachinesLeases() override { return false; }
     AccountReply pay(const std::string&, int, Money) override { return waiting(); }
     AccountReply remove(const std::string&, int) override { return waiting(); }
+    AccountReply releaseLease(const std::string&, int, int) override { return waiting(); }
     std::optional<std::vector<VenueAccount>> accounts() override { return std::nullopt; }
 
 private:

@@ -1,5 +1,7 @@
 #include "player_mode/venue_admin.h"
 
+#include <algorithm>
+
 #include "player_mode/new_user_form.h"
 
 namespace zorbix {
@@ -109,6 +111,57 @@ GridCommand venuePayAtRow(PlayerContext& ctx, AccountServer& server, PlayerTable
     if (Status noted = ctx.noteVenueMovement(open); !noted.ok())
         return refused(dialogs, noted.error, row);
     return sendToServer(ctx, shown, open, server.pay(open.id, row, *debt), dialogs);
+}
+
+GridCommand venueReleaseAtRow(PlayerContext& ctx, AccountServer& server, PlayerTable& shown,
+                              int row, Dialogs& dialogs) {
+    if (!isPositionRow(row)) return {};
+    ctx.state().currentPosition = std::int16_t(row);
+    if (!shown.isUsed(row)) return refused(dialogs, playerModeText(kCannotReleaseText), row);
+    // Who holds the player now, not when the grid was filled.
+    const std::optional<std::vector<VenueAccount>> all = server.accounts();
+    if (!all) return refused(dialogs, playerModeText(kServerUnreachableText), row);
+    const auto it = std::find_if(all->begin(), all->end(),
+                                 [row](const VenueAccount& a) { return a.position == row; });
+    if (it == all->end()) {
+        shown.clear(row);
+        showNotice(dialogs, errorNotice(playerModeText(kAccountGoneText)));
+        return {GridAction::Deleted, row, 1};
+    }
+    const QString machine = QString::fromStdString(it->leasedTo);
+    if (machine.isEmpty()) {
+        showNotice(dialogs,
+                   {playerModeText(kNotPlayingText).arg(it->name), MessageIcon::Information,
+                    QString::fromLatin1(kGameTitle), MessageButtons::Ok, true});
+        return {GridAction::Refused, row, 1};
+    }
+    const Notice question{playerModeText(kReleaseQuestionText).arg(it->name, machine),
+                          MessageIcon::Question,
+                          QString::fromLatin1(kGameTitle),
+                          MessageButtons::YesNo,
+                          true,
+                          true};
+    if (!showNotice(dialogs, question)) return {GridAction::Nothing, row, 1};
+    // Asked again under the same id after a lost reply it would be done once; not noted here,
+    // since the credit given up was the other machine's, settled in its own books.
+    const AccountReply r = server.releaseLease(newMovementId(), row, kSilentLeaseSeconds);
+    switch (r.status) {
+        case AccountStatus::Done:
+            showNotice(dialogs, {playerModeText(kReleasedText).arg(it->name, machine),
+                                 MessageIcon::Information, QString::fromLatin1(kGameTitle),
+                                 MessageButtons::Ok, false});
+            return {GridAction::Changed, row, 1};
+        case AccountStatus::NotSilent:
+            return refused(dialogs, playerModeText(kStillRenewedText).arg(it->name, machine), row);
+        case AccountStatus::Unknown:
+            shown.clear(row);
+            showNotice(dialogs, errorNotice(playerModeText(kAccountGoneText)));
+            return {GridAction::Deleted, row, 1};
+        case AccountStatus::Unreachable:
+            return refused(dialogs, playerModeText(kServerUnreachableText), row);
+        default:
+            return refused(dialogs, QString::fromStdString(r.message), row);
+    }
 }
 
 GridCommand venueAddAtRow(PlayerContext& ctx, int row, Dialogs& dialogs) {

@@ -25,6 +25,25 @@ inline constexpr char kVenueAddText[] = QT_TRANSLATE_NOOP(
 inline constexpr char kVenuePaymentPromptText[] =
     QT_TRANSLATE_NOOP("PlayerMode", "Payment by %1 toward the debt of %2:");
 
+inline constexpr char kCannotReleaseText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Cannot release....position is not used.");
+// %1 the player's name.
+inline constexpr char kNotPlayingText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode", "%1 is not playing on any machine: there is nothing to release.");
+// %1 the player's name, %2 the machine.
+inline constexpr char kReleaseQuestionText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
+    "Release %1 from machine %2?\n\rDo this only when that machine is off or cut off: the "
+    "credit it held is given up as its last shipped settlement says, and the debt stays.");
+// %1 the player's name, %2 the machine.
+inline constexpr char kReleasedText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "%1 was released from machine %2.");
+// %1 the player's name, %2 the machine.
+inline constexpr char kStillRenewedText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
+    "Machine %2 still answers for %1, so the player cannot be released here. Cash in on that "
+    "machine, or release the player once it has been silent for a minute.");
+
 // The venue's accounts as the grid shows them (no access codes: the server keeps only their
 // hashes). Empty when the server cannot be reached.
 std::optional<PlayerTable> venuePlayers(AccountServer& server);
@@ -35,6 +54,10 @@ GridCommand venueDeleteAtRow(PlayerContext& ctx, AccountServer& server, PlayerTa
 // Modify in a venue: the payment toward the debt, asked for, then paid on the server.
 GridCommand venuePayAtRow(PlayerContext& ctx, AccountServer& server, PlayerTable& shown, int row,
                           Dialogs& dialogs);
+// Release: the player whose machine has gone silent is freed for another machine, after a
+// question naming the player and the machine. Refused while that machine still renews.
+GridCommand venueReleaseAtRow(PlayerContext& ctx, AccountServer& server, PlayerTable& shown,
+                              int row, Dialogs& dialogs);
 // Add and a double-click in a venue: refused, the venue adds its players itself.
 GridCommand venueAddAtRow(PlayerContext& ctx, int row, Dialogs& dialogs);
 

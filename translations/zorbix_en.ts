@@ -1569,6 +1569,31 @@
         <source>Payment by %1 toward the debt of %2:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot release....position is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not playing on any machine: there is nothing to release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release %1 from machine %2?
+<byte value="xd"/>Do this only when that machine is off or cut off: the credit it held is given up as its last shipped settlement says, and the debt stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was released from machine %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine %2 still answers for %1, so the player cannot be released here. Cash in on that machine, or release the player once it has been silent for a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>

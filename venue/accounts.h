@@ -70,7 +70,8 @@ public:
     std::optional<bool> renewLease(int position);
     // The player left this machine (`silentSeconds` 0), or the administrator releases another
     // machine's lease that has been silent for at least `silentSeconds`.
-    AccountReply releaseLease(const std::string& movement, int position, int silentSeconds = 0);
+    AccountReply releaseLease(const std::string& movement, int position,
+                              int silentSeconds = 0) override;
     AccountReply pay(const std::string& movement, int position, Money newDebt) override;
     AccountReply remove(const std::string& movement, int position) override;
     // A player moved to the venue (or added there): refused when position or code is taken.

@@ -184,6 +184,17 @@ AccountReply MachineAccounts::remove(const std::string& movement, int position) 
                "a deletion, movement " + movement);
 }
 
+AccountReply MachineAccounts::releaseLease(const std::string& movement, int position,
+                                           int silentSeconds) {
+    return run(
+        [=](AccountLink& l, int& leased) {
+            AccountReply r = l.releaseLease(movement, position, silentSeconds);
+            if (r.done() && leased == position) leased = 0;
+            return r;
+        },
+        "a release, movement " + movement);
+}
+
 std::optional<std::vector<VenueAccount>> MachineAccounts::accounts() {
     // Shared, as for movement(): a worker still at it after the wait writes into its own copy.
     auto found = std::make_shared<std::optional<std::vector<VenueAccount>>>();

@@ -42,6 +42,8 @@ public:
     bool releaseThisMachinesLeases() override;
     AccountReply pay(const std::string& movement, int position, Money newDebt) override;
     AccountReply remove(const std::string& movement, int position) override;
+    AccountReply releaseLease(const std::string& movement, int position,
+                              int silentSeconds) override;
     std::optional<std::vector<VenueAccount>> accounts() override;
 
 private:

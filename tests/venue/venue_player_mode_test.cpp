@@ -432,5 +432,53 @@ TEST_F(VenuePlayerMode, TheAdministrationIsRefusedWhileThePlayerPlaysOrTheServer
     EXPECT_EQ(two->notes.open().size(), 2u);
 }
 
+// A player whose machine went silent: released by the administration of another machine after
+// a question naming player and machine, never while that machine still renews; the credit it
+// held is given up and the debt stays.
+TEST_F(VenuePlayerMode, TheAdministrationReleasesAPlayerOnlyFromASilentMachine) {
+    PlayerTable shown = *venuePlayers(two->link);
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->lastMessage(), "Cy is not playing on any machine: there is nothing to release.");
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 5, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->lastMessage(), playerModeText(kCannotReleaseText));
+
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    const auto lease = [this] {
+        return server.superuser().exec("SELECT machine FROM zorbix.leases").text(0, 0);
+    };
+    const QString question = playerModeText(kReleaseQuestionText).arg("Cy", "bar-1");
+    two->dialogs.shown.clear();
+    two->dialogs.answers = {false};
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Nothing);
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->dialogs.shownTexts(),
+              (std::vector<QString>{question, question,
+                                    "Machine bar-1 still answers for Cy, so the player cannot be "
+                                    "released here. Cash in on that machine, or release the "
+                                    "player once it has been silent for a minute."}));
+    EXPECT_EQ(lease(), "bar-1");
+
+    // bar-1 stops renewing: a minute later the player is free, the debt charged.
+    server.sql("UPDATE zorbix.leases SET renewed = now() - interval '61 seconds'");
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Changed);
+    EXPECT_EQ(two->lastMessage(), "Cy was released from machine bar-1.");
+    pq::Result left = server.superuser().exec(
+        "SELECT (SELECT count(*) FROM zorbix.leases), funds FROM zorbix.accounts");
+    EXPECT_EQ(left.integer(0, 0), 0);
+    EXPECT_EQ(left.integer(0, 1), 0);
+    EXPECT_EQ(serverDebt(), usd(30));
+    EXPECT_TRUE(two->buy("CY2345Z", "5").bought) << two->lastMessage().toStdString();
+
+    server.stop(true);
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->lastMessage(), kServerUnreachableText);
+}
+
 }  // namespace
 }  // namespace zorbix::test

@@ -80,6 +80,13 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     connect(addButton(kCancel), &QPushButton::clicked, this, &AdminWindow::cancelRequested);
     connect(addButton(kExit), &QPushButton::clicked, this, &AdminWindow::exitProgram);
     connect(addButton(kReports), &QPushButton::clicked, this, &AdminWindow::openReports);
+    if (m_host.context().accountServer())
+        connect(addButton(kRelease), &QPushButton::clicked, this, [this] {
+            venueCommand([this](AccountServer& server, PlayerTable& shown) {
+                return venueReleaseAtRow(m_host.context(), server, shown, selectedRow(),
+                                         m_host.dialogs());
+            });
+        });
     place();
 }
 

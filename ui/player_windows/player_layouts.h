@@ -93,6 +93,10 @@ inline constexpr Widget kExit{
 // Beyond the design: the operator's books, in the free stretch of the bottom row.
 inline constexpr Widget kReports{
     "Reports", {2880, 4380, 1335, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Reports...")};
+// Beyond the design, only when the players are the venue's: a silent machine's player freed,
+// in the free space left of Add.
+inline constexpr Widget kRelease{
+    "Release", {1800, 2700, 1035, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Release...")};
 }  // namespace admin
 
 // Cash_In and PlayerInfo share four captioned value fields; only their tops differ.

@@ -96,6 +96,19 @@ struct VenueAccount {
     bool operator==(const VenueAccount&) const = default;
 };
 
+// One line of a player's statement: a movement and the machine it happened on.
+struct StatementLine {
+    std::string id;
+    std::string machine;
+    // imported, buy, cash_in_printed, cash_in_applied, payment, deleted, released
+    std::string kind;
+    Money amount;
+    Money bank;
+    Money debtBefore;
+    Money debtAfter;
+    std::string at;  // the server's time, ISO 8601
+};
+
 class AccountServer {
 public:
     virtual ~AccountServer() = default;
@@ -120,6 +133,9 @@ public:
                                       int silentSeconds) = 0;
     // Every account of the venue, by position; empty when the server could not be asked.
     virtual std::optional<std::vector<VenueAccount>> accounts() = 0;
+    // Every movement of the player at `position`, on whichever machine, oldest first; empty
+    // when the server could not be asked.
+    virtual std::optional<std::vector<StatementLine>> statement(int position) = 0;
 };
 
 // Until the venue's accounts are reached (the first moments after start-up), every call
@@ -138,6 +154,7 @@ public:
     AccountReply remove(const std::string&, int) override { return waiting(); }
     AccountReply releaseLease(const std::string&, int, int) override { return waiting(); }
     std::optional<std::vector<VenueAccount>> accounts() override { return std::nullopt; }
+    std::optional<std::vector<StatementLine>> statement(int) override { return std::nullopt; }
 
 private:
     static AccountReply waiting() {

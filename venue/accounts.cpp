@@ -242,6 +242,11 @@ std::optional<std::vector<Account>> AccountLink::accounts() {
     return accounts(error);
 }
 
+std::optional<std::vector<StatementLine>> AccountLink::statement(int position) {
+    std::string error;
+    return statement(position, error);
+}
+
 std::optional<std::vector<StatementLine>> AccountLink::statement(int position, std::string& error) {
     pq::Result r = m_conn.exec(
         "SELECT id::text, machine, kind, amount, bank, debt_before, debt_after, "

@@ -25,18 +25,7 @@ using zorbix::newMovementId;
 
 using Account = zorbix::VenueAccount;
 
-// One line of a player's statement: a movement and the machine it happened on.
-struct StatementLine {
-    std::string id;
-    std::string machine;
-    // imported, buy, cash_in_printed, cash_in_applied, payment, deleted, released
-    std::string kind;
-    Money amount;
-    Money bank;
-    Money debtBefore;
-    Money debtAfter;
-    std::string at;  // the server's time, ISO 8601
-};
+using StatementLine = zorbix::StatementLine;
 
 // One position of a machine's table offered to the venue.
 struct MovedPlayer {
@@ -85,6 +74,7 @@ public:
     std::optional<std::vector<Account>> accounts(std::string& error);
     std::optional<std::vector<Account>> accounts() override;
     std::optional<std::vector<StatementLine>> statement(int position, std::string& error);
+    std::optional<std::vector<StatementLine>> statement(int position) override;
 
 private:
     AccountReply call(const char* sql, const pq::Params& params);

@@ -210,4 +210,18 @@ std::optional<std::vector<VenueAccount>> MachineAccounts::accounts() {
     return *found;
 }
 
+std::optional<std::vector<StatementLine>> MachineAccounts::statement(int position) {
+    auto found = std::make_shared<std::optional<std::vector<StatementLine>>>();
+    const AccountReply r = run(
+        [found, position](AccountLink& l, int&) {
+            AccountReply out;
+            *found = l.statement(position);
+            out.status = *found ? AccountStatus::Done : AccountStatus::Unreachable;
+            return out;
+        },
+        "a statement");
+    if (!r.done()) return std::nullopt;
+    return *found;
+}
+
 }  // namespace zorbix::venue

@@ -45,6 +45,7 @@ public:
     AccountReply releaseLease(const std::string& movement, int position,
                               int silentSeconds) override;
     std::optional<std::vector<VenueAccount>> accounts() override;
+    std::optional<std::vector<StatementLine>> statement(int position) override;
 
 private:
     struct Shared;

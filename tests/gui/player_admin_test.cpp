@@ -9,6 +9,7 @@
 #include "player_mode/admin_commands.h"
 #include "player_mode/admin_grid.h"
 #include "player_mode/new_user_form.h"
+#include "player_mode/venue_admin.h"
 #include "player_rig.h"
 #include "test_master_password.h"
 #include "ui/player_windows/admin_window.h"
@@ -263,6 +264,37 @@ private slots:
         for (int c = 1; c < 5; ++c)
             QCOMPARE(admin->cellText(64, c), (QStringList{"", "", "$0", "$0"}[c - 1]));
         QVERIFY(!rig.file.players.isUsed(64));
+        QCOMPARE(rig.settingsBytes(), before);
+    }
+
+    // Players that are the venue's: the grid never shows settings.ini's table, and with the
+    // server not (yet) reached every money command says so and changes nothing anywhere.
+    void aVenueGridShowsNoLocalPlayersAndRefusesWithoutTheServer() {
+        {
+            PlayerRig alone;
+            QVERIFY2(!openAdmin(alone)->findChild<QPushButton*>("Release"),
+                     "a machine on its own has no venue command");
+        }
+        PlayerRig rig;
+        AccountsNotYetReached server;
+        rig.mode->context().setAccountServer(&server);
+        const QByteArray before = rig.settingsBytes();
+        AdminWindow* admin = openAdmin(rig);
+        QVERIFY(admin);
+        QCOMPARE(admin->cellText(1, 1), QString());
+        QCOMPARE(admin->cellText(64, 1), QString());
+        QVERIFY(child<QPushButton>(admin, "Release")->isVisibleTo(admin));
+        for (const char* command : {"Command2", "Command3", "Release"}) {
+            admin->selectCell(1, 1);
+            click(admin, command);
+            QCOMPARE(rig.messages().last(), QString(kServerUnreachableText));
+        }
+        admin->selectCell(2, 1);
+        click(admin, "Add");
+        QCOMPARE(rig.messages().last(), QString(kVenueAddText));
+        QVERIFY(!newUserOf(admin));
+        QVERIFY(rig.file.players.isUsed(1));
+        QVERIFY(rig.file.players.isUsed(64));
         QCOMPARE(rig.settingsBytes(), before);
     }
 

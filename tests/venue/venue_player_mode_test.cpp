@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "books/venue_statement.h"
 #include "fake_clock.h"
 #include "fake_notice_dialogs.h"
 #include "fake_printer.h"
 #include "player_mode/buy_credit.h"
 #include "player_mode/cash_in.h"
 #include "player_mode/new_user_form.h"
+#include "player_mode/report_text.h"
 #include "player_mode/reports.h"
 #include "player_mode/venue_admin.h"
 #include "player_mode/venue_movements.h"
@@ -478,6 +480,43 @@ TEST_F(VenuePlayerMode, TheAdministrationReleasesAPlayerOnlyFromASilentMachine) 
     EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
               GridAction::Refused);
     EXPECT_EQ(two->lastMessage(), kServerUnreachableText);
+}
+
+// A player's statement in a venue: every movement of the account, on whichever machine, with
+// that machine, in the period chosen; the debt at the ends of a period without movements is
+// the one it had then.
+TEST_F(VenuePlayerMode, TheStatementShowsEachMovementWithItsMachine) {
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    ASSERT_EQ(applyTowardDebt(one->ctx, one->dialogs).outcome, CashInOutcome::Done);
+    ASSERT_TRUE(two->buy("CY2345Z", "12").bought);
+    const std::optional<std::vector<StatementLine>> lines = two->link.statement(4);
+    ASSERT_TRUE(lines);
+
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::int64_t hour = 3600 * 1000;
+    const auto text = [&lines](std::int64_t from, std::int64_t to) {
+        const ReportHead head{{{from, to}, "the period"}, QDateTime::currentDateTime(), {}};
+        return QString::fromStdString(
+            reportText(venueStatementReport(4, "Cy", *lines, head).pages));
+    };
+    const QString today = text(now - hour, now + hour);
+    const qsizetype first = today.indexOf("bar-1");
+    const qsizetype applied = today.indexOf("Cash-in, applied");
+    const qsizetype second = today.indexOf("bar-2");
+    EXPECT_NE(first, -1) << today.toStdString();
+    EXPECT_LT(first, applied);
+    EXPECT_LT(applied, second) << "oldest first, each on its machine";
+    EXPECT_TRUE(today.contains("$12")) << today.toStdString();
+    EXPECT_FALSE(today.contains("none on record"));
+
+    for (const auto& [from, to, noneOnRecord] : {std::tuple{now - 2 * hour, now - hour, true},
+                                                 std::tuple{now + hour, now + 2 * hour, false}}) {
+        SCOPED_TRACE(from < now ? "before" : "after");
+        const QString quiet = text(from, to);
+        EXPECT_FALSE(quiet.contains("bar-1") || quiet.contains("bar-2")) << quiet.toStdString();
+        EXPECT_TRUE(quiet.contains("No purchases, cash-ins or payments"));
+        EXPECT_EQ(quiet.contains("none on record"), noneOnRecord) << quiet.toStdString();
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/money.h"
 #include "player_mode/money_log.h"
+#include "players/player_table.h"
 
 namespace zorbix {
 
@@ -109,6 +110,14 @@ struct StatementLine {
     std::string at;  // the server's time, ISO 8601
 };
 
+// One position of a machine's table offered to the venue.
+struct MovedPlayer {
+    int position = 0;
+    QString name;
+    bool moved = false;
+    std::string why;  // when not: the clash or the server's refusal, for the operator
+};
+
 class AccountServer {
 public:
     virtual ~AccountServer() = default;
@@ -136,6 +145,10 @@ public:
     // Every movement of the player at `position`, on whichever machine, oldest first; empty
     // when the server could not be asked.
     virtual std::optional<std::vector<StatementLine>> statement(int position) = 0;
+    // Every used position of a machine's table added to the venue, each refused with the
+    // reason when its position or code is the venue's already; empty when the server could not
+    // be asked at all.
+    virtual std::optional<std::vector<MovedPlayer>> movePlayers(const PlayerTable& table) = 0;
 };
 
 // Until the venue's accounts are reached (the first moments after start-up), every call
@@ -155,6 +168,9 @@ public:
     AccountReply releaseLease(const std::string&, int, int) override { return waiting(); }
     std::optional<std::vector<VenueAccount>> accounts() override { return std::nullopt; }
     std::optional<std::vector<StatementLine>> statement(int) override { return std::nullopt; }
+    std::optional<std::vector<MovedPlayer>> movePlayers(const PlayerTable&) override {
+        return std::nullopt;
+    }
 
 private:
     static AccountReply waiting() {

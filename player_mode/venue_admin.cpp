@@ -1,5 +1,6 @@
 #include "player_mode/venue_admin.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "player_mode/new_user_form.h"
@@ -162,6 +163,40 @@ GridCommand venueReleaseAtRow(PlayerContext& ctx, AccountServer& server, PlayerT
         default:
             return refused(dialogs, QString::fromStdString(r.message), row);
     }
+}
+
+bool offerVenueMove(const PlayerContext& ctx, AccountServer& server, Dialogs& dialogs) {
+    int used = 0;
+    for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p)
+        if (ctx.players().isUsed(p)) ++used;
+    if (used == 0) return false;
+    const Notice question{
+        QCoreApplication::translate("PlayerMode", kMovePlayersQuestionText, nullptr, used),
+        MessageIcon::Question,
+        QString::fromLatin1(kGameTitle),
+        MessageButtons::YesNo,
+        true,
+        false};
+    if (!showNotice(dialogs, question)) return true;
+    const std::optional<std::vector<MovedPlayer>> moved = server.movePlayers(ctx.players());
+    if (!moved) {
+        showNotice(dialogs, errorNotice(playerModeText(kServerUnreachableText)));
+        return false;  // asked again next time, when the server may be back
+    }
+    QStringList lines;
+    int done = 0;
+    for (const MovedPlayer& m : *moved) {
+        if (m.moved) ++done;
+        lines << (m.moved ? playerModeText(kMovedLineText).arg(m.position).arg(m.name)
+                          : playerModeText(kNotMovedLineText)
+                                .arg(m.position)
+                                .arg(m.name, QString::fromStdString(m.why)));
+    }
+    lines << QString()
+          << playerModeText(kMovedSummaryText).arg(done).arg(int(moved->size()) - done);
+    showNotice(dialogs, {lines.join(QString::fromLatin1(kLineBreak)), MessageIcon::Information,
+                         QString::fromLatin1(kGameTitle), MessageButtons::Ok, false});
+    return true;
 }
 
 GridCommand venueAddAtRow(PlayerContext& ctx, int row, Dialogs& dialogs) {

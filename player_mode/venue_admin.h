@@ -44,6 +44,19 @@ inline constexpr char kStillRenewedText[] = QT_TRANSLATE_NOOP(
     "Machine %2 still answers for %1, so the player cannot be released here. Cash in on that "
     "machine, or release the player once it has been silent for a minute.");
 
+inline constexpr char kMovePlayersQuestionText[] = QT_TRANSLATE_NOOP(
+    "PlayerMode",
+    "This machine's players are the venue's now, but settings.ini still holds %n of its own.\n\r"
+    "Move them to the venue server? Each keeps its position, access code, limit and debt; a "
+    "position or code the venue already has is not moved. You are asked this once.");
+// %1 the position, %2 the name.
+inline constexpr char kMovedLineText[] = QT_TRANSLATE_NOOP("PlayerMode", "Position %1 (%2): moved");
+// %1 the position, %2 the name, %3 why not.
+inline constexpr char kNotMovedLineText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "Position %1 (%2): not moved, %3");
+inline constexpr char kMovedSummaryText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "%1 moved to the venue, %2 not moved.");
+
 // The venue's accounts as the grid shows them (no access codes: the server keeps only their
 // hashes). Empty when the server cannot be reached.
 std::optional<PlayerTable> venuePlayers(AccountServer& server);
@@ -58,6 +71,12 @@ GridCommand venuePayAtRow(PlayerContext& ctx, AccountServer& server, PlayerTable
 // question naming the player and the machine. Refused while that machine still renews.
 GridCommand venueReleaseAtRow(PlayerContext& ctx, AccountServer& server, PlayerTable& shown,
                               int row, Dialogs& dialogs);
+// Once, when the players became the venue's while settings.ini still holds some: asks whether
+// to move them to the server, and says what was moved and what was refused, and why. True when
+// it need not be asked again (answered No, or the move was done); false when there was nothing
+// to ask or the server could not be reached.
+bool offerVenueMove(const PlayerContext& ctx, AccountServer& server, Dialogs& dialogs);
+
 // Add and a double-click in a venue: refused, the venue adds its players itself.
 GridCommand venueAddAtRow(PlayerContext& ctx, int row, Dialogs& dialogs);
 

@@ -32,6 +32,7 @@ constexpr char kReducedMotionName[] = "ReducedMotion";
 constexpr char kZoomName[] = "Zoom";
 constexpr char kZoomFitText[] = "Fit";
 constexpr char kAttemptsSection[] = "FailedAttempts";
+constexpr char kVenueAccountsSection[] = "VenueAccounts";
 constexpr char kAdminAttemptsName[] = "AdminPassword";
 constexpr char kCodeAttemptsName[] = "AccessCode";
 // A count beyond this waits no longer than this does.
@@ -296,6 +297,9 @@ constexpr SectionRow kSections[] = {
      "; ReducedMotion=true draws the reels and wins without blur, bounce or blinking.\n"
      "; Zoom is the cabinet's size: 100, 150 or 200 percent, or Fit to fill a maximised\n"
      "; window.\n"},
+    {ConfigSection::VenueAccounts, kVenueAccountsSection,
+     "; PlayersOffered=true: the administrator was asked once whether to move this machine's\n"
+     "; players to the venue's server.\n"},
     {ConfigSection::FailedAttempts, kAttemptsSection,
      "; Wrong administration passwords and Buy access codes in a row, and when the last\n"
      "; one was typed; each makes the next try wait longer. 0 lifts the wait.\n"},
@@ -333,6 +337,7 @@ constexpr KeyRow kKeys[] = {
     key<Flag>(S::FairPlay, "CelebrateOnlyRealWins", [](auto& c) -> auto& { return c.fairPlay.celebrateOnlyRealWins; }),
     key<Flag>(S::Display, kReducedMotionName, [](auto& c) -> auto& { return c.reducedMotion; }),
     key<Zoom>(S::Display, kZoomName, [](auto& c) -> auto& { return c.zoomPercent; }),
+    key<Flag>(S::VenueAccounts, "PlayersOffered", [](auto& c) -> auto& { return c.venuePlayersOffered; }),
     key<Attempts>(S::FailedAttempts, kAdminAttemptsName, [](auto& c) -> auto& { return c.adminPasswordFailures; }),
     key<Attempts>(S::FailedAttempts, kCodeAttemptsName, [](auto& c) -> auto& { return c.accessCodeFailures; }),
 };

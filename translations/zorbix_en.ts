@@ -1594,6 +1594,23 @@
         <source>Release...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This machine&apos;s players are the venue&apos;s now, but settings.ini still holds %n of its own.
+<byte value="xd"/>Move them to the venue server? Each keeps its position, access code, limit and debt; a position or code the venue already has is not moved. You are asked this once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): not moved, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 moved to the venue, %2 not moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>

@@ -242,6 +242,12 @@ std::optional<std::vector<Account>> AccountLink::accounts() {
     return accounts(error);
 }
 
+std::optional<std::vector<MovedPlayer>> AccountLink::movePlayers(const PlayerTable& table) {
+    std::vector<MovedPlayer> moved = venue::movePlayers(*this, table);
+    if (moved.size() == 1 && !moved[0].moved && !ok()) return std::nullopt;
+    return moved;
+}
+
 std::optional<std::vector<StatementLine>> AccountLink::statement(int position) {
     std::string error;
     return statement(position, error);

@@ -27,13 +27,7 @@ using Account = zorbix::VenueAccount;
 
 using StatementLine = zorbix::StatementLine;
 
-// One position of a machine's table offered to the venue.
-struct MovedPlayer {
-    int position = 0;
-    QString name;
-    bool moved = false;
-    std::string why;  // when not: the clash or the server's refusal, for the operator
-};
+using MovedPlayer = zorbix::MovedPlayer;
 
 class AccountLink final : public AccountServer {
 public:
@@ -75,6 +69,8 @@ public:
     std::optional<std::vector<Account>> accounts() override;
     std::optional<std::vector<StatementLine>> statement(int position, std::string& error);
     std::optional<std::vector<StatementLine>> statement(int position) override;
+    // movePlayers below, at the interactive cost.
+    std::optional<std::vector<MovedPlayer>> movePlayers(const PlayerTable& table) override;
 
 private:
     AccountReply call(const char* sql, const pq::Params& params);

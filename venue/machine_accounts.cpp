@@ -90,7 +90,7 @@ MachineAccounts::~MachineAccounts() {
 }
 
 AccountReply MachineAccounts::run(std::function<AccountReply(AccountLink&, int& leased)> job,
-                                  const std::string& what) {
+                                  const std::string& what, std::chrono::milliseconds wait) {
     std::packaged_task<AccountReply()> task([job = std::move(job), shared = m_shared] {
         std::string why;
         AccountLink* link = shared->connected(why);
@@ -105,7 +105,8 @@ AccountReply MachineAccounts::run(std::function<AccountReply(AccountLink&, int& 
         m_shared->jobs.push_back(std::move(task));
         m_shared->wake.notify_one();
     }
-    const auto deadline = std::chrono::steady_clock::now() + m_settings.timeout;
+    const auto deadline =
+        std::chrono::steady_clock::now() + (wait.count() > 0 ? wait : m_settings.timeout);
     while (reply.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
         if (std::chrono::steady_clock::now() >= deadline) {
             // The call goes on without us: what it did is known to the server under its
@@ -222,6 +223,21 @@ std::optional<std::vector<StatementLine>> MachineAccounts::statement(int positio
         "a statement");
     if (!r.done()) return std::nullopt;
     return *found;
+}
+
+std::optional<std::vector<MovedPlayer>> MachineAccounts::movePlayers(const PlayerTable& table) {
+    auto moved = std::make_shared<std::optional<std::vector<MovedPlayer>>>();
+    // Each code is hashed at the interactive cost on the way: a full table takes a while.
+    const AccountReply r = run(
+        [moved, table](AccountLink& l, int&) {
+            AccountReply out;
+            *moved = l.movePlayers(table);
+            out.status = *moved ? AccountStatus::Done : AccountStatus::Unreachable;
+            return out;
+        },
+        "the move of this machine's players", std::chrono::minutes(5));
+    if (!r.done()) return std::nullopt;
+    return *moved;
 }
 
 }  // namespace zorbix::venue

@@ -46,11 +46,12 @@ public:
                               int silentSeconds) override;
     std::optional<std::vector<VenueAccount>> accounts() override;
     std::optional<std::vector<StatementLine>> statement(int position) override;
+    std::optional<std::vector<MovedPlayer>> movePlayers(const PlayerTable& table) override;
 
 private:
     struct Shared;
     AccountReply run(std::function<AccountReply(AccountLink&, int& leased)> job,
-                     const std::string& what);
+                     const std::string& what, std::chrono::milliseconds wait = {});
 
     MachineAccountsSettings m_settings;
     std::shared_ptr<Shared> m_shared;  // kept by the worker too, which may outlive this

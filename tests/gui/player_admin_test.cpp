@@ -276,6 +276,7 @@ private slots:
                      "a machine on its own has no venue command");
         }
         PlayerRig rig;
+        rig.config.venuePlayersOffered = true;  // asked before, the offer is not in the way
         AccountsNotYetReached server;
         rig.mode->context().setAccountServer(&server);
         const QByteArray before = rig.settingsBytes();
@@ -296,6 +297,33 @@ private slots:
         QVERIFY(rig.file.players.isUsed(1));
         QVERIFY(rig.file.players.isUsed(64));
         QCOMPARE(rig.settingsBytes(), before);
+    }
+
+    // Players left in settings.ini when the machine's players became the venue's: the move is
+    // offered at the administration's opening, once: the answer is kept in zorbix.conf. A
+    // server that cannot be reached leaves the offer for the next opening.
+    void theMoveToTheVenueIsOfferedOnce() {
+        for (const bool serverThere : {false, true}) {
+            PlayerRig rig;
+            AccountsNotYetReached notYet;
+            rig.mode->context().setAccountServer(&notYet);
+            rig.dialogs.queue(std::optional<QString>(kFixturePassword));
+            // With no server the Yes is tried and refused; "there" stands for a No here.
+            rig.dialogs.queue(!serverThere);
+            rig.mode->AdminMenu();
+            QVERIFY(rig.mode->adminWindow());
+            const QStringList said = rig.messages();
+            QCOMPARE(said.filter("This machine's players are the venue's now, but settings.ini "
+                                 "still holds 4 of its own.")
+                         .size(),
+                     1);
+            if (!serverThere) QCOMPARE(rig.messages().last(), QString(kServerUnreachableText));
+            QCOMPARE(rig.config.venuePlayersOffered, serverThere);
+            GameConfig stored;
+            QVERIFY(loadGameConfig(QDir(rig.dir.path()), stored).ok());
+            QCOMPARE(stored.venuePlayersOffered, serverThere);
+            QVERIFY(rig.file.players.isUsed(1));
+        }
     }
 
     void addWindowStoresIntoTableAndGrid() {

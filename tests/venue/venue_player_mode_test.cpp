@@ -519,5 +519,41 @@ TEST_F(VenuePlayerMode, TheStatementShowsEachMovementWithItsMachine) {
     }
 }
 
+// A machine that joins with players of its own: asked once, its players are moved to the
+// server with their codes, limits and debts; a position or code the venue has already stays
+// behind, with the reason; No moves nothing.
+TEST_F(VenuePlayerMode, TheMachinesOwnPlayersAreMovedToTheVenueWhenTheOperatorSaysSo) {
+    PlayerTable& own = one->file.players;
+    own.entry(4) = {"Al", "AL2345Z", usd(50), Money()};  // the venue's position 4 is Cy's
+    own.entry(7) = {"Ed", "ED2345Z", usd(80), usd(20)};  // free
+    own.entry(8) = {"Fa", "CY2345Z", usd(60), Money()};  // Cy's code
+    EXPECT_FALSE(offerVenueMove(two->ctx, two->link, two->dialogs)) << "bar-2 has none";
+    EXPECT_TRUE(two->dialogs.shown.empty());
+
+    one->dialogs.answers = {false};
+    EXPECT_TRUE(offerVenueMove(one->ctx, one->link, one->dialogs));
+    EXPECT_FALSE(venuePlayers(one->link)->isUsed(7)) << "No moves nothing";
+
+    EXPECT_TRUE(offerVenueMove(one->ctx, one->link, one->dialogs));
+    ASSERT_EQ(one->dialogs.shown.size(), 3u);
+    EXPECT_TRUE(one->dialogs.shown[1].text.contains("still holds 3 of its own"))
+        << one->dialogs.shown[1].text.toStdString();
+    EXPECT_EQ(one->lastMessage(),
+              "Position 4 (Al): not moved, the venue's position 4 is Cy's\n\r"
+              "Position 7 (Ed): moved\n\r"
+              "Position 8 (Fa): not moved, its access code is the venue's player Cy's (position "
+              "4)\n\r\n\r"
+              "1 moved to the venue, 2 not moved.");
+    const PlayerTable venue = *venuePlayers(one->link);
+    EXPECT_EQ(venue.entry(7), (PlayerEntry{"Ed", {}, usd(80), usd(20)}));
+    EXPECT_EQ(venue.entry(4).name, "Cy");
+    EXPECT_FALSE(venue.isUsed(8));
+    EXPECT_TRUE(two->buy("ED2345Z", "5").bought) << "the code moved with the player";
+
+    server.stop(true);
+    EXPECT_FALSE(offerVenueMove(one->ctx, one->link, one->dialogs)) << "asked again later";
+    EXPECT_EQ(one->lastMessage(), kServerUnreachableText);
+}
+
 }  // namespace
 }  // namespace zorbix::test

@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(admin->cellText(1, 1), QString());
         QCOMPARE(admin->cellText(64, 1), QString());
         QVERIFY(child<QPushButton>(admin, "Release")->isVisibleTo(admin));
-        for (const char* command : {"Command2", "Command3", "Release"}) {
+        for (const char* command : {"Command2", "Command3", "Release", "Command5"}) {
             admin->selectCell(1, 1);
             click(admin, command);
             QCOMPARE(rig.messages().last(), QString(kServerUnreachableText));
@@ -294,6 +294,7 @@ private slots:
         click(admin, "Add");
         QCOMPARE(rig.messages().last(), QString(kVenueAddText));
         QVERIFY(!newUserOf(admin));
+        QVERIFY(rig.printer.printed.empty());
         QVERIFY(rig.file.players.isUsed(1));
         QVERIFY(rig.file.players.isUsed(64));
         QCOMPARE(rig.settingsBytes(), before);

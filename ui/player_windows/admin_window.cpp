@@ -225,7 +225,9 @@ void AdminWindow::accept() {
 }
 
 void AdminWindow::print() {
-    printPlayerList(m_host.context(), m_host.clock(), m_host.printer(ReportKind::PlayerList),
+    // In a venue the list is the venue's, as the grid shows it.
+    if (m_host.context().accountServer() && !venuePlayersOrSay()) return;
+    printPlayerList(shownPlayers(), m_host.clock(), m_host.printer(ReportKind::PlayerList),
                     m_host.dialogs());
 }
 

@@ -4,6 +4,7 @@
 #include "player_mode/admin_access.h"
 #include "player_mode/cash_in.h"
 #include "player_mode/player_info.h"
+#include "player_mode/venue_admin.h"
 #include "settings/own_files.h"
 #include "ui/cabinet/buy_panel.h"
 #include "ui/platform/qt_dialogs.h"
@@ -111,6 +112,16 @@ void PlayerMode::AdminMenu() {
             if (!warning->isEmpty())
                 showNotice(m_dialogs, {*warning, MessageIcon::Exclamation,
                                        playerModeText(kAdminTitle), MessageButtons::Ok, true});
+    // Once, when the machine's players became the venue's while settings.ini still holds some.
+    if (!m_admin && !m_config.venuePlayersOffered)
+        if (AccountServer* server = m_context.accountServer())
+            if (offerVenueMove(m_context, *server, m_dialogs)) {
+                m_config.venuePlayersOffered = true;
+                if (Status saved =
+                        saveConfigSection(m_setup.dataDir, m_config, ConfigSection::VenueAccounts);
+                    !saved.ok())
+                    showNotice(m_dialogs, errorNotice(saved.error));
+            }
     raiseOrOpen<AdminWindow>(m_admin,
                              [this] { return new AdminWindow(*this, &m_screen.windowParent()); });
 }

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/money.h"
 #include "player_mode/money_log.h"
+#include "players/player_table.h"
 
 namespace zorbix {
 
@@ -34,6 +36,9 @@ inline constexpr char kNotActiveHereText[] = QT_TRANSLATE_NOOP(
     "PlayerMode",
     "This player is no longer active on this machine, so the bank cannot be cashed in here. "
     "Ask the administrator.");
+
+// A machine renews its player's lease every 15 s: one not renewed for a minute is silent.
+inline constexpr int kSilentLeaseSeconds = 60;
 
 enum class AccountStatus {
     Done,  // done now, or done before under this movement id
@@ -80,6 +85,39 @@ struct ServerMovement {
     Money debtAfter;
 };
 
+// One of the venue's accounts as the server holds it (its access code only as a hash there).
+struct VenueAccount {
+    int position = 0;
+    QString name;
+    Money limit;
+    Money debt;
+    Money funds;
+    std::string leasedTo;  // empty when the player is active on no machine
+
+    bool operator==(const VenueAccount&) const = default;
+};
+
+// One line of a player's statement: a movement and the machine it happened on.
+struct StatementLine {
+    std::string id;
+    std::string machine;
+    // imported, buy, cash_in_printed, cash_in_applied, payment, deleted, released
+    std::string kind;
+    Money amount;
+    Money bank;
+    Money debtBefore;
+    Money debtAfter;
+    std::string at;  // the server's time, ISO 8601
+};
+
+// One position of a machine's table offered to the venue.
+struct MovedPlayer {
+    int position = 0;
+    QString name;
+    bool moved = false;
+    std::string why;  // when not: the clash or the server's refusal, for the operator
+};
+
 class AccountServer {
 public:
     virtual ~AccountServer() = default;
@@ -94,6 +132,23 @@ public:
     // A restart empties the bank: the players this machine held are released (their debts
     // stay charged). False when the server could not be asked.
     virtual bool releaseThisMachinesLeases() = 0;
+    // The administration's money commands: a payment leaves `newDebt`; a deletion drops the
+    // account with its debt. Both refused while the player is active on another machine.
+    virtual AccountReply pay(const std::string& movement, int position, Money newDebt) = 0;
+    virtual AccountReply remove(const std::string& movement, int position) = 0;
+    // The administrator frees a player whose machine has not renewed the lease for
+    // `silentSeconds`: the credit it held is given up, the debt stays.
+    virtual AccountReply releaseLease(const std::string& movement, int position,
+                                      int silentSeconds) = 0;
+    // Every account of the venue, by position; empty when the server could not be asked.
+    virtual std::optional<std::vector<VenueAccount>> accounts() = 0;
+    // Every movement of the player at `position`, on whichever machine, oldest first; empty
+    // when the server could not be asked.
+    virtual std::optional<std::vector<StatementLine>> statement(int position) = 0;
+    // Every used position of a machine's table added to the venue, each refused with the
+    // reason when its position or code is the venue's already; empty when the server could not
+    // be asked at all.
+    virtual std::optional<std::vector<MovedPlayer>> movePlayers(const PlayerTable& table) = 0;
 };
 
 // Until the venue's accounts are reached (the first moments after start-up), every call
@@ -108,6 +163,14 @@ public:
         return std::nullopt;
     }
     bool releaseThisMachinesLeases() override { return false; }
+    AccountReply pay(const std::string&, int, Money) override { return waiting(); }
+    AccountReply remove(const std::string&, int) override { return waiting(); }
+    AccountReply releaseLease(const std::string&, int, int) override { return waiting(); }
+    std::optional<std::vector<VenueAccount>> accounts() override { return std::nullopt; }
+    std::optional<std::vector<StatementLine>> statement(int) override { return std::nullopt; }
+    std::optional<std::vector<MovedPlayer>> movePlayers(const PlayerTable&) override {
+        return std::nullopt;
+    }
 
 private:
     static AccountReply waiting() {

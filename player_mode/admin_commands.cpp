@@ -81,9 +81,14 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
 
 bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& printer,
                      Dialogs& dialogs) {
+    return printPlayerList(ctx.players(), clock, printer, dialogs);
+}
+
+bool printPlayerList(const PlayerTable& players, const Clock& clock, Printer& printer,
+                     Dialogs& dialogs) {
     if (!showNotice(dialogs, question(kPrintReadyText, MessageIcon::Information))) return false;
-    if (Status printed = printer.print(
-            playerListReport(ctx.players(), clock.now(), printer.printableHeightInches()));
+    if (Status printed =
+            printer.print(playerListReport(players, clock.now(), printer.printableHeightInches()));
         !printed.ok()) {
         showNotice(dialogs,
                    errorNotice(QCoreApplication::translate(

@@ -51,6 +51,9 @@ AcceptResult acceptAdministration(PlayerContext& ctx, const QString& newPassword
 // printed (cancelled, or the printer failed and the error was shown).
 bool printPlayerList(const PlayerContext& ctx, const Clock& clock, Printer& printer,
                      Dialogs& dialogs);
+// The same for the table the grid shows (in a venue, the venue's accounts).
+bool printPlayerList(const PlayerTable& players, const Clock& clock, Printer& printer,
+                     Dialogs& dialogs);
 
 // Exit Program: true when the user confirmed. The caller then stores the machine settings and
 // ends the program; the player file is not written.

@@ -45,6 +45,7 @@ enum class GridAction {
     OpenAdd,     // open the add/modify window in add mode for `position`
     OpenModify,  // open it in modify mode for `position`
     Deleted,     // the position was cleared; refresh its row
+    Changed,     // the position's debt changed; refresh its row
 };
 
 struct GridCommand {

@@ -35,6 +35,7 @@ constexpr char kZoomFitText[] = "Fit";
 constexpr char kLanguageSection[] = "Language";
 constexpr char kLanguageName[] = "Language";
 constexpr char kAttemptsSection[] = "FailedAttempts";
+constexpr char kVenueAccountsSection[] = "VenueAccounts";
 constexpr char kAdminAttemptsName[] = "AdminPassword";
 constexpr char kCodeAttemptsName[] = "AccessCode";
 // A count beyond this waits no longer than this does.
@@ -314,6 +315,9 @@ constexpr SectionRow kSections[] = {
     {ConfigSection::Language, kLanguageSection,
      "; Language is the Options > Language... choice (de, en, es, fr), taken at the next\n"
      "; start; empty follows the desktop's language.\n"},
+    {ConfigSection::VenueAccounts, kVenueAccountsSection,
+     "; PlayersOffered=true: the administrator was asked once whether to move this machine's\n"
+     "; players to the venue's server.\n"},
     {ConfigSection::FailedAttempts, kAttemptsSection,
      "; Wrong administration passwords and Buy access codes in a row, and when the last\n"
      "; one was typed; each makes the next try wait longer. 0 lifts the wait.\n"},
@@ -352,6 +356,7 @@ constexpr KeyRow kKeys[] = {
     key<Flag>(S::Display, kReducedMotionName, [](auto& c) -> auto& { return c.reducedMotion; }),
     key<Zoom>(S::Display, kZoomName, [](auto& c) -> auto& { return c.zoomPercent; }),
     key<LanguageCode>(S::Language, kLanguageName, [](auto& c) -> auto& { return c.language; }),
+    key<Flag>(S::VenueAccounts, "PlayersOffered", [](auto& c) -> auto& { return c.venuePlayersOffered; }),
     key<Attempts>(S::FailedAttempts, kAdminAttemptsName, [](auto& c) -> auto& { return c.adminPasswordFailures; }),
     key<Attempts>(S::FailedAttempts, kCodeAttemptsName, [](auto& c) -> auto& { return c.accessCodeFailures; }),
 };

@@ -22,6 +22,9 @@
 //   Language               the game's language (de, en, es, fr); empty follows the desktop
 //   [FailedAttempts]       wrong administration passwords and Buy access codes in a row and
 //                          the time of the last one, so the wait they impose outlasts a restart
+//   [VenueAccounts]
+//   PlayersOffered         true once the administrator was asked whether to move this
+//                          machine's players to the venue's server
 //
 // A missing file is created with the defaults, so the administrator finds the switches there;
 // the master password is off in it. An existing file keeps whatever it says.
@@ -75,6 +78,8 @@ struct GameConfig {
     QString language;
     FailedAttempts adminPasswordFailures;
     FailedAttempts accessCodeFailures;
+    // The move of settings.ini's players to the venue is offered once.
+    bool venuePlayersOffered = false;
 
     bool operator==(const GameConfig&) const = default;
 };
@@ -93,7 +98,15 @@ Status saveMasterPasswordHash(const QDir& dataDir, const GameConfig& config,
 
 // The sections the game writes, in file order. The game owns each of them but
 // [Administration] whole; sections it does not know stay as they were written.
-enum class ConfigSection { Administration, Sound, FairPlay, Display, Language, FailedAttempts };
+enum class ConfigSection {
+    Administration,
+    Sound,
+    FairPlay,
+    Display,
+    Language,
+    FailedAttempts,
+    VenueAccounts
+};
 
 // Writes config's section in place of the one there (at the end of the file) and leaves every
 // other line as it is; a missing file is created whole. A file that exists but cannot be read

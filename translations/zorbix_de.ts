@@ -1598,6 +1598,66 @@
         <source>Venue...</source>
         <translation>Spielstätte...</translation>
     </message>
+    <message>
+        <source>%1 is playing on machine %2. The account can be changed once the player has cashed in there.</source>
+        <translation>%1 spielt an Automat %2. Das Konto kann geändert werden, sobald dort ausgezahlt wurde.</translation>
+    </message>
+    <message>
+        <source>This position is no longer used on the venue server.</source>
+        <translation>Diese Position ist auf dem Server der Spielstätte nicht mehr belegt.</translation>
+    </message>
+    <message>
+        <source>The players of this machine are the venue&apos;s: new players are added on the venue server.</source>
+        <translation>Die Spieler dieses Automaten gehören zur Spielstätte: Neue Spieler werden auf dem Server der Spielstätte angelegt.</translation>
+    </message>
+    <message>
+        <source>Payment by %1 toward the debt of %2:</source>
+        <translation>Zahlung von %1 auf die Schulden von %2:</translation>
+    </message>
+    <message>
+        <source>Cannot release....position is not used.</source>
+        <translation>Freigabe nicht möglich: Die Position ist nicht belegt.</translation>
+    </message>
+    <message>
+        <source>%1 is not playing on any machine: there is nothing to release.</source>
+        <translation>%1 spielt an keinem Automaten: Es gibt nichts freizugeben.</translation>
+    </message>
+    <message>
+        <source>Release %1 from machine %2?
+<byte value="xd"/>Do this only when that machine is off or cut off: the credit it held is given up as its last shipped settlement says, and the debt stays.</source>
+        <translation>%1 von Automat %2 freigeben?
+<byte value="xd"/>Tun Sie das nur, wenn dieser Automat ausgeschaltet oder abgeschnitten ist: Das Guthaben, das er hielt, verfällt so, wie es seine zuletzt übermittelte Abrechnung ausweist, und die Schulden bleiben.</translation>
+    </message>
+    <message>
+        <source>%1 was released from machine %2.</source>
+        <translation>%1 wurde von Automat %2 freigegeben.</translation>
+    </message>
+    <message>
+        <source>Machine %2 still answers for %1, so the player cannot be released here. Cash in on that machine, or release the player once it has been silent for a minute.</source>
+        <translation>Automat %2 meldet sich noch für %1, daher kann der Spieler hier nicht freigegeben werden. Zahlen Sie an diesem Automaten aus, oder geben Sie den Spieler frei, wenn der Automat eine Minute lang stumm war.</translation>
+    </message>
+    <message>
+        <source>This machine&apos;s players are the venue&apos;s now, but settings.ini still holds %n of its own.
+<byte value="xd"/>Move them to the venue server? Each keeps its position, access code, limit and debt; a position or code the venue already has is not moved. You are asked this once.</source>
+        <translation>Die Spieler dieses Automaten gehören jetzt zur Spielstätte, aber settings.ini enthält noch %n eigene.
+<byte value="xd"/>Sollen sie auf den Server der Spielstätte übertragen werden? Jeder behält Position, Zugangscode, Limit und Schulden; eine Position oder ein Code, den die Spielstätte schon hat, wird nicht übertragen. Diese Frage wird nur einmal gestellt.</translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): moved</source>
+        <translation>Position %1 (%2): übertragen</translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): not moved, %3</source>
+        <translation>Position %1 (%2): nicht übertragen, %3</translation>
+    </message>
+    <message>
+        <source>%1 moved to the venue, %2 not moved.</source>
+        <translation>%1 zur Spielstätte übertragen, %2 nicht übertragen.</translation>
+    </message>
+    <message>
+        <source>Release...</source>
+        <translation>Freigeben...</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -2697,6 +2757,97 @@ Rückstand %2, gesehen %3</translation>
     <message>
         <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
         <translation>Dieser Automat hielt an, während er %1 an den Server der Spielstätte sendete, der es nie ausgeführt hat: Es wurde nichts gekauft oder ausgezahlt.</translation>
+    </message>
+</context>
+<context>
+    <name>VenueStatement</name>
+    <message>
+        <source>Purchase</source>
+        <translation>Kauf</translation>
+    </message>
+    <message>
+        <source>Cash-in, printed</source>
+        <translation>Auszahlung, gedruckt</translation>
+    </message>
+    <message>
+        <source>Cash-in, applied</source>
+        <translation>Auszahlung, verrechnet</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Position deleted</source>
+        <translation>Position gelöscht</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Freigegeben</translation>
+    </message>
+    <message>
+        <source>Moved to the venue</source>
+        <translation>Zur Spielstätte übertragen</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Bücher</translation>
+    </message>
+    <message>
+        <source>the venue server&apos;s, every machine</source>
+        <translation>die des Servers der Spielstätte, alle Automaten</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>No purchases, cash-ins or payments for this position in this period.</source>
+        <translation>Keine Käufe, Auszahlungen oder Zahlungen für diese Position in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Automat</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Dept before</source>
+        <translation>Schulden vorher</translation>
+    </message>
+    <message>
+        <source>Dept after</source>
+        <translation>Schulden danach</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <translation>keine verzeichnet</translation>
+    </message>
+    <message>
+        <source>Dept at start of period</source>
+        <translation>Schulden zu Beginn des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Dept at end of period</source>
+        <translation>Schulden am Ende des Zeitraums</translation>
     </message>
 </context>
 <context>

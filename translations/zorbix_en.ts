@@ -1569,6 +1569,64 @@
         <source>Venue...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is playing on machine %2. The account can be changed once the player has cashed in there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This position is no longer used on the venue server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players of this machine are the venue&apos;s: new players are added on the venue server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment by %1 toward the debt of %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot release....position is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not playing on any machine: there is nothing to release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release %1 from machine %2?
+<byte value="xd"/>Do this only when that machine is off or cut off: the credit it held is given up as its last shipped settlement says, and the debt stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was released from machine %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine %2 still answers for %1, so the player cannot be released here. Cash in on that machine, or release the player once it has been silent for a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This machine&apos;s players are the venue&apos;s now, but settings.ini still holds %n of its own.
+<byte value="xd"/>Move them to the venue server? Each keeps its position, access code, limit and debt; a position or code the venue already has is not moved. You are asked this once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): not moved, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 moved to the venue, %2 not moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -2663,6 +2721,97 @@ Backlog %2, seen %3</source>
     </message>
     <message>
         <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VenueStatement</name>
+    <message>
+        <source>Purchase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-in, printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash-in, applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to the venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the venue server&apos;s, every machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No purchases, cash-ins or payments for this position in this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept at start of period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept at end of period</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1598,6 +1598,66 @@
         <source>Venue...</source>
         <translation>Salón...</translation>
     </message>
+    <message>
+        <source>%1 is playing on machine %2. The account can be changed once the player has cashed in there.</source>
+        <translation>%1 está jugando en la máquina %2. La cuenta se podrá cambiar cuando haya cobrado allí.</translation>
+    </message>
+    <message>
+        <source>This position is no longer used on the venue server.</source>
+        <translation>Esta posición ya no se usa en el servidor del salón.</translation>
+    </message>
+    <message>
+        <source>The players of this machine are the venue&apos;s: new players are added on the venue server.</source>
+        <translation>Los jugadores de esta máquina son los del salón: los jugadores nuevos se añaden en el servidor del salón.</translation>
+    </message>
+    <message>
+        <source>Payment by %1 toward the debt of %2:</source>
+        <translation>Pago de %1 a cuenta de la deuda de %2:</translation>
+    </message>
+    <message>
+        <source>Cannot release....position is not used.</source>
+        <translation>No se puede liberar: la posición no está en uso.</translation>
+    </message>
+    <message>
+        <source>%1 is not playing on any machine: there is nothing to release.</source>
+        <translation>%1 no está jugando en ninguna máquina: no hay nada que liberar.</translation>
+    </message>
+    <message>
+        <source>Release %1 from machine %2?
+<byte value="xd"/>Do this only when that machine is off or cut off: the credit it held is given up as its last shipped settlement says, and the debt stays.</source>
+        <translation>¿Liberar a %1 de la máquina %2?
+<byte value="xd"/>Hágalo solo si esa máquina está apagada o desconectada: el crédito que tenía se pierde según su última liquidación enviada, y la deuda se mantiene.</translation>
+    </message>
+    <message>
+        <source>%1 was released from machine %2.</source>
+        <translation>%1 se liberó de la máquina %2.</translation>
+    </message>
+    <message>
+        <source>Machine %2 still answers for %1, so the player cannot be released here. Cash in on that machine, or release the player once it has been silent for a minute.</source>
+        <translation>La máquina %2 sigue respondiendo por %1, así que el jugador no se puede liberar aquí. Cobre en esa máquina, o libere al jugador cuando lleve un minuto sin dar señales.</translation>
+    </message>
+    <message>
+        <source>This machine&apos;s players are the venue&apos;s now, but settings.ini still holds %n of its own.
+<byte value="xd"/>Move them to the venue server? Each keeps its position, access code, limit and debt; a position or code the venue already has is not moved. You are asked this once.</source>
+        <translation>Los jugadores de esta máquina son ahora los del salón, pero settings.ini aún tiene %n propios.
+<byte value="xd"/>¿Pasarlos al servidor del salón? Cada uno conserva su posición, código de acceso, límite y deuda; una posición o un código que el salón ya tenga no se pasa. Esta pregunta se hace una sola vez.</translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): moved</source>
+        <translation>Posición %1 (%2): pasada</translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): not moved, %3</source>
+        <translation>Posición %1 (%2): no pasada, %3</translation>
+    </message>
+    <message>
+        <source>%1 moved to the venue, %2 not moved.</source>
+        <translation>%1 pasadas al salón, %2 no pasadas.</translation>
+    </message>
+    <message>
+        <source>Release...</source>
+        <translation>Liberar...</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -2697,6 +2757,97 @@ Pendientes %2, visto %3</translation>
     <message>
         <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
         <translation>Esta máquina se detuvo mientras enviaba %1 al servidor del salón, que nunca lo realizó: no se compró ni se cobró nada.</translation>
+    </message>
+</context>
+<context>
+    <name>VenueStatement</name>
+    <message>
+        <source>Purchase</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Cash-in, printed</source>
+        <translation>Cobro, impreso</translation>
+    </message>
+    <message>
+        <source>Cash-in, applied</source>
+        <translation>Cobro, aplicado</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Position deleted</source>
+        <translation>Posición eliminada</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Liberado</translation>
+    </message>
+    <message>
+        <source>Moved to the venue</source>
+        <translation>Pasado al salón</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Libros</translation>
+    </message>
+    <message>
+        <source>the venue server&apos;s, every machine</source>
+        <translation>los del servidor del salón, todas las máquinas</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>No purchases, cash-ins or payments for this position in this period.</source>
+        <translation>Ninguna compra, cobro ni pago para esta posición en este periodo.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Dept before</source>
+        <translation>Deuda antes</translation>
+    </message>
+    <message>
+        <source>Dept after</source>
+        <translation>Deuda después</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <translation>ninguna registrada</translation>
+    </message>
+    <message>
+        <source>Dept at start of period</source>
+        <translation>Deuda al inicio del periodo</translation>
+    </message>
+    <message>
+        <source>Dept at end of period</source>
+        <translation>Deuda al final del periodo</translation>
     </message>
 </context>
 <context>

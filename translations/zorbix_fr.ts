@@ -1598,6 +1598,66 @@
         <source>Venue...</source>
         <translation>Salle...</translation>
     </message>
+    <message>
+        <source>%1 is playing on machine %2. The account can be changed once the player has cashed in there.</source>
+        <translation>%1 joue sur la machine %2. Le compte pourra être modifié une fois l&apos;encaissement fait là-bas.</translation>
+    </message>
+    <message>
+        <source>This position is no longer used on the venue server.</source>
+        <translation>Cette position n&apos;est plus utilisée sur le serveur de la salle.</translation>
+    </message>
+    <message>
+        <source>The players of this machine are the venue&apos;s: new players are added on the venue server.</source>
+        <translation>Les joueurs de cette machine sont ceux de la salle&#xa0;: les nouveaux joueurs s&apos;ajoutent sur le serveur de la salle.</translation>
+    </message>
+    <message>
+        <source>Payment by %1 toward the debt of %2:</source>
+        <translation>Paiement de %1 sur la dette de %2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot release....position is not used.</source>
+        <translation>Libération impossible&#xa0;: la position n&apos;est pas utilisée.</translation>
+    </message>
+    <message>
+        <source>%1 is not playing on any machine: there is nothing to release.</source>
+        <translation>%1 ne joue sur aucune machine&#xa0;: il n&apos;y a rien à libérer.</translation>
+    </message>
+    <message>
+        <source>Release %1 from machine %2?
+<byte value="xd"/>Do this only when that machine is off or cut off: the credit it held is given up as its last shipped settlement says, and the debt stays.</source>
+        <translation>Libérer %1 de la machine %2&#xa0;?
+<byte value="xd"/>Ne le faites que si cette machine est éteinte ou coupée du réseau&#xa0;: le crédit qu&apos;elle détenait est abandonné tel que l&apos;indique son dernier règlement transmis, et la dette demeure.</translation>
+    </message>
+    <message>
+        <source>%1 was released from machine %2.</source>
+        <translation>%1 a été libéré de la machine %2.</translation>
+    </message>
+    <message>
+        <source>Machine %2 still answers for %1, so the player cannot be released here. Cash in on that machine, or release the player once it has been silent for a minute.</source>
+        <translation>La machine %2 répond encore pour %1&#xa0;: le joueur ne peut donc pas être libéré ici. Encaissez sur cette machine, ou libérez le joueur quand elle sera restée muette une minute.</translation>
+    </message>
+    <message>
+        <source>This machine&apos;s players are the venue&apos;s now, but settings.ini still holds %n of its own.
+<byte value="xd"/>Move them to the venue server? Each keeps its position, access code, limit and debt; a position or code the venue already has is not moved. You are asked this once.</source>
+        <translation>Les joueurs de cette machine sont désormais ceux de la salle, mais settings.ini en contient encore %n.
+<byte value="xd"/>Les transférer sur le serveur de la salle&#xa0;? Chacun garde sa position, son code d&apos;accès, sa limite et sa dette&#xa0;; une position ou un code que la salle a déjà n&apos;est pas transféré. Cette question n&apos;est posée qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): moved</source>
+        <translation>Position %1 (%2)&#xa0;: transférée</translation>
+    </message>
+    <message>
+        <source>Position %1 (%2): not moved, %3</source>
+        <translation>Position %1 (%2)&#xa0;: non transférée, %3</translation>
+    </message>
+    <message>
+        <source>%1 moved to the venue, %2 not moved.</source>
+        <translation>%1 transférée(s) à la salle, %2 non transférée(s).</translation>
+    </message>
+    <message>
+        <source>Release...</source>
+        <translation>Libérer...</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -2697,6 +2757,97 @@ En attente %2, vu %3</translation>
     <message>
         <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
         <translation>Cette machine s&apos;est arrêtée pendant qu&apos;elle envoyait %1 au serveur de la salle, qui n&apos;y a jamais donné suite&#xa0;: rien n&apos;a été acheté ni encaissé.</translation>
+    </message>
+</context>
+<context>
+    <name>VenueStatement</name>
+    <message>
+        <source>Purchase</source>
+        <translation>Achat</translation>
+    </message>
+    <message>
+        <source>Cash-in, printed</source>
+        <translation>Encaissement, imprimé</translation>
+    </message>
+    <message>
+        <source>Cash-in, applied</source>
+        <translation>Encaissement, imputé</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Position deleted</source>
+        <translation>Position supprimée</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Libéré</translation>
+    </message>
+    <message>
+        <source>Moved to the venue</source>
+        <translation>Transféré à la salle</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>the venue server&apos;s, every machine</source>
+        <translation>ceux du serveur de la salle, toutes les machines</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>No purchases, cash-ins or payments for this position in this period.</source>
+        <translation>Aucun achat, encaissement ni paiement pour cette position sur cette période.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Dept before</source>
+        <translation>Dette avant</translation>
+    </message>
+    <message>
+        <source>Dept after</source>
+        <translation>Dette après</translation>
+    </message>
+    <message>
+        <source>none on record</source>
+        <translation>aucune enregistrée</translation>
+    </message>
+    <message>
+        <source>Dept at start of period</source>
+        <translation>Dette au début de la période</translation>
+    </message>
+    <message>
+        <source>Dept at end of period</source>
+        <translation>Dette à la fin de la période</translation>
     </message>
 </context>
 <context>

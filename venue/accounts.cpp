@@ -237,6 +237,22 @@ std::optional<std::vector<Account>> AccountLink::accounts(std::string& error) {
     return out;
 }
 
+std::optional<std::vector<Account>> AccountLink::accounts() {
+    std::string error;
+    return accounts(error);
+}
+
+std::optional<std::vector<MovedPlayer>> AccountLink::movePlayers(const PlayerTable& table) {
+    std::vector<MovedPlayer> moved = venue::movePlayers(*this, table);
+    if (moved.size() == 1 && !moved[0].moved && !ok()) return std::nullopt;
+    return moved;
+}
+
+std::optional<std::vector<StatementLine>> AccountLink::statement(int position) {
+    std::string error;
+    return statement(position, error);
+}
+
 std::optional<std::vector<StatementLine>> AccountLink::statement(int position, std::string& error) {
     pq::Result r = m_conn.exec(
         "SELECT id::text, machine, kind, amount, bank, debt_before, debt_after, "

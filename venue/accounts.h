@@ -23,37 +23,11 @@ using zorbix::AccountReply;
 using zorbix::AccountStatus;
 using zorbix::newMovementId;
 
-struct Account {
-    int position = 0;
-    QString name;
-    Money limit;
-    Money debt;
-    Money funds;
-    std::string leasedTo;  // empty when the player is active on no machine
+using Account = zorbix::VenueAccount;
 
-    bool operator==(const Account&) const = default;
-};
+using StatementLine = zorbix::StatementLine;
 
-// One line of a player's statement: a movement and the machine it happened on.
-struct StatementLine {
-    std::string id;
-    std::string machine;
-    // imported, buy, cash_in_printed, cash_in_applied, payment, deleted, released
-    std::string kind;
-    Money amount;
-    Money bank;
-    Money debtBefore;
-    Money debtAfter;
-    std::string at;  // the server's time, ISO 8601
-};
-
-// One position of a machine's table offered to the venue.
-struct MovedPlayer {
-    int position = 0;
-    QString name;
-    bool moved = false;
-    std::string why;  // when not: the clash or the server's refusal, for the operator
-};
+using MovedPlayer = zorbix::MovedPlayer;
 
 class AccountLink final : public AccountServer {
 public:
@@ -79,9 +53,10 @@ public:
     std::optional<bool> renewLease(int position);
     // The player left this machine (`silentSeconds` 0), or the administrator releases another
     // machine's lease that has been silent for at least `silentSeconds`.
-    AccountReply releaseLease(const std::string& movement, int position, int silentSeconds = 0);
-    AccountReply pay(const std::string& movement, int position, Money newDebt);
-    AccountReply remove(const std::string& movement, int position);
+    AccountReply releaseLease(const std::string& movement, int position,
+                              int silentSeconds = 0) override;
+    AccountReply pay(const std::string& movement, int position, Money newDebt) override;
+    AccountReply remove(const std::string& movement, int position) override;
     // A player moved to the venue (or added there): refused when position or code is taken.
     AccountReply add(const std::string& movement, int position, const QString& name,
                      const QString& code, Money limit, Money debt,
@@ -91,7 +66,11 @@ public:
     bool releaseThisMachinesLeases() override;
 
     std::optional<std::vector<Account>> accounts(std::string& error);
+    std::optional<std::vector<Account>> accounts() override;
     std::optional<std::vector<StatementLine>> statement(int position, std::string& error);
+    std::optional<std::vector<StatementLine>> statement(int position) override;
+    // movePlayers below, at the interactive cost.
+    std::optional<std::vector<MovedPlayer>> movePlayers(const PlayerTable& table) override;
 
 private:
     AccountReply call(const char* sql, const pq::Params& params);

@@ -90,7 +90,7 @@ MachineAccounts::~MachineAccounts() {
 }
 
 AccountReply MachineAccounts::run(std::function<AccountReply(AccountLink&, int& leased)> job,
-                                  const std::string& what) {
+                                  const std::string& what, std::chrono::milliseconds wait) {
     std::packaged_task<AccountReply()> task([job = std::move(job), shared = m_shared] {
         std::string why;
         AccountLink* link = shared->connected(why);
@@ -105,7 +105,8 @@ AccountReply MachineAccounts::run(std::function<AccountReply(AccountLink&, int& 
         m_shared->jobs.push_back(std::move(task));
         m_shared->wake.notify_one();
     }
-    const auto deadline = std::chrono::steady_clock::now() + m_settings.timeout;
+    const auto deadline =
+        std::chrono::steady_clock::now() + (wait.count() > 0 ? wait : m_settings.timeout);
     while (reply.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
         if (std::chrono::steady_clock::now() >= deadline) {
             // The call goes on without us: what it did is known to the server under its
@@ -172,6 +173,71 @@ bool MachineAccounts::releaseThisMachinesLeases() {
                },
                "the release of this machine's players")
         .done();
+}
+
+AccountReply MachineAccounts::pay(const std::string& movement, int position, Money newDebt) {
+    return run([=](AccountLink& l, int&) { return l.pay(movement, position, newDebt); },
+               "a payment, movement " + movement);
+}
+
+AccountReply MachineAccounts::remove(const std::string& movement, int position) {
+    return run([=](AccountLink& l, int&) { return l.remove(movement, position); },
+               "a deletion, movement " + movement);
+}
+
+AccountReply MachineAccounts::releaseLease(const std::string& movement, int position,
+                                           int silentSeconds) {
+    return run(
+        [=](AccountLink& l, int& leased) {
+            AccountReply r = l.releaseLease(movement, position, silentSeconds);
+            if (r.done() && leased == position) leased = 0;
+            return r;
+        },
+        "a release, movement " + movement);
+}
+
+std::optional<std::vector<VenueAccount>> MachineAccounts::accounts() {
+    // Shared, as for movement(): a worker still at it after the wait writes into its own copy.
+    auto found = std::make_shared<std::optional<std::vector<VenueAccount>>>();
+    const AccountReply r = run(
+        [found](AccountLink& l, int&) {
+            AccountReply out;
+            *found = l.accounts();
+            out.status = *found ? AccountStatus::Done : AccountStatus::Unreachable;
+            return out;
+        },
+        "the venue's accounts");
+    if (!r.done()) return std::nullopt;
+    return *found;
+}
+
+std::optional<std::vector<StatementLine>> MachineAccounts::statement(int position) {
+    auto found = std::make_shared<std::optional<std::vector<StatementLine>>>();
+    const AccountReply r = run(
+        [found, position](AccountLink& l, int&) {
+            AccountReply out;
+            *found = l.statement(position);
+            out.status = *found ? AccountStatus::Done : AccountStatus::Unreachable;
+            return out;
+        },
+        "a statement");
+    if (!r.done()) return std::nullopt;
+    return *found;
+}
+
+std::optional<std::vector<MovedPlayer>> MachineAccounts::movePlayers(const PlayerTable& table) {
+    auto moved = std::make_shared<std::optional<std::vector<MovedPlayer>>>();
+    // Each code is hashed at the interactive cost on the way: a full table takes a while.
+    const AccountReply r = run(
+        [moved, table](AccountLink& l, int&) {
+            AccountReply out;
+            *moved = l.movePlayers(table);
+            out.status = *moved ? AccountStatus::Done : AccountStatus::Unreachable;
+            return out;
+        },
+        "the move of this machine's players", std::chrono::minutes(5));
+    if (!r.done()) return std::nullopt;
+    return *moved;
 }
 
 }  // namespace zorbix::venue

@@ -40,11 +40,18 @@ public:
                         bool printed) override;
     std::optional<std::optional<ServerMovement>> movement(const std::string& id) override;
     bool releaseThisMachinesLeases() override;
+    AccountReply pay(const std::string& movement, int position, Money newDebt) override;
+    AccountReply remove(const std::string& movement, int position) override;
+    AccountReply releaseLease(const std::string& movement, int position,
+                              int silentSeconds) override;
+    std::optional<std::vector<VenueAccount>> accounts() override;
+    std::optional<std::vector<StatementLine>> statement(int position) override;
+    std::optional<std::vector<MovedPlayer>> movePlayers(const PlayerTable& table) override;
 
 private:
     struct Shared;
     AccountReply run(std::function<AccountReply(AccountLink&, int& leased)> job,
-                     const std::string& what);
+                     const std::string& what, std::chrono::milliseconds wait = {});
 
     MachineAccountsSettings m_settings;
     std::shared_ptr<Shared> m_shared;  // kept by the worker too, which may outlive this

@@ -9,6 +9,7 @@
 #include "player_mode/admin_commands.h"
 #include "player_mode/admin_grid.h"
 #include "player_mode/new_user_form.h"
+#include "player_mode/venue_admin.h"
 #include "player_rig.h"
 #include "test_master_password.h"
 #include "ui/player_windows/admin_window.h"
@@ -327,6 +328,66 @@ private slots:
             QCOMPARE(admin->cellText(64, c), (QStringList{"", "", "$0", "$0"}[c - 1]));
         QVERIFY(!rig.file.players.isUsed(64));
         QCOMPARE(rig.settingsBytes(), before);
+    }
+
+    // Players that are the venue's: the grid never shows settings.ini's table, and with the
+    // server not (yet) reached every money command says so and changes nothing anywhere.
+    void aVenueGridShowsNoLocalPlayersAndRefusesWithoutTheServer() {
+        {
+            PlayerRig alone;
+            QVERIFY2(!openAdmin(alone)->findChild<QPushButton*>("Release"),
+                     "a machine on its own has no venue command");
+        }
+        PlayerRig rig;
+        rig.config.venuePlayersOffered = true;  // asked before, the offer is not in the way
+        AccountsNotYetReached server;
+        rig.mode->context().setAccountServer(&server);
+        const QByteArray before = rig.settingsBytes();
+        AdminWindow* admin = openAdmin(rig);
+        QVERIFY(admin);
+        QCOMPARE(admin->cellText(1, 1), QString());
+        QCOMPARE(admin->cellText(64, 1), QString());
+        QVERIFY(child<QPushButton>(admin, "Release")->isVisibleTo(admin));
+        for (const char* command : {"Command2", "Command3", "Release", "Command5"}) {
+            admin->selectCell(1, 1);
+            click(admin, command);
+            QCOMPARE(rig.messages().last(), QString(kServerUnreachableText));
+        }
+        admin->selectCell(2, 1);
+        click(admin, "Add");
+        QCOMPARE(rig.messages().last(), QString(kVenueAddText));
+        QVERIFY(!newUserOf(admin));
+        QVERIFY(rig.printer.printed.empty());
+        QVERIFY(rig.file.players.isUsed(1));
+        QVERIFY(rig.file.players.isUsed(64));
+        QCOMPARE(rig.settingsBytes(), before);
+    }
+
+    // Players left in settings.ini when the machine's players became the venue's: the move is
+    // offered at the administration's opening, once: the answer is kept in zorbix.conf. A
+    // server that cannot be reached leaves the offer for the next opening.
+    void theMoveToTheVenueIsOfferedOnce() {
+        for (const bool serverThere : {false, true}) {
+            PlayerRig rig;
+            AccountsNotYetReached notYet;
+            rig.mode->context().setAccountServer(&notYet);
+            rig.dialogs.queue(std::optional<QString>(kFixturePassword));
+            // With no server the Yes is tried and refused; "there" stands for a No here.
+            rig.dialogs.queue(!serverThere);
+            rig.mode->AdminMenu();
+            QVERIFY(rig.mode->adminWindow());
+            const QStringList said = rig.messages();
+            QCOMPARE(said.filter("This machine's players are the venue's now, but settings.ini "
+                                 "still holds 4 of its own.")
+                         .size(),
+                     1);
+            if (!serverThere) QCOMPARE(rig.messages().last(), QString(kServerUnreachableText));
+            QCOMPARE(rig.config.venuePlayersOffered, serverThere);
+            GameConfig stored;
+            QVERIFY(loadGameConfig(QDir(rig.dir.path()), stored).ok());
+            QCOMPARE(stored.venuePlayersOffered, serverThere);
+            QVERIFY(rig.file.players.isUsed(1));
+        }
     }
 
     void addWindowStoresIntoTableAndGrid() {

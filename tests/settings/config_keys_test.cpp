@@ -33,6 +33,7 @@ GameConfig everyValueChanged() {
     const QDateTime when(QDate(2027, 1, 4), QTime(1, 12, 29), Qt::UTC);
     c.adminPasswordFailures = {3, when};
     c.accessCodeFailures = {7, when.addSecs(60)};
+    c.venuePlayersOffered = true;
     return c;
 }
 
@@ -103,6 +104,10 @@ TEST_F(ConfigKeys, HandAddedKeysAndSectionsOutliveEveryRewrite) {
         {"display", saveDisplay},
         {"language", saveLanguage},
         {"failed attempts", saveFailedAttempts},
+        {"venue accounts",
+         [](const QDir& d, const GameConfig& c, FileWriteOps& ops) {
+             return saveConfigSection(d, c, ConfigSection::VenueAccounts, ops);
+         }},
     };
     for (const Rewrite& r : rewrites)
         ASSERT_TRUE(r.save(dir(), c, defaultFileWriteOps()).ok()) << r.name;

@@ -10,12 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "books/venue_statement.h"
 #include "fake_clock.h"
 #include "fake_notice_dialogs.h"
 #include "fake_printer.h"
 #include "player_mode/buy_credit.h"
 #include "player_mode/cash_in.h"
+#include "player_mode/new_user_form.h"
+#include "player_mode/report_text.h"
 #include "player_mode/reports.h"
+#include "player_mode/venue_admin.h"
 #include "player_mode/venue_movements.h"
 #include "venue/accounts.h"
 #include "venue/machine_accounts.h"
@@ -309,6 +313,246 @@ TEST_F(VenuePlayerMode, APurchaseTheServerDidTooLateIsGrantedOnceAtTheNextTry) {
         }
         EXPECT_EQ(applyTowardDebt(m.ctx, m.dialogs).outcome, CashInOutcome::Done);
     }
+}
+
+// The server's movement under `id`: its kind, amount and debts, as text for a readable failure.
+std::string serverMovement(PgServer& server, const std::string& id) {
+    pq::Result r = server.superuser().exec(
+        "SELECT kind, machine, amount, debt_before, debt_after FROM zorbix.movements WHERE id = "
+        "$1::uuid",
+        pq::Params().text(id));
+    if (!r.ok() || r.rows() != 1) return "none";
+    return r.text(0, 0) + " on " + r.text(0, 1) + ": " + r.text(0, 2) + ", " + r.text(0, 3) +
+           " -> " + r.text(0, 4);
+}
+
+// The administration in a venue: the grid shows the server's accounts; a payment and a
+// deletion are done by the server (through the game's worker), and the journal records each
+// with the server's movement id; a text that is no payment sends nothing.
+TEST_F(VenuePlayerMode, TheAdministrationPaysAndDeletesOnTheServer) {
+    ASSERT_TRUE(
+        one->link
+            .add(newMovementId(), 9, "Di", "DI2345Z", usd(100), usd(40), PasswordCost::minimum())
+            .done());
+    venue::MachineAccountsSettings settings;
+    settings.server = machineConninfo("bar-2");
+    settings.machine = "bar-2";
+    venue::MachineAccounts worker(settings);
+    two->ctx.setAccountServer(&worker);
+    two->keepNotes();
+
+    std::optional<PlayerTable> shown = venuePlayers(worker);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->entry(4), (PlayerEntry{"Cy", {}, usd(100), Money()}));
+    EXPECT_EQ(shown->entry(9), (PlayerEntry{"Di", {}, usd(100), usd(40)}));
+    EXPECT_FALSE(shown->isUsed(5));
+    EXPECT_FALSE(two->ctx.players().isUsed(9)) << "settings.ini's table is not the venue's";
+
+    const auto movements = [this] {
+        return server.superuser().exec("SELECT count(*) FROM zorbix.movements").integer(0, 0);
+    };
+    const std::int64_t before = movements();
+    for (const char* notPaid : {"ten", "1e3", ""}) {
+        two->dialogs.texts = {QString::fromLatin1(notPaid)};
+        venuePayAtRow(two->ctx, worker, *shown, 9, two->dialogs);
+    }
+    EXPECT_EQ(two->dialogs.shownTexts(), (std::vector<QString>{playerModeText(kInvalidEntryText),
+                                                               playerModeText(kInvalidEntryText)}));
+    EXPECT_EQ(movements(), before);
+    EXPECT_EQ(two->dialogs.prompts.back().text, "Payment by Di toward the debt of $40.00:");
+
+    two->dialogs.texts = {"15"};
+    EXPECT_EQ(venuePayAtRow(two->ctx, worker, *shown, 9, two->dialogs),
+              (GridCommand{GridAction::Changed, 9, 1}));
+    EXPECT_EQ(shown->entry(9).debt, usd(25));
+    ASSERT_EQ(two->log.kept.size(), 1u);
+    EXPECT_EQ(
+        two->log.kept[0].first,
+        (MoneyMovement{MoneyMovementKind::Payment, 9, "Di", usd(15), usd(40), usd(25), 0, {}}));
+    EXPECT_EQ(serverMovement(server, two->log.kept[0].second),
+              "payment on bar-2: 150000, 400000 -> 250000");
+
+    two->dialogs.answers = {false};
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, worker, *shown, 9, two->dialogs).action,
+              GridAction::Nothing);
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, worker, *shown, 9, two->dialogs),
+              (GridCommand{GridAction::Deleted, 9, 1}));
+    EXPECT_FALSE(shown->isUsed(9));
+    ASSERT_EQ(two->log.kept.size(), 2u);
+    EXPECT_EQ(two->log.kept[1].first,
+              (MoneyMovement{MoneyMovementKind::PlayerDeleted, 9, "Di", {}, usd(25), {}, 0, {}}));
+    EXPECT_EQ(serverMovement(server, two->log.kept[1].second),
+              "deleted on bar-2: 250000, 250000 -> 0");
+    EXPECT_FALSE(venuePlayers(worker)->isUsed(9));
+    EXPECT_TRUE(two->notes.open().empty());
+
+    // Gone meanwhile on the server (deleted from another machine): said, and shown as gone.
+    PlayerTable stale = *shown;
+    stale.entry(9) = {"Di", {}, usd(100), usd(25)};
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, worker, stale, 9, two->dialogs).action,
+              GridAction::Deleted);
+    EXPECT_EQ(two->dialogs.shownTexts().back(), playerModeText(kAccountGoneText));
+    EXPECT_FALSE(stale.isUsed(9));
+    EXPECT_EQ(two->log.kept.size(), 2u);
+}
+
+// A player active on a machine: neither paid nor deleted by any administration, the server
+// keeps the account as it was, and nothing is left open to be asked about at the next start.
+// With the server gone, both are refused with the unreachable message and nothing is recorded.
+TEST_F(VenuePlayerMode, TheAdministrationIsRefusedWhileThePlayerPlaysOrTheServerIsGone) {
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    two->keepNotes();
+    PlayerTable shown = *venuePlayers(two->link);
+    two->dialogs.texts = {"10"};
+    EXPECT_EQ(venuePayAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    const QString held =
+        "Cy is playing on machine bar-1. The account can be changed once the player has cashed "
+        "in there.";
+    EXPECT_EQ(two->dialogs.shownTexts(), (std::vector<QString>{held, deleteQuestionText(4), held}));
+    EXPECT_EQ(serverDebt(), usd(30));
+    EXPECT_EQ(shown.entry(4).debt, usd(30));
+    EXPECT_TRUE(two->log.kept.empty());
+    EXPECT_TRUE(two->notes.open().empty());
+
+    server.stop(true);
+    EXPECT_FALSE(venuePlayers(two->link));
+    two->dialogs.shown.clear();
+    two->dialogs.texts = {"10"};
+    EXPECT_EQ(venuePayAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(venueDeleteAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->dialogs.shownTexts(),
+              (std::vector<QString>{kServerUnreachableText, deleteQuestionText(4),
+                                    kServerUnreachableText}));
+    EXPECT_TRUE(two->log.kept.empty());
+    EXPECT_EQ(shown.entry(4), (PlayerEntry{"Cy", {}, usd(100), usd(30)}));
+    // Sent without an answer: asked about by id at the next start.
+    EXPECT_EQ(two->notes.open().size(), 2u);
+}
+
+// A player whose machine went silent: released by the administration of another machine after
+// a question naming player and machine, never while that machine still renews; the credit it
+// held is given up and the debt stays.
+TEST_F(VenuePlayerMode, TheAdministrationReleasesAPlayerOnlyFromASilentMachine) {
+    PlayerTable shown = *venuePlayers(two->link);
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->lastMessage(), "Cy is not playing on any machine: there is nothing to release.");
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 5, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->lastMessage(), playerModeText(kCannotReleaseText));
+
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    const auto lease = [this] {
+        return server.superuser().exec("SELECT machine FROM zorbix.leases").text(0, 0);
+    };
+    const QString question = playerModeText(kReleaseQuestionText).arg("Cy", "bar-1");
+    two->dialogs.shown.clear();
+    two->dialogs.answers = {false};
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Nothing);
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->dialogs.shownTexts(),
+              (std::vector<QString>{question, question,
+                                    "Machine bar-1 still answers for Cy, so the player cannot be "
+                                    "released here. Cash in on that machine, or release the "
+                                    "player once it has been silent for a minute."}));
+    EXPECT_EQ(lease(), "bar-1");
+
+    // bar-1 stops renewing: a minute later the player is free, the debt charged.
+    server.sql("UPDATE zorbix.leases SET renewed = now() - interval '61 seconds'");
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Changed);
+    EXPECT_EQ(two->lastMessage(), "Cy was released from machine bar-1.");
+    pq::Result left = server.superuser().exec(
+        "SELECT (SELECT count(*) FROM zorbix.leases), funds FROM zorbix.accounts");
+    EXPECT_EQ(left.integer(0, 0), 0);
+    EXPECT_EQ(left.integer(0, 1), 0);
+    EXPECT_EQ(serverDebt(), usd(30));
+    EXPECT_TRUE(two->buy("CY2345Z", "5").bought) << two->lastMessage().toStdString();
+
+    server.stop(true);
+    EXPECT_EQ(venueReleaseAtRow(two->ctx, two->link, shown, 4, two->dialogs).action,
+              GridAction::Refused);
+    EXPECT_EQ(two->lastMessage(), kServerUnreachableText);
+}
+
+// A player's statement in a venue: every movement of the account, on whichever machine, with
+// that machine, in the period chosen; the debt at the ends of a period without movements is
+// the one it had then.
+TEST_F(VenuePlayerMode, TheStatementShowsEachMovementWithItsMachine) {
+    ASSERT_TRUE(one->buy("CY2345Z", "30").bought);
+    ASSERT_EQ(applyTowardDebt(one->ctx, one->dialogs).outcome, CashInOutcome::Done);
+    ASSERT_TRUE(two->buy("CY2345Z", "12").bought);
+    const std::optional<std::vector<StatementLine>> lines = two->link.statement(4);
+    ASSERT_TRUE(lines);
+
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::int64_t hour = 3600 * 1000;
+    const auto text = [&lines](std::int64_t from, std::int64_t to) {
+        const ReportHead head{{from, to, "the period"}, QDateTime::currentDateTime(), {}};
+        return QString::fromStdString(
+            reportText(venueStatementReport(4, "Cy", *lines, head).pages));
+    };
+    const QString today = text(now - hour, now + hour);
+    const qsizetype first = today.indexOf("bar-1");
+    const qsizetype applied = today.indexOf("Cash-in, applied");
+    const qsizetype second = today.indexOf("bar-2");
+    EXPECT_NE(first, -1) << today.toStdString();
+    EXPECT_LT(first, applied);
+    EXPECT_LT(applied, second) << "oldest first, each on its machine";
+    EXPECT_TRUE(today.contains("$12")) << today.toStdString();
+    EXPECT_FALSE(today.contains("none on record"));
+
+    for (const auto& [from, to, noneOnRecord] : {std::tuple{now - 2 * hour, now - hour, true},
+                                                 std::tuple{now + hour, now + 2 * hour, false}}) {
+        SCOPED_TRACE(from < now ? "before" : "after");
+        const QString quiet = text(from, to);
+        EXPECT_FALSE(quiet.contains("bar-1") || quiet.contains("bar-2")) << quiet.toStdString();
+        EXPECT_TRUE(quiet.contains("No purchases, cash-ins or payments"));
+        EXPECT_EQ(quiet.contains("none on record"), noneOnRecord) << quiet.toStdString();
+    }
+}
+
+// A machine that joins with players of its own: asked once, its players are moved to the
+// server with their codes, limits and debts; a position or code the venue has already stays
+// behind, with the reason; No moves nothing.
+TEST_F(VenuePlayerMode, TheMachinesOwnPlayersAreMovedToTheVenueWhenTheOperatorSaysSo) {
+    PlayerTable& own = one->file.players;
+    own.entry(4) = {"Al", "AL2345Z", usd(50), Money()};  // the venue's position 4 is Cy's
+    own.entry(7) = {"Ed", "ED2345Z", usd(80), usd(20)};  // free
+    own.entry(8) = {"Fa", "CY2345Z", usd(60), Money()};  // Cy's code
+    EXPECT_FALSE(offerVenueMove(two->ctx, two->link, two->dialogs)) << "bar-2 has none";
+    EXPECT_TRUE(two->dialogs.shown.empty());
+
+    one->dialogs.answers = {false};
+    EXPECT_TRUE(offerVenueMove(one->ctx, one->link, one->dialogs));
+    EXPECT_FALSE(venuePlayers(one->link)->isUsed(7)) << "No moves nothing";
+
+    EXPECT_TRUE(offerVenueMove(one->ctx, one->link, one->dialogs));
+    ASSERT_EQ(one->dialogs.shown.size(), 3u);
+    EXPECT_TRUE(one->dialogs.shown[1].text.contains("still holds 3 of its own"))
+        << one->dialogs.shown[1].text.toStdString();
+    EXPECT_EQ(one->lastMessage(),
+              "Position 4 (Al): not moved, the venue's position 4 is Cy's\n\r"
+              "Position 7 (Ed): moved\n\r"
+              "Position 8 (Fa): not moved, its access code is the venue's player Cy's (position "
+              "4)\n\r\n\r"
+              "1 moved to the venue, 2 not moved.");
+    const PlayerTable venue = *venuePlayers(one->link);
+    EXPECT_EQ(venue.entry(7), (PlayerEntry{"Ed", {}, usd(80), usd(20)}));
+    EXPECT_EQ(venue.entry(4).name, "Cy");
+    EXPECT_FALSE(venue.isUsed(8));
+    EXPECT_TRUE(two->buy("ED2345Z", "5").bought) << "the code moved with the player";
+
+    server.stop(true);
+    EXPECT_FALSE(offerVenueMove(one->ctx, one->link, one->dialogs)) << "asked again later";
+    EXPECT_EQ(one->lastMessage(), kServerUnreachableText);
 }
 
 }  // namespace

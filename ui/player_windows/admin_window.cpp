@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "player_mode/admin_commands.h"
+#include "player_mode/venue_admin.h"
 #include "players/storable_text.h"
 #include "ui/platform/frames.h"
 #include "ui/player_windows/new_user_window.h"
@@ -26,6 +27,8 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
                    layout::admin::kHeight, parent),
       m_host(host) {
     using namespace layout::admin;
+    if (AccountServer* server = m_host.context().accountServer())
+        m_venuePlayers = venuePlayers(*server);
     buildGrid();
 
     QLabel* hint = addLabel({kHint.name, kHint.rect, kGridHintText}, 0);
@@ -34,12 +37,29 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     hint->setPalette(pal);
 
     connect(addButton(kAdd), &QPushButton::clicked, this, [this] {
-        follow(addAtCell(m_host.context(), selectedRow(), selectedColumn(), m_host.dialogs()));
+        if (m_host.context().accountServer())
+            follow(venueAddAtRow(m_host.context(), selectedRow(), m_host.dialogs()));
+        else
+            follow(addAtCell(m_host.context(), selectedRow(), selectedColumn(), m_host.dialogs()));
     });
-    connect(addButton(kDelete), &QPushButton::clicked, this,
-            [this] { follow(deleteAtRow(m_host.context(), selectedRow(), m_host.dialogs())); });
-    connect(addButton(kModify), &QPushButton::clicked, this,
-            [this] { follow(modifyAtRow(m_host.context(), selectedRow(), m_host.dialogs())); });
+    connect(addButton(kDelete), &QPushButton::clicked, this, [this] {
+        if (m_host.context().accountServer())
+            venueCommand([this](AccountServer& server, PlayerTable& shown) {
+                return venueDeleteAtRow(m_host.context(), server, shown, selectedRow(),
+                                        m_host.dialogs());
+            });
+        else
+            follow(deleteAtRow(m_host.context(), selectedRow(), m_host.dialogs()));
+    });
+    connect(addButton(kModify), &QPushButton::clicked, this, [this] {
+        if (m_host.context().accountServer())
+            venueCommand([this](AccountServer& server, PlayerTable& shown) {
+                return venuePayAtRow(m_host.context(), server, shown, selectedRow(),
+                                     m_host.dialogs());
+            });
+        else
+            follow(modifyAtRow(m_host.context(), selectedRow(), m_host.dialogs()));
+    });
     connect(addButton(kPrint), &QPushButton::clicked, this, &AdminWindow::print);
     connect(addButton(kHistory), &QPushButton::clicked, this, [this] { m_host.showGameHistory(); });
 
@@ -78,6 +98,13 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
     connect(refresh, &QTimer::timeout, this, &AdminWindow::showVenueState);
     refresh->start(1000);
     showVenueState();
+    if (m_host.context().accountServer())
+        connect(addButton(kRelease), &QPushButton::clicked, this, [this] {
+            venueCommand([this](AccountServer& server, PlayerTable& shown) {
+                return venueReleaseAtRow(m_host.context(), server, shown, selectedRow(),
+                                         m_host.dialogs());
+            });
+        });
     place();
 }
 
@@ -121,7 +148,10 @@ void AdminWindow::buildGrid() {
     DrawSunkenFrame(m_grid);
 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-        follow(doubleClickCell(m_host.context(), r + 1, c, m_host.dialogs()));
+        if (m_host.context().accountServer())
+            follow(venueAddAtRow(m_host.context(), r + 1, m_host.dialogs()));
+        else
+            follow(doubleClickCell(m_host.context(), r + 1, c, m_host.dialogs()));
     });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int c) { follow(doubleClickCell(m_host.context(), 0, c, m_host.dialogs())); });
@@ -143,8 +173,35 @@ QString AdminWindow::cellText(int row, int column) const {
     return item ? item->text() : QString();
 }
 
+const PlayerTable& AdminWindow::shownPlayers() const {
+    static const PlayerTable kNone;
+    if (m_host.context().accountServer()) return m_venuePlayers ? *m_venuePlayers : kNone;
+    return m_host.context().players();
+}
+
+PlayerTable* AdminWindow::venuePlayersOrSay() {
+    AccountServer* server = m_host.context().accountServer();
+    if (!server) return nullptr;
+    if (!m_venuePlayers) {
+        m_venuePlayers = venuePlayers(*server);
+        if (!m_venuePlayers) {
+            showNotice(m_host.dialogs(), errorNotice(playerModeText(kServerUnreachableText)));
+            return nullptr;
+        }
+        for (int p = PlayerTable::kFirstPosition; p <= PlayerTable::kLastPosition; ++p)
+            refreshRow(p);
+    }
+    return &*m_venuePlayers;
+}
+
+void AdminWindow::venueCommand(
+    const std::function<GridCommand(AccountServer&, PlayerTable&)>& command) {
+    if (PlayerTable* shown = venuePlayersOrSay())
+        follow(command(*m_host.context().accountServer(), *shown));
+}
+
 void AdminWindow::refreshRow(int position) {
-    const PlayerTable& players = m_host.context().players();
+    const PlayerTable& players = shownPlayers();
     for (int c = 0; c < kGridColumns; ++c)
         if (QTableWidgetItem* item = m_grid->item(position - 1, c))
             item->setText(gridCellText(players, position, c));
@@ -158,6 +215,7 @@ void AdminWindow::follow(const GridCommand& command) {
             openNewUser();
             break;
         case GridAction::Deleted:
+        case GridAction::Changed:
             refreshRow(command.position);
             break;
         case GridAction::Nothing:
@@ -185,7 +243,9 @@ void AdminWindow::accept() {
 }
 
 void AdminWindow::print() {
-    printPlayerList(m_host.context(), m_host.clock(), m_host.printer(ReportKind::PlayerList),
+    // In a venue the list is the venue's, as the grid shows it.
+    if (m_host.context().accountServer() && !venuePlayersOrSay()) return;
+    printPlayerList(shownPlayers(), m_host.clock(), m_host.printer(ReportKind::PlayerList),
                     m_host.dialogs());
 }
 

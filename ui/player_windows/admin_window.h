@@ -4,6 +4,8 @@
 // Exit Program; and beyond the design, the reports from the journal.
 
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 #include "player_mode/admin_grid.h"
 #include "ui/player_windows/player_window.h"
@@ -38,6 +40,13 @@ public:
 
 private:
     void buildGrid();
+    // The table the grid shows: the venue's accounts when the machine's players are the
+    // venue's, otherwise the one in settings.ini.
+    const PlayerTable& shownPlayers() const;
+    // The venue's accounts, fetched again when they could not be before; null (and said) while
+    // the server cannot be reached.
+    PlayerTable* venuePlayersOrSay();
+    void venueCommand(const std::function<GridCommand(AccountServer&, PlayerTable&)>& command);
     void refreshRow(int position);
     void follow(const GridCommand& command);
     void openNewUser();
@@ -56,6 +65,7 @@ private:
     QPointer<ReportsWindow> m_reports;
     QLabel* m_venueState = nullptr;
     QPointer<VenueWindow> m_venue;
+    std::optional<PlayerTable> m_venuePlayers;  // the venue's accounts as last read
 };
 
 }  // namespace zorbix

@@ -99,6 +99,10 @@ inline constexpr Widget kVenueState{"VenueState", {4500, 3330, 1950, 870}};
 inline constexpr double kVenueStatePoints = 7.5;
 inline constexpr Widget kVenue{
     "Venue", {4320, 4380, 1335, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Venue...")};
+// Beyond the design, only when the players are the venue's: a silent machine's player freed,
+// in the free space left of Add.
+inline constexpr Widget kRelease{
+    "Release", {1800, 2700, 1035, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Release...")};
 }  // namespace admin
 
 // Cash_In and PlayerInfo share four captioned value fields; only their tops differ.

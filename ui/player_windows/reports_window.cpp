@@ -17,6 +17,7 @@
 #include <QThreadPool>
 
 #include "books/cash_in_reprint.h"
+#include "books/venue_statement.h"
 #include "player_mode/notice.h"
 #include "player_mode/player_context.h"
 #include "players/player_table.h"
@@ -238,6 +239,9 @@ void ReportsWindow::periodChanged() {
 
 void ReportsWindow::build(Tab tab) {
     if (!m_bookPeriod) return;
+    if (tab == StatementTab)
+        if (AccountServer* server = m_host.context().accountServer())
+            return buildVenueStatement(*server);
     BookJob job;
     job.dataDir = m_host.context().dataDir().path();
     job.request = {*m_bookPeriod, m_host.clock().now(),
@@ -257,6 +261,35 @@ void ReportsWindow::build(Tab tab) {
             break;
     }
     start(tab, std::move(job));
+}
+
+void ReportsWindow::buildVenueStatement(AccountServer& server) {
+    const std::size_t t = std::size_t(StatementTab);
+    ++m_generation[t];  // a journal statement still out is no longer wanted
+    m_building[t] = false;
+    m_shown[t].reset();
+    m_problems[t].clear();
+    m_previews[t]->setMessage(playerModeText(kBuildingText));
+    // The server's worker answers within its wait, running the game meanwhile.
+    const int position = m_position->value();
+    const auto lines = server.statement(position);
+    const auto accounts = lines ? server.accounts() : std::nullopt;
+    if (!lines || !accounts) {
+        m_problems[t] = playerModeText(kServerUnreachableText);
+        m_previews[t]->setMessage(m_problems[t]);
+        return;
+    }
+    QString name;
+    for (const VenueAccount& a : *accounts)
+        if (a.position == position) name = a.name;
+    m_positionName->setText(name);
+    nameReadout(m_positionName, tr("Player"), name);
+    const ReportHead head{*m_bookPeriod,
+                          m_host.clock().now(),
+                          {},
+                          m_host.printer(ReportKind::Statement).printableHeightInches()};
+    m_shown[t] = venueStatementReport(position, name, *lines, head);
+    m_previews[t]->setReport(m_shown[t]->pages);
 }
 
 void ReportsWindow::start(Tab tab, BookJob job) {

@@ -22,6 +22,7 @@ class QTableWidget;
 
 namespace zorbix {
 
+class AccountServer;
 class PlayerHost;
 class ReportView;
 
@@ -49,6 +50,8 @@ private:
     void periodChanged();
     void build(Tab tab);
     void start(Tab tab, BookJob job);
+    // In a venue: the statement across machines, from the venue server.
+    void buildVenueStatement(AccountServer& server);
     void finished(Tab tab, int generation, int periodGeneration, const BookResult& result);
     void showCashIns(const std::vector<Event>& cashIns);
     void cashInChosen();

@@ -109,6 +109,7 @@ void SlotsGame::startVenue() {
                     VenueStarted taken = m_venueStarting.get();
                     m_venue = std::move(taken.link);
                     m_venueProblem = taken.problem;
+                    if (m_venue) m_journal.setCommitted([link = m_venue.get()] { link->nudge(); });
                     if (m_venueRestart) restartVenue();
                 },
                 Qt::QueuedConnection);
@@ -120,6 +121,7 @@ void SlotsGame::restartVenue() {
     // A start in flight restarts once it is taken.
     m_venueRestart = m_venueStarting.valid();
     if (m_venueRestart) return;
+    m_journal.setCommitted({});
     if (m_venue) m_venue->stop();
     m_venue.reset();
     m_venueSetting.reset();

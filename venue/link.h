@@ -56,6 +56,11 @@ public:
     Sent send(std::span<const StoredRow> rows, const RowHash& previous);
 
 private:
+    // Fills `out` from the failed statement and rolls the transaction back; false.
+    bool failed(Sent& out, const pq::Result& r);
+    // Inside the batch's transaction: each row in its own INSERT, up to the first refused.
+    bool sendOneByOne(std::span<const StoredRow> rows, const RowHash& previous, Sent& out);
+
     pq::Connection m_conn;
     std::string m_machine;
     std::string m_venueId;

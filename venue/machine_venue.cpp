@@ -44,9 +44,9 @@ MachineVenue startMachineVenue(const QString& dataDir, const VenueSetting& venue
     s.dataDir = dataDir;
     s.server = venue.server.toStdString();
     s.machine = venue.machine.toStdString();
-    // Nobody nudges it yet: a short look for new rows keeps confirmation within a fraction of
-    // a second of the commit, for one indexed read of the journal.
-    s.idlePoll = std::chrono::milliseconds(250);
+    // The game nudges it after every commit; the slow look is for rows written by another
+    // program (the script driver, a recovery at start) and costs an idle game next to nothing.
+    s.idlePoll = kVenueSafetyPoll;
     out.shipper = std::make_unique<Shipper>(std::move(s));
     return out;
 }

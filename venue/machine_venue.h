@@ -4,6 +4,7 @@
 // venue-link module (venue/venue_link.h), so only a machine with a venue loads libpq.
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 #include "settings/status.h"
@@ -16,6 +17,9 @@ struct MachineVenue {
     std::unique_ptr<Shipper> shipper;  // null: the setting was refused
     Status status;                     // why, for the operator
 };
+
+// How often a running game's shipper looks for rows nobody nudged it about.
+inline constexpr std::chrono::milliseconds kVenueSafetyPoll{5000};
 
 // Starts the shipper for `venue`, as read from `dataDir`'s zorbix.conf.
 MachineVenue startMachineVenue(const QString& dataDir, const VenueSetting& venue);

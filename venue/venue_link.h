@@ -20,6 +20,8 @@ public:
     virtual void stop() = 0;
     // For the operator's line; never waits for the server.
     virtual ShipperStatus status() const = 0;
+    // A row was committed to the journal: send it now. Quick, from any thread.
+    virtual void nudge() = 0;
 };
 
 // The module's entry point: starts the link for `venue`, read from `dataDir`'s zorbix.conf;

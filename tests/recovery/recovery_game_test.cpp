@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <atomic>
+#include <memory>
 
 #include "books/cash_in_reprint.h"
 #include "failing_vfs.h"
@@ -704,11 +706,24 @@ private slots:
         RecoveryRig rig;
         if (playerMode) rig.usePlayerMode();
         rig.start();
+        // The venue's shipper is told of every row as it is committed, the anchor's too.
+        rig.run->game.journal().settle();
+        std::int64_t startRow = -1;
+        {
+            auto opened = JournalReader::open(rig.data.path());
+            QVERIFY(opened.reader);
+            auto last = opened.reader->rows().last();
+            QVERIFY(last.ok() && last.value);
+            startRow = last.value->id;
+        }
+        auto told = std::make_shared<std::atomic<std::int64_t>>(0);
+        rig.run->game.journal().setCommitted([told] { ++*told; });
         QByteArray unused;
         for (const QString& s : script.split(';', Qt::SkipEmptyParts)) {
             step(rig, s.trimmed(), unused);
             if (QTest::currentTestFailed()) return;
         }
+        rig.run->game.journal().settle();
         rig.kill();
 
         auto anchor = readAnchor(rig.file(kAnchorFileName));
@@ -722,6 +737,7 @@ private slots:
             QCOMPARE(int(newest.value->kind), kind);
             QCOMPARE(anchor.value->id, newest.value->id);
             QVERIFY(anchor.value->hash == newest.value->hash);
+            QCOMPARE(told->load(), newest.value->id - startRow);
         }
 
         RecoveryRun& next = rig.start();

@@ -121,7 +121,7 @@ Status GameJournal::begin(int flags) {
         *m_journal, [anchor = anchorPath(m_dataDir), committed = m_committed](const Event& stored) {
             {
                 std::lock_guard lock(committed->mutex);
-                if (committed->call) committed->call();
+                if (committed->call) committed->call(stored.id);
             }
             (void)writeAnchor(anchor, {stored.id, stored.hash});
         });
@@ -151,7 +151,7 @@ GameState GameJournal::state() const {
     return {m_machine.bank(), m_machine.jackpot(), m_machine.counters(), m_player ? m_player() : 0};
 }
 
-void GameJournal::setCommitted(std::function<void()> committed) {
+void GameJournal::setCommitted(std::function<void(std::int64_t)> committed) {
     std::lock_guard lock(m_committed->mutex);
     m_committed->call = std::move(committed);
 }

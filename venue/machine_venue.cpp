@@ -9,7 +9,7 @@
 
 namespace zorbix::venue {
 
-QString serverSettingFault(const QString& server) {
+QString serverSettingFault(const QString& server, const QString& key) {
     const std::string expanded = pq::expandConninfo(server.toStdString());
     if (expanded.empty()) return {};
     char* error = nullptr;
@@ -18,7 +18,7 @@ QString serverSettingFault(const QString& server) {
         const QString why = error ? QString::fromUtf8(error).trimmed()
                                   : QStringLiteral("it is not a connection string");
         PQfreemem(error);
-        return QStringLiteral("Server= cannot be used: %1").arg(why);
+        return QStringLiteral("%1 cannot be used: %2").arg(key, why);
     }
     bool password = false;
     for (PQconninfoOption* o = options; o->keyword; ++o)
@@ -26,8 +26,9 @@ QString serverSettingFault(const QString& server) {
     PQconninfoFree(options);
     if (password)
         return QStringLiteral(
-            "Server= holds a password, which zorbix.conf must not keep: put it in ~/.pgpass "
-            "(mode 0600) or the service file instead");
+                   "%1 holds a password, which zorbix.conf must not keep: put it in ~/.pgpass "
+                   "(mode 0600) or the service file instead")
+            .arg(key);
     return {};
 }
 

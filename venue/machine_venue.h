@@ -25,7 +25,7 @@ inline constexpr std::chrono::milliseconds kVenueSafetyPoll{5000};
 MachineVenue startMachineVenue(const QString& dataDir, const VenueSetting& venue);
 
 // Why `server` may not be used as it stands (a password in it, or it does not parse), empty
-// when it may.
-QString serverSettingFault(const QString& server);
+// when it may; `key` names the line it came from.
+QString serverSettingFault(const QString& server, const QString& key = QStringLiteral("Server="));
 
 }  // namespace zorbix::venue

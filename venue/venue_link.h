@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "player_mode/account_server.h"
+#include "player_mode/report.h"
 #include "venue/venue_config.h"
 
 namespace zorbix::venue {
@@ -38,5 +39,20 @@ inline constexpr char kVenueAccountsEntry[] = "zorbixStartVenueAccounts";
 using StartVenueAccountsEntry = AccountServer* (*)(const VenueSetting& venue,
                                                    const std::function<void()>& pump,
                                                    QString* refused);
+
+// The module's third entry point: the venue's books for a period, read on the caller's thread
+// (a worker: it waits for the server) with the reporting login `Report=` names, a member of
+// zorbix_report (a machine's own role reads only its own rows). The text is the one
+// `zorbix-venue report` prints, the pages its --pdf form, for the game's printer.
+struct VenueBooksView {
+    QString text;
+    Report pages;
+    QString error;  // empty: read
+};
+inline constexpr char kVenueBooksEntry[] = "zorbixVenueBooks";
+// From `fromMs` (included) to `toMs` (excluded), milliseconds since 1970 UTC; `period` is how
+// the report names them.
+using VenueBooksEntry = void (*)(const QString& report, qint64 fromMs, qint64 toMs,
+                                 const QString& period, VenueBooksView* out);
 
 }  // namespace zorbix::venue

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -13,6 +14,7 @@
 #include "test_master_password.h"
 #include "ui/player_windows/admin_window.h"
 #include "ui/player_windows/new_user_window.h"
+#include "ui/player_windows/venue_books_window.h"
 #include "ui/player_windows/venue_window.h"
 #include "venue/venue_config.h"
 
@@ -74,7 +76,8 @@ private slots:
     }
 
     // Venue... edits the [Venue] section: the fields start from zorbix.conf, OK stores them and
-    // restarts the link; a password is refused with a message and nothing stored.
+    // restarts the link, the section's other lines kept; a password is refused with a message
+    // and nothing stored.
     void theVenueIsSetFromTheAdministration() {
         PlayerRig rig;
         const QString conf = QDir(rig.dir.path()).filePath("zorbix.conf");
@@ -83,7 +86,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(
                 "[Administration]\nMasterPasswordHash=\n[Venue]\nServer=service=old\n"
-                "Machine=bar-1\n");
+                "Machine=bar-1\nAccounts=venue\nReport=service=books\n");
         }
         AdminWindow* admin = openAdmin(rig);
         click(admin, "Venue");
@@ -104,8 +107,55 @@ private slots:
         venue->save();
         QCOMPARE(rig.venueChanged, 1);
         const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(rig.dir.path()));
-        QCOMPARE(read.venue, (venue::VenueSetting{"host=venue dbname=zorbix", "bar-2"}));
+        // What the window does not show (the accounts' place, the reporting login) stays.
+        QCOMPARE(read.venue,
+                 (venue::VenueSetting{"host=venue dbname=zorbix", "bar-2", true, "service=books"}));
         QVERIFY(readBytes(conf).startsWith("[Administration]\nMasterPasswordHash=\n"));
+    }
+
+    // Venue Books... without a reporting login says how to make one; with one, the books
+    // window reads on a worker and says why it could not (here: no server at that address).
+    void theVenueBooksNeedAReportingLogin_data() {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QString>("told");  // in the notice, or in the books window
+        QTest::newRow("none") << QByteArray() << "zorbix_report";
+        QTest::newRow("no server there")
+            << QByteArray("Report=host=127.0.0.1 port=1 dbname=zorbix user=accountant\n")
+            << "The venue's books could not be read: ";
+    }
+    void theVenueBooksNeedAReportingLogin() {
+        QFETCH(QByteArray, report);
+        QFETCH(QString, told);
+        PlayerRig rig;
+        {
+            QFile f(QDir(rig.dir.path()).filePath("zorbix.conf"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(
+                "[Administration]\nMasterPasswordHash=\n[Venue]\nServer=service=v\n"
+                "Machine=bar-1\n" +
+                report);
+        }
+        AdminWindow* admin = openAdmin(rig);
+        click(admin, "Venue");
+        VenueWindow* venue = admin->venueWindow();
+        QVERIFY(venue);
+        const qsizetype before = rig.messages().size();
+        venue->findChild<QPushButton*>("VenueBooksButton")->click();
+        if (report.isEmpty()) {
+            QVERIFY(!venue->booksWindow());
+            QCOMPARE(rig.messages().size(), before + 1);
+            QVERIFY2(rig.messages().last().contains(told), qPrintable(rig.messages().last()));
+            return;
+        }
+        VenueBooksWindow* books = venue->booksWindow();
+        QVERIFY(books);
+        QVERIFY(books->reading());
+        QSignalSpy shown(books, &VenueBooksWindow::booksShown);
+        QVERIFY(shown.wait(20000));
+        const QString state = books->findChild<QLabel*>("VenueBooksState")->text();
+        QVERIFY2(state.startsWith(told), qPrintable(state));
+        QVERIFY(!books->findChild<QPushButton*>("VenueBooksPrint")->isEnabled());
+        QCOMPARE(rig.messages().size(), before);  // nothing in front of anyone else
     }
 
     void passwordPrompt_data() {

@@ -8,8 +8,9 @@
 #include <unistd.h>
 
 #include <QAction>
-#include <atomic>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "books/cash_in_reprint.h"
 #include "failing_vfs.h"
@@ -706,24 +707,36 @@ private slots:
         RecoveryRig rig;
         if (playerMode) rig.usePlayerMode();
         rig.start();
-        // The venue's shipper is told of every row as it is committed, the anchor's too.
-        rig.run->game.journal().settle();
-        std::int64_t startRow = -1;
-        {
-            auto opened = JournalReader::open(rig.data.path());
-            QVERIFY(opened.reader);
-            auto last = opened.reader->rows().last();
-            QVERIFY(last.ok() && last.value);
-            startRow = last.value->id;
-        }
-        auto told = std::make_shared<std::atomic<std::int64_t>>(0);
-        rig.run->game.journal().setCommitted([told] { ++*told; });
+        // The venue's shipper is told of every row as it is committed, as the anchor is.
+        auto told = std::make_shared<std::mutex>();
+        auto toldIds = std::make_shared<std::set<std::int64_t>>();
+        rig.run->game.journal().setCommitted([told, toldIds](std::int64_t id) {
+            std::lock_guard lock(*told);
+            toldIds->insert(id);
+        });
         QByteArray unused;
         for (const QString& s : script.split(';', Qt::SkipEmptyParts)) {
             step(rig, s.trimmed(), unused);
             if (QTest::currentTestFailed()) return;
         }
         rig.run->game.journal().settle();
+        {
+            auto opened = JournalReader::open(rig.data.path());
+            QVERIFY(opened.reader);
+            auto newest = opened.reader->rows().last();
+            QVERIFY(newest.ok() && newest.value);
+            // Told just after the row's waiters are released, so a moment after settle().
+            const auto highest = [&] {
+                std::lock_guard lock(*told);
+                return toldIds->empty() ? std::int64_t(0) : *toldIds->rbegin();
+            };
+            // With no step, the start's row may have been told before the listener was set.
+            if (!script.isEmpty()) QTRY_COMPARE_WITH_TIMEOUT(highest(), newest.value->id, 5000);
+            std::lock_guard lock(*told);
+            // Every row from the first one told on, none left out.
+            if (!toldIds->empty())
+                QCOMPARE(std::int64_t(toldIds->size()), newest.value->id - *toldIds->begin() + 1);
+        }
         rig.kill();
 
         auto anchor = readAnchor(rig.file(kAnchorFileName));
@@ -737,7 +750,6 @@ private slots:
             QCOMPARE(int(newest.value->kind), kind);
             QCOMPARE(anchor.value->id, newest.value->id);
             QVERIFY(anchor.value->hash == newest.value->hash);
-            QCOMPARE(told->load(), newest.value->id - startRow);
         }
 
         RecoveryRun& next = rig.start();

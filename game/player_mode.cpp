@@ -208,7 +208,7 @@ PlayerHost::VenueBooksReader PlayerMode::venueBooksReader() const {
     const venue::VenueConfigRead read = venue::loadVenueConfig(m_setup.dataDir);
     if (!read.venue || read.venue->report.isEmpty()) return {};
     return [report = read.venue->report](qint64 fromMs, qint64 toMs, const QString& period,
-                                         venue::VenueBooksView* out) {
+                                         VenueBooksView* out) {
         QString why;
         const auto books = reinterpret_cast<venue::VenueBooksEntry>(
             moduleEntry(venue::kVenueLinkModule, venue::kVenueBooksEntry, &why));

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "player_mode/account_server.h"
-#include "player_mode/report.h"
+#include "player_mode/venue_books.h"
 #include "venue/venue_config.h"
 
 namespace zorbix::venue {
@@ -44,11 +44,6 @@ using StartVenueAccountsEntry = AccountServer* (*)(const VenueSetting& venue,
 // (a worker: it waits for the server) with the reporting login `Report=` names, a member of
 // zorbix_report (a machine's own role reads only its own rows). The text is the one
 // `zorbix-venue report` prints, the pages its --pdf form, for the game's printer.
-struct VenueBooksView {
-    QString text;
-    Report pages;
-    QString error;  // empty: read
-};
 inline constexpr char kVenueBooksEntry[] = "zorbixVenueBooks";
 // From `fromMs` (included) to `toMs` (excluded), milliseconds since 1970 UTC; `period` is how
 // the report names them.

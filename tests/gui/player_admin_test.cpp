@@ -2,10 +2,15 @@
 // add/modify window, Accept, Print and Exit Program.
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTableWidget>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 #include "player_mode/admin_commands.h"
 #include "player_mode/admin_grid.h"
@@ -153,9 +158,45 @@ private slots:
         QSignalSpy shown(books, &VenueBooksWindow::booksShown);
         QVERIFY(shown.wait(20000));
         const QString state = books->findChild<QLabel*>("VenueBooksState")->text();
-        QVERIFY2(state.startsWith(told), qPrintable(state));
+        // Through the real module, whose libpq names the address it could not reach.
+        QVERIFY2(state.startsWith(told) && state.contains("127.0.0.1"), qPrintable(state));
         QVERIFY(!books->findChild<QPushButton*>("VenueBooksPrint")->isEnabled());
         QCOMPARE(rig.messages().size(), before);  // nothing in front of anyone else
+    }
+
+    // The books read are shown as the text and printed as their pages on the game's printer;
+    // a second Show while a read runs starts no second read.
+    void theVenueBooksShowAndPrintWhatWasRead() {
+        PlayerRig rig;
+        Report pages;
+        pages.pages.push_back({{{0, 0, "Venue Books"}}});
+        auto reads = std::make_shared<std::atomic<int>>(0);
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        VenueBooksWindow books(
+            *rig.mode,
+            [reads, release, pages](qint64, qint64, const QString& period, VenueBooksView* out) {
+                ++*reads;
+                while (!*release) QThread::msleep(5);
+                out->text = "Venue Books, " + period;
+                out->pages = pages;
+            });
+        QSignalSpy shown(&books, &VenueBooksWindow::booksShown);
+        books.findChild<QDateEdit*>("VenueBooksFrom")->setDate(QDate(2027, 1, 1));
+        books.findChild<QDateEdit*>("VenueBooksTo")->setDate(QDate(2027, 1, 31));
+        books.showBooks();
+        books.showBooks();
+        QVERIFY(books.reading());
+        QVERIFY(!books.findChild<QPushButton*>("VenueBooksShow")->isEnabled());
+        *release = true;
+        QVERIFY(shown.wait(10000));
+        QCOMPARE(reads->load(), 1);
+        QCOMPARE(books.findChild<QPlainTextEdit*>("VenueBooksText")->toPlainText(),
+                 QString("Venue Books, 2027-01-01 to 2027-01-31"));
+        QPushButton* print = books.findChild<QPushButton*>("VenueBooksPrint");
+        QVERIFY(print->isEnabled());
+        print->click();
+        QCOMPARE(rig.printer.printed.size(), std::size_t(1));
+        QVERIFY(rig.printer.printed[0] == pages);
     }
 
     void passwordPrompt_data() {

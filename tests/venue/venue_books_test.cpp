@@ -18,7 +18,7 @@
 #include "venue_fixture.h"
 
 extern "C" void zorbixVenueBooks(const QString& report, qint64 fromMs, qint64 toMs,
-                                 const QString& period, zorbix::venue::VenueBooksView* out);
+                                 const QString& period, zorbix::VenueBooksView* out);
 
 namespace zorbix::test {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(VenueBooksInGame, TheReportingLoginReadsTheWholeVenueAndOthersAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        venue::VenueBooksView read;
+        VenueBooksView read;
         zorbixVenueBooks(QString::fromStdString(c.report), from, to, QStringLiteral("all"), &read);
         if (*c.error == 0) {
             EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();

@@ -17,9 +17,7 @@ class PlayerContext;
 class Printer;
 class RandomSource;
 struct GameConfig;
-namespace venue {
 struct VenueBooksView;
-}
 
 // Each printed report has its own print job and PDF file name (qt_printer.h).
 enum class ReportKind { PlayerList, CashIn, Meters, Statement, CashIns, Reprint, VenueBooks };
@@ -64,8 +62,8 @@ public:
     }
     // Reads the venue's books (`Report=` of [Venue]); it waits for the server, so it is run on
     // a worker. Empty: no reporting login is set.
-    using VenueBooksReader = std::function<void(qint64 fromMs, qint64 toMs, const QString& period,
-                                                venue::VenueBooksView* out)>;
+    using VenueBooksReader =
+        std::function<void(qint64 fromMs, qint64 toMs, const QString& period, VenueBooksView* out)>;
     virtual VenueBooksReader venueBooksReader() const { return {}; }
 };
 

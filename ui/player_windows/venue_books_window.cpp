@@ -92,7 +92,7 @@ void VenueBooksWindow::showBooks() {
     m_print->setEnabled(false);
     m_state->setText(tr("Reading the venue's books from the server..."));
     // The read owns what it fills; a window closed meanwhile is simply not told.
-    auto read = std::make_shared<venue::VenueBooksView>();
+    auto read = std::make_shared<VenueBooksView>();
     QThread* worker = QThread::create([reader = m_reader, read, fromMs, toMs, period] {
         reader(fromMs, toMs, period, read.get());
     });
@@ -104,7 +104,7 @@ void VenueBooksWindow::showBooks() {
     worker->start();
 }
 
-void VenueBooksWindow::showRead(const venue::VenueBooksView& read) {
+void VenueBooksWindow::showRead(const VenueBooksView& read) {
     m_reading = false;
     m_show->setEnabled(true);
     if (!read.error.isEmpty()) {

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "player_mode/venue_books.h"
 #include "ui/player_windows/player_host.h"
-#include "venue/venue_link.h"
 
 class QDateEdit;
 class QLabel;
@@ -34,7 +34,7 @@ signals:
     void booksShown();
 
 private:
-    void showRead(const venue::VenueBooksView& read);
+    void showRead(const VenueBooksView& read);
 
     PlayerHost& m_host;
     PlayerHost::VenueBooksReader m_reader;

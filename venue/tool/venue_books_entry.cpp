@@ -11,8 +11,7 @@
 #include "venue/venue_link.h"
 
 extern "C" Q_DECL_EXPORT void zorbixVenueBooks(const QString& report, qint64 fromMs, qint64 toMs,
-                                               const QString& period,
-                                               zorbix::venue::VenueBooksView* out) {
+                                               const QString& period, zorbix::VenueBooksView* out) {
     using namespace zorbix::venue;
     if (const QString fault = serverSettingFault(report, QStringLiteral("Report="));
         !fault.isEmpty()) {

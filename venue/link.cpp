@@ -68,21 +68,25 @@ pq::Params rowParams(const std::string& machine, const StoredRow& r, const RowHa
     return p;
 }
 
-// A machine logs in as its own role, and to a server on another host over TLS with the
-// server's certificate checked, unless its connection string says otherwise.
+// A machine logs in as its own role, over TLS to a server on another host.
 std::vector<std::pair<std::string, std::string>> connectDefaults(const std::string& conninfo,
                                                                  const std::string& machine) {
     std::vector<std::pair<std::string, std::string>> d{{"user", machine}};
+    for (auto& tls : tlsDefaults(conninfo)) d.push_back(std::move(tls));
+    return d;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> tlsDefaults(const std::string& conninfo) {
     const std::string host = pq::conninfoValue(conninfo, "host");
     const std::string address = pq::conninfoValue(conninfo, "hostaddr");
     auto local = [](const std::string& h) {
         return h.empty() || h.front() == '/' || h == "localhost" || h == "127.0.0.1" || h == "::1";
     };
-    if (!local(host) || !local(address)) d.emplace_back("sslmode", "verify-full");
-    return d;
+    if (!local(host) || !local(address)) return {{"sslmode", "verify-full"}};
+    return {};
 }
-
-}  // namespace
 
 MachineLink MachineLink::connect(const std::string& conninfo, const std::string& machine) {
     MachineLink link;

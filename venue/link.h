@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "journal/shipping.h"
 #include "venue/pq.h"
@@ -34,6 +36,10 @@ struct Sent {
     std::optional<Refusal> refused;  // the first row refused; the rows before it are stored
     std::optional<Head> head;        // the head after the batch, when it committed
 };
+
+// For a server on another host, TLS with the server's certificate checked, unless the
+// connection string says otherwise (libpq's own default would accept a server without TLS).
+std::vector<std::pair<std::string, std::string>> tlsDefaults(const std::string& conninfo);
 
 class MachineLink {
 public:

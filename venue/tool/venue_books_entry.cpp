@@ -6,6 +6,7 @@
 
 #include "odds/exact_odds.h"
 #include "venue/ledger.h"
+#include "venue/link.h"
 #include "venue/machine_venue.h"
 #include "venue/tool/venue_pages.h"
 #include "venue/venue_link.h"
@@ -18,8 +19,8 @@ extern "C" Q_DECL_EXPORT void zorbixVenueBooks(const QString& report, qint64 fro
         out->error = fault;
         return;
     }
-    const zorbix::pq::Connection conn =
-        zorbix::pq::Connection::open(report.toStdString(), "zorbix-slots");
+    const zorbix::pq::Connection conn = zorbix::pq::Connection::open(
+        report.toStdString(), "zorbix-slots", tlsDefaults(report.toStdString()));
     if (!conn.ok()) {
         out->error = QString::fromStdString(conn.error());
         return;

@@ -25,6 +25,7 @@
 #include "odds/exact_odds.h"
 #include "pg_server.h"
 #include "venue/ledger.h"
+#include "venue/machine_venue.h"
 #include "venue_fixture.h"
 
 using namespace std::chrono;
@@ -54,15 +55,23 @@ struct Machine {
 
     // One spin as the game journals it: the pull row at the lever, the settlement at tick 44.
     void spin(bool playSpeed, bool timed) {
-        if (journal->game->machine.bank() < Money::dollars(10))
+        if (journal->game->machine.bank() < Money::dollars(10)) {
             journal->game->buy(1, Money::dollars(100));
+            committed();
+        }
         static const char* kDraws[] = {"123 456 781", "333 124 567", "456 123 781", "222 222 222"};
         journal->game->pull(kDraws[spins++ % 4]);
+        committed();
         if (timed) record();
         if (playSpeed) std::this_thread::sleep_for(44 * 60ms);
         journal->game->settle();
+        committed();
         if (timed) record();
         if (playSpeed) std::this_thread::sleep_for(400ms);
+    }
+    // As the game's journal writer tells the shipper after each commit.
+    void committed() {
+        if (shipper) shipper->nudge();
     }
     void record() {
         const std::int64_t id = journal->lastId();
@@ -86,7 +95,7 @@ venue::ShipperSettings settingsFor(const PgServer& server, const Machine& m) {
     s.dataDir = m.journal->dir();
     s.server = server.conninfo(m.name, passwordOf(m.name));
     s.machine = m.name;
-    s.idlePoll = 250ms;  // as the game sets it
+    s.idlePoll = venue::kVenueSafetyPoll;  // as the game sets it; nudged after every commit
     return s;
 }
 

@@ -113,7 +113,11 @@ Status GameJournal::begin(int flags) {
     // too, and the next row of a spin comes seconds later. One that could not be renewed stays
     // at an older row, which still fits; a full disk shows in the journal's own writes.
     m_writer = std::make_unique<JournalWriter>(
-        *m_journal, [anchor = anchorPath(m_dataDir)](const Event& stored) {
+        *m_journal, [anchor = anchorPath(m_dataDir), committed = m_committed](const Event& stored) {
+            {
+                std::lock_guard lock(committed->mutex);
+                if (committed->call) committed->call(stored.id);
+            }
             (void)writeAnchor(anchor, {stored.id, stored.hash});
         });
     Event start = sessionStartEvent(state());
@@ -140,6 +144,11 @@ Before GameJournal::before() const {
 
 GameState GameJournal::state() const {
     return {m_machine.bank(), m_machine.jackpot(), m_machine.counters(), m_player ? m_player() : 0};
+}
+
+void GameJournal::setCommitted(std::function<void(std::int64_t)> committed) {
+    std::lock_guard lock(m_committed->mutex);
+    m_committed->call = std::move(committed);
 }
 
 JournalWriter::Ticket GameJournal::post(Event event) {

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/spin_observer.h"
@@ -64,6 +65,12 @@ public:
     void setHoldsCredit(std::function<bool()> holdsCredit) {
         m_holdsCredit = std::move(holdsCredit);
     }
+
+    // Called on the journal's worker with each row's id after it is committed (the venue's
+    // shipper sends it then, instead of finding it at its next look), once the row's waiters
+    // are released. Set or cleared from any thread; once cleared, the old one is no longer
+    // running or called.
+    void setCommitted(std::function<void(std::int64_t rowId)> committed);
 
     // Start-up, in this order. `open` finds and checks journal.db in `dataDir` (the file is
     // created when missing); a refused file stays as it was and the journal stays off.
@@ -160,6 +167,12 @@ private:
     std::function<void(const Status&)> m_onFailure;
     std::function<bool()> m_holdsCredit;
     std::unique_ptr<Journal> m_journal;
+    // Shared with the writer's worker, which calls it under its mutex.
+    struct Committed {
+        std::mutex mutex;
+        std::function<void(std::int64_t)> call;
+    };
+    std::shared_ptr<Committed> m_committed = std::make_shared<Committed>();
     std::unique_ptr<JournalWriter> m_writer;
     QString m_dataDir;
     const char* m_vfs = nullptr;

@@ -7,17 +7,21 @@
 #include "player_mode/venue_admin.h"
 #include "settings/own_files.h"
 #include "ui/cabinet/buy_panel.h"
+#include "ui/platform/modules.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/player_windows/admin_window.h"
 #include "ui/player_windows/buy_window.h"
 #include "ui/player_windows/cash_in_window.h"
 #include "ui/player_windows/player_info_window.h"
 #include "venue/venue_config.h"
+#include "venue/venue_link.h"
 
 namespace zorbix {
 
 namespace {
 
+inline constexpr char kNoVenueModuleText[] =
+    QT_TRANSLATE_NOOP("PlayerMode", "The venue's module cannot be loaded: %1");
 inline constexpr char kPdfWrittenText[] = QT_TRANSLATE_NOOP(
     "PlayerMode", "No printer is available, so the report was saved as a PDF file:\n\r\n\r%1");
 
@@ -36,6 +40,8 @@ const char* reportFileName(ReportKind kind) {
             return "cash-ins";
         case ReportKind::Reprint:
             return "cash-in-reprint";
+        case ReportKind::VenueBooks:
+            return "venue-books";
     }
     return "report";
 }
@@ -209,10 +215,31 @@ VenueFields PlayerMode::venueFields() const {
     return {read.venue->server, read.venue->machine};
 }
 
+PlayerHost::VenueBooksReader PlayerMode::venueBooksReader() const {
+    const venue::VenueConfigRead read = venue::loadVenueConfig(m_setup.dataDir);
+    if (!read.venue || read.venue->report.isEmpty()) return {};
+    return [report = read.venue->report](qint64 fromMs, qint64 toMs, const QString& period,
+                                         VenueBooksView* out) {
+        QString why;
+        const auto books = reinterpret_cast<venue::VenueBooksEntry>(
+            moduleEntry(venue::kVenueLinkModule, venue::kVenueBooksEntry, &why));
+        if (!books) {
+            out->error = playerModeText(kNoVenueModuleText).arg(why);
+            return;
+        }
+        books(report, fromMs, toMs, period, out);
+    };
+}
+
 QString PlayerMode::saveVenueFields(const VenueFields& fields) {
     std::optional<venue::VenueSetting> setting;
-    if (!fields.machine.trimmed().isEmpty())
-        setting = venue::VenueSetting{fields.server.trimmed(), fields.machine.trimmed()};
+    if (!fields.machine.trimmed().isEmpty()) {
+        // What the window does not show stays as the file has it.
+        const venue::VenueConfigRead read = venue::loadVenueConfig(m_setup.dataDir);
+        setting = read.venue.value_or(venue::VenueSetting{});
+        setting->server = fields.server.trimmed();
+        setting->machine = fields.machine.trimmed();
+    }
     const Status saved = venue::saveVenueConfig(m_setup.dataDir, setting);
     if (!saved.ok()) return saved.error;
     if (m_setup.venueChanged) m_setup.venueChanged();

@@ -98,6 +98,7 @@ public:
     QString venueBrief() const override;
     VenueFields venueFields() const override;
     QString saveVenueFields(const VenueFields& fields) override;
+    VenueBooksReader venueBooksReader() const override;
 
 private:
     template <typename W>

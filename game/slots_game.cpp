@@ -88,6 +88,8 @@ SlotsGame::~SlotsGame() {
     if (m_newPlayerFile.valid()) m_newPlayerFile.wait();
     if (m_soundsPrepared.valid()) m_soundsPrepared.wait();
     if (m_venueStarting.valid()) m_venueStarting.wait();
+    // The link goes first (the last member); the journal's worker may still commit.
+    m_journal.setCommitted({});
     delete m_about;
     delete m_help;
     delete m_history;

@@ -99,27 +99,30 @@ void SlotsGame::startVenue() {
     }
     // The module brings libpq and some twenty libraries of its own (TLS, Kerberos, LDAP): they
     // load on a worker, which starts the link too; this thread only takes it.
-    m_venueStarting =
-        std::async(std::launch::async, [this, dir = m_setup.dataDir, setting = *read.venue] {
-            giveWayToTheWindow();
-            VenueStarted started = startLink(dir, setting);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    VenueStarted taken = m_venueStarting.get();
-                    m_venue = std::move(taken.link);
-                    m_venueProblem = taken.problem;
-                    if (m_venueRestart) restartVenue();
-                },
-                Qt::QueuedConnection);
-            return started;
-        });
+    m_venueStarting = std::async(std::launch::async, [this, dir = m_setup.dataDir,
+                                                      setting = *read.venue] {
+        giveWayToTheWindow();
+        VenueStarted started = startLink(dir, setting);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                VenueStarted taken = m_venueStarting.get();
+                m_venue = std::move(taken.link);
+                m_venueProblem = taken.problem;
+                if (m_venue)
+                    m_journal.setCommitted([link = m_venue.get()](std::int64_t) { link->nudge(); });
+                if (m_venueRestart) restartVenue();
+            },
+            Qt::QueuedConnection);
+        return started;
+    });
 }
 
 void SlotsGame::restartVenue() {
     // A start in flight restarts once it is taken.
     m_venueRestart = m_venueStarting.valid();
     if (m_venueRestart) return;
+    m_journal.setCommitted({});
     if (m_venue) m_venue->stop();
     m_venue.reset();
     m_venueSetting.reset();

@@ -1658,6 +1658,10 @@
         <source>Release...</source>
         <translation>Freigeben...</translation>
     </message>
+    <message>
+        <source>The venue&apos;s module cannot be loaded: %1</source>
+        <translation>Das Modul der Spielstätte kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -2719,6 +2723,10 @@ Rückstand %2, gesehen %3</translation>
         <source>; %1; row %2 confirmed, backlog %3, last contact %4</source>
         <translation>; %1; Zeile %2 bestätigt, Rückstand %3, letzter Kontakt %4</translation>
     </message>
+    <message>
+        <source>the reporting login&apos;s connection string is one line</source>
+        <translation>die Verbindungsangabe der Berichtsanmeldung ist eine einzige Zeile</translation>
+    </message>
 </context>
 <context>
     <name>VenueMovements</name>
@@ -3609,6 +3617,49 @@ Rückstand %2, gesehen %3</translation>
     </message>
 </context>
 <context>
+    <name>zorbix::VenueBooksWindow</name>
+    <message>
+        <source>Venue Books</source>
+        <translation>Bücher der Spielstätte</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>The end of the period lies before its start.</source>
+        <translation>Das Ende des Zeitraums liegt vor seinem Beginn.</translation>
+    </message>
+    <message>
+        <source>Reading the venue&apos;s books from the server...</source>
+        <translation>Die Bücher der Spielstätte werden vom Server gelesen...</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books could not be read: %1</source>
+        <translation>Die Bücher der Spielstätte konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>As the venue server holds them now.</source>
+        <translation>So, wie der Server der Spielstätte sie jetzt führt.</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books could not be printed: %1</source>
+        <translation>Die Bücher der Spielstätte konnten nicht gedruckt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>zorbix::VenueWindow</name>
     <message>
         <source>No password is stored here. On this computer, put it in the file .pgpass in the home folder of the user the game runs as, mode 0600, one line host:port:database:machine:password; or name a service of ~/.pg_service.conf as the server. A server on another computer is reached over TLS (sslmode=verify-full unless the connection string says otherwise). An empty machine name turns the venue off.</source>
@@ -3625,6 +3676,14 @@ Rückstand %2, gesehen %3</translation>
     <message>
         <source>&amp;Machine</source>
         <translation>&amp;Automat</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books are read with a login of their own, since this machine&apos;s role reads only its own rows. On the server, make a role that is a member of zorbix_report (CREATE ROLE accountant LOGIN IN ROLE zorbix_report), put its password in ~/.pgpass as for the machine, and add a line Report=host=venue dbname=zorbix user=accountant (or a service name) to the [Venue] section of zorbix.conf in the game&apos;s data folder.</source>
+        <translation>Die Bücher der Spielstätte werden mit einer eigenen Anmeldung gelesen, da die Rolle dieses Automaten nur ihre eigenen Zeilen liest. Legen Sie auf dem Server eine Rolle an, die Mitglied von zorbix_report ist (CREATE ROLE accountant LOGIN IN ROLE zorbix_report), tragen Sie ihr Passwort wie für den Automaten in ~/.pgpass ein und fügen Sie im Abschnitt [Venue] der zorbix.conf im Datenordner des Spiels eine Zeile Report=host=venue dbname=zorbix user=accountant (oder einen Dienstnamen) hinzu.</translation>
+    </message>
+    <message>
+        <source>Venue &amp;Books...</source>
+        <translation>&amp;Bücher der Spielstätte...</translation>
     </message>
 </context>
 </TS>

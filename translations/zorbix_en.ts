@@ -1627,6 +1627,10 @@
         <source>Release...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The venue&apos;s module cannot be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -2684,6 +2688,10 @@ Backlog %2, seen %3</source>
         <source>; %1; row %2 confirmed, backlog %3, last contact %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the reporting login&apos;s connection string is one line</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VenueMovements</name>
@@ -3568,6 +3576,49 @@ Backlog %2, seen %3</source>
     </message>
 </context>
 <context>
+    <name>zorbix::VenueBooksWindow</name>
+    <message>
+        <source>Venue Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end of the period lies before its start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the venue&apos;s books from the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the venue server holds them now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books could not be printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zorbix::VenueWindow</name>
     <message>
         <source>No password is stored here. On this computer, put it in the file .pgpass in the home folder of the user the game runs as, mode 0600, one line host:port:database:machine:password; or name a service of ~/.pg_service.conf as the server. A server on another computer is reached over TLS (sslmode=verify-full unless the connection string says otherwise). An empty machine name turns the venue off.</source>
@@ -3583,6 +3634,14 @@ Backlog %2, seen %3</source>
     </message>
     <message>
         <source>&amp;Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books are read with a login of their own, since this machine&apos;s role reads only its own rows. On the server, make a role that is a member of zorbix_report (CREATE ROLE accountant LOGIN IN ROLE zorbix_report), put its password in ~/.pgpass as for the machine, and add a line Report=host=venue dbname=zorbix user=accountant (or a service name) to the [Venue] section of zorbix.conf in the game&apos;s data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue &amp;Books...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1658,6 +1658,10 @@
         <source>Release...</source>
         <translation>Liberar...</translation>
     </message>
+    <message>
+        <source>The venue&apos;s module cannot be loaded: %1</source>
+        <translation>No se puede cargar el módulo del salón: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -2719,6 +2723,10 @@ Pendientes %2, visto %3</translation>
         <source>; %1; row %2 confirmed, backlog %3, last contact %4</source>
         <translation>; %1; fila %2 confirmada, pendientes %3, último contacto %4</translation>
     </message>
+    <message>
+        <source>the reporting login&apos;s connection string is one line</source>
+        <translation>la cadena de conexión del acceso para informes ocupa una sola línea</translation>
+    </message>
 </context>
 <context>
     <name>VenueMovements</name>
@@ -3609,6 +3617,49 @@ Pendientes %2, visto %3</translation>
     </message>
 </context>
 <context>
+    <name>zorbix::VenueBooksWindow</name>
+    <message>
+        <source>Venue Books</source>
+        <translation>Libros del salón</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>The end of the period lies before its start.</source>
+        <translation>El final del periodo es anterior a su inicio.</translation>
+    </message>
+    <message>
+        <source>Reading the venue&apos;s books from the server...</source>
+        <translation>Leyendo los libros del salón desde el servidor...</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books could not be read: %1</source>
+        <translation>No se pudieron leer los libros del salón: %1</translation>
+    </message>
+    <message>
+        <source>As the venue server holds them now.</source>
+        <translation>Tal como los tiene ahora el servidor del salón.</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books could not be printed: %1</source>
+        <translation>No se pudieron imprimir los libros del salón: %1</translation>
+    </message>
+</context>
+<context>
     <name>zorbix::VenueWindow</name>
     <message>
         <source>No password is stored here. On this computer, put it in the file .pgpass in the home folder of the user the game runs as, mode 0600, one line host:port:database:machine:password; or name a service of ~/.pg_service.conf as the server. A server on another computer is reached over TLS (sslmode=verify-full unless the connection string says otherwise). An empty machine name turns the venue off.</source>
@@ -3625,6 +3676,14 @@ Pendientes %2, visto %3</translation>
     <message>
         <source>&amp;Machine</source>
         <translation>&amp;Máquina</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books are read with a login of their own, since this machine&apos;s role reads only its own rows. On the server, make a role that is a member of zorbix_report (CREATE ROLE accountant LOGIN IN ROLE zorbix_report), put its password in ~/.pgpass as for the machine, and add a line Report=host=venue dbname=zorbix user=accountant (or a service name) to the [Venue] section of zorbix.conf in the game&apos;s data folder.</source>
+        <translation>Los libros del salón se leen con un acceso propio, ya que el rol de esta máquina solo lee sus propias filas. En el servidor, cree un rol que sea miembro de zorbix_report (CREATE ROLE accountant LOGIN IN ROLE zorbix_report), ponga su contraseña en ~/.pgpass como para la máquina y añada una línea Report=host=venue dbname=zorbix user=accountant (o un nombre de servicio) a la sección [Venue] de zorbix.conf, en la carpeta de datos del juego.</translation>
+    </message>
+    <message>
+        <source>Venue &amp;Books...</source>
+        <translation>&amp;Libros del salón...</translation>
     </message>
 </context>
 </TS>

@@ -1658,6 +1658,10 @@
         <source>Release...</source>
         <translation>Libérer...</translation>
     </message>
+    <message>
+        <source>The venue&apos;s module cannot be loaded: %1</source>
+        <translation>Le module de la salle ne peut pas être chargé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintModule</name>
@@ -2719,6 +2723,10 @@ En attente %2, vu %3</translation>
         <source>; %1; row %2 confirmed, backlog %3, last contact %4</source>
         <translation>; %1 ; ligne %2 confirmée, en attente %3, dernier contact %4</translation>
     </message>
+    <message>
+        <source>the reporting login&apos;s connection string is one line</source>
+        <translation>la chaîne de connexion de l&apos;identifiant des rapports tient sur une seule ligne</translation>
+    </message>
 </context>
 <context>
     <name>VenueMovements</name>
@@ -3609,6 +3617,49 @@ En attente %2, vu %3</translation>
     </message>
 </context>
 <context>
+    <name>zorbix::VenueBooksWindow</name>
+    <message>
+        <source>Venue Books</source>
+        <translation>Livres de la salle</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>A&amp;fficher</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Du</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Au</translation>
+    </message>
+    <message>
+        <source>The end of the period lies before its start.</source>
+        <translation>La fin de la période précède son début.</translation>
+    </message>
+    <message>
+        <source>Reading the venue&apos;s books from the server...</source>
+        <translation>Lecture des livres de la salle sur le serveur...</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books could not be read: %1</source>
+        <translation>Les livres de la salle n&apos;ont pas pu être lus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>As the venue server holds them now.</source>
+        <translation>Tels que le serveur de la salle les tient en ce moment.</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books could not be printed: %1</source>
+        <translation>Les livres de la salle n&apos;ont pas pu être imprimés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>zorbix::VenueWindow</name>
     <message>
         <source>No password is stored here. On this computer, put it in the file .pgpass in the home folder of the user the game runs as, mode 0600, one line host:port:database:machine:password; or name a service of ~/.pg_service.conf as the server. A server on another computer is reached over TLS (sslmode=verify-full unless the connection string says otherwise). An empty machine name turns the venue off.</source>
@@ -3625,6 +3676,14 @@ En attente %2, vu %3</translation>
     <message>
         <source>&amp;Machine</source>
         <translation>&amp;Machine</translation>
+    </message>
+    <message>
+        <source>The venue&apos;s books are read with a login of their own, since this machine&apos;s role reads only its own rows. On the server, make a role that is a member of zorbix_report (CREATE ROLE accountant LOGIN IN ROLE zorbix_report), put its password in ~/.pgpass as for the machine, and add a line Report=host=venue dbname=zorbix user=accountant (or a service name) to the [Venue] section of zorbix.conf in the game&apos;s data folder.</source>
+        <translation>Les livres de la salle se lisent avec un identifiant à part, car le rôle de cette machine ne lit que ses propres lignes. Sur le serveur, créez un rôle membre de zorbix_report (CREATE ROLE accountant LOGIN IN ROLE zorbix_report), mettez son mot de passe dans ~/.pgpass comme pour la machine, et ajoutez une ligne Report=host=venue dbname=zorbix user=accountant (ou un nom de service) à la section [Venue] de zorbix.conf, dans le dossier de données du jeu.</translation>
+    </message>
+    <message>
+        <source>Venue &amp;Books...</source>
+        <translation>&amp;Livres de la salle...</translation>
     </message>
 </context>
 </TS>

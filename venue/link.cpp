@@ -1,5 +1,9 @@
 #include "venue/link.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "venue/schema.h"
 
 namespace zorbix::venue {
@@ -10,26 +14,36 @@ std::string_view asBytes(const RowHash& h) {
     return {reinterpret_cast<const char*>(h.data()), h.size()};
 }
 
-// "INSERT INTO zorbix.events (machine, id, ..., flags, hash, prev_hash) VALUES ($1, ...)
-// RETURNING id": the column names are the journal's own, never input.
-const std::string& insertStatement() {
-    static const std::string text = [] {
-        std::string columns = "machine";
-        std::string values = "$1";
-        int n = 1;
-        for (const Column& c : kEventColumns) {
-            columns += std::string(", ") + c.name;
-            values += ", $" + std::to_string(++n);
-        }
-        columns += ", hash, prev_hash";
-        values += ", $" + std::to_string(n + 1) + ", $" + std::to_string(n + 2);
-        return "INSERT INTO zorbix.events (" + columns + ") VALUES (" + values + ") RETURNING id";
-    }();
+// Values per row: the machine, the journal's columns, the row's hash and the hash it links to.
+constexpr std::size_t kValuesPerRow = kEventColumns.size() + 3;
+// A statement takes at most 65535 parameters (the protocol counts them in 16 bits).
+constexpr std::size_t kRowsPerStatement = 65535 / kValuesPerRow;
+
+// "INSERT INTO zorbix.events (machine, id, ..., flags, hash, prev_hash) VALUES ($1, ...),
+// ($27, ...) RETURNING id" for `count` rows: the column names are the journal's own and the
+// rest is placeholders, never input.
+std::string insertStatement(std::size_t count) {
+    std::string columns = "machine";
+    for (const Column& c : kEventColumns) columns += std::string(", ") + c.name;
+    columns += ", hash, prev_hash";
+    std::string text = "INSERT INTO zorbix.events (" + columns + ") VALUES ";
+    int n = 0;
+    for (std::size_t r = 0; r < count; ++r) {
+        text += r ? ", (" : "(";
+        for (std::size_t v = 0; v < kValuesPerRow; ++v)
+            text += (v ? ", $" : "$") + std::to_string(++n);
+        text += ")";
+    }
+    return text + " RETURNING id";
+}
+
+const std::string& singleInsert() {
+    static const std::string text = insertStatement(1);
     return text;
 }
 
-pq::Params rowParams(const std::string& machine, const StoredRow& r, const RowHash& previous) {
-    pq::Params p;
+void addRow(pq::Params& p, const std::string& machine, const StoredRow& r,
+            const RowHash& previous) {
     p.text(machine);
     for (std::size_t c = 0; c < kEventColumns.size(); ++c) {
         switch (kEventColumns[c].type) {
@@ -46,24 +60,33 @@ pq::Params rowParams(const std::string& machine, const StoredRow& r, const RowHa
     }
     p.bytes(asBytes(r.hash));
     p.bytes(asBytes(previous));
+}
+
+pq::Params rowParams(const std::string& machine, const StoredRow& r, const RowHash& previous) {
+    pq::Params p;
+    addRow(p, machine, r, previous);
     return p;
 }
 
-// A machine logs in as its own role, and to a server on another host over TLS with the
-// server's certificate checked, unless its connection string says otherwise.
+// A machine logs in as its own role, over TLS to a server on another host.
 std::vector<std::pair<std::string, std::string>> connectDefaults(const std::string& conninfo,
                                                                  const std::string& machine) {
     std::vector<std::pair<std::string, std::string>> d{{"user", machine}};
+    for (auto& tls : tlsDefaults(conninfo)) d.push_back(std::move(tls));
+    return d;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> tlsDefaults(const std::string& conninfo) {
     const std::string host = pq::conninfoValue(conninfo, "host");
     const std::string address = pq::conninfoValue(conninfo, "hostaddr");
     auto local = [](const std::string& h) {
         return h.empty() || h.front() == '/' || h == "localhost" || h == "127.0.0.1" || h == "::1";
     };
-    if (!local(host) || !local(address)) d.emplace_back("sslmode", "verify-full");
-    return d;
+    if (!local(host) || !local(address)) return {{"sslmode", "verify-full"}};
+    return {};
 }
-
-}  // namespace
 
 MachineLink MachineLink::connect(const std::string& conninfo, const std::string& machine) {
     MachineLink link;
@@ -112,20 +135,20 @@ std::optional<Head> MachineLink::contact(std::int64_t localLastId, std::string& 
     return Head{r.integer(0, 0), *hash};
 }
 
-Sent MachineLink::send(std::span<const StoredRow> rows, const RowHash& previous) {
-    Sent out;
-    auto fail = [&out, this](const pq::Result& r) {
-        out.ok = false;
-        out.lost = pq::connectionLost(m_conn, r);
-        out.error = out.lost && !m_conn.ok() ? m_conn.error() : r.message();
-        if (m_conn.ok()) m_conn.exec("ROLLBACK");
-        return out;
-    };
-    if (pq::Result b = m_conn.exec("BEGIN"); !b.ok()) return fail(b);
+bool MachineLink::failed(Sent& out, const pq::Result& r) {
+    out.ok = false;
+    out.lost = pq::connectionLost(m_conn, r);
+    out.error = out.lost && !m_conn.ok() ? m_conn.error() : r.message();
+    if (m_conn.ok()) m_conn.exec("ROLLBACK");
+    return false;
+}
+
+bool MachineLink::sendOneByOne(std::span<const StoredRow> rows, const RowHash& previous,
+                               Sent& out) {
     RowHash link = previous;
     for (const StoredRow& row : rows) {
-        pq::Result r = m_conn.exec(insertStatement(), rowParams(m_machine, row, link));
-        if (!r.ok()) return fail(r);
+        pq::Result r = m_conn.exec(singleInsert(), rowParams(m_machine, row, link));
+        if (!r.ok()) return failed(out, r);
         if (r.rows() == 1) {
             ++out.accepted;
             link = row.hash;
@@ -135,7 +158,7 @@ Sent MachineLink::send(std::span<const StoredRow> rows, const RowHash& previous)
         pq::Result held =
             m_conn.exec("SELECT hash FROM zorbix.events WHERE machine = $1 AND id = $2",
                         pq::Params().text(m_machine).integer(row.id()));
-        if (!held.ok()) return fail(held);
+        if (!held.ok()) return failed(out, held);
         if (held.rows() == 1 && rowHashFrom(held.bytes(0, 0)) == row.hash) {
             ++out.duplicates;
             link = row.hash;
@@ -145,7 +168,7 @@ Sent MachineLink::send(std::span<const StoredRow> rows, const RowHash& previous)
             "SELECT cause, detail FROM zorbix.alarms WHERE machine = $1 AND row_id = $2 "
             "ORDER BY last_raised DESC LIMIT 1",
             pq::Params().text(m_machine).integer(row.id()));
-        if (!why.ok()) return fail(why);
+        if (!why.ok()) return failed(out, why);
         Refusal refusal{row.id(), held.rows() == 1 ? "differs" : "unlinked", {}};
         if (why.rows() == 1) {
             refusal.cause = why.text(0, 0);
@@ -153,6 +176,56 @@ Sent MachineLink::send(std::span<const StoredRow> rows, const RowHash& previous)
         }
         out.refused = refusal;
         break;
+    }
+    return true;
+}
+
+Sent MachineLink::send(std::span<const StoredRow> rows, const RowHash& previous) {
+    Sent out;
+    auto fail = [&out, this](const pq::Result& r) {
+        failed(out, r);
+        return out;
+    };
+    if (pq::Result b = m_conn.exec("BEGIN"); !b.ok()) return fail(b);
+    // The whole batch in as few statements as the protocol allows. When the server drops a
+    // row for another reason than holding it already, the batch is sent again row by row from
+    // a savepoint, which stops at the first refusal with its one alarm, as the server's rules
+    // and the operator expect.
+    if (pq::Result sp = m_conn.exec("SAVEPOINT batch"); !sp.ok()) return fail(sp);
+    bool clean = true;
+    for (std::size_t from = 0; from < rows.size() && clean; from += kRowsPerStatement) {
+        const auto chunk = rows.subspan(from, std::min(kRowsPerStatement, rows.size() - from));
+        pq::Params p;
+        for (std::size_t i = 0; i < chunk.size(); ++i)
+            addRow(p, m_machine, chunk[i], from + i == 0 ? previous : rows[from + i - 1].hash);
+        pq::Result r = m_conn.exec(insertStatement(chunk.size()), p);
+        if (!r.ok()) return fail(r);
+        out.accepted += r.rows();
+        if (std::size_t(r.rows()) == chunk.size()) continue;
+        // The rows not stored must all be rows the server holds with the same hash.
+        std::set<std::int64_t> stored;
+        for (int i = 0; i < r.rows(); ++i) stored.insert(r.integer(i, 0));
+        pq::Result held = m_conn.exec(
+            "SELECT id, hash FROM zorbix.events WHERE machine = $1 AND id BETWEEN $2 AND $3",
+            pq::Params().text(m_machine).integer(chunk.front().id()).integer(chunk.back().id()));
+        if (!held.ok()) return fail(held);
+        std::map<std::int64_t, std::string> hashes;
+        for (int i = 0; i < held.rows(); ++i) hashes[held.integer(i, 0)] = held.bytes(i, 1);
+        for (const StoredRow& row : chunk) {
+            if (stored.count(row.id())) continue;
+            const auto h = hashes.find(row.id());
+            if (h == hashes.end() || rowHashFrom(h->second) != row.hash) {
+                clean = false;
+                break;
+            }
+            ++out.duplicates;
+        }
+    }
+    if (!clean) {
+        if (pq::Result back = m_conn.exec("ROLLBACK TO SAVEPOINT batch"); !back.ok())
+            return fail(back);
+        out.accepted = out.duplicates = 0;
+        if (!sendOneByOne(rows, previous, out)) return out;
     }
     pq::Result head =
         m_conn.exec("SELECT last_id, last_hash FROM zorbix.machines WHERE machine = $1",

@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "journal/shipping.h"
 #include "venue/pq.h"
@@ -35,6 +37,10 @@ struct Sent {
     std::optional<Head> head;        // the head after the batch, when it committed
 };
 
+// For a server on another host, TLS with the server's certificate checked, unless the
+// connection string says otherwise (libpq's own default would accept a server without TLS).
+std::vector<std::pair<std::string, std::string>> tlsDefaults(const std::string& conninfo);
+
 class MachineLink {
 public:
     // Logs in as `machine` unless the connection string names another user, which is refused:
@@ -56,6 +62,11 @@ public:
     Sent send(std::span<const StoredRow> rows, const RowHash& previous);
 
 private:
+    // Fills `out` from the failed statement and rolls the transaction back; false.
+    bool failed(Sent& out, const pq::Result& r);
+    // Inside the batch's transaction: each row in its own INSERT, up to the first refused.
+    bool sendOneByOne(std::span<const StoredRow> rows, const RowHash& previous, Sent& out);
+
     pq::Connection m_conn;
     std::string m_machine;
     std::string m_venueId;

@@ -9,7 +9,7 @@
 
 namespace zorbix::venue {
 
-QString serverSettingFault(const QString& server) {
+QString serverSettingFault(const QString& server, const QString& key) {
     const std::string expanded = pq::expandConninfo(server.toStdString());
     if (expanded.empty()) return {};
     char* error = nullptr;
@@ -18,7 +18,7 @@ QString serverSettingFault(const QString& server) {
         const QString why = error ? QString::fromUtf8(error).trimmed()
                                   : QStringLiteral("it is not a connection string");
         PQfreemem(error);
-        return QStringLiteral("Server= cannot be used: %1").arg(why);
+        return QStringLiteral("%1 cannot be used: %2").arg(key, why);
     }
     bool password = false;
     for (PQconninfoOption* o = options; o->keyword; ++o)
@@ -26,8 +26,9 @@ QString serverSettingFault(const QString& server) {
     PQconninfoFree(options);
     if (password)
         return QStringLiteral(
-            "Server= holds a password, which zorbix.conf must not keep: put it in ~/.pgpass "
-            "(mode 0600) or the service file instead");
+                   "%1 holds a password, which zorbix.conf must not keep: put it in ~/.pgpass "
+                   "(mode 0600) or the service file instead")
+            .arg(key);
     return {};
 }
 
@@ -44,9 +45,9 @@ MachineVenue startMachineVenue(const QString& dataDir, const VenueSetting& venue
     s.dataDir = dataDir;
     s.server = venue.server.toStdString();
     s.machine = venue.machine.toStdString();
-    // Nobody nudges it yet: a short look for new rows keeps confirmation within a fraction of
-    // a second of the commit, for one indexed read of the journal.
-    s.idlePoll = std::chrono::milliseconds(250);
+    // The game nudges it after every commit; the slow look is for rows written by another
+    // program (the script driver, a recovery at start) and costs an idle game next to nothing.
+    s.idlePoll = kVenueSafetyPoll;
     out.shipper = std::make_unique<Shipper>(std::move(s));
     return out;
 }

@@ -89,6 +89,7 @@ VenueConfigRead loadVenueConfig(const QDir& dataDir) {
     const QByteArray bytes = file.read(kConfigMaxBytes + 1);
     bool inSection = false, seen = false;
     std::optional<QString> server, machine;
+    QString report;
     bool accounts = false;
     const QList<QByteArray> lines = bytes.split('\n');
     for (const QByteArray& raw : lines) {
@@ -104,6 +105,7 @@ VenueConfigRead loadVenueConfig(const QDir& dataDir) {
         // The last line wins, as a later line does in QSettings.
         if (name == QByteArrayView("Server")) server = valueOf(line.sliced(eq + 1));
         if (name == QByteArrayView("Machine")) machine = valueOf(line.sliced(eq + 1)).trimmed();
+        if (name == QByteArrayView("Report")) report = valueOf(line.sliced(eq + 1)).trimmed();
         if (name == QByteArrayView("Accounts"))
             accounts = valueOf(line.sliced(eq + 1)).trimmed() == QLatin1String("venue");
     }
@@ -121,7 +123,7 @@ VenueConfigRead loadVenueConfig(const QDir& dataDir) {
             VenueConfigText::tr("%1: Machine=%2: %3. No rows are sent to the venue.")
                 .arg(shown, *machine, fault));
     else
-        out.venue = VenueSetting{server.value_or(QString()).trimmed(), *machine, accounts};
+        out.venue = VenueSetting{server.value_or(QString()).trimmed(), *machine, accounts, report};
     return out;
 }
 
@@ -129,13 +131,18 @@ QString venueSettingFault(const VenueSetting& venue) {
     if (const QString fault = machineNameFault(venue.machine); !fault.isEmpty()) return fault;
     if (venue.server.contains(u'\n') || venue.server.contains(u'\r'))
         return VenueConfigText::tr("the server's connection string is one line");
+    if (venue.report.contains(u'\n') || venue.report.contains(u'\r'))
+        return VenueConfigText::tr("the reporting login's connection string is one line");
     // A password in either form libpq reads: keyword=value, or a URI's user:password@.
     static const QRegularExpression keyword(QStringLiteral("(^|\\s)password\\s*="),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression uri(
         QStringLiteral("^postgres(ql)?://[^/@]*:[^/@]*@|[?&]password="),
         QRegularExpression::CaseInsensitiveOption);
-    if (keyword.match(venue.server).hasMatch() || uri.match(venue.server).hasMatch())
+    const auto holdsPassword = [&](const QString& conninfo) {
+        return keyword.match(conninfo).hasMatch() || uri.match(conninfo).hasMatch();
+    };
+    if (holdsPassword(venue.server) || holdsPassword(venue.report))
         return QStringLiteral(
                    "no password goes in zorbix.conf: put it in ~/.pgpass (mode 0600), one line "
                    "host:port:database:%1:password, or use a service from ~/.pg_service.conf")
@@ -174,6 +181,8 @@ Status saveVenueConfig(const QDir& dataDir, const std::optional<VenueSetting>& v
         text += QByteArray("[") + kSection + "]\n";
         text += "Server=" + quoted(venue->server) + '\n';
         text += "Machine=" + quoted(venue->machine) + '\n';
+        if (venue->accountsInVenue) text += "Accounts=venue\n";
+        if (!venue->report.isEmpty()) text += "Report=" + quoted(venue->report) + '\n';
     }
     return writeFileAtomically(path, text);
 }

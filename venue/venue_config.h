@@ -9,6 +9,9 @@
 //   Accounts=venue                                              (the players' accounts are
 //                                                                the venue's; otherwise they
 //                                                                stay in settings.ini)
+//   Report=service=venue-books                                  (a reporting login, a member
+//                                                                of zorbix_report, for the
+//                                                                venue's books in the game)
 //
 // No section, or no Machine line: no venue, and the game is what it is without one. The
 // password never goes in zorbix.conf: libpq takes it from ~/.pgpass or the service file, and a
@@ -30,6 +33,9 @@ struct VenueSetting {
     // Buy and Cash-In go to the server's accounts (written when the machine's players were
     // moved there); without it the players stay in settings.ini, as on a machine on its own.
     bool accountsInVenue = false;
+    // A libpq connection string or service name for a login that reads the whole venue (the
+    // machine's own role reads only its own rows); empty: no venue books in the game.
+    QString report{};
     bool operator==(const VenueSetting&) const = default;
 };
 
@@ -41,7 +47,8 @@ struct VenueConfigRead {
 VenueConfigRead loadVenueConfig(const QDir& dataDir);
 
 // Why `venue` may not be stored as it stands (a name the server cannot take, a password or a
-// line break in Server=), empty when it may. libpq parses Server= again when the venue starts.
+// line break in Server= or Report=), empty when it may. libpq parses Server= again when the venue
+// starts.
 QString venueSettingFault(const VenueSetting& venue);
 
 // Writes the [Venue] section of zorbix.conf in place of the one there (at the end of the file),

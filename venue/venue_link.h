@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "player_mode/account_server.h"
+#include "player_mode/venue_books.h"
 #include "venue/venue_config.h"
 
 namespace zorbix::venue {
@@ -20,6 +21,8 @@ public:
     virtual void stop() = 0;
     // For the operator's line; never waits for the server.
     virtual ShipperStatus status() const = 0;
+    // A row was committed to the journal: send it now. Quick, from any thread.
+    virtual void nudge() = 0;
 };
 
 // The module's entry point: starts the link for `venue`, read from `dataDir`'s zorbix.conf;
@@ -36,5 +39,15 @@ inline constexpr char kVenueAccountsEntry[] = "zorbixStartVenueAccounts";
 using StartVenueAccountsEntry = AccountServer* (*)(const VenueSetting& venue,
                                                    const std::function<void()>& pump,
                                                    QString* refused);
+
+// The module's third entry point: the venue's books for a period, read on the caller's thread
+// (a worker: it waits for the server) with the reporting login `Report=` names, a member of
+// zorbix_report (a machine's own role reads only its own rows). The text is the one
+// `zorbix-venue report` prints, the pages its --pdf form, for the game's printer.
+inline constexpr char kVenueBooksEntry[] = "zorbixVenueBooks";
+// From `fromMs` (included) to `toMs` (excluded), milliseconds since 1970 UTC; `period` is how
+// the report names them.
+using VenueBooksEntry = void (*)(const QString& report, qint64 fromMs, qint64 toMs,
+                                 const QString& period, VenueBooksView* out);
 
 }  // namespace zorbix::venue

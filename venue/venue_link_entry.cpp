@@ -14,6 +14,7 @@ public:
         : m_shipper(std::move(shipper)) {}
     void stop() override { m_shipper->stop(); }
     zorbix::venue::ShipperStatus status() const override { return m_shipper->status(); }
+    void nudge() override { m_shipper->nudge(); }
 
 private:
     std::unique_ptr<zorbix::venue::Shipper> m_shipper;

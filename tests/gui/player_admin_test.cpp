@@ -2,9 +2,15 @@
 // add/modify window, Accept, Print and Exit Program.
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTableWidget>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 #include "player_mode/admin_commands.h"
 #include "player_mode/admin_grid.h"
@@ -14,6 +20,7 @@
 #include "test_master_password.h"
 #include "ui/player_windows/admin_window.h"
 #include "ui/player_windows/new_user_window.h"
+#include "ui/player_windows/venue_books_window.h"
 #include "ui/player_windows/venue_window.h"
 #include "venue/venue_config.h"
 
@@ -75,7 +82,8 @@ private slots:
     }
 
     // Venue... edits the [Venue] section: the fields start from zorbix.conf, OK stores them and
-    // restarts the link; a password is refused with a message and nothing stored.
+    // restarts the link, the section's other lines kept; a password is refused with a message
+    // and nothing stored.
     void theVenueIsSetFromTheAdministration() {
         PlayerRig rig;
         const QString conf = QDir(rig.dir.path()).filePath("zorbix.conf");
@@ -84,7 +92,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(
                 "[Administration]\nMasterPasswordHash=\n[Venue]\nServer=service=old\n"
-                "Machine=bar-1\n");
+                "Machine=bar-1\nAccounts=venue\nReport=service=books\n");
         }
         AdminWindow* admin = openAdmin(rig);
         click(admin, "Venue");
@@ -105,8 +113,91 @@ private slots:
         venue->save();
         QCOMPARE(rig.venueChanged, 1);
         const venue::VenueConfigRead read = venue::loadVenueConfig(QDir(rig.dir.path()));
-        QCOMPARE(read.venue, (venue::VenueSetting{"host=venue dbname=zorbix", "bar-2"}));
+        // What the window does not show (the accounts' place, the reporting login) stays.
+        QCOMPARE(read.venue,
+                 (venue::VenueSetting{"host=venue dbname=zorbix", "bar-2", true, "service=books"}));
         QVERIFY(readBytes(conf).startsWith("[Administration]\nMasterPasswordHash=\n"));
+    }
+
+    // Venue Books... without a reporting login says how to make one; with one, the books
+    // window reads on a worker and says why it could not (here: no server at that address).
+    void theVenueBooksNeedAReportingLogin_data() {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QString>("told");  // in the notice, or in the books window
+        QTest::newRow("none") << QByteArray() << "zorbix_report";
+        QTest::newRow("no server there")
+            << QByteArray("Report=host=127.0.0.1 port=1 dbname=zorbix user=accountant\n")
+            << "The venue's books could not be read: ";
+    }
+    void theVenueBooksNeedAReportingLogin() {
+        QFETCH(QByteArray, report);
+        QFETCH(QString, told);
+        PlayerRig rig;
+        {
+            QFile f(QDir(rig.dir.path()).filePath("zorbix.conf"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(
+                "[Administration]\nMasterPasswordHash=\n[Venue]\nServer=service=v\n"
+                "Machine=bar-1\n" +
+                report);
+        }
+        AdminWindow* admin = openAdmin(rig);
+        click(admin, "Venue");
+        VenueWindow* venue = admin->venueWindow();
+        QVERIFY(venue);
+        const qsizetype before = rig.messages().size();
+        venue->findChild<QPushButton*>("VenueBooksButton")->click();
+        if (report.isEmpty()) {
+            QVERIFY(!venue->booksWindow());
+            QCOMPARE(rig.messages().size(), before + 1);
+            QVERIFY2(rig.messages().last().contains(told), qPrintable(rig.messages().last()));
+            return;
+        }
+        VenueBooksWindow* books = venue->booksWindow();
+        QVERIFY(books);
+        QVERIFY(books->reading());
+        QSignalSpy shown(books, &VenueBooksWindow::booksShown);
+        QVERIFY(shown.wait(20000));
+        const QString state = books->findChild<QLabel*>("VenueBooksState")->text();
+        // Through the real module, whose libpq names the address it could not reach.
+        QVERIFY2(state.startsWith(told) && state.contains("127.0.0.1"), qPrintable(state));
+        QVERIFY(!books->findChild<QPushButton*>("VenueBooksPrint")->isEnabled());
+        QCOMPARE(rig.messages().size(), before);  // nothing in front of anyone else
+    }
+
+    // The books read are shown as the text and printed as their pages on the game's printer;
+    // a second Show while a read runs starts no second read.
+    void theVenueBooksShowAndPrintWhatWasRead() {
+        PlayerRig rig;
+        Report pages;
+        pages.pages.push_back({{{0, 0, "Venue Books"}}});
+        auto reads = std::make_shared<std::atomic<int>>(0);
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        VenueBooksWindow books(
+            *rig.mode,
+            [reads, release, pages](qint64, qint64, const QString& period, VenueBooksView* out) {
+                ++*reads;
+                while (!*release) QThread::msleep(5);
+                out->text = "Venue Books, " + period;
+                out->pages = pages;
+            });
+        QSignalSpy shown(&books, &VenueBooksWindow::booksShown);
+        books.findChild<QDateEdit*>("VenueBooksFrom")->setDate(QDate(2027, 1, 1));
+        books.findChild<QDateEdit*>("VenueBooksTo")->setDate(QDate(2027, 1, 31));
+        books.showBooks();
+        books.showBooks();
+        QVERIFY(books.reading());
+        QVERIFY(!books.findChild<QPushButton*>("VenueBooksShow")->isEnabled());
+        *release = true;
+        QVERIFY(shown.wait(10000));
+        QCOMPARE(reads->load(), 1);
+        QCOMPARE(books.findChild<QPlainTextEdit*>("VenueBooksText")->toPlainText(),
+                 QString("Venue Books, 2027-01-01 to 2027-01-31"));
+        QPushButton* print = books.findChild<QPushButton*>("VenueBooksPrint");
+        QVERIFY(print->isEnabled());
+        print->click();
+        QCOMPARE(rig.printer.printed.size(), std::size_t(1));
+        QVERIFY(rig.printer.printed[0] == pages);
     }
 
     void passwordPrompt_data() {

@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <memory>
+#include <mutex>
+#include <set>
 
 #include "books/cash_in_reprint.h"
 #include "failing_vfs.h"
@@ -777,10 +780,35 @@ private slots:
         RecoveryRig rig;
         if (playerMode) rig.usePlayerMode();
         rig.start();
+        // The venue's shipper is told of every row as it is committed, as the anchor is.
+        auto told = std::make_shared<std::mutex>();
+        auto toldIds = std::make_shared<std::set<std::int64_t>>();
+        rig.run->game.journal().setCommitted([told, toldIds](std::int64_t id) {
+            std::lock_guard lock(*told);
+            toldIds->insert(id);
+        });
         QByteArray unused;
         for (const QString& s : script.split(';', Qt::SkipEmptyParts)) {
             step(rig, s.trimmed(), unused);
             if (QTest::currentTestFailed()) return;
+        }
+        rig.run->game.journal().settle();
+        {
+            auto opened = JournalReader::open(rig.data.path());
+            QVERIFY(opened.reader);
+            auto newest = opened.reader->rows().last();
+            QVERIFY(newest.ok() && newest.value);
+            // Told just after the row's waiters are released, so a moment after settle().
+            const auto highest = [&] {
+                std::lock_guard lock(*told);
+                return toldIds->empty() ? std::int64_t(0) : *toldIds->rbegin();
+            };
+            // With no step, the start's row may have been told before the listener was set.
+            if (!script.isEmpty()) QTRY_COMPARE_WITH_TIMEOUT(highest(), newest.value->id, 5000);
+            std::lock_guard lock(*told);
+            // Every row from the first one told on, none left out.
+            if (!toldIds->empty())
+                QCOMPARE(std::int64_t(toldIds->size()), newest.value->id - *toldIds->begin() + 1);
         }
         rig.kill();
 

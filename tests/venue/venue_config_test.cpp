@@ -40,7 +40,8 @@ TEST(VenueConfig, TheSectionSavedReadsBackAndLeavesTheRestAsItWas) {
     const QByteArray before = "; comment\n[Administration]\nMasterPasswordHash=\n";
     const QByteArray after = "[Sound]\nMasterVolume=40\n";
     writeConfig(dir.path(), before + "[Venue]\nServer=old\nMachine=bar-1\n; note\n" + after);
-    const VenueSetting typed{R"(host=venue dbname='zor "bix"' options='-c x=\\y')", "bar 2"};
+    const VenueSetting typed{R"(host=venue dbname='zor "bix"' options='-c x=\\y')", "bar 2", true,
+                             "service=venue-books"};
     ASSERT_TRUE(venue::saveVenueConfig(QDir(dir.path()), typed).ok());
     const QByteArray text = readConfig(dir.path());
     EXPECT_TRUE(text.startsWith(before + after)) << text.constData();
@@ -71,6 +72,13 @@ TEST(VenueConfig, WhatTheAdministrationMayNotStore) {
         {"a URI with a user only", {"postgresql://bar-3@venue/zorbix", "bar-3"}, ""},
         {"a password_file is not a password", {"host=v passfile=/etc/x", "bar-3"}, ""},
         {"two lines", {"host=v\nMachine=other", "bar-3"}, "one line"},
+        {"a reporting login", {"service=venue", "bar-3", false, "service=venue-books"}, ""},
+        {"a password in the reporting login",
+         {"service=venue", "bar-3", false, "host=v user=accountant password=x"},
+         "~/.pgpass"},
+        {"the reporting login on two lines",
+         {"service=venue", "bar-3", false, "host=v\nMachine=other"},
+         "one line"},
         {"a name too long for a role", {"", QString(64, u'm')}, "cannot be a machine's name"},
         {"a name with a quote", {"", "bar\"3"}, "cannot be a machine's name"},
     };
@@ -167,6 +175,10 @@ TEST(VenueConfig, WhatNamesAVenueAndWhatDoesNot) {
         {"no server: libpq's environment",
          "[Venue]\nMachine=bar-3\n",
          VenueSetting{"", "bar-3"},
+         {}},
+        {"the players' accounts and a reporting login",
+         "[Venue]\nMachine=bar-3\nAccounts=venue\nReport= \"service=venue-books\" \n",
+         VenueSetting{"", "bar-3", true, "service=venue-books"},
          {}},
         {"the last line wins",
          "[Venue]\nMachine=bar-1\nMachine=bar-2\n",

@@ -94,6 +94,33 @@ TEST_F(VenueShipper, RowsQueuedWhileTheServerIsDownGoOutWhenItReturns) {
     EXPECT_EQ(mark.value->rowId, j.lastId());
 }
 
+// A backlog larger than one statement may carry (the protocol's 65535 values) goes in several
+// statements of one transaction, each row linked to the one before across their seams; sent
+// again, every row is a duplicate and nothing is refused.
+TEST_F(VenueShipper, ABatchLargerThanOneStatementIsStoredWholeAndOnce) {
+    MachineJournal j(1400);  // some 2,800 rows: more than one statement's worth
+    const auto rows = j.stored();
+    ASSERT_GT(rows.size(), 65535u / (kEventColumns.size() + 3));
+    venue::MachineLink link = venue::MachineLink::connect(machineConninfo("bar-1"), "bar-1");
+    ASSERT_TRUE(link.ok()) << link.error();
+    struct Case {
+        const char* what;
+        int accepted, duplicates;
+    };
+    for (const Case& c :
+         {Case{"first time", int(rows.size()), 0}, Case{"sent again", 0, int(rows.size())}}) {
+        const venue::Sent sent = link.send(rows, kChainStart);
+        ASSERT_TRUE(sent.ok) << c.what << ": " << sent.error;
+        EXPECT_EQ(sent.accepted, c.accepted) << c.what;
+        EXPECT_EQ(sent.duplicates, c.duplicates) << c.what;
+        EXPECT_FALSE(sent.refused) << c.what << ": " << sent.refused->detail;
+        ASSERT_TRUE(sent.head) << c.what;
+        EXPECT_EQ(sent.head->lastId, rows.back().id()) << c.what;
+    }
+    expectOnServer(rows, "bar-1");
+    EXPECT_EQ(alarms("bar-1"), std::vector<std::string>{});
+}
+
 TEST_F(VenueShipper, AServerStoppedImmediatelyMidBatchLosesAndDoublesNothing) {
     MachineJournal j(600);  // about 1200 rows
     auto s = settings(j.dir(), "bar-1");

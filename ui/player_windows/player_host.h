@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 
 class QWidget;
 
@@ -16,10 +17,11 @@ class PlayerContext;
 class Printer;
 class RandomSource;
 struct GameConfig;
+struct VenueBooksView;
 
 // Each printed report has its own print job and PDF file name (qt_printer.h).
-enum class ReportKind { PlayerList, CashIn, Meters, Statement, CashIns, Reprint };
-inline constexpr std::size_t kReportKinds = std::size_t(ReportKind::Reprint) + 1;
+enum class ReportKind { PlayerList, CashIn, Meters, Statement, CashIns, Reprint, VenueBooks };
+inline constexpr std::size_t kReportKinds = std::size_t(ReportKind::VenueBooks) + 1;
 
 // The [Venue] section of zorbix.conf as the administration window edits it.
 struct VenueFields {
@@ -58,6 +60,11 @@ public:
     virtual QString saveVenueFields(const VenueFields&) {
         return QStringLiteral("This game has no venue settings.");
     }
+    // Reads the venue's books (`Report=` of [Venue]); it waits for the server, so it is run on
+    // a worker. Empty: no reporting login is set.
+    using VenueBooksReader =
+        std::function<void(qint64 fromMs, qint64 toMs, const QString& period, VenueBooksView* out)>;
+    virtual VenueBooksReader venueBooksReader() const { return {}; }
 };
 
 }  // namespace zorbix

@@ -9,6 +9,7 @@
 
 #include "player_mode/notice.h"
 #include "ui/player_windows/player_host.h"
+#include "ui/player_windows/venue_books_window.h"
 
 namespace zorbix {
 
@@ -21,6 +22,14 @@ constexpr char kPasswordNote[] = QT_TRANSLATE_NOOP(
     "host:port:database:machine:password; or name a service of ~/.pg_service.conf as the "
     "server. A server on another computer is reached over TLS (sslmode=verify-full unless the "
     "connection string says otherwise). An empty machine name turns the venue off.");
+
+constexpr char kNoReportLogin[] = QT_TRANSLATE_NOOP(
+    "zorbix::VenueWindow",
+    "The venue's books are read with a login of their own, since this machine's role reads only "
+    "its own rows. On the server, make a role that is a member of zorbix_report (CREATE ROLE "
+    "accountant LOGIN IN ROLE zorbix_report), put its password in ~/.pgpass as for the machine, "
+    "and add a line Report=host=venue dbname=zorbix user=accountant (or a service name) to the "
+    "[Venue] section of zorbix.conf in the game's data folder.");
 
 }  // namespace
 
@@ -54,6 +63,30 @@ VenueWindow::VenueWindow(PlayerHost& host, QWidget* parent) : QDialog(parent), m
     column->addLayout(form);
     column->addWidget(note);
     column->addWidget(buttons);
+    auto* books = new QPushButton(tr("Venue &Books..."));
+    books->setObjectName(QStringLiteral("VenueBooksButton"));
+    books->setAutoDefault(false);
+    connect(books, &QPushButton::clicked, this, &VenueWindow::openBooks);
+    column->addWidget(books, 0, Qt::AlignLeft);
+}
+
+VenueBooksWindow* VenueWindow::booksWindow() const { return m_books; }
+
+void VenueWindow::openBooks() {
+    if (m_books) {
+        m_books->raise();
+        m_books->activateWindow();
+        return;
+    }
+    PlayerHost::VenueBooksReader reader = m_host.venueBooksReader();
+    if (!reader) {
+        showNotice(m_host.dialogs(), {tr(kNoReportLogin), MessageIcon::Information, windowTitle()});
+        return;
+    }
+    m_books = new VenueBooksWindow(m_host, std::move(reader), this);
+    m_books->setAttribute(Qt::WA_DeleteOnClose);
+    m_books->show();
+    m_books->showBooks();
 }
 
 void VenueWindow::save() {

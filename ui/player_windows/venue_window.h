@@ -4,12 +4,14 @@
 // taken: libpq reads it from ~/.pgpass or the service file, so it is never in the game's files.
 
 #include <QDialog>
+#include <QPointer>
 
 class QLineEdit;
 
 namespace zorbix {
 
 class PlayerHost;
+class VenueBooksWindow;
 
 class VenueWindow : public QDialog {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
     QLineEdit* machineField() const { return m_machine; }
     // Stores the fields and closes; a refusal is told and the window stays.
     void save();
+    // The venue's books through the reporting login; without one, how to set it up.
+    void openBooks();
+    VenueBooksWindow* booksWindow() const;
 
 signals:
     void saved();
@@ -28,6 +33,7 @@ private:
     PlayerHost& m_host;
     QLineEdit* m_server = nullptr;
     QLineEdit* m_machine = nullptr;
+    QPointer<VenueBooksWindow> m_books;
 };
 
 }  // namespace zorbix

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPromise>
 
 #include "engine/machine.h"
 #include "journal/journal_rows.h"
@@ -133,6 +134,25 @@ const JournalRows* GameJournal::reader() {
 }
 
 QString GameJournal::path() const { return m_journal ? m_journal->path() : QString(); }
+
+QFuture<FullCheckWords> GameJournal::checkWholeJournal() {
+    auto promise = std::make_shared<QPromise<FullCheckWords>>();
+    promise->start();
+    QFuture<FullCheckWords> future = promise->future();
+    if (!on()) {
+        promise->addResult(FullCheckWords{
+            false, QCoreApplication::translate(
+                       "GameJournal",
+                       "The game journal is not being written, so it cannot be checked now.")});
+        promise->finish();
+        return future;
+    }
+    m_writer->postTask([promise](Journal& journal) {
+        promise->addResult(fullCheckWords(journal.checkWholeJournal(), journal.path()));
+        promise->finish();
+    });
+    return future;
+}
 
 Before GameJournal::before() const {
     return {m_machine.bank(), m_machine.jackpot(), m_player ? m_player() : 0};

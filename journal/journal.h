@@ -147,4 +147,12 @@ struct JournalReader::Opened {
 // The file's place in the data folder.
 QString journalPath(const QString& dataDir);
 
+// The full check in words for the administrator, naming the file: that the whole journal holds,
+// or what does not and from which row.
+struct FullCheckWords {
+    bool intact = false;
+    QString text;
+};
+FullCheckWords fullCheckWords(const Result<Journal::FullCheck>& check, const QString& journalFile);
+
 }  // namespace zorbix

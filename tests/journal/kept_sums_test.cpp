@@ -263,6 +263,12 @@ TEST_F(KeptSums, TheFullCheckNamesASumThatDiffersFromTheRows) {
         auto full = h.journal().checkWholeJournal();
         ASSERT_TRUE(full.ok());
         EXPECT_EQ(full.value.keptSums, differs.value);
+        const FullCheckWords words = fullCheckWords(full, h.path());
+        EXPECT_EQ(words.intact, differs.value.empty()) << words.text.toStdString();
+        EXPECT_EQ(words.text.contains(QStringLiteral("kept sums")) &&
+                      words.text.contains(QStringLiteral("do not agree")),
+                  !differs.value.empty())
+            << words.text.toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace zorbix {
@@ -35,6 +36,8 @@ public:
     // The venue's panel as shown, and its settings window while open.
     QString venueText() const;
     VenueWindow* venueWindow() const;
+    // True while the full check of the journal runs.
+    bool checkingJournal() const;
 
 private:
     void buildGrid();
@@ -46,6 +49,7 @@ private:
     void openReports();
     void openVenue();
     void showVenueState();
+    void checkJournal();
     void exitProgram();
     void cancelRequested() override;
 
@@ -56,6 +60,7 @@ private:
     QPointer<ReportsWindow> m_reports;
     QLabel* m_venueState = nullptr;
     QPointer<VenueWindow> m_venue;
+    QPushButton* m_checkJournal = nullptr;
 };
 
 }  // namespace zorbix

@@ -99,6 +99,9 @@ inline constexpr Widget kVenueState{"VenueState", {4500, 3330, 1950, 870}};
 inline constexpr double kVenueStatePoints = 7.5;
 inline constexpr Widget kVenue{
     "Venue", {4320, 4380, 1335, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Venue...")};
+// Beyond the design: the administrator's full check of the journal, beside Venue.
+inline constexpr Widget kCheckJournal{
+    "CheckJournal", {5760, 4380, 1335, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Check Journal")};
 }  // namespace admin
 
 // Cash_In and PlayerInfo share four captioned value fields; only their tops differ.

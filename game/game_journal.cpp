@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPromise>
+#include <QThreadPool>
 
 #include "engine/machine.h"
 #include "journal/journal_rows.h"
@@ -147,8 +148,13 @@ QFuture<FullCheckWords> GameJournal::checkWholeJournal() {
         promise->finish();
         return future;
     }
-    m_writer->postTask([promise](Journal& journal) {
-        promise->addResult(fullCheckWords(journal.checkWholeJournal(), journal.path()));
+    // On a reader of its own: years of rows take seconds to read, and neither the window nor
+    // the writer (which a spin waits for) may wait for them.
+    QThreadPool::globalInstance()->start([promise, dataDir = m_dataDir, vfs = m_vfs] {
+        auto opened = JournalReader::open(dataDir, vfs);
+        promise->addResult(
+            opened.reader ? fullCheckWords(opened.reader->checkWholeJournal(), journalPath(dataDir))
+                          : FullCheckWords{false, opened.status.error});
         promise->finish();
     });
     return future;

@@ -135,9 +135,9 @@ public:
     // After the statistics window has reset the counters.
     void countersReset();
 
-    // The administrator's full check of the whole journal, on the worker behind every row
-    // posted before it, so the window's thread never waits for it: its words once done. Without
-    // a journal being written, at once, why not.
+    // The administrator's full check of the whole journal, read on a worker thread with a
+    // connection of its own, as of the rows committed when it starts: its words once done.
+    // Without a journal being written, at once, why not.
     QFuture<FullCheckWords> checkWholeJournal();
 
     // Waits until every row posted so far is committed.

@@ -319,6 +319,23 @@ JournalReader::Opened JournalReader::open(const QString& dataDir, const char* vf
             Status::success()};
 }
 
+Result<Journal::FullCheck> JournalReader::checkWholeJournal() {
+    using R = Result<Journal::FullCheck>;
+    if (const int rc = m_db.exec("BEGIN"); rc != SQLITE_OK)
+        return R::failure(m_rows.readFailure(rc));
+    R result = [&] {
+        auto tail = m_rows.tail();
+        if (!tail.ok()) return R::failure(tail.status);
+        auto chain = verifyChain(m_rows, 1, tail.value.first);
+        if (!chain.ok()) return R::failure(chain.status);
+        auto sums = verifyKeptSums(m_rows);
+        if (!sums.ok()) return R::failure(sums.status);
+        return R{{chain.value, sums.value}, Status::success()};
+    }();
+    (void)m_db.exec("COMMIT");
+    return result;
+}
+
 FullCheckWords fullCheckWords(const Result<Journal::FullCheck>& check, const QString& journalFile) {
     if (!check.ok()) return {false, check.status.error};
     const Journal::FullCheck& full = check.value;

@@ -27,18 +27,7 @@ JournalWriter::Ticket JournalWriter::post(Event event) {
     {
         std::lock_guard lock(m_mutex);
         t = ++m_posted;
-        m_queue.push_back({t, std::move(event), {}});
-    }
-    m_wake.notify_one();
-    return t;
-}
-
-JournalWriter::Ticket JournalWriter::postTask(std::function<void(Journal&)> task) {
-    Ticket t;
-    {
-        std::lock_guard lock(m_mutex);
-        t = ++m_posted;
-        m_queue.push_back({t, Event{}, std::move(task)});
+        m_queue.emplace_back(t, std::move(event));
     }
     m_wake.notify_one();
     return t;
@@ -80,19 +69,10 @@ void JournalWriter::run() {
     while (true) {
         m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
         if (m_queue.empty()) return;  // stopping, and everything posted is done
-        Item item = std::move(m_queue.front());
+        auto [ticket, event] = std::move(m_queue.front());
         m_queue.pop_front();
-        const Ticket ticket = item.ticket;
-        if (item.task) {
-            lock.unlock();
-            item.task(m_journal);
-            lock.lock();
-            m_finished = ticket;
-            m_progress.notify_all();
-            continue;
-        }
         lock.unlock();
-        auto written = m_journal.append(std::move(item.event));
+        auto written = m_journal.append(std::move(event));
         lock.lock();
         if (!written.ok()) {
             m_failures.emplace(ticket, written.status);

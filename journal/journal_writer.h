@@ -46,10 +46,6 @@ public:
     Status flush();
     // The oldest failure not yet taken, for the game to tell the player once.
     std::optional<Status> takeFailure();
-    // Runs `task` on the worker with the journal, after everything posted before it and before
-    // anything posted after: the one thread that uses the journal, so a long check never races
-    // a commit. Its outcome is the task's own business; its ticket finishes like an event's.
-    Ticket postTask(std::function<void(Journal&)> task);
 
 private:
     void run();
@@ -59,12 +55,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;      // the worker: an event or the stop arrived
     std::condition_variable m_progress;  // waiters: an event finished
-    struct Item {
-        Ticket ticket = 0;
-        Event event;
-        std::function<void(Journal&)> task;  // set: run it instead of committing `event`
-    };
-    std::deque<Item> m_queue;
+    std::deque<std::pair<Ticket, Event>> m_queue;
     Ticket m_posted = 0;
     Ticket m_finished = 0;
     std::map<Ticket, Status> m_failures;  // kept for wait() and flush()

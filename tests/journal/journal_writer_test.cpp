@@ -51,31 +51,6 @@ TEST_F(Writer, CommitsInTheOrderPostedAndAWaitedEventIsStored) {
     }
 }
 
-// A task runs on the worker in its place in the queue: it sees every row posted before it and
-// none posted after, and the rows after it are still committed.
-TEST_F(Writer, ATaskRunsBetweenTheRowsPostedBeforeAndAfterIt) {
-    open();
-    std::int64_t seen = -1;
-    JournalWriter::Ticket task = 0, last = 0;
-    {
-        JournalWriter writer(journal());
-        writer.post(sessionStartEvent({}));
-        for (int i = 0; i < 10; ++i) writer.post(newGameEvent({Money(), kJackpotFloor, 0}));
-        task = writer.postTask([&](Journal& j) {
-            auto tail = j.rows().tail();
-            seen = tail.ok() ? tail.value.first : -2;
-        });
-        for (int i = 0; i < 5; ++i) last = writer.post(newGameEvent({Money(), kJackpotFloor, 0}));
-        EXPECT_TRUE(writer.wait(task).ok());
-        EXPECT_EQ(seen, 11);
-        EXPECT_TRUE(writer.wait(last).ok());
-        EXPECT_FALSE(writer.takeFailure());
-    }
-    auto tail = journal().rows().tail();
-    ASSERT_TRUE(tail.ok());
-    EXPECT_EQ(tail.value.first, 16);
-}
-
 TEST_F(Writer, NothingPostedIsLostWhenTheWriterGoes) {
     open();
     {

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPromise>
+#include <QThreadPool>
 
 #include "engine/machine.h"
 #include "journal/journal_rows.h"
@@ -137,6 +139,30 @@ const JournalRows* GameJournal::reader() {
 }
 
 QString GameJournal::path() const { return m_journal ? m_journal->path() : QString(); }
+
+QFuture<FullCheckWords> GameJournal::checkWholeJournal() {
+    auto promise = std::make_shared<QPromise<FullCheckWords>>();
+    promise->start();
+    QFuture<FullCheckWords> future = promise->future();
+    if (!on()) {
+        promise->addResult(FullCheckWords{
+            false, QCoreApplication::translate(
+                       "GameJournal",
+                       "The game journal is not being written, so it cannot be checked now.")});
+        promise->finish();
+        return future;
+    }
+    // On a reader of its own: years of rows take seconds to read, and neither the window nor
+    // the writer (which a spin waits for) may wait for them.
+    QThreadPool::globalInstance()->start([promise, dataDir = m_dataDir, vfs = m_vfs] {
+        auto opened = JournalReader::open(dataDir, vfs);
+        promise->addResult(
+            opened.reader ? fullCheckWords(opened.reader->checkWholeJournal(), journalPath(dataDir))
+                          : FullCheckWords{false, opened.status.error});
+        promise->finish();
+    });
+    return future;
+}
 
 Before GameJournal::before() const {
     return {m_machine.bank(), m_machine.jackpot(), m_player ? m_player() : 0};

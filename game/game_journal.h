@@ -18,6 +18,7 @@
 // A journal that cannot be opened or written is reported once, through the failure handler
 // for a write, and the game goes on without it; the file itself is never rewritten.
 
+#include <QFuture>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -140,6 +141,11 @@ public:
     void resetJackpot();
     // After the statistics window has reset the counters.
     void countersReset();
+
+    // The administrator's full check of the whole journal, read on a worker thread with a
+    // connection of its own, as of the rows committed when it starts: its words once done.
+    // Without a journal being written, at once, why not.
+    QFuture<FullCheckWords> checkWholeJournal();
 
     // Waits until every row posted so far is committed.
     void settle();

@@ -201,6 +201,11 @@ void PlayerMode::showGameHistory() {
     if (m_setup.showGameHistory) m_setup.showGameHistory();
 }
 
+QFuture<FullCheckWords> PlayerMode::checkWholeJournal() {
+    return m_setup.checkWholeJournal ? m_setup.checkWholeJournal()
+                                     : PlayerHost::checkWholeJournal();
+}
+
 QString PlayerMode::venueLine() const {
     return m_setup.venueLine ? m_setup.venueLine() : QString();
 }

@@ -36,6 +36,7 @@ struct PlayerModeSetup {
     std::function<void()> exitProgram;      // stores the machine settings and ends the program
     const Clock* clock = nullptr;           // the reports' date and time; null = the system clock
     std::function<void()> showGameHistory;  // the history window with the players' column
+    std::function<QFuture<FullCheckWords>()> checkWholeJournal;
     // The venue: its line for the operator, why it refuses this journal (told at the
     // administration's opening like the books' check), and a changed [Venue] section.
     std::function<QString()> venueLine;
@@ -94,6 +95,7 @@ public:
     void ApplyRestrictiveMode() override;
     void ExitProgram() override;
     void showGameHistory() override;
+    QFuture<FullCheckWords> checkWholeJournal() override;
     QString venueLine() const override;
     QString venueBrief() const override;
     VenueFields venueFields() const override;

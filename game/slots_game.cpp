@@ -136,6 +136,7 @@ void SlotsGame::attachPlayerMode(RandomSource& random) {
     // Exit Program leaves like Exit: the machine file is stored, or offered again on failure.
     setup.exitProgram = [this] { ExitMenu(); };
     setup.showGameHistory = [this] { showGameHistory(true); };
+    setup.checkWholeJournal = [this] { return m_journal.checkWholeJournal(); };
     setup.venueLine = [this] { return venueLine(); };
     setup.venueBrief = [this] { return venueBrief(); };
     setup.venueWarning = [this] { return venueWarning(); };

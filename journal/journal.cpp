@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <limits>
 
 #include "journal/anchor.h"
@@ -316,6 +317,44 @@ JournalReader::Opened JournalReader::open(const QString& dataDir, const char* vf
     if (!file.ok()) return {nullptr, file.status};
     return {std::unique_ptr<JournalReader>(new JournalReader(std::move(file.value), path)),
             Status::success()};
+}
+
+Result<Journal::FullCheck> JournalReader::checkWholeJournal() {
+    using R = Result<Journal::FullCheck>;
+    if (const int rc = m_db.exec("BEGIN"); rc != SQLITE_OK)
+        return R::failure(m_rows.readFailure(rc));
+    R result = [&] {
+        auto tail = m_rows.tail();
+        if (!tail.ok()) return R::failure(tail.status);
+        auto chain = verifyChain(m_rows, 1, tail.value.first);
+        if (!chain.ok()) return R::failure(chain.status);
+        auto sums = verifyKeptSums(m_rows);
+        if (!sums.ok()) return R::failure(sums.status);
+        return R{{chain.value, sums.value}, Status::success()};
+    }();
+    (void)m_db.exec("COMMIT");
+    return result;
+}
+
+FullCheckWords fullCheckWords(const Result<Journal::FullCheck>& check, const QString& journalFile) {
+    if (!check.ok()) return {false, check.status.error};
+    const Journal::FullCheck& full = check.value;
+    if (full.intact())
+        return {
+            true,
+            JournalText::tr(
+                "The whole game journal %1 was checked: every row fits its chain (rows checked: "
+                "%2), and the kept sums agree with the rows.")
+                .arg(shownPath(journalFile))
+                .arg(full.chain.checked)};
+    QStringList found;
+    if (!full.chain.intact()) found << journalAlteredText(journalFile, full.chain);
+    if (!full.keptSums.empty())
+        found << JournalText::tr(
+                     "The kept sums of the game journal %1 do not agree with its rows: %2. "
+                     "Reports and the statistics read from them cannot be trusted.")
+                     .arg(shownPath(journalFile), QString::fromStdString(full.keptSums));
+    return {false, found.join(kBreak + kBreak)};
 }
 
 }  // namespace zorbix

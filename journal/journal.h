@@ -131,6 +131,11 @@ public:
     struct Opened;
     static Opened open(const QString& dataDir, const char* vfs = nullptr);
     const JournalRows& rows() const { return m_rows; }
+    // The full check's reading (Journal::checkWholeJournal) in one read transaction, so the
+    // rows and the kept sums are those of one commit while the game goes on writing, and the
+    // writer never waits for it. It only reads: the record of the chain checked stays where
+    // the writer moves it.
+    Result<Journal::FullCheck> checkWholeJournal();
 
 private:
     JournalReader(sql::Connection db, QString path)
@@ -146,5 +151,13 @@ struct JournalReader::Opened {
 
 // The file's place in the data folder.
 QString journalPath(const QString& dataDir);
+
+// The full check in words for the administrator, naming the file: that the whole journal holds,
+// or what does not and from which row.
+struct FullCheckWords {
+    bool intact = false;
+    QString text;
+};
+FullCheckWords fullCheckWords(const Result<Journal::FullCheck>& check, const QString& journalFile);
 
 }  // namespace zorbix

@@ -469,6 +469,10 @@
         <source>no journal is open</source>
         <translation>kein Journal ist geöffnet</translation>
     </message>
+    <message>
+        <source>The game journal is not being written, so it cannot be checked now.</source>
+        <translation>Das Spieljournal wird gerade nicht geschrieben und kann darum jetzt nicht geprüft werden.</translation>
+    </message>
 </context>
 <context>
     <name>GamesCsv</name>
@@ -708,6 +712,14 @@
     <message>
         <source>libsodium could not be initialised.</source>
         <translation>libsodium konnte nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>The whole game journal %1 was checked: every row fits its chain (rows checked: %2), and the kept sums agree with the rows.</source>
+        <translation>Das ganze Spieljournal %1 wurde geprüft: Jede Zeile passt zu ihrer Hash-Kette (geprüfte Zeilen: %2), und die geführten Summen stimmen mit den Zeilen überein.</translation>
+    </message>
+    <message>
+        <source>The kept sums of the game journal %1 do not agree with its rows: %2. Reports and the statistics read from them cannot be trusted.</source>
+        <translation>Die geführten Summen des Spieljournals %1 stimmen nicht mit seinen Zeilen überein: %2. Berichten und der Statistik, die aus ihnen gelesen werden, ist nicht zu trauen.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1144,13 @@
     <message>
         <source>Could not save %1: %2. The previous file was kept.</source>
         <translation>%1 konnte nicht gespeichert werden: %2. Die vorige Datei wurde behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHost</name>
+    <message>
+        <source>This game has no journal to check.</source>
+        <translation>Dieses Spiel hat kein Journal zum Prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1680,10 @@
     <message>
         <source>The venue&apos;s module cannot be loaded: %1</source>
         <translation>Das Modul der Spielstätte kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Check Journal</source>
+        <translation>Journal prüfen</translation>
     </message>
 </context>
 <context>

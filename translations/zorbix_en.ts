@@ -463,6 +463,10 @@
         <source>no journal is open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The game journal is not being written, so it cannot be checked now.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamesCsv</name>
@@ -701,6 +705,14 @@
     <name>Journal</name>
     <message>
         <source>libsodium could not be initialised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole game journal %1 was checked: every row fits its chain (rows checked: %2), and the kept sums agree with the rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept sums of the game journal %1 do not agree with its rows: %2. Reports and the statistics read from them cannot be trusted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1119,6 +1131,13 @@
     </message>
     <message>
         <source>Could not save %1: %2. The previous file was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHost</name>
+    <message>
+        <source>This game has no journal to check.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1629,6 +1648,10 @@
     </message>
     <message>
         <source>The venue&apos;s module cannot be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Journal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -469,6 +469,10 @@
         <source>no journal is open</source>
         <translation>no hay ningún diario abierto</translation>
     </message>
+    <message>
+        <source>The game journal is not being written, so it cannot be checked now.</source>
+        <translation>El diario del juego no se está escribiendo, así que ahora no se puede comprobar.</translation>
+    </message>
 </context>
 <context>
     <name>GamesCsv</name>
@@ -708,6 +712,14 @@
     <message>
         <source>libsodium could not be initialised.</source>
         <translation>No se pudo inicializar libsodium.</translation>
+    </message>
+    <message>
+        <source>The whole game journal %1 was checked: every row fits its chain (rows checked: %2), and the kept sums agree with the rows.</source>
+        <translation>Se comprobó el diario del juego %1 entero: cada fila encaja con su cadena de hash (filas comprobadas: %2) y las sumas guardadas coinciden con las filas.</translation>
+    </message>
+    <message>
+        <source>The kept sums of the game journal %1 do not agree with its rows: %2. Reports and the statistics read from them cannot be trusted.</source>
+        <translation>Las sumas guardadas del diario del juego %1 no coinciden con sus filas: %2. Los informes y las estadísticas que se leen de ellas no son fiables.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1144,13 @@
     <message>
         <source>Could not save %1: %2. The previous file was kept.</source>
         <translation>No se pudo guardar %1: %2. Se conservó el archivo anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHost</name>
+    <message>
+        <source>This game has no journal to check.</source>
+        <translation>Este juego no tiene diario que comprobar.</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1680,10 @@
     <message>
         <source>The venue&apos;s module cannot be loaded: %1</source>
         <translation>No se puede cargar el módulo del salón: %1</translation>
+    </message>
+    <message>
+        <source>Check Journal</source>
+        <translation>Comprobar diario</translation>
     </message>
 </context>
 <context>

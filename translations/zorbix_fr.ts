@@ -469,6 +469,10 @@
         <source>no journal is open</source>
         <translation>aucun journal n&apos;est ouvert</translation>
     </message>
+    <message>
+        <source>The game journal is not being written, so it cannot be checked now.</source>
+        <translation>Le journal du jeu n&apos;est pas en cours d&apos;écriture&#xa0;; il ne peut donc pas être vérifié maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>GamesCsv</name>
@@ -708,6 +712,14 @@
     <message>
         <source>libsodium could not be initialised.</source>
         <translation>libsodium n&apos;a pas pu être initialisé.</translation>
+    </message>
+    <message>
+        <source>The whole game journal %1 was checked: every row fits its chain (rows checked: %2), and the kept sums agree with the rows.</source>
+        <translation>Le journal du jeu %1 a été vérifié en entier&#xa0;: chaque ligne correspond à sa chaîne de hachage (lignes vérifiées&#xa0;: %2), et les sommes tenues concordent avec les lignes.</translation>
+    </message>
+    <message>
+        <source>The kept sums of the game journal %1 do not agree with its rows: %2. Reports and the statistics read from them cannot be trusted.</source>
+        <translation>Les sommes tenues du journal du jeu %1 ne concordent pas avec ses lignes&#xa0;: %2. Les rapports et les statistiques qui en sont lus ne sont pas fiables.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1144,13 @@
     <message>
         <source>Could not save %1: %2. The previous file was kept.</source>
         <translation>Impossible d&apos;enregistrer %1&#xa0;: %2. Le fichier précédent a été conservé.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHost</name>
+    <message>
+        <source>This game has no journal to check.</source>
+        <translation>Ce jeu n&apos;a pas de journal à vérifier.</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1680,10 @@
     <message>
         <source>The venue&apos;s module cannot be loaded: %1</source>
         <translation>Le module de la salle ne peut pas être chargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Check Journal</source>
+        <translation>Vérifier le journal</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "failing_ops.h"
 #include "game/player_mode.h"
 #include "game_rig.h"
+#include "journal/sqlite.h"
 #include "ui/player_windows/admin_window.h"
 #include "ui/player_windows/buy_window.h"
 
@@ -30,6 +31,21 @@ AdminWindow* openAdmin(GameRig& rig) {
     rig.dialogs.queue(std::optional<QString>(kPassword));
     rig.trigger("AdminMenu");
     return rig.game.playerMode().adminWindow();
+}
+
+void rawSql(const QString& path, const char* sql) {
+    sql::Connection db;
+    QCOMPARE(db.open(QFile::encodeName(path).toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+    QCOMPARE(db.exec(sql), SQLITE_OK);
+}
+
+// Clicks Check Journal and waits for its verdict, the newest message shown.
+FakeDialogs::Call checkJournal(GameRig& rig, AdminWindow* admin) {
+    const qsizetype before = rig.dialogs.calls().size();
+    admin->findChild<QPushButton*>("CheckJournal")->click();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!admin->checkingJournal(), 20000); }();
+    [&] { QVERIFY(rig.dialogs.calls().size() > before); }();
+    return rig.dialogs.calls().last();
 }
 
 bool coverShown(GameRig& rig) {
@@ -100,6 +116,30 @@ private slots:
         rig.trigger("PlayerInfoMenu");
         QCOMPARE(rig.dialogs.calls().last().text,
                  QString("Active player not identified...Must have accumulated a bank sum"));
+    }
+
+    // The full check runs behind the rows the game has posted, off the window's thread, and
+    // says in words whether the whole journal holds; a row edited behind the game's back is
+    // found, naming the file.
+    void checkJournalTellsWhetherTheWholeJournalHolds() {
+        GameRig rig;
+        rig.copyFixture("settings.ini");
+        QVERIFY(rig.start());
+        AdminWindow* admin = openAdmin(rig);
+        QVERIFY(admin);
+
+        FakeDialogs::Call said = checkJournal(rig, admin);
+        QCOMPARE(said.icon, MessageIcon::Information);
+        QVERIFY2(said.text.contains("fits its chain"), qPrintable(said.text));
+        QVERIFY2(said.text.contains("journal.db"), qPrintable(said.text));
+
+        rig.game.journal().settle();
+        rawSql(rig.file("journal.db"), "UPDATE events SET amount = amount + 1 WHERE id = 1");
+        said = checkJournal(rig, admin);
+        QCOMPARE(said.icon, MessageIcon::Exclamation);
+        QVERIFY2(said.text.contains("altered outside the game"), qPrintable(said.text));
+        QVERIFY2(said.text.contains("journal.db"), qPrintable(said.text));
+        QVERIFY(admin->isVisible());
     }
 
     void exitProgramOffersToTryTheMachineFileAgain() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "journal/verify.h"
 #include "journal_fixture.h"
 
@@ -194,12 +196,21 @@ TEST_F(ChainChecked, TheFullCheckReadsEveryRowAndMovesTheRecordOnlyOverAFittingC
     mark = chainChecked(journal().rows());
     ASSERT_TRUE(mark.ok());
     EXPECT_FALSE(mark.value) << "a chain that does not fit is never recorded as checked";
+    const FullCheckWords brokenWords = fullCheckWords(broken, path());
+    EXPECT_FALSE(brokenWords.intact);
+    EXPECT_TRUE(brokenWords.text.contains(QStringLiteral("row 40")))
+        << brokenWords.text.toStdString();
+    EXPECT_TRUE(brokenWords.text.contains(QFileInfo(path()).fileName()));
 
     rawSql(path(), "UPDATE events SET amount = amount - 1 WHERE id = 40");
     auto whole = journal().checkWholeJournal();
     ASSERT_TRUE(whole.ok());
     EXPECT_TRUE(whole.value.intact()) << whole.value.keptSums;
     EXPECT_EQ(whole.value.chain.checked, last);
+    const FullCheckWords wholeWords = fullCheckWords(whole, path());
+    EXPECT_TRUE(wholeWords.intact);
+    EXPECT_TRUE(wholeWords.text.contains(QStringLiteral("rows checked: ") + QString::number(last)))
+        << wholeWords.text.toStdString();
     mark = chainChecked(journal().rows());
     ASSERT_TRUE(mark.ok() && mark.value);
     EXPECT_EQ(mark.value->id, last);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "journal/book_sums.h"
 #include "journal/history.h"
 #include "journal/journal_file.h"
@@ -263,7 +266,42 @@ TEST_F(KeptSums, TheFullCheckNamesASumThatDiffersFromTheRows) {
         auto full = h.journal().checkWholeJournal();
         ASSERT_TRUE(full.ok());
         EXPECT_EQ(full.value.keptSums, differs.value);
+        const FullCheckWords words = fullCheckWords(full, h.path());
+        EXPECT_EQ(words.intact, differs.value.empty()) << words.text.toStdString();
+        EXPECT_EQ(words.text.contains(QStringLiteral("kept sums")) &&
+                      words.text.contains(QStringLiteral("do not agree")),
+                  !differs.value.empty())
+            << words.text.toStdString();
     }
+}
+
+// The administrator's check reads on a connection of its own while the game goes on writing:
+// the rows and the sums it compares are those of one commit, never a spin's sums without its
+// rows (a false alarm of altered books) nor the reverse.
+TEST_F(KeptSums, TheFullCheckOnAReaderHoldsWhileSpinsAreWritten) {
+    open();
+    JournaledGame game(*this);
+    game.sessionStart();
+    game.buy(1, dollars(4000));
+    for (int i = 0; i < 200; ++i) game.spin(i % 3 ? "123 456 781" : "333 124 567");
+    auto opened = JournalReader::open(dir());
+    ASSERT_TRUE(opened.reader) << opened.status.error.toStdString();
+
+    std::atomic<bool> stop = false;
+    std::thread writer([&] {
+        for (int i = 0; i < 3000 && !stop; ++i) game.spin(i % 3 ? "123 456 781" : "333 124 567");
+    });
+    std::int64_t lastChecked = 0;
+    for (int i = 0; i < 25; ++i) {
+        auto full = opened.reader->checkWholeJournal();
+        ASSERT_TRUE(full.ok()) << full.status.error.toStdString();
+        EXPECT_TRUE(full.value.intact()) << full.value.chain.detail << full.value.keptSums;
+        EXPECT_GE(full.value.chain.checked, lastChecked);
+        lastChecked = full.value.chain.checked;
+    }
+    stop = true;
+    writer.join();
+    EXPECT_TRUE(fullCheckWords(opened.reader->checkWholeJournal(), path()).intact);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include "player_mode/admin_commands.h"
+#include "player_mode/notice.h"
 #include "player_mode/venue_admin.h"
 #include "players/storable_text.h"
 #include "ui/platform/frames.h"
@@ -105,6 +107,8 @@ AdminWindow::AdminWindow(PlayerHost& host, QWidget* parent)
                                          m_host.dialogs());
             });
         });
+    m_checkJournal = addButton(kCheckJournal);
+    connect(m_checkJournal, &QPushButton::clicked, this, &AdminWindow::checkJournal);
     place();
 }
 
@@ -283,6 +287,24 @@ void AdminWindow::openVenue() {
     m_venue->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_venue, &VenueWindow::saved, this, &AdminWindow::showVenueState);
     m_venue->open();
+}
+
+bool AdminWindow::checkingJournal() const { return !m_checkJournal->isEnabled(); }
+
+void AdminWindow::checkJournal() {
+    // Reading every row takes seconds on years of play: the window stays live meanwhile, and
+    // one check at a time is enough.
+    m_checkJournal->setEnabled(false);
+    auto* watcher = new QFutureWatcher<FullCheckWords>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const FullCheckWords words = watcher->result();
+        watcher->deleteLater();
+        m_checkJournal->setEnabled(true);
+        showNotice(m_host.dialogs(),
+                   {words.text, words.intact ? MessageIcon::Information : MessageIcon::Exclamation,
+                    QString::fromLatin1(kGameTitle), MessageButtons::Ok, !words.intact});
+    });
+    watcher->setFuture(m_host.checkWholeJournal());
 }
 
 void AdminWindow::exitProgram() {

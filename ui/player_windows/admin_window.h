@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace zorbix {
@@ -37,6 +38,8 @@ public:
     // The venue's panel as shown, and its settings window while open.
     QString venueText() const;
     VenueWindow* venueWindow() const;
+    // True while the full check of the journal runs.
+    bool checkingJournal() const;
 
 private:
     void buildGrid();
@@ -55,6 +58,7 @@ private:
     void openReports();
     void openVenue();
     void showVenueState();
+    void checkJournal();
     void exitProgram();
     void cancelRequested() override;
 
@@ -66,6 +70,7 @@ private:
     QLabel* m_venueState = nullptr;
     QPointer<VenueWindow> m_venue;
     std::optional<PlayerTable> m_venuePlayers;  // the venue's accounts as last read
+    QPushButton* m_checkJournal = nullptr;
 };
 
 }  // namespace zorbix

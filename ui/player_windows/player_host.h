@@ -3,9 +3,13 @@
 // and seams, and the few main-window actions they trigger. The game implements it once; the
 // windows only show what the operations return and call them on clicks.
 
+#include <QCoreApplication>
+#include <QFuture>
 #include <QString>
 #include <cstddef>
 #include <functional>
+
+#include "journal/journal.h"
 
 class QWidget;
 
@@ -49,6 +53,13 @@ public:
     virtual void ExitProgram() = 0;
     // The game history with a player column and a filter by player.
     virtual void showGameHistory() {}
+    // The whole journal checked, row by row and against its kept sums, off the window's thread:
+    // the verdict in words once done.
+    virtual QFuture<FullCheckWords> checkWholeJournal() {
+        return QtFuture::makeReadyFuture(FullCheckWords{
+            false,
+            QCoreApplication::translate("PlayerHost", "This game has no journal to check.")});
+    }
     // The venue's connection state in one line for the operator; empty when there is none to
     // show.
     virtual QString venueLine() const { return {}; }

@@ -103,6 +103,9 @@ inline constexpr Widget kVenue{
 // in the free space left of Add.
 inline constexpr Widget kRelease{
     "Release", {1800, 2700, 1035, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Release...")};
+// Beyond the design: the administrator's full check of the journal, beside Venue.
+inline constexpr Widget kCheckJournal{
+    "CheckJournal", {5760, 4380, 1335, 435}, QT_TRANSLATE_NOOP("PlayerMode", "Check Journal")};
 }  // namespace admin
 
 // Cash_In and PlayerInfo share four captioned value fields; only their tops differ.

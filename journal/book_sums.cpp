@@ -28,6 +28,14 @@ struct GameSums {
     Money jackpotAmount;
 };
 
+// One row of the kept sums per bet: bet, games, won, jackpots, jackpot amount (columns 0..4).
+void addBetRow(const sql::Statement& st, GameSums& sums) {
+    sums.perBet.push_back(
+        {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
+    sums.jackpots += st.integer(3);
+    sums.jackpotAmount += Money::fromUnits(st.integer(4));
+}
+
 // The games per bet of the pulls that `where` picks (its values bound in order).
 Result<GameSums> gameSumsWhere(const JournalRows& rows, const std::string& where,
                                std::initializer_list<std::int64_t> values) {
@@ -46,10 +54,7 @@ Result<GameSums> gameSumsWhere(const JournalRows& rows, const std::string& where
     int rc;
     try {
         while ((rc = st.step()) == SQLITE_ROW) {
-            sums.perBet.push_back(
-                {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
-            sums.jackpots += st.integer(3);
-            sums.jackpotAmount += Money::fromUnits(st.integer(4));
+            addBetRow(st, sums);
         }
     } catch (const MoneyOverflow&) {
         return R::failure(tooLarge(rows));
@@ -102,10 +107,7 @@ std::optional<Result<GameSums>> daySums(const JournalRows& rows, std::int64_t fr
         while ((rc = st.step()) == SQLITE_ROW) {
             for (int c = 0; c < 5; ++c)
                 if (!st.isInteger(c)) return R::failure(tooLarge(rows));
-            sums.perBet.push_back(
-                {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
-            sums.jackpots += st.integer(3);
-            sums.jackpotAmount += Money::fromUnits(st.integer(4));
+            addBetRow(st, sums);
         }
     } catch (const MoneyOverflow&) {
         return R::failure(tooLarge(rows));
@@ -246,10 +248,7 @@ std::optional<Result<PlaySinceReset>> keptPlaySinceReset(const JournalRows& rows
         while ((rc = st.step()) == SQLITE_ROW) {
             for (int c = 0; c < 6; ++c)
                 if (!st.isInteger(c)) return R::failure(tooLarge(rows));
-            sums.perBet.push_back(
-                {Money::fromUnits(st.integer(0)), st.integer(1), Money::fromUnits(st.integer(2))});
-            sums.jackpots += st.integer(3);
-            sums.jackpotAmount += Money::fromUnits(st.integer(4));
+            addBetRow(st, sums);
             play.hits += st.integer(5);
         }
     } catch (const MoneyOverflow&) {

@@ -4,7 +4,8 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "engine/machine_messages.h"
 #include "engine/wording.h"
@@ -14,24 +15,12 @@ namespace zorbix {
 inline QString worded(const Wording& w) {
     if (!w.context) return QString::fromStdString(w.text);
     const QString text = QCoreApplication::translate(w.context, w.text.c_str());
-    QStringList args;
-    for (const Wording& a : w.args) args << worded(a);
-    // One pass, as Wording::english() fills in: a value holding "%2" stays as it is.
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
-            const qsizetype n = text[i + 1].unicode() - u'1';
-            if (n < args.size()) {
-                out += args[n];
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
+    std::vector<std::string> args;
+    args.reserve(w.args.size());
+    for (const Wording& a : w.args) args.push_back(worded(a).toStdString());
+    // The engine's one-pass fill, as Wording::english() fills in: a value holding "%2" stays as
+    // it is. UTF-8 keeps the ASCII placeholders whole.
+    return QString::fromStdString(fillIn(text.toStdString(), args));
 }
 
 // A text of the machine's message line (engine/machine_messages.h) in the player's language;

@@ -252,7 +252,8 @@ struct LanguageCode : OneLine<LanguageCode> {
         const QString v = text.trimmed();
         field = code.match(v).hasMatch() ? v : QString();
     }
-    static QByteArray format(const QString& v) { return iniValue(v); }
+    // A code is letters, digits, '_' and '-' only: written as it is, with nothing to quote.
+    static QByteArray format(const QString& v) { return v.toLatin1(); }
 };
 
 // An Auto Spin limit, read with the rules of its field: one the field would refuse is no

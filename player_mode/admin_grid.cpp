@@ -55,6 +55,12 @@ QString deleteQuestionText(int position) {
            QCoreApplication::translate("PlayerMode", "Delete position %1 ?").arg(position);
 }
 
+bool confirmDelete(int position, Dialogs& dialogs) {
+    return showNotice(dialogs,
+                      {deleteQuestionText(position), MessageIcon::Question,
+                       QString::fromLatin1(kGameTitle), MessageButtons::YesNo, true, true});
+}
+
 GridCommand addAtCell(PlayerContext& ctx, int row, int column, Dialogs& dialogs) {
     if (row == 0) {
         ctx.state().currentPosition = 0;
@@ -74,13 +80,7 @@ GridCommand deleteAtRow(PlayerContext& ctx, int row, Dialogs& dialogs) {
     if (!isPositionRow(row)) return {};
     ctx.state().currentPosition = std::int16_t(row);
     if (!ctx.players().isUsed(row)) return refuse(dialogs, kCannotDeleteText, row, 1);
-    const Notice question{deleteQuestionText(row),
-                          MessageIcon::Question,
-                          QString::fromLatin1(kGameTitle),
-                          MessageButtons::YesNo,
-                          true,
-                          true};
-    if (!showNotice(dialogs, question)) return {GridAction::Nothing, row, 1};
+    if (!confirmDelete(row, dialogs)) return {GridAction::Nothing, row, 1};
     ctx.players().clear(row);
     // A cash-in for a deleted player would otherwise settle against an unused position and
     // leave its debt there for whoever is added next.

@@ -38,6 +38,8 @@ QString moneyCellText(Money amount);
 QString gridCellText(const PlayerTable& players, int row, int column);
 // "\n\rDelete position 7 ?"
 QString deleteQuestionText(int position);
+// Asks it (No the default); true when the administrator answers Yes.
+bool confirmDelete(int position, Dialogs& dialogs);
 
 enum class GridAction {
     Nothing,     // no change, no window

@@ -18,6 +18,21 @@ GridCommand refused(Dialogs& dialogs, const QString& text, int position) {
     return {GridAction::Refused, position, 1};
 }
 
+// The replies every command on a position answers alike: the position gone from the server,
+// the server gone, or its own refusal.
+GridCommand notDone(PlayerTable& shown, int p, const AccountReply& reply, Dialogs& dialogs) {
+    switch (reply.status) {
+        case AccountStatus::Unknown:
+            shown.clear(p);
+            showNotice(dialogs, errorNotice(playerModeText(kAccountGoneText)));
+            return {GridAction::Deleted, p, 1};
+        case AccountStatus::Unreachable:
+            return refused(dialogs, playerModeText(kServerUnreachableText), p);
+        default:
+            return refused(dialogs, QString::fromStdString(reply.message), p);
+    }
+}
+
 // One movement on the server: noted before it is sent, so that a reply lost on the way is
 // settled by its id at the next start. Done: recorded with the same id.
 GridCommand sendToServer(PlayerContext& ctx, PlayerTable& shown, const OpenMovement& open,
@@ -36,14 +51,8 @@ GridCommand sendToServer(PlayerContext& ctx, PlayerTable& shown, const OpenMovem
                            playerModeText(kAccountInUseText)
                                .arg(was.name, QString::fromStdString(reply.holder)),
                            p);
-        case AccountStatus::Unknown:
-            shown.clear(p);
-            showNotice(dialogs, errorNotice(playerModeText(kAccountGoneText)));
-            return {GridAction::Deleted, p, 1};
-        case AccountStatus::Unreachable:
-            return refused(dialogs, playerModeText(kServerUnreachableText), p);
         default:
-            return refused(dialogs, QString::fromStdString(reply.message), p);
+            return notDone(shown, p, reply, dialogs);
     }
     if (open.kind == MoneyMovementKind::PlayerDeleted) {
         ctx.recordServerMovement(
@@ -81,13 +90,7 @@ GridCommand venueDeleteAtRow(PlayerContext& ctx, AccountServer& server, PlayerTa
     if (!isPositionRow(row)) return {};
     ctx.state().currentPosition = std::int16_t(row);
     if (!shown.isUsed(row)) return refused(dialogs, playerModeText(kCannotDeleteText), row);
-    const Notice question{deleteQuestionText(row),
-                          MessageIcon::Question,
-                          QString::fromLatin1(kGameTitle),
-                          MessageButtons::YesNo,
-                          true,
-                          true};
-    if (!showNotice(dialogs, question)) return {GridAction::Nothing, row, 1};
+    if (!confirmDelete(row, dialogs)) return {GridAction::Nothing, row, 1};
     const OpenMovement open{newMovementId(), MoneyMovementKind::PlayerDeleted, row,
                             shown.entry(row).debt};
     if (Status noted = ctx.noteVenueMovement(open); !noted.ok())
@@ -154,14 +157,8 @@ GridCommand venueReleaseAtRow(PlayerContext& ctx, AccountServer& server, PlayerT
             return {GridAction::Changed, row, 1};
         case AccountStatus::NotSilent:
             return refused(dialogs, playerModeText(kStillRenewedText).arg(it->name, machine), row);
-        case AccountStatus::Unknown:
-            shown.clear(row);
-            showNotice(dialogs, errorNotice(playerModeText(kAccountGoneText)));
-            return {GridAction::Deleted, row, 1};
-        case AccountStatus::Unreachable:
-            return refused(dialogs, playerModeText(kServerUnreachableText), row);
         default:
-            return refused(dialogs, QString::fromStdString(r.message), row);
+            return notDone(shown, row, r, dialogs);
     }
 }
 

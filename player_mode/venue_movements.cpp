@@ -1,12 +1,16 @@
 #include "player_mode/venue_movements.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "player_mode/money_text.h"
+#include "settings/file_guards.h"
 
 namespace zorbix {
 
@@ -69,13 +73,27 @@ QString movementText(MoneyMovementKind kind, int position, const QString& name, 
 }  // namespace
 
 Status VenueMovements::append(const QByteArray& line) {
-    QFile f(m_dataDir.filePath(QString::fromLatin1(kVenueMovementsFileName)));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    const QString path = m_dataDir.filePath(QString::fromLatin1(kVenueMovementsFileName));
+    auto failed = [&path](const QString& why) {
         return Status::failure(VenueMovementsText::tr("Could not write %1: %2")
-                                   .arg(QDir::toNativeSeparators(f.fileName()), f.errorString()));
+                                   .arg(QDir::toNativeSeparators(path), why));
+    };
+    // Never through a link planted as the file, and private like the game's other files.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return failed(errno == ELOOP ? symbolicLinkRefusal() : qt_error_string(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failed(VenueMovementsText::tr("it is not a regular file"));
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(f.errorString());
+    }
     if (f.write(line) != line.size() || !f.flush() || ::fsync(f.handle()) != 0)
-        return Status::failure(VenueMovementsText::tr("Could not write %1: %2")
-                                   .arg(QDir::toNativeSeparators(f.fileName()), f.errorString()));
+        return failed(f.errorString());
     return Status::success();
 }
 
@@ -87,10 +105,11 @@ Status VenueMovements::done(const std::string& id) {
 
 std::vector<OpenMovement> VenueMovements::open(QString* error) const {
     std::vector<OpenMovement> out;
-    QFile f(m_dataDir.filePath(QString::fromLatin1(kVenueMovementsFileName)));
-    if (!f.exists()) return out;
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
+    const QString path = m_dataDir.filePath(QString::fromLatin1(kVenueMovementsFileName));
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return out;
+    QFile f;
+    if (const QString why = openRegularFile(path, f); !why.isEmpty()) {
+        if (error) *error = why;
         return out;
     }
     // A line cut by a crash is the last one; it was never sent, as the send waits for it.

@@ -14,11 +14,10 @@
 #include "engine/money.h"
 #include "player_mode/account_server.h"
 #include "player_mode/money_log.h"
+#include "settings/own_files.h"
 #include "settings/status.h"
 
 namespace zorbix {
-
-inline constexpr char kVenueMovementsFileName[] = "venue-movements.log";
 
 struct OpenMovement {
     std::string id;

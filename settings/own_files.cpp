@@ -39,7 +39,8 @@ QStringList ownNames() {
             journal + QStringLiteral("-wal"),
             journal + QStringLiteral("-shm"),
             journal + QStringLiteral("-journal"),
-            QString::fromLatin1(kAnchorFileName)};
+            QString::fromLatin1(kAnchorFileName),
+            QString::fromLatin1(kVenueMovementsFileName)};
 }
 
 // A file or folder as the file system knows it, whatever name reached it.

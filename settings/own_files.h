@@ -17,6 +17,8 @@ namespace zorbix {
 inline constexpr char kJournalFileName[] = "journal.db";
 // The journal's anchor beside it (journal/anchor.h).
 inline constexpr char kAnchorFileName[] = "journal.anchor";
+// The venue's money movements noted before they are sent (player_mode/venue_movements.h).
+inline constexpr char kVenueMovementsFileName[] = "venue-movements.log";
 inline constexpr char kLockFileName[] = "zorbix-slots.lock";
 // The PDF copy of every printed report, and where exports are suggested.
 inline constexpr char kReportsFolderName[] = "reports";

@@ -2789,6 +2789,10 @@ Rückstand %2, gesehen %3</translation>
         <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
         <translation>Dieser Automat hielt an, während er %1 an den Server der Spielstätte sendete, der es nie ausgeführt hat: Es wurde nichts gekauft oder ausgezahlt.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>VenueStatement</name>

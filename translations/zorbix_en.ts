@@ -2754,6 +2754,10 @@ Backlog %2, seen %3</source>
         <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VenueStatement</name>

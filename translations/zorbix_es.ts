@@ -2789,6 +2789,10 @@ Pendientes %2, visto %3</translation>
         <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
         <translation>Esta máquina se detuvo mientras enviaba %1 al servidor del salón, que nunca lo realizó: no se compró ni se cobró nada.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>VenueStatement</name>

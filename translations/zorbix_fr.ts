@@ -2789,6 +2789,10 @@ En attente %2, vu %3</translation>
         <source>This machine stopped while it was sending %1 to the venue server, which never did it: nothing was bought or cashed in.</source>
         <translation>Cette machine s&apos;est arrêtée pendant qu&apos;elle envoyait %1 au serveur de la salle, qui n&apos;y a jamais donné suite&#xa0;: rien n&apos;a été acheté ni encaissé.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>VenueStatement</name>

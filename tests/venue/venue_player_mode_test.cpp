@@ -555,5 +555,30 @@ TEST_F(VenuePlayerMode, TheMachinesOwnPlayersAreMovedToTheVenueWhenTheOperatorSa
     EXPECT_EQ(one->lastMessage(), kServerUnreachableText);
 }
 
+// The notes are one of the game's own files: a link planted as them is never written through
+// or read, and a purchase then cannot be noted (so it is not sent).
+TEST(VenueMovementNotes, ALinkPlantedAsTheNotesIsNeitherWrittenThroughNorRead) {
+    QTemporaryDir data, elsewhere;
+    ASSERT_TRUE(data.isValid() && elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("victim"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("open id-1 buy 1 100\n");
+    }
+    ASSERT_TRUE(QFile::link(
+        target, QDir(data.path()).filePath(QString::fromLatin1(kVenueMovementsFileName))));
+    VenueMovements notes{QDir(data.path())};
+    const Status noted = notes.opened({"id-2", MoneyMovementKind::Buy, 2, Money::cents(500)});
+    EXPECT_FALSE(noted.ok());
+    EXPECT_TRUE(noted.error.contains(QStringLiteral("symbolic link"))) << noted.error.toStdString();
+    QString why;
+    EXPECT_TRUE(notes.open(&why).empty());
+    EXPECT_FALSE(why.isEmpty());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("open id-1 buy 1 100\n"));
+}
+
 }  // namespace
 }  // namespace zorbix::test
